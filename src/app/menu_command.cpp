@@ -1,0 +1,78 @@
+#include "app/menu_command.h"
+
+#include "design/limits_window_choice.h"
+
+namespace velk {
+
+namespace {
+
+void ShowPolesAndZeros(Context& context) {
+  if (!context.designs.Current().approximated) {
+    LogMessage(context.log, "No filter designed.");
+    return;
+  }
+  context.ui.HideWindow(WindowId::kRoots);
+  context.ui.ShowWindow(WindowId::kRoots);
+}
+
+void DesignBiquadCascade(Context& context) {
+  context.ui.HideWindow(WindowId::kPairing);
+  if (context.designs.Current().approximated) {
+    context.ui.ShowWindow(WindowId::kPairing);
+  } else {
+    LogMessage(context.log, "No approximation made.");
+  }
+}
+
+void BiquadMultipliers(Context& context) {
+  const Design& design = context.designs.Current();
+  if (!design.biquadsDesigned) {
+    LogMessage(context.log, "No biquads designed.");
+  } else if (!design.IsDigital()) {
+    LogMessage(context.log, "Multipliers are only for digital filters.");
+  }
+}
+
+void Quit(Context& context) {
+  if (context.ui.AskYesNo("Really quit?", "Confirmation")) context.ui.Quit();
+}
+
+}  // namespace
+
+void MenuCommand(Context& context, int number, const MenuSettings& settings) {
+  Ui& ui = context.ui;
+  switch (number) {
+    case 1:
+      ui.ShowWindow(WindowId::kApproximation);
+      ShowLimitsWindow(ui, settings.filterType);
+      break;
+    case 2:
+      ui.ShowWindow(WindowId::kParameters);
+      break;
+    case 3:
+      ShowPolesAndZeros(context);
+      break;
+    case 8:
+      DesignBiquadCascade(context);
+      break;
+    case 9:
+      BiquadMultipliers(context);
+      break;
+    case 10:
+      ui.ShowWindow(WindowId::kPrecision);
+      break;
+    case 11:
+      ui.ShowWindow(WindowId::kMessages);
+      break;
+    case 12:
+      ui.ShowWindow(WindowId::kCircuit);
+      break;
+    case 13:
+      Quit(context);
+      break;
+    default:  // 4-7 (listing and saving) come with the listing and file writers
+      break;
+  }
+}
+
+}  // namespace velk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "app/window_id.h"
+
+namespace velk {
+
+// What the logic asks of the windows. The application implements it over Qt; tests record it.
+class Ui {
+ public:
+  virtual ~Ui() = default;
+  // Shows the window and brings it to the front.
+  virtual void ShowWindow(WindowId window) = 0;
+  virtual void HideWindow(WindowId window) = 0;
+  // A modal Yes/No question; true for Yes.
+  virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
+  // Ends the program.
+  virtual void Quit() = 0;
+};
+
+}  // namespace velk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+namespace velk {
+
+// Largest polynomial degree and largest number of roots anywhere in the system.
+inline constexpr int kMaxDegree = 40;
+
+// cte * (a[0] + a[1] x + ... + a[degree] x^degree). Coefficients above `degree` carry no meaning;
+// every operation reads only a[0..degree]. `Clean` leaves degree -1 for the zero polynomial.
+struct Polynomial {
+  int degree = 0;
+  long double cte = 0;
+  std::array<long double, kMaxDegree + 1> a{};
+};
+
+// The constant polynomial 1: degree 0, cte 1, a[0] = 1.
+inline Polynomial UnitPolynomial() {
+  Polynomial p;
+  p.cte = 1;
+  p.a[0] = 1;
+  return p;
+}
+
+}  // namespace velk
