@@ -13,7 +13,7 @@ struct Context {
 
   Ui& ui;
   MessageLog log;
-  DesignTable designs;
+  DesignTable table;
   RandomGenerator random;
   bool activated = false;  // set by the first activation of the main window
 };

@@ -16,7 +16,7 @@ std::unique_ptr<long double[]> ObtainCurve() {
 void InitDesignTable(DesignTable& table) {
   table.designCount = 0;
   for (int i = 0; i < kMaxDesigns; ++i) {
-    Design& design = table.slots[static_cast<std::size_t>(i)];
+    Design& design = table.designs[static_cast<std::size_t>(i)];
     design = Design{};
     design.gainCurve = ObtainCurve();
     design.phaseCurve = design.gainCurve ? ObtainCurve() : nullptr;

@@ -1,13 +1,14 @@
 #include "app/menu_command.h"
 
 #include "design/limits_window_choice.h"
+#include "output/listing.h"
 
 namespace velk {
 
 namespace {
 
 void ShowPolesAndZeros(Context& context) {
-  if (!context.designs.Current().approximated) {
+  if (!context.table.Current().approximated) {
     LogMessage(context.log, "No filter designed.");
     return;
   }
@@ -17,7 +18,7 @@ void ShowPolesAndZeros(Context& context) {
 
 void DesignBiquadCascade(Context& context) {
   context.ui.HideWindow(WindowId::kPairing);
-  if (context.designs.Current().approximated) {
+  if (context.table.Current().approximated) {
     context.ui.ShowWindow(WindowId::kPairing);
   } else {
     LogMessage(context.log, "No approximation made.");
@@ -25,7 +26,7 @@ void DesignBiquadCascade(Context& context) {
 }
 
 void BiquadMultipliers(Context& context) {
-  const Design& design = context.designs.Current();
+  const Design& design = context.table.Current();
   if (!design.biquadsDesigned) {
     LogMessage(context.log, "No biquads designed.");
   } else if (!design.IsDigital()) {
@@ -52,6 +53,14 @@ void MenuCommand(Context& context, int number, const MenuSettings& settings) {
     case 3:
       ShowPolesAndZeros(context);
       break;
+    case 4:
+      ListDesign(context.log, context.table, context.table.currentDesign);
+      break;
+    case 6:
+      for (int i = 0; i < context.table.designCount; ++i) {
+        ListDesign(context.log, context.table, i);
+      }
+      break;
     case 8:
       DesignBiquadCascade(context);
       break;
@@ -70,7 +79,7 @@ void MenuCommand(Context& context, int number, const MenuSettings& settings) {
     case 13:
       Quit(context);
       break;
-    default:  // 4-7 (listing and saving) come with the listing and file writers
+    default:  // 5 and 7 (saving) come with the file writer
       break;
   }
 }

@@ -5,16 +5,16 @@ namespace velk {
 bool FirstActivation(Context& context) {
   if (context.activated) return true;
   context.activated = true;
-  InitDesignTable(context.designs);
-  context.designs.currentDesign = 0;
-  if (context.designs.designCount == 0) return false;
+  InitDesignTable(context.table);
+  context.table.currentDesign = 0;
+  if (context.table.designCount == 0) return false;
   context.random.Seed(1);
   context.ui.ShowWindow(WindowId::kApproximation);
   context.ui.ShowWindow(WindowId::kLowPassLimits);
   context.ui.ShowWindow(WindowId::kMessages);
   LogMessage(context.log, "Tessaro");
   LogMessage(context.log, "Version %s", kVersionText);
-  LogMessage(context.log, "Maximum number of designs: %d", context.designs.designCount);
+  LogMessage(context.log, "Maximum number of designs: %d", context.table.designCount);
   return true;
 }
 

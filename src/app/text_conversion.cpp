@@ -11,7 +11,9 @@ namespace velk {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string Trimmed(const std::string& text) {
   std::size_t first = 0;
@@ -25,8 +27,8 @@ std::string Trimmed(const std::string& text) {
 // which strtold would accept.
 bool LooksDecimal(const std::string& s) {
   for (char c : s) {
-    const bool allowed = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' ||
-                         c == 'E';
+    const bool allowed =
+        (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
     if (!allowed) return false;
   }
   return !s.empty();

@@ -1,0 +1,115 @@
+#include "app/qt_application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/main_window.h"
+#include "app/menu_command.h"
+#include "app/messages_window.h"
+#include "app/precision_window.h"
+#include "app/start_up.h"
+#include "biquad/circuit_window.h"
+#include "biquad/pairing_window.h"
+#include "design/approximation_window.h"
+#include "design/bandpass_limits_window.h"
+#include "design/bandreject_limits_window.h"
+#include "design/highpass_limits_window.h"
+#include "design/irregular_window.h"
+#include "design/lowpass_limits_window.h"
+#include "platform/error_report.h"
+#include "response/parameters_window.h"
+#include "roots/roots_window.h"
+
+namespace velk {
+
+Application::Application()
+    : ffrequency(std::make_unique<Tffrequency>()),
+      fapproximation(std::make_unique<Tfapproximation>()),
+      fmessages(std::make_unique<Tfmessages>()),
+      fparameters(std::make_unique<Tfparameters>()),
+      fprecision(std::make_unique<Tfprecision>()),
+      flplimits(std::make_unique<Tflplimits>()),
+      fhplimits(std::make_unique<Tfhplimits>()),
+      fbplimits(std::make_unique<Tfbplimits>()),
+      fbrlimits(std::make_unique<Tfbrlimits>()),
+      froots(std::make_unique<Tfroots>()),
+      firregular(std::make_unique<Tfirregular>()),
+      fbiquad(std::make_unique<Tfbiquad>()),
+      fcircuit(std::make_unique<Tfcircuit>()) {
+  context.log.sink = [this](const std::string& line) {
+    fmessages->AppendLine(QString::fromStdString(line));
+  };
+  ffrequency->onActivate = [this] { Activate(); };
+  ffrequency->onMenuCommand = [this](int number) { RunMenuCommand(number); };
+}
+
+Application::~Application() = default;
+
+QWidget* Application::Window(WindowId window) const {
+  switch (window) {
+    case WindowId::kFrequency:
+      return ffrequency.get();
+    case WindowId::kApproximation:
+      return fapproximation.get();
+    case WindowId::kMessages:
+      return fmessages.get();
+    case WindowId::kParameters:
+      return fparameters.get();
+    case WindowId::kPrecision:
+      return fprecision.get();
+    case WindowId::kLowPassLimits:
+      return flplimits.get();
+    case WindowId::kHighPassLimits:
+      return fhplimits.get();
+    case WindowId::kBandPassLimits:
+      return fbplimits.get();
+    case WindowId::kBandRejectLimits:
+      return fbrlimits.get();
+    case WindowId::kRoots:
+      return froots.get();
+    case WindowId::kIrregular:
+      return firregular.get();
+    case WindowId::kPairing:
+      return fbiquad.get();
+    case WindowId::kCircuit:
+      return fcircuit.get();
+  }
+  return nullptr;
+}
+
+void Application::ShowWindow(WindowId window) {
+  QWidget* widget = Window(window);
+  widget->show();
+  widget->raise();
+  widget->activateWindow();
+}
+
+void Application::HideWindow(WindowId window) {
+  Window(window)->hide();
+}
+
+bool Application::AskYesNo(const std::string& text, const std::string& caption) {
+  return QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(caption),
+                               QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+void Application::Quit() {
+  QApplication::quit();
+}
+
+void Application::Activate() {
+  RunReportingErrors(ffrequency.get(), [this] {
+    if (!FirstActivation(context)) {
+      QMessageBox::critical(ffrequency.get(), QStringLiteral("VELK"),
+                            QStringLiteral("Not enough memory for a single design."));
+      QApplication::exit(1);
+    }
+  });
+}
+
+void Application::RunMenuCommand(int number) {
+  RunReportingErrors(ffrequency.get(), [this, number] { MenuCommand(context, number, {}); });
+}
+
+}  // namespace velk

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "app/context.h"
+#include "app/ui.h"
+
+class QWidget;
+
+namespace velk {
+
+class Tffrequency;
+class Tfapproximation;
+class Tfmessages;
+class Tfparameters;
+class Tfprecision;
+class Tflplimits;
+class Tfhplimits;
+class Tfbplimits;
+class Tfbrlimits;
+class Tfroots;
+class Tfirregular;
+class Tfbiquad;
+class Tfcircuit;
+
+// The running program: the thirteen windows, created main window first, the program-wide state,
+// and the routes from the windows' events to the operations.
+class Application : public Ui {
+ public:
+  Application();
+  ~Application() override;
+
+  void ShowWindow(WindowId window) override;
+  void HideWindow(WindowId window) override;
+  bool AskYesNo(const std::string& text, const std::string& caption) override;
+  void Quit() override;
+
+  QWidget* Window(WindowId window) const;
+
+  Context context{*this};
+
+  std::unique_ptr<Tffrequency> ffrequency;
+  std::unique_ptr<Tfapproximation> fapproximation;
+  std::unique_ptr<Tfmessages> fmessages;
+  std::unique_ptr<Tfparameters> fparameters;
+  std::unique_ptr<Tfprecision> fprecision;
+  std::unique_ptr<Tflplimits> flplimits;
+  std::unique_ptr<Tfhplimits> fhplimits;
+  std::unique_ptr<Tfbplimits> fbplimits;
+  std::unique_ptr<Tfbrlimits> fbrlimits;
+  std::unique_ptr<Tfroots> froots;
+  std::unique_ptr<Tfirregular> firregular;
+  std::unique_ptr<Tfbiquad> fbiquad;
+  std::unique_ptr<Tfcircuit> fcircuit;
+
+ private:
+  void Activate();
+  void RunMenuCommand(int number);
+};
+
+}  // namespace velk

@@ -1,0 +1,54 @@
+#include "platform/paint_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/image_canvas.h"
+
+namespace velk {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  image_ = QImage(1, 1, QImage::Format_RGB32);
+  image_.fill(Qt::black);
+}
+
+void PaintBox::Repaint() {
+  if (paintProcedure) {
+    ImageCanvas canvas(image_);
+    paintProcedure(canvas);
+  }
+  update();
+}
+
+void PaintBox::Draw(const PaintProcedure& draw) {
+  ImageCanvas canvas(image_);
+  draw(canvas);
+  update();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+void PaintBox::resizeEvent(QResizeEvent*) {
+  image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+  image_.fill(Qt::black);
+  Repaint();
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+  if (mouseDown) mouseDown(event);
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (mouseUp) mouseUp(event);
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (mouseMove) mouseMove(event);
+}
+
+}  // namespace velk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/command_translator.h"
+#include "platform/paint_box.h"
+#include "platform/tool_window.h"
+
+namespace velk {
+
+// "Roots": the poles and zeros plot `croots`. Its key and mouse events become plot commands.
+class Tfroots : public ToolWindow {
+  Q_OBJECT
+ public:
+  Tfroots();
+
+  PaintBox* croots;
+  CommandTranslator translator{CommandTranslator::ViewKind::kPlot};
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace velk

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/context.h"
+#include "app/ui.h"
+
+namespace velk::testing {
+
+// A Ui that records what the logic asks of the windows and answers Yes/No questions with a
+// preset answer.
+class RecordingUi : public Ui {
+ public:
+  struct Action {
+    enum Kind { kShow, kHide, kAsk, kQuit } kind;
+    WindowId window = WindowId::kFrequency;
+    std::string text, caption;
+    friend bool operator==(const Action&, const Action&) = default;
+  };
+
+  void ShowWindow(WindowId window) override { actions.push_back({Action::kShow, window, "", ""}); }
+  void HideWindow(WindowId window) override { actions.push_back({Action::kHide, window, "", ""}); }
+  bool AskYesNo(const std::string& text, const std::string& caption) override {
+    actions.push_back({Action::kAsk, WindowId::kFrequency, text, caption});
+    return answerYes;
+  }
+  void Quit() override { actions.push_back({Action::kQuit, WindowId::kFrequency, "", ""}); }
+
+  std::vector<Action> actions;
+  bool answerYes = false;
+};
+
+inline RecordingUi::Action Shown(WindowId w) {
+  return {RecordingUi::Action::kShow, w, "", ""};
+}
+inline RecordingUi::Action Hidden(WindowId w) {
+  return {RecordingUi::Action::kHide, w, "", ""};
+}
+
+// A context whose log lines are collected in `lines`.
+struct RecordingContext {
+  RecordingContext() {
+    context.log.sink = [this](const std::string& line) { lines.push_back(line); };
+  }
+  RecordingUi ui;
+  Context context{ui};
+  std::vector<std::string> lines;
+};
+
+}  // namespace velk::testing
