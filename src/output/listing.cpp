@@ -1,0 +1,102 @@
+#include "output/listing.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "output/negative_zero.h"
+
+namespace velk {
+
+namespace {
+
+constexpr long double kRootTolerance = 1e-12L;
+constexpr int kCoefficientDecimals = 15;  // of "%20.15Lf"
+
+// A cascade coefficient made ready for "%20.15Lf", which must never show "-0.000000000000000".
+long double Fixed(long double value) {
+  return WithoutNegativeZero(value, kCoefficientDecimals);
+}
+
+}  // namespace
+
+void PrintPolynomial(MessageLog& log, const std::string& name, const Polynomial& p) {
+  LogMessage(log, "Polynomial %s:", name.c_str());
+  for (int i = 0; i <= p.degree; ++i) {
+    LogMessage(log, "a(%d): %Lg", i, WithoutNegativeZero(p.a[static_cast<std::size_t>(i)]));
+  }
+  LogMessage(log, "cte: %Lg", WithoutNegativeZero(p.cte));
+}
+
+void PrintRoots(MessageLog& log, const std::string& name, const RootSet& roots,
+                const Polynomial& p) {
+  LogMessage(log, "Roots of %s:", name.c_str());
+  for (int k = 1; k <= p.degree; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    LogMessage(log, "x(%2d):%Lg %Lgj", k, WithoutNegativeZero(roots.re[i]),
+               WithoutNegativeZero(roots.im[i]));
+  }
+  for (int k = 1; k <= p.degree; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const long double re = roots.re[i];
+    const long double im = roots.im[i];
+    if (im > kRootTolerance && std::fabs(re) > kRootTolerance) {
+      const long double w = std::sqrt(re * re + im * im);
+      const long double q = -0.5L * w / re;
+      LogMessage(log, "w,Q(%2d):%Lg %Lg", k, WithoutNegativeZero(w), WithoutNegativeZero(q));
+    }
+  }
+}
+
+void PrintCascade(MessageLog& log, const Design& design) {
+  LogMessage(log, "Realization in cascade of biquads:");
+  for (int i = 1; i <= design.nSections; ++i) {
+    const BiquadSection& section = design.sections[static_cast<std::size_t>(i)];
+    LogMessage(log, "Section %d:", i);
+    for (const int pole : section.poles) {
+      if (pole == 0) continue;
+      const auto p = static_cast<std::size_t>(pole);
+      LogMessage(log, "  Pole: %Lg %Lgj", WithoutNegativeZero(design.EsRoots.re[p]),
+                 WithoutNegativeZero(design.EsRoots.im[p]));
+    }
+    for (const int zero : section.zeros) {
+      if (zero == 0) continue;
+      const auto z = static_cast<std::size_t>(zero);
+      LogMessage(log, "  Zero: %Lg %Lgj", WithoutNegativeZero(design.PsRoots.re[z]),
+                 WithoutNegativeZero(design.PsRoots.im[z]));
+    }
+    LogMessage(log, "  Gain: %Lg", WithoutNegativeZero(section.gain));
+  }
+  LogMessage(log, "Biquad coefficients:");
+  for (int i = 1; i <= design.nSections; ++i) {
+    const BiquadSection& section = design.sections[static_cast<std::size_t>(i)];
+    LogMessage(log, "Section %d:", i);
+    LogMessage(log, "b2%d %20.15Lf", i, Fixed(section.b2));
+    LogMessage(log, "b1%d %20.15Lf", i, Fixed(section.b1));
+    LogMessage(log, "b0%d %20.15Lf", i, Fixed(section.b0));
+    LogMessage(log, "a2%d %20.15Lf", i, Fixed(section.a2));
+    LogMessage(log, "a1%d %20.15Lf", i, Fixed(section.a1));
+    LogMessage(log, "a0%d %20.15Lf", i, Fixed(section.a0));
+  }
+}
+
+void ListDesign(MessageLog& log, const DesignTable& table, int index) {
+  if (index < 0 || index >= table.designCount) return;
+  const Design& design = table.designs[static_cast<std::size_t>(index)];
+  if (!design.approximated) return;
+  LogMessage(log, "Design #%d - %s:\n", index + 1, design.title.c_str());
+  const bool digital = design.IsDigital();
+  const Polynomial& numerator = digital ? design.Pz : design.Ps;
+  const Polynomial& denominator = digital ? design.Ez : design.Es;
+  const char* numeratorName = digital ? "P(z)" : "P(s)";
+  const char* denominatorName = digital ? "E(z)" : "E(s)";
+  PrintPolynomial(log, numeratorName, numerator);
+  PrintPolynomial(log, denominatorName, denominator);
+  PrintRoots(log, numeratorName, design.PsRoots, numerator);
+  PrintRoots(log, denominatorName, design.EsRoots, denominator);
+  if (design.biquadsDesigned) PrintCascade(log, design);
+  if (!digital) {
+    LogMessage(log, "Normalization factor: %Lg", WithoutNegativeZero(design.normalization));
+  }
+}
+
+}  // namespace velk

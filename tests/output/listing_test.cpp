@@ -1,0 +1,463 @@
+#include "output/listing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/context.h"
+#include "app/design_table.h"
+#include "app/menu_command.h"
+#include "app/message_log.h"
+
+namespace velk {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A message log whose lines are kept for comparison.
+struct CapturedLog {
+  CapturedLog() = default;
+  CapturedLog(const CapturedLog&) = delete;  // the sink points at this object
+  CapturedLog& operator=(const CapturedLog&) = delete;
+
+  Lines lines;
+  MessageLog log{[this](const std::string& line) { lines.push_back(line); }};
+};
+
+Polynomial MakePolynomial(long double cte, std::vector<long double> coefficients) {
+  Polynomial p;
+  p.degree = static_cast<int>(coefficients.size()) - 1;
+  p.cte = cte;
+  for (std::size_t i = 0; i < coefficients.size(); ++i) p.a[i] = coefficients[i];
+  return p;
+}
+
+// Roots given as (re, im) pairs, stored from index 1, with a polynomial of matching degree.
+struct Roots {
+  RootSet set;
+  Polynomial owner;  // only its degree matters to the listing
+};
+
+Roots MakeRoots(std::vector<std::pair<long double, long double>> roots) {
+  Roots result;
+  result.owner.degree = static_cast<int>(roots.size());
+  for (std::size_t k = 0; k < roots.size(); ++k) {
+    result.set.re[k + 1] = roots[k].first;
+    result.set.im[k + 1] = roots[k].second;
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PrintPolynomial
+
+TEST(PrintPolynomial, ListsEveryCoefficientFromPowerZeroThenTheMultiplierInGeneralFormat) {
+  CapturedLog out;
+  Polynomial p = MakePolynomial(2.5L, {1.0L, -0.5L, 1.5e-7L, 123456789.0L});
+  p.a[4] = 7.0L;  // stale value above the degree: not part of the polynomial
+  PrintPolynomial(out.log, "P(s)", p);
+  EXPECT_EQ(out.lines, (Lines{"Polynomial P(s):", "a(0): 1", "a(1): -0.5", "a(2): 1.5e-07",
+                              "a(3): 1.23457e+08", "cte: 2.5"}));
+}
+
+TEST(PrintPolynomial, DegreeZeroGivesHeadingOneCoefficientAndMultiplier) {
+  CapturedLog out;
+  PrintPolynomial(out.log, "E(s)", MakePolynomial(1.0L, {3.0L}));
+  EXPECT_EQ(out.lines, (Lines{"Polynomial E(s):", "a(0): 3", "cte: 1"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// PrintRoots
+
+TEST(PrintRoots, ListsEveryRootThenWAndQOfTheUpperMemberOfEachComplexPair) {
+  CapturedLog out;
+  // Roots 1 and 2 in the upper half plane, 3 real, 4 and 5 the conjugates of 2 and 1.
+  // w = sqrt(re^2 + im^2): sqrt(2) = 1.41421..., 5; Q = -w / (2 re): 0.707107..., 5/6.
+  const Roots roots = MakeRoots({{-1, 1}, {-3, 4}, {-2, 0}, {-3, -4}, {-1, -1}});
+  PrintRoots(out.log, "E(s)", roots.set, roots.owner);
+  EXPECT_EQ(out.lines,
+            (Lines{"Roots of E(s):", "x( 1):-1 1j", "x( 2):-3 4j", "x( 3):-2 0j", "x( 4):-3 -4j",
+                   "x( 5):-1 -1j", "w,Q( 1):1.41421 0.707107", "w,Q( 2):5 0.833333"}));
+}
+
+TEST(PrintRoots, WAndQLineCarriesTheRootsOwnIndexNotARunningCount) {
+  CapturedLog out;
+  const Roots roots = MakeRoots({{-1, -1}, {-1, 1}, {-2, 0}, {-3, 4}, {-3, -4}});
+  PrintRoots(out.log, "E(s)", roots.set, roots.owner);
+  ASSERT_EQ(out.lines.size(), 8u);
+  EXPECT_EQ(out.lines[6], "w,Q( 2):1.41421 0.707107");
+  EXPECT_EQ(out.lines[7], "w,Q( 4):5 0.833333");
+}
+
+TEST(PrintRoots, TwoDigitIndexFillsTheTwoCharacterField) {
+  CapturedLog out;
+  Roots roots = MakeRoots(std::vector<std::pair<long double, long double>>(12, {-2, 0}));
+  roots.set.re[12] = -0.5L;
+  roots.set.im[12] = 2.0L;  // w = sqrt(4.25) = 2.0615528, Q = w
+  PrintRoots(out.log, "P(z)", roots.set, roots.owner);
+  ASSERT_EQ(out.lines.size(), 14u);
+  EXPECT_EQ(out.lines[0], "Roots of P(z):");
+  EXPECT_EQ(out.lines[1], "x( 1):-2 0j");
+  EXPECT_EQ(out.lines[9], "x( 9):-2 0j");
+  EXPECT_EQ(out.lines[10], "x(10):-2 0j");
+  EXPECT_EQ(out.lines[12], "x(12):-0.5 2j");
+  EXPECT_EQ(out.lines[13], "w,Q(12):2.06155 2.06155");
+}
+
+TEST(PrintRoots, EmptyRootSetGivesOnlyTheHeading) {
+  CapturedLog out;
+  const Roots roots = MakeRoots({});
+  PrintRoots(out.log, "P(s)", roots.set, roots.owner);
+  EXPECT_EQ(out.lines, (Lines{"Roots of P(s):"}));
+}
+
+struct WqCase {
+  const char* what;
+  long double re, im;
+  const char* wqLine;  // nullptr: no w,Q line
+};
+
+void PrintTo(const WqCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class PrintRootsWq : public testing::TestWithParam<WqCase> {};
+
+TEST_P(PrintRootsWq, WqLineOnlyForImaginaryAndRealPartsStrictlyBeyondTheTolerance) {
+  const WqCase& c = GetParam();
+  CapturedLog out;
+  const Roots roots = MakeRoots({{c.re, c.im}});
+  PrintRoots(out.log, "E(z)", roots.set, roots.owner);
+  ASSERT_GE(out.lines.size(), 2u);
+  if (c.wqLine == nullptr) {
+    EXPECT_EQ(out.lines.size(), 2u) << c.what;
+  } else {
+    ASSERT_EQ(out.lines.size(), 3u) << c.what;
+    EXPECT_EQ(out.lines[2], c.wqLine) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tolerance, PrintRootsWq,
+    testing::Values(WqCase{"imaginary part exactly 1e-12", -1, 1e-12L, nullptr},
+                    WqCase{"real part exactly -1e-12", -1e-12L, 1, nullptr},
+                    WqCase{"real part exactly +1e-12", 1e-12L, 1, nullptr},
+                    WqCase{"real root", -1, 0, nullptr},
+                    WqCase{"root on the imaginary axis", 0, 1, nullptr},
+                    WqCase{"lower member of a pair", -1, -1, nullptr},
+                    // w = sqrt(1 + 4e-24) = 1, Q = 1 / 2
+                    WqCase{"imaginary part just above", -1, 2e-12L, "w,Q( 1):1 0.5"},
+                    // w = 1, Q = 1 / (2 * 2e-12) = 2.5e11
+                    WqCase{"real part just beyond", -2e-12L, 1, "w,Q( 1):1 2.5e+11"},
+                    // the same formulas for a root with a positive real part: Q < 0
+                    WqCase{"right half plane", 1, 1, "w,Q( 1):1.41421 -0.707107"}));
+
+// ---------------------------------------------------------------------------------------------
+// PrintCascade
+
+// Poles -1 +- j and -2, zeros +-2j, in three sections: a full one whose zero slots hold the zeros
+// in reverse order, one with a single pole in its second slot, and an empty one.
+Design ThreeSectionDesign() {
+  Design d;
+  d.EsRoots.re[1] = -1;
+  d.EsRoots.im[1] = 1;
+  d.EsRoots.re[2] = -1;
+  d.EsRoots.im[2] = -1;
+  d.EsRoots.re[3] = -2;
+  d.PsRoots.im[1] = 2;
+  d.PsRoots.im[2] = -2;
+  d.nSections = 3;
+  BiquadSection& s1 = d.sections[1];
+  s1.poles = {1, 2};
+  s1.zeros = {2, 1};
+  s1.gain = 0.5L;
+  s1.b2 = 0.5L;
+  s1.b0 = 2;
+  s1.a2 = 1;
+  s1.a1 = 2;
+  s1.a0 = 2;
+  BiquadSection& s2 = d.sections[2];
+  s2.poles = {0, 3};
+  s2.gain = 2;
+  s2.b0 = 1234.5L;
+  s2.a1 = -1.25L;
+  s2.a0 = 2;
+  d.sections[3].gain = 1;
+  return d;
+}
+
+TEST(PrintCascade, ListsSectionsWithTheirRootsAndGainThenTheCoefficientBlocks) {
+  CapturedLog out;
+  PrintCascade(out.log, ThreeSectionDesign());
+  EXPECT_EQ(out.lines, (Lines{"Realization in cascade of biquads:",
+                              "Section 1:",
+                              "  Pole: -1 1j",
+                              "  Pole: -1 -1j",
+                              "  Zero: 0 -2j",
+                              "  Zero: 0 2j",
+                              "  Gain: 0.5",
+                              "Section 2:",
+                              "  Pole: -2 0j",
+                              "  Gain: 2",
+                              "Section 3:",
+                              "  Gain: 1",
+                              "Biquad coefficients:",
+                              "Section 1:",
+                              "b21    0.500000000000000",
+                              "b11    0.000000000000000",
+                              "b01    2.000000000000000",
+                              "a21    1.000000000000000",
+                              "a11    2.000000000000000",
+                              "a01    2.000000000000000",
+                              "Section 2:",
+                              "b22    0.000000000000000",
+                              "b12    0.000000000000000",
+                              "b02 1234.500000000000000",
+                              "a22    0.000000000000000",
+                              "a12   -1.250000000000000",
+                              "a02    2.000000000000000",
+                              "Section 3:",
+                              "b23    0.000000000000000",
+                              "b13    0.000000000000000",
+                              "b03    0.000000000000000",
+                              "a23    0.000000000000000",
+                              "a13    0.000000000000000",
+                              "a03    0.000000000000000"}));
+}
+
+TEST(PrintCascade, TwoDigitSectionNumberFollowsTheCoefficientNameDirectly) {
+  CapturedLog out;
+  Design d;
+  d.nSections = 12;
+  d.sections[12].b2 = 0.25L;
+  d.sections[12].a0 = 1;
+  PrintCascade(out.log, d);
+  // Heading, 12 x (section, gain), "Biquad coefficients:", 12 x 7 coefficient lines.
+  ASSERT_EQ(out.lines.size(), 1u + 24u + 1u + 84u);
+  EXPECT_EQ(out.lines[23], "Section 12:");
+  EXPECT_EQ(out.lines[24], "  Gain: 0");
+  const Lines section12(out.lines.begin() + 103, out.lines.end());
+  EXPECT_EQ(section12,
+            (Lines{"Section 12:", "b212    0.250000000000000", "b112    0.000000000000000",
+                   "b012    0.000000000000000", "a212    0.000000000000000",
+                   "a112    0.000000000000000", "a012    1.000000000000000"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// ListDesign
+
+// A second-order continuous low-pass: P(s) = 2, E(s) = s^2 + 2s + 2 with poles -1 +- j, one
+// cascade section.
+void MakeContinuousLowPass(Design& d) {
+  d.title = "lowpass";
+  d.approximated = true;
+  d.timeKind = kContinuous;
+  d.Ps = MakePolynomial(2, {1});
+  d.Es = MakePolynomial(1, {2, 2, 1});
+  d.EsRoots.re[1] = -1;
+  d.EsRoots.im[1] = 1;
+  d.EsRoots.re[2] = -1;
+  d.EsRoots.im[2] = -1;
+  d.normalization = 0.5L;
+  d.biquadsDesigned = true;
+  d.nSections = 1;
+  BiquadSection& s = d.sections[1];
+  s.poles = {1, 2};
+  s.gain = 2;
+  s.b0 = 2;
+  s.a2 = 1;
+  s.a1 = 2;
+  s.a0 = 2;
+}
+
+// The low-pass in slot 1 (shown as #2) of a table with two usable slots.
+struct LowPassTable {
+  LowPassTable() {
+    table.designCount = 2;
+    MakeContinuousLowPass(table.designs[1]);
+  }
+  DesignTable table;
+};
+
+TEST(ListDesign, ContinuousDesignListsPolynomialsRootsCascadeAndNormalizationFactor) {
+  CapturedLog out;
+  const LowPassTable lowPass;
+  ListDesign(out.log, lowPass.table, 1);
+  EXPECT_EQ(out.lines, (Lines{"Design #2 - lowpass:\n",
+                              "Polynomial P(s):",
+                              "a(0): 1",
+                              "cte: 2",
+                              "Polynomial E(s):",
+                              "a(0): 2",
+                              "a(1): 2",
+                              "a(2): 1",
+                              "cte: 1",
+                              "Roots of P(s):",
+                              "Roots of E(s):",
+                              "x( 1):-1 1j",
+                              "x( 2):-1 -1j",
+                              "w,Q( 1):1.41421 0.707107",
+                              "Realization in cascade of biquads:",
+                              "Section 1:",
+                              "  Pole: -1 1j",
+                              "  Pole: -1 -1j",
+                              "  Gain: 2",
+                              "Biquad coefficients:",
+                              "Section 1:",
+                              "b21    0.000000000000000",
+                              "b11    0.000000000000000",
+                              "b01    2.000000000000000",
+                              "a21    1.000000000000000",
+                              "a11    2.000000000000000",
+                              "a01    2.000000000000000",
+                              "Normalization factor: 0.5"}));
+}
+
+class ListDigitalDesign : public testing::TestWithParam<int> {};
+
+// The same slot made digital: P(z) = 0.25 (z + 1)^2, E(z) = z^2 - z + 0.5 with poles 0.5 +- 0.5j
+// (w = sqrt(0.5) = 0.707107, Q = -w / (2 * 0.5) = -0.707107). The continuous polynomials, the
+// normalization factor and the cascade (not designed) must not show.
+TEST_P(ListDigitalDesign, ListsTheZPolynomialsWithoutNormalizationFactor) {
+  LowPassTable lowPass;
+  Design& d = lowPass.table.designs[1];
+  d.timeKind = GetParam();
+  d.biquadsDesigned = false;
+  d.Pz = MakePolynomial(0.25L, {1, 2, 1});
+  d.Ez = MakePolynomial(1, {0.5L, -1, 1});
+  d.PsRoots.re[1] = -1;
+  d.PsRoots.re[2] = -1;
+  d.EsRoots.re[1] = 0.5L;
+  d.EsRoots.im[1] = 0.5L;
+  d.EsRoots.re[2] = 0.5L;
+  d.EsRoots.im[2] = -0.5L;
+  CapturedLog out;
+  ListDesign(out.log, lowPass.table, 1);
+  EXPECT_EQ(out.lines, (Lines{"Design #2 - lowpass:\n", "Polynomial P(z):", "a(0): 1", "a(1): 2",
+                              "a(2): 1", "cte: 0.25", "Polynomial E(z):", "a(0): 0.5", "a(1): -1",
+                              "a(2): 1", "cte: 1", "Roots of P(z):", "x( 1):-1 0j", "x( 2):-1 0j",
+                              "Roots of E(z):", "x( 1):0.5 0.5j", "x( 2):0.5 -0.5j",
+                              "w,Q( 1):0.707107 -0.707107"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BilinearAndLdi, ListDigitalDesign, testing::Values(kBilinear, kLdi));
+
+TEST(ListDesign, DesignNotApproximatedOrOutsideTheUsableSlotsLogsNothing) {
+  LowPassTable lowPass;
+  MakeContinuousLowPass(lowPass.table.designs[0]);
+  lowPass.table.designs[0].approximated = false;    // cleared, biquads still marked designed
+  MakeContinuousLowPass(lowPass.table.designs[2]);  // approximated, but beyond designCount
+  CapturedLog out;
+  for (const int index : {0, 2, -1, 5}) ListDesign(out.log, lowPass.table, index);
+  EXPECT_EQ(out.lines, Lines{});
+}
+
+TEST(ListDesign, NoNumberIsShownAsNegativeZero) {
+  DesignTable table;
+  table.designCount = 1;
+  Design& d = table.designs[0];
+  d.title = "signs";
+  d.approximated = true;
+  d.Ps = MakePolynomial(1, {-0.0L});
+  d.Es = MakePolynomial(-0.0L, {1, 1});
+  d.EsRoots.re[1] = -1;
+  d.EsRoots.im[1] = -0.0L;
+  d.normalization = -0.0L;
+  d.biquadsDesigned = true;
+  d.nSections = 1;
+  BiquadSection& s = d.sections[1];
+  s.poles = {1, 0};
+  s.gain = -0.0L;
+  s.b2 = -0.0L;
+  s.b1 = -6e-16L;  // rounds to -1e-15: a true negative value, shown with its sign
+  s.b0 = -1e-30L;  // rounds to zero at 15 decimals
+  s.a2 = 1;
+  s.a1 = -4e-16L;  // rounds to zero at 15 decimals
+  s.a0 = 1;
+  CapturedLog out;
+  ListDesign(out.log, table, 0);
+  EXPECT_EQ(out.lines, (Lines{"Design #1 - signs:\n",
+                              "Polynomial P(s):",
+                              "a(0): 0",
+                              "cte: 1",
+                              "Polynomial E(s):",
+                              "a(0): 1",
+                              "a(1): 1",
+                              "cte: 0",
+                              "Roots of P(s):",
+                              "Roots of E(s):",
+                              "x( 1):-1 0j",
+                              "Realization in cascade of biquads:",
+                              "Section 1:",
+                              "  Pole: -1 0j",
+                              "  Gain: 0",
+                              "Biquad coefficients:",
+                              "Section 1:",
+                              "b21    0.000000000000000",
+                              "b11   -0.000000000000001",
+                              "b01    0.000000000000000",
+                              "a21    1.000000000000000",
+                              "a11    0.000000000000000",
+                              "a01    1.000000000000000",
+                              "Normalization factor: 0"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands 4 ("List design") and 6 ("List all designs")
+
+class NoWindows : public Ui {
+ public:
+  void ShowWindow(WindowId) override {}
+  void HideWindow(WindowId) override {}
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void Quit() override {}
+};
+
+// The listing of a start-up slot that has been marked approximated: all polynomials are the
+// constant 1, there are no roots and the normalization factor is 1.
+Lines StartUpListing(const std::string& heading) {
+  return {
+      heading,   "Polynomial P(s):", "a(0): 1",        "cte: 1",         "Polynomial E(s):",
+      "a(0): 1", "cte: 1",           "Roots of P(s):", "Roots of E(s):", "Normalization factor: 1",
+  };
+}
+
+struct MenuListing : testing::Test {
+  MenuListing() {
+    InitDesignTable(context.table);
+    context.log = out.log;
+    context.table.designCount = 4;  // slot 4 (#5) could not be set up
+    for (const int slot : {0, 2, 4}) context.table.designs[slot].approximated = true;
+  }
+  NoWindows ui;
+  Context context{ui};
+  CapturedLog out;
+};
+
+TEST_F(MenuListing, ListDesignListsOnlyTheCurrentDesign) {
+  context.table.currentDesign = 2;
+  MenuCommand(context, 4, MenuSettings{});
+  EXPECT_EQ(out.lines, StartUpListing("Design #3 - filter3:\n"));
+}
+
+TEST_F(MenuListing, ListDesignOfADesignNeverApproximatedLogsNothing) {
+  context.table.currentDesign = 1;
+  MenuCommand(context, 4, MenuSettings{});
+  EXPECT_EQ(out.lines, Lines{});
+}
+
+TEST_F(MenuListing, ListAllDesignsListsTheApproximatedUsableSlotsInOrder) {
+  context.table.currentDesign = 1;
+  MenuCommand(context, 6, MenuSettings{});
+  Lines expected = StartUpListing("Design #1 - filter1:\n");
+  const Lines third = StartUpListing("Design #3 - filter3:\n");
+  expected.insert(expected.end(), third.begin(), third.end());
+  EXPECT_EQ(out.lines, expected);
+}
+
+}  // namespace
+}  // namespace velk
