@@ -1,15 +1,14 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <clocale>
 #include <exception>
 
 #include "app/main_window.h"
 #include "app/qt_application.h"
+#include "platform/number_locale.h"
 
 int main(int argc, char* argv[]) {
   QApplication qtApplication(argc, argv);
-  // Qt adopts the user's locale; numbers are read and written with "." everywhere.
-  std::setlocale(LC_NUMERIC, "C");
+  velk::UseDecimalPointForNumbers();
   QApplication::setApplicationName(QStringLiteral("VELK"));
   QApplication::setQuitOnLastWindowClosed(false);
   try {

@@ -34,7 +34,6 @@ class ImageCanvas::Painter : public QPainter {
     if (usePen) {
       QPen pen(ToQColor(canvas.penColor_));
       pen.setWidth(0);  // cosmetic: one pixel wide
-      pen.setCapStyle(Qt::FlatCap);
       if (canvas.penStyle_ == PenStyle::kDotted) pen.setDashPattern({1, 1});
       setPen(pen);
     } else {

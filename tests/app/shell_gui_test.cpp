@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "app/main_window.h"
+#include "app/messages_window.h"
+#include "app/precision_window.h"
+#include "app/qt_application.h"
+#include "app/text_conversion.h"
+#include "biquad/pairing_window.h"
+#include "design/approximation_window.h"
+#include "design/lowpass_limits_window.h"
+#include "platform/error_report.h"
+#include "response/parameters_window.h"
+#include "roots/roots_window.h"
+
+namespace velk {
+namespace {
+
+// Runs `action` on the next message box that opens, once it is shown.
+void OnNextMessageBox(std::function<void(QMessageBox*)> action) {
+  QTimer::singleShot(0, [action] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr) << "no message box is open";
+    action(box);
+  });
+}
+
+QStringList LogLines(Application& app) {
+  return app.fmessages->tty1->toPlainText().split(QLatin1Char('\n'));
+}
+
+struct ShellFixture : ::testing::Test {
+  // Starts the program as a user does: the main window shows and becomes active.
+  void Start() {
+    app.ffrequency->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.ffrequency.get()));
+    app.ffrequency->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.ffrequency.get()));
+    QApplication::processEvents();
+  }
+  ~ShellFixture() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  }
+  Application app;
+};
+
+TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
+  struct Expected {
+    WindowId window;
+    const char* caption;
+    int left, top, width, height;
+  };
+  const Expected windows[] = {
+      {WindowId::kFrequency, "VELK", 17, 147, 852, 675},
+      {WindowId::kApproximation, "Approximation", 873, 470, 410, 351},
+      {WindowId::kMessages, "Messages", 873, 147, 668, 491},
+      {WindowId::kParameters, "Frequency response parameters", 874, 147, 318, 455},
+      {WindowId::kPrecision, "Precision control parameters", 466, 458, 298, 173},
+      {WindowId::kLowPassLimits, "Low-pass filter frequency limits", 16, 828, 314, 136},
+      {WindowId::kHighPassLimits, "High-pass filter frequency limits", 334, 827, 319, 136},
+      {WindowId::kBandPassLimits, "Band-pass frequency limits", 17, 842, 294, 184},
+      {WindowId::kBandRejectLimits, "Band-reject frequency limits", 335, 844, 296, 182},
+      {WindowId::kRoots, "Roots", 53, 233, 698, 549},
+      {WindowId::kIrregular, "Irregular filter specifications", 466, 219, 295, 232},
+      {WindowId::kPairing, "Pole-zero pairing/order", 874, 148, 836, 402},
+      {WindowId::kCircuit, "Biquad structure", 785, 627, 519, 198},
+  };
+  for (const Expected& e : windows) {
+    SCOPED_TRACE(e.caption);
+    QWidget* w = app.Window(e.window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QString::fromLatin1(e.caption));
+    EXPECT_EQ(w->pos(), QPoint(e.left, e.top));
+    EXPECT_EQ(w->size(), QSize(e.width, e.height));
+    EXPECT_FALSE(w->isVisible());
+  }
+}
+
+TEST_F(ShellFixture, MenuHoldsTheThirteenCommandsInOrder) {
+  EXPECT_EQ(app.ffrequency->Approximation1->title(), QStringLiteral("Menu"));
+  const QStringList expected = {"Approximation",
+                                "Frequency response",
+                                "Poles and zeros",
+                                "List design",
+                                "Save design",
+                                "List all designs",
+                                "Save all designs",
+                                "Design biquad cascade",
+                                "Biquad multipliers",
+                                "Precision control",
+                                "Messages",
+                                "Biquad structure",
+                                "Quit"};
+  QStringList captions;
+  for (QAction* action : app.ffrequency->Approximation1->actions()) captions << action->text();
+  EXPECT_EQ(captions, expected);
+}
+
+TEST_F(ShellFixture, FirstActivationShowsTheBannerAndThreeWindows) {
+  Start();
+  EXPECT_EQ(LogLines(app),
+            (QStringList{"Tessaro", "Version 2.0 - 4/7/2019", "Maximum number of designs: 5"}));
+  EXPECT_TRUE(app.fapproximation->isVisible());
+  EXPECT_TRUE(app.flplimits->isVisible());
+  EXPECT_TRUE(app.fmessages->isVisible());
+  EXPECT_FALSE(app.fparameters->isVisible());
+}
+
+TEST_F(ShellFixture, ActivatingTheMainWindowAgainRepeatsNothing) {
+  Start();
+  app.fmessages->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app.fmessages.get()));
+  app.ffrequency->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app.ffrequency.get()));
+  QApplication::processEvents();
+  EXPECT_EQ(LogLines(app).size(), 3);
+}
+
+TEST_F(ShellFixture, NumbersArePrintedWithAPointUnderACommaLocale) {
+  ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","))
+      << "the window tests run under de_DE.UTF-8";
+  Start();
+  LogMessage(app.context.log, "epsilon: %10.6Lf", std::sqrt(std::pow(10.0L, 0.1L) - 1.0L));
+  EXPECT_EQ(LogLines(app).last(), QStringLiteral("epsilon:   0.508847"));
+}
+
+TEST_F(ShellFixture, LineFeedInsideALoggedLineShowsAsALineBreak) {
+  Start();
+  LogMessage(app.context.log, "Design #%d - %s:\n", 1, "filter1");
+  LogMessage(app.context.log, "next");
+  const QStringList lines = LogLines(app);
+  EXPECT_EQ(lines.mid(3), (QStringList{"Design #1 - filter1:", "", "next"}));
+}
+
+TEST_F(ShellFixture, MenuItemsReachTheCommands) {
+  Start();
+  app.ffrequency->commands[2]->trigger();  // Poles and zeros
+  app.ffrequency->commands[7]->trigger();  // Design biquad cascade
+  app.ffrequency->commands[8]->trigger();  // Biquad multipliers
+  app.ffrequency->commands[9]->trigger();  // Precision control
+  EXPECT_EQ(LogLines(app).mid(3),
+            (QStringList{"No filter designed.", "No approximation made.", "No biquads designed."}));
+  EXPECT_FALSE(app.froots->isVisible());
+  EXPECT_FALSE(app.fbiquad->isVisible());
+  EXPECT_TRUE(app.fprecision->isVisible());
+}
+
+TEST_F(ShellFixture, AnsweringNoToQuitLeavesEverything) {
+  Start();
+  QString question, caption;
+  OnNextMessageBox([&](QMessageBox* box) {
+    question = box->text();
+    caption = box->windowTitle();
+    box->button(QMessageBox::No)->click();
+  });
+  app.ffrequency->commands[12]->trigger();
+  EXPECT_EQ(question, QStringLiteral("Really quit?"));
+  EXPECT_EQ(caption, QStringLiteral("Confirmation"));
+  EXPECT_TRUE(app.ffrequency->isVisible());
+  EXPECT_TRUE(app.fmessages->isVisible());
+  EXPECT_EQ(LogLines(app).size(), 3);
+}
+
+TEST_F(ShellFixture, PrecisionWindowShowsItsFiveDefaults) {
+  EXPECT_EQ(app.fprecision->timax->text(), QStringLiteral("50"));
+  EXPECT_EQ(app.fprecision->ttolr->text(), QStringLiteral("1e-11"));
+  EXPECT_EQ(app.fprecision->ttolrmax->text(), QStringLiteral("1e-9"));
+  EXPECT_EQ(app.fprecision->tikmax->text(), QStringLiteral("1"));
+  EXPECT_EQ(app.fprecision->ttolo->text(), QStringLiteral("1e-11"));
+}
+
+TEST(ErrorReport, NamesTheTextThatIsNotANumber) {
+  QString shown;
+  OnNextMessageBox([&](QMessageBox* box) {
+    shown = box->text();
+    box->accept();
+  });
+  bool after = false;
+  RunReportingErrors(nullptr, [&] {
+    TextToNumber("1,5x");
+    after = true;
+  });
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(shown.contains(QStringLiteral("'1,5x'"))) << shown.toStdString();
+}
+
+}  // namespace
+}  // namespace velk
