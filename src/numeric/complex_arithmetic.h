@@ -1,0 +1,25 @@
+#pragma once
+
+#include "numeric/complex.h"
+
+namespace velk {
+
+// Both are inline: the root finders' inner loops are made of them.
+
+// p·q.
+inline Complex ComplexMul(Complex p, Complex q) {
+  return {p.re * q.re - p.im * q.im, p.re * q.im + p.im * q.re};
+}
+
+// p/q. A divisor on an axis uses the textbook form; any other divisor uses a scaled form that
+// never squares its parts. Division by 0 + 0j gives IEEE infinities or NaN.
+inline Complex ComplexDiv(Complex p, Complex q) {
+  if (q.re == 0 || q.im == 0) {
+    const long double k = 1 / (q.re * q.re + q.im * q.im);
+    return {(p.re * q.re + p.im * q.im) * k, (p.im * q.re - p.re * q.im) * k};
+  }
+  const long double k = 1 / (q.re / q.im + q.im / q.re);
+  return {(p.re / q.im + p.im / q.re) * k, (p.im / q.im - p.re / q.re) * k};
+}
+
+}  // namespace velk

@@ -1,0 +1,193 @@
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "numeric/complex_arithmetic.h"
+#include "numeric/root_finders.h"
+
+namespace velk {
+
+namespace {
+
+using ComplexCoefficients = std::array<Complex, kMaxDegree + 1>;
+
+long double Size(Complex z) {
+  return std::fabs(z.re) + std::fabs(z.im);
+}
+
+void StoreRoot(RootSet& roots, int index, Complex z) {
+  roots.re[index] = z.re;
+  roots.im[index] = z.im;
+}
+
+// Removes the lowest coefficient of w[0..n]: division by x when w[0] = 0.
+void ShiftDown(ComplexCoefficients& w, int n) {
+  for (int i = 0; i <= n; ++i) w[i] = w[i + 1];
+}
+
+// Newton's method with deflation on the complex working polynomial w of degree n.
+class NewtonSearch {
+ public:
+  NewtonSearch(const Polynomial& p, bool relaxed, const PrecisionLimits& limits,
+               RandomGenerator& random, RootSet& roots)
+      : limits_(limits),
+        random_(random),
+        roots_(roots),
+        n_(p.degree),
+        derivativeThreshold_(relaxed ? 1e-7L : 1e-12L),
+        tolerance_(limits.ttolr) {
+    for (int i = 0; i <= n_; ++i) w_[i] = {p.a[i], 0};
+  }
+
+  // Returns false when the restarts ran out; the roots not found are then NaN.
+  bool Run() {
+    RemoveRootsAtZero();
+    while (n_ > 1) {
+      if (!Step()) {
+        StoreUnfound();
+        return false;
+      }
+    }
+    StoreLastRoot();
+    return true;
+  }
+
+ private:
+  void RemoveRootsAtZero() {
+    while (n_ > 1 && w_[0].re == 0) {
+      StoreRoot(roots_, n_, {0, 0});
+      --n_;
+      ShiftDown(w_, n_);
+    }
+  }
+
+  // One Newton step from z_; false when a restart was due and none is left.
+  bool Step() {
+    Complex p = w_[n_];
+    Complex d = w_[n_];
+    for (int i = n_ - 1; i >= 0; --i) {
+      p = ComplexMul(p, z_);
+      p = {p.re + w_[i].re, p.im + w_[i].im};
+      if (i > 0) {
+        d = ComplexMul(d, z_);
+        d = {d.re + p.re, d.im + p.im};
+      }
+    }
+    if (Size(d) < derivativeThreshold_ && Size(p) < kValueThreshold) {
+      SearchOnDerivative();
+      return true;
+    }
+    const Complex delta = ComplexDiv(p, d);
+    z_ = {z_.re - delta.re, z_.im - delta.im};
+    if (Size(delta) < tolerance_) {
+      AcceptRoot();
+      return true;
+    }
+    if (++unconverged_ > limits_.timax) return Restart();
+    return true;
+  }
+
+  // Value and slope both negligible: a multiple root is suspected, so the search continues on
+  // the derivative (scaled by 1/n), whose root there has one multiplicity less.
+  void SearchOnDerivative() {
+    if (differentiations_ == 0) saved_ = w_;
+    for (int i = 1; i <= n_; ++i) {
+      const long double factor = static_cast<long double>(i) / static_cast<long double>(n_);
+      w_[i - 1] = {w_[i].re * factor, w_[i].im * factor};
+    }
+    --n_;
+    ++differentiations_;
+  }
+
+  void AcceptRoot() {
+    for (int i = n_; i <= n_ + differentiations_; ++i) StoreRoot(roots_, i, z_);
+    if (differentiations_ > 0) RestoreUndifferentiated();
+    for (int copy = 0; copy <= differentiations_; ++copy) Deflate();
+    // The next search starts at the conjugate of a complex root, or just above a real one.
+    if (std::fabs(z_.im) > 0.01L) {
+      z_.im = -z_.im;
+    } else {
+      z_.im = 0.1L;
+    }
+    if (differentiations_ > 0) z_.re -= 0.01L;
+    differentiations_ = 0;
+    unconverged_ = 0;
+  }
+
+  void RestoreUndifferentiated() {
+    w_ = saved_;
+    n_ += differentiations_;
+  }
+
+  // w <- w / (x - z).
+  void Deflate() {
+    for (int j = n_; j >= 2; --j) {
+      const Complex carry = ComplexMul(w_[j], z_);
+      w_[j - 1] = {w_[j - 1].re + carry.re, w_[j - 1].im + carry.im};
+    }
+    --n_;
+    ShiftDown(w_, n_);
+  }
+
+  // Too many iterations from this start: relax the tolerance up to its cap and start again from
+  // a random point. A multiple root that did not materialise is forgotten.
+  bool Restart() {
+    if (restarts_ == kMaxRootRestarts) return false;
+    ++restarts_;
+    if (tolerance_ < limits_.ttolrmax) tolerance_ *= 10;
+    if (differentiations_ > 0) {
+      RestoreUndifferentiated();
+      differentiations_ = 0;
+    }
+    z_.re = random_.NextCoordinate();
+    z_.im = random_.NextCoordinate();
+    unconverged_ = 0;
+    return true;
+  }
+
+  // The linear remainder: z = -w[0]/w[1].
+  void StoreLastRoot() {
+    const Complex c0 = w_[0];
+    const Complex c1 = w_[1];
+    const long double den = -(c1.re * c1.re + c1.im * c1.im);
+    z_ = {(c0.re * c1.re + c0.im * c1.im) / den, (c0.im * c1.re - c0.re * c1.im) / den};
+    for (int i = n_; i <= n_ + differentiations_; ++i) StoreRoot(roots_, i, z_);
+  }
+
+  void StoreUnfound() {
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    for (int i = 1; i <= n_ + differentiations_; ++i) StoreRoot(roots_, i, {nan, nan});
+  }
+
+  static constexpr long double kValueThreshold = 1e-12L;
+
+  const PrecisionLimits& limits_;
+  RandomGenerator& random_;
+  RootSet& roots_;
+  ComplexCoefficients w_{};
+  ComplexCoefficients saved_{};
+  int n_;
+  int differentiations_ = 0;
+  int unconverged_ = 0;
+  int restarts_ = 0;
+  const long double derivativeThreshold_;
+  long double tolerance_;
+  Complex z_{-1.1L, 1.1L};
+};
+
+}  // namespace
+
+void FindRoots(PolyStack& stack, bool relaxed, const PrecisionLimits& limits,
+               RandomGenerator& random, MessageLog& log, bool& designError) {
+  if (stack.R0.degree < 1) {
+    LogMessage(log, "* No roots to compute");
+    return;
+  }
+  NewtonSearch search(stack.R0, relaxed, limits, random, stack.scratchRoots);
+  if (!search.Run()) {
+    LogMessage(log, "* Roots did not converge");
+    designError = true;
+  }
+}
+
+}  // namespace velk

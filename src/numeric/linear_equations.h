@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "app/message_log.h"
+#include "numeric/polynomial.h"
+
+namespace velk {
+
+// The augmented matrix of up to 39 equations, rows and columns numbered from 1 (row 0 and column
+// 0 unused): n equations occupy rows 1..n, columns 1..n hold the coefficients and column n + 1
+// the right-hand sides.
+using EquationMatrix = std::array<std::array<long double, kMaxDegree + 1>, kMaxDegree + 1>;
+
+// Largest number of equations an EquationMatrix holds.
+inline constexpr int kMaxEquations = kMaxDegree - 1;
+
+// Solves the n equations in m by Gauss-Jordan elimination with partial pivoting, leaving the
+// i-th unknown in m[i][n + 1]; columns 1..n are destroyed. Clears designError first. A pivot
+// below 1e-12 in magnitude (an absolute test) logs "* Singular system of equations", sets
+// designError and abandons the elimination.
+void SolveLinear(EquationMatrix& m, int n, MessageLog& log, bool& designError);
+
+}  // namespace velk

@@ -1,0 +1,33 @@
+#include "numeric/precision_settings.h"
+
+#include "app/text_conversion.h"
+
+namespace velk {
+
+std::optional<PrecisionLimits> ReadPrecisionLimits(const PrecisionSettings& settings,
+                                                   MessageLog& log) {
+  PrecisionLimits limits;
+  limits.timax = TextToInteger(settings.timax);
+  limits.ttolr = TextToNumber(settings.ttolr);
+  limits.ttolrmax = TextToNumber(settings.ttolrmax);
+  limits.tikmax = TextToInteger(settings.tikmax);
+  limits.ttolo = TextToNumber(settings.ttolo);
+
+  bool valid = true;
+  auto refuse = [&](const char* sentence) {
+    LogMessage(log, "%s", sentence);
+    valid = false;
+  };
+  if (limits.timax < 1) refuse("The maximum number of iterations must be at least 1.");
+  if (limits.ttolr <= 0) refuse("The minimum tolerance for roots must be positive.");
+  if (limits.ttolrmax <= 0) refuse("The maximum tolerance for roots must be positive.");
+  if (limits.ttolr > limits.ttolrmax) {
+    refuse("The minimum tolerance for roots must not exceed the maximum tolerance.");
+  }
+  if (limits.tikmax < 1) refuse("The number of iterations before inversion must be at least 1.");
+  if (limits.ttolo <= 0) refuse("The tolerance for optimization must be positive.");
+  if (!valid) return std::nullopt;
+  return limits;
+}
+
+}  // namespace velk

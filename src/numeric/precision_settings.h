@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/message_log.h"
+
+namespace velk {
+
+// Default texts of the Precision control parameters window's five boxes.
+inline constexpr const char* kDefaultTimaxText = "50";
+inline constexpr const char* kDefaultTtolrText = "1e-11";
+inline constexpr const char* kDefaultTtolrmaxText = "1e-9";
+inline constexpr const char* kDefaultTikmaxText = "1";
+inline constexpr const char* kDefaultTtoloText = "1e-11";
+
+// The texts of the Precision control parameters window, as the user typed them.
+struct PrecisionSettings {
+  std::string timax = kDefaultTimaxText;        // Max. number of iterations
+  std::string ttolr = kDefaultTtolrText;        // Min. tol. for roots
+  std::string ttolrmax = kDefaultTtolrmaxText;  // Max. tol. for roots
+  std::string tikmax = kDefaultTikmaxText;      // Max. iter. before inversion
+  std::string ttolo = kDefaultTtoloText;        // Tol. for optimization
+};
+
+// The same five entries as numbers, checked; the initial values are those of the default texts.
+struct PrecisionLimits {
+  int timax = 50;                // root finders: iterations per start; optimisation: pass limit
+  long double ttolr = 1e-11L;    // starting convergence tolerance of the root finders
+  long double ttolrmax = 1e-9L;  // cap when the root tolerance is relaxed
+  int tikmax = 1;                // exchange passes on one side before switching sides
+  long double ttolo = 1e-11L;    // tolerance on the extreme frequencies of the optimisation
+};
+
+// Converts the five texts when a design starts. A text that is not a number throws NotANumber.
+// Numbers out of range (iterations below 1, tolerances not positive, min. tol. above max. tol.)
+// are refused with one plain sentence per entry in the log and no limits are returned.
+std::optional<PrecisionLimits> ReadPrecisionLimits(const PrecisionSettings& settings,
+                                                   MessageLog& log);
+
+}  // namespace velk

@@ -1,0 +1,117 @@
+#include "numeric/linear_equations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "numeric/numeric_fixture.h"
+
+namespace velk {
+namespace {
+
+// A system of n equations in rows 1..n; each row lists its coefficients and then its right side.
+EquationMatrix System(const std::vector<std::vector<long double>>& rows) {
+  EquationMatrix m{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = 0; j < rows[i].size(); ++j) m[i + 1][j + 1] = rows[i][j];
+  }
+  return m;
+}
+
+class SolveLinearTest : public testing::Test {
+ protected:
+  void Solve(EquationMatrix& m, int n) { SolveLinear(m, n, captured.log, designError); }
+
+  void ExpectSingular() {
+    EXPECT_EQ(captured.lines, std::vector<std::string>{"* Singular system of equations"});
+    EXPECT_TRUE(designError);
+  }
+
+  test::CapturedLog captured;
+  bool designError = true;  // cleared by every solve that succeeds
+};
+
+TEST_F(SolveLinearTest, ExchangesRowsToFindAPivot) {
+  EquationMatrix m = System({{0, 1, 2}, {1, 0, 3}});  // x2 = 2, x1 = 3
+  Solve(m, 2);
+  EXPECT_EQ(m[1][3], 3);
+  EXPECT_EQ(m[2][3], 2);
+  EXPECT_FALSE(designError);
+  EXPECT_TRUE(captured.lines.empty());
+}
+
+TEST_F(SolveLinearTest, PicksTheLargestPivotForAccuracy) {
+  // Without partial pivoting the tiny first pivot would wipe out the second equation.
+  EquationMatrix m = System({{1e-11L, 1, 1}, {1, 1, 2}});
+  Solve(m, 2);
+  // Exact solution: x1 = 1/(1 - 1e-11), x2 = 1 - x1·1e-11.
+  const long double x1 = 1 / (1 - 1e-11L);
+  EXPECT_LE(std::fabs(m[1][3] - x1), 1e-18L);
+  EXPECT_LE(std::fabs(m[2][3] - (1 - 1e-11L * x1)), 1e-18L);
+}
+
+TEST_F(SolveLinearTest, SolvesTwentyOneUnknowns) {
+  // Integer coefficients and an integer solution make the right sides exact.
+  constexpr int n = 21;
+  std::mt19937 generator(21);
+  std::uniform_int_distribution<int> entry(-9, 9);
+  EquationMatrix m{};
+  for (int i = 1; i <= n; ++i) {
+    long double rhs = 0;
+    for (int j = 1; j <= n; ++j) {
+      m[i][j] = entry(generator);
+      if (i == j) m[i][j] += 30;  // keeps the system well away from singular
+      rhs += m[i][j] * static_cast<long double>(j - 11);
+    }
+    m[i][n + 1] = rhs;
+  }
+  Solve(m, n);
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_LE(std::fabs(m[i][n + 1] - static_cast<long double>(i - 11)), 1e-15L) << "x" << i;
+  }
+  EXPECT_FALSE(designError);
+}
+
+TEST_F(SolveLinearTest, ReportsAZeroFirstColumnAsSingular) {
+  EquationMatrix m = System({{0, 1, 1}, {0, 2, 1}});
+  designError = false;
+  Solve(m, 2);
+  ExpectSingular();
+}
+
+TEST_F(SolveLinearTest, ReportsDependentEquationsAsSingular) {
+  EquationMatrix m = System({{1, 2, 3, 1}, {2, 4, 6, 2}, {1, 0, 1, 5}});
+  designError = false;
+  Solve(m, 3);
+  ExpectSingular();
+}
+
+struct PivotCase {
+  long double pivot;
+  bool accepted;
+};
+
+class PivotThresholdTest : public SolveLinearTest, public testing::WithParamInterface<PivotCase> {};
+
+TEST_P(PivotThresholdTest, AcceptsPivotsDownToExactly1eMinus12) {
+  EquationMatrix m = System({{GetParam().pivot, 3 * GetParam().pivot}});
+  designError = false;
+  Solve(m, 1);
+  if (GetParam().accepted) {
+    EXPECT_EQ(m[1][2], 3);
+    EXPECT_FALSE(designError);
+    EXPECT_TRUE(captured.lines.empty());
+  } else {
+    ExpectSingular();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Magnitudes, PivotThresholdTest,
+                         testing::Values(PivotCase{1e-12L, true}, PivotCase{-1e-12L, true},
+                                         PivotCase{std::nextafter(1e-12L, 0.0L), false},
+                                         PivotCase{-std::nextafter(1e-12L, 0.0L), false},
+                                         PivotCase{0, false}));
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,107 @@
+#include "numeric/polynomial_operations.h"
+
+#include <gtest/gtest.h>
+
+#include "numeric/numeric_fixture.h"
+
+namespace velk {
+namespace {
+
+using test::MakePolynomial;
+
+void ExpectCoefficients(const Polynomial& p, const std::vector<long double>& expected) {
+  ASSERT_EQ(p.degree, static_cast<int>(expected.size()) - 1);
+  for (int i = 0; i <= p.degree; ++i) EXPECT_EQ(p.a[i], expected[i]) << "a[" << i << "]";
+}
+
+TEST(ReverseTest, ExchangesMirroredCoefficientsAndKeepsTheMiddle) {
+  Polynomial p = MakePolynomial({1, 2, 3, 4, 5}, 7);
+  p.a[5] = 99;  // above the degree: not part of the polynomial
+  Reverse(p);
+  ExpectCoefficients(p, {5, 4, 3, 2, 1});
+  EXPECT_EQ(p.cte, 7);
+  EXPECT_EQ(p.a[5], 99);
+
+  Polynomial odd = MakePolynomial({1, 2, 3, 4});
+  Reverse(odd);
+  ExpectCoefficients(odd, {4, 3, 2, 1});
+}
+
+TEST(ReverseTest, TurnsRootsAtZeroIntoZeroLeadingCoefficientsThatCleanRemoves) {
+  Polynomial p = MakePolynomial({0, 0, 2, 1});  // x²(x + 2)
+  Reverse(p);
+  Clean(p);
+  ExpectCoefficients(p, {1, 2});  // 1 + 2x: roots inverted
+}
+
+struct CleanCase {
+  std::vector<long double> coefficients;
+  std::vector<long double> expected;
+};
+
+class CleanTest : public testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanTest, DropsNegligibleCoefficientsAndZeroLeadingTerms) {
+  Polynomial p = MakePolynomial(GetParam().coefficients, 5);
+  Clean(p);
+  ExpectCoefficients(p, GetParam().expected);
+  EXPECT_EQ(p.cte, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coefficients, CleanTest,
+    testing::Values(CleanCase{{1, 1e-13L, 3}, {1, 0, 3}},       // 1e-13 < 3e-12
+                    CleanCase{{0, 0, 0}, {}},                   // zero polynomial: degree -1
+                    CleanCase{{1, 2, 1e-13L}, {1, 2}},          // negligible leading term
+                    CleanCase{{1, -2, 0, 0}, {1, -2}},          // zero leading terms
+                    CleanCase{{3e-12L, 1, 3}, {3e-12L, 1, 3}},  // not below the threshold
+                    CleanCase{{4, 6, -5e12L}, {0, 6, -5e12L}}));
+
+TEST(MakeMonicTest, MovesTheLeadingCoefficientIntoTheMultiplier) {
+  Polynomial p = MakePolynomial({2, 4});
+  MakeMonic(p);
+  ExpectCoefficients(p, {0.5L, 1});
+  EXPECT_EQ(p.cte, 4);
+}
+
+TEST(MakeMonicTest, CleansFirst) {
+  Polynomial p = MakePolynomial({-6, 3, 1e-20L}, 2);
+  MakeMonic(p);
+  ExpectCoefficients(p, {-2, 1});
+  EXPECT_EQ(p.cte, 6);
+}
+
+TEST(MakeMonicTest, LeavesTheZeroPolynomialAlone) {
+  Polynomial p = MakePolynomial({0, 0}, 3);
+  MakeMonic(p);
+  EXPECT_EQ(p.degree, -1);
+  EXPECT_EQ(p.cte, 3);
+}
+
+struct WToSCase {
+  std::vector<long double> w;
+  long double cte;
+  std::vector<long double> s;
+  long double sCte;
+};
+
+class WToSTest : public testing::TestWithParam<WToSCase> {};
+
+TEST_P(WToSTest, SubstitutesWithPositiveLeadingCoefficientAndMultiplier) {
+  Polynomial p = MakePolynomial(GetParam().w, GetParam().cte);
+  WToS(p);
+  ExpectCoefficients(p, GetParam().s);
+  EXPECT_EQ(p.cte, GetParam().sCte);
+}
+
+// w = s/j: w² = -s², w³ = j·s³, w⁴ = s⁴, w⁵ = -j·s⁵ (the factor j of odd polynomials dropped).
+INSTANTIATE_TEST_SUITE_P(
+    Polynomials, WToSTest,
+    testing::Values(WToSCase{{-1, 0, 1}, 1, {1, 0, 1}, 1},              // w² - 1 -> s² + 1
+                    WToSCase{{0, 1}, 1, {0, 1}, 1},                     // w -> s
+                    WToSCase{{0, 0, 0, 2}, -3, {0, 0, 0, 2}, 3},        // w³ -> s³
+                    WToSCase{{1, 0, -2, 0, 1}, 1, {1, 0, 2, 0, 1}, 1},  // (w² - 1)² -> (s² + 1)²
+                    WToSCase{{0, 3, 0, 4, 0, 1}, 1, {0, 3, 0, -4, 0, 1}, 1}));  // sign flip
+
+}  // namespace
+}  // namespace velk

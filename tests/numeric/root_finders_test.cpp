@@ -1,0 +1,246 @@
+#include "numeric/root_finders.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "numeric/numeric_fixture.h"
+
+namespace velk {
+namespace {
+
+using test::ComplexRoot;
+using test::MakePolynomial;
+using test::MonicWithRoots;
+using test::RootsOf;
+using test::SameValue;
+using test::WorstRelativeError;
+
+enum class Finder { kBairstow, kNewton };
+
+std::string FinderName(Finder finder) {
+  return finder == Finder::kBairstow ? "FindRootsReal" : "FindRoots";
+}
+
+// One root finder run on a fresh stack with R0 = p and the default limits, unless a test
+// changes them; the generator starts from seed 1 as at program start.
+class RootFinderRun {
+ public:
+  explicit RootFinderRun(const Polynomial& p) { stack.R0 = p; }
+
+  std::vector<ComplexRoot> Run(Finder finder, bool relaxed = false) {
+    if (finder == Finder::kBairstow) {
+      FindRootsReal(stack, limits, random, captured.log, designError);
+    } else {
+      FindRoots(stack, relaxed, limits, random, captured.log, designError);
+    }
+    return RootsOf(stack.scratchRoots, stack.R0.degree);
+  }
+
+  PolyStack stack;
+  PrecisionLimits limits;
+  RandomGenerator random;
+  test::CapturedLog captured;
+  bool designError = false;
+};
+
+// The generators are in the same state when they give the same next outputs.
+bool SameState(RandomGenerator a, RandomGenerator b) {
+  for (int i = 0; i < 4; ++i) {
+    if (a.Next() != b.Next()) return false;
+  }
+  return true;
+}
+
+class KnownRootsTest : public testing::TestWithParam<std::tuple<int, Finder>> {};
+
+TEST_P(KnownRootsTest, FindsEveryWellSeparatedRootToRelativePrecision) {
+  const auto [degree, finder] = GetParam();
+  const std::vector<ComplexRoot> expected =
+      test::WellSeparatedRoots(degree, 1000u + static_cast<unsigned>(degree));
+  RootFinderRun run(MonicWithRoots(expected));
+  const std::vector<ComplexRoot> found = run.Run(finder);
+  EXPECT_LE(WorstRelativeError(found, expected), 1e-9L);
+  EXPECT_FALSE(run.designError);
+  EXPECT_TRUE(run.captured.lines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Degrees1To40, KnownRootsTest,
+                         testing::Combine(testing::Range(1, kMaxDegree + 1),
+                                          testing::Values(Finder::kBairstow, Finder::kNewton)),
+                         [](const auto& info) {
+                           return FinderName(std::get<1>(info.param)) + "_degree" +
+                                  std::to_string(std::get<0>(info.param));
+                         });
+
+TEST(FindRootsRealTest, StoresComplexRootsAsExactConjugatesAtConsecutiveIndices) {
+  const std::vector<ComplexRoot> expected = test::WellSeparatedRoots(kMaxDegree, 77);
+  RootFinderRun run(MonicWithRoots(expected));
+  run.Run(Finder::kBairstow);
+  const RootSet& roots = run.stack.scratchRoots;
+  for (int i = kMaxDegree; i >= 1; --i) {
+    if (roots.im[i] == 0) continue;
+    ASSERT_GT(roots.im[i], 0) << "root " << i;
+    ASSERT_GE(i, 2);
+    EXPECT_EQ(roots.re[i - 1], roots.re[i]);
+    EXPECT_EQ(roots.im[i - 1], -roots.im[i]);
+    --i;
+  }
+}
+
+// C(n) from C(k+1) = 2x·C(k) - C(k-1), exact in integers; its roots are cos((2k-1)π/(2n)).
+Polynomial Chebyshev(int n) {
+  Polynomial previous = MakePolynomial({1});
+  Polynomial current = MakePolynomial({0, 1});
+  if (n == 0) return previous;
+  for (int k = 1; k < n; ++k) {
+    Polynomial next = MakePolynomial(std::vector<long double>(k + 2, 0));
+    for (int i = 0; i <= k; ++i) next.a[i + 1] = 2 * current.a[i];
+    for (int i = 0; i <= k - 1; ++i) next.a[i] -= previous.a[i];
+    previous = current;
+    current = next;
+  }
+  return current;
+}
+
+class ChebyshevRootsTest : public testing::TestWithParam<std::tuple<int, Finder>> {};
+
+TEST_P(ChebyshevRootsTest, FindsTheCosinesOfOddMultiplesOfPiOver2n) {
+  const auto [n, finder] = GetParam();
+  std::vector<ComplexRoot> expected;
+  for (int k = 1; k <= n; ++k) {
+    expected.emplace_back(std::cos((2 * k - 1) * std::numbers::pi_v<long double> / (2 * n)), 0);
+  }
+  RootFinderRun run(Chebyshev(n));
+  const std::vector<ComplexRoot> found = run.Run(finder);
+  // Relative to 1: the root of odd orders at zero has no scale of its own.
+  EXPECT_LE(WorstRelativeError(found, expected, 1), 1e-9L);
+  EXPECT_FALSE(run.designError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders1To20, ChebyshevRootsTest,
+                         testing::Combine(testing::Range(1, 21),
+                                          testing::Values(Finder::kBairstow, Finder::kNewton)),
+                         [](const auto& info) {
+                           return FinderName(std::get<1>(info.param)) + "_order" +
+                                  std::to_string(std::get<0>(info.param));
+                         });
+
+void ExpectRoot(const RootSet& roots, int index, long double re, long double im) {
+  EXPECT_EQ(roots.re[index], re) << "root " << index;
+  EXPECT_EQ(roots.im[index], im) << "root " << index;
+}
+
+TEST(FindRootsRealTest, TakesTheRootAtZeroFirstThenSolvesTheQuadratic) {
+  RootFinderRun run(MakePolynomial({0, -1, 0, 1}));  // x³ - x
+  run.Run(Finder::kBairstow);
+  ExpectRoot(run.stack.scratchRoots, 3, 0, 0);
+  ExpectRoot(run.stack.scratchRoots, 2, 1, 0);
+  ExpectRoot(run.stack.scratchRoots, 1, -1, 0);
+}
+
+TEST(FindRootsRealTest, PutsThePositiveImaginaryPartAtTheHigherIndex) {
+  RootFinderRun run(MakePolynomial({1, 0, 1}));  // x² + 1
+  run.Run(Finder::kBairstow);
+  ExpectRoot(run.stack.scratchRoots, 2, 0, 1);
+  ExpectRoot(run.stack.scratchRoots, 1, 0, -1);
+}
+
+TEST(FindRootsRealTest, IgnoresTheMultiplierAndSolvesALinearPolynomialDirectly) {
+  RootFinderRun run(MakePolynomial({3, -4}, 100));
+  run.Run(Finder::kBairstow);
+  ExpectRoot(run.stack.scratchRoots, 1, 0.75L, 0);
+}
+
+TEST(FindRootsRealTest, ConstantGivesNoRootsSilently) {
+  RootFinderRun run(MakePolynomial({5}));
+  run.stack.scratchRoots.re[1] = 42;
+  run.Run(Finder::kBairstow);
+  EXPECT_EQ(run.stack.scratchRoots.re[1], 42);
+  EXPECT_TRUE(run.captured.lines.empty());
+}
+
+TEST(FindRootsTest, RemovesRootsAtZeroAndSolvesTheLastLinearFactor) {
+  RootFinderRun run(MakePolynomial({0, 0, 0, 0, 1}));  // s⁴
+  run.Run(Finder::kNewton);
+  for (int i = 1; i <= 4; ++i) ExpectRoot(run.stack.scratchRoots, i, 0, 0);
+}
+
+TEST(FindRootsTest, ConstantLogsNoRootsAndKeepsTheScratchRoots) {
+  RootFinderRun run(MakePolynomial({5}));
+  run.stack.scratchRoots.re[1] = 42;
+  run.Run(Finder::kNewton);
+  EXPECT_EQ(run.captured.lines, std::vector<std::string>{"* No roots to compute"});
+  EXPECT_EQ(run.stack.scratchRoots.re[1], 42);
+  EXPECT_FALSE(run.designError);
+}
+
+TEST(FindRootsTest, StoresARelaxedTripleRootThreeTimesWithOneValue) {
+  RootFinderRun run(MakePolynomial({-1, 3, -3, 1}));  // (x - 1)³
+  run.Run(Finder::kNewton, true);
+  const RootSet& roots = run.stack.scratchRoots;
+  EXPECT_LE(std::fabs(roots.re[1] - 1), 1e-9L);
+  EXPECT_LE(std::fabs(roots.im[1]), 1e-9L);
+  for (int i = 2; i <= 3; ++i) {
+    EXPECT_EQ(roots.re[i], roots.re[1]);
+    EXPECT_EQ(roots.im[i], roots.im[1]);
+  }
+}
+
+TEST(FindRootsTest, FindsAMultipleRootAmongSimpleOnes) {
+  // (x - 1)²·(x + 2)·(x² + 1)
+  const std::vector<ComplexRoot> expected = {1, 1, -2, {0, 1}, {0, -1}};
+  RootFinderRun run(MonicWithRoots(expected));
+  const std::vector<ComplexRoot> found = run.Run(Finder::kNewton, true);
+  EXPECT_LE(WorstRelativeError(found, expected), 1e-9L);
+}
+
+class BothFindersTest : public testing::TestWithParam<Finder> {};
+
+TEST_P(BothFindersTest, LeaveTheRegistersAsTheyWere) {
+  RootFinderRun run(MonicWithRoots(test::WellSeparatedRoots(12, 5)));
+  run.stack.R1 = MakePolynomial({1, 2, 3}, 4);
+  run.stack.R2 = MakePolynomial({5, 6}, 7);
+  run.stack.R3 = MakePolynomial({8}, 9);
+  const PolyStack before = run.stack;
+  run.Run(GetParam());
+  EXPECT_TRUE(SameValue(run.stack.R0, before.R0));
+  EXPECT_TRUE(SameValue(run.stack.R1, before.R1));
+  EXPECT_TRUE(SameValue(run.stack.R2, before.R2));
+  EXPECT_TRUE(SameValue(run.stack.R3, before.R3));
+}
+
+// Roots far from the starting point and only eight iterations per start: the finders must
+// restart from random points, relax the tolerance, and still find every root.
+TEST_P(BothFindersTest, RestartUntilEveryRootIsFoundAndRepeatBitForBit) {
+  const std::vector<ComplexRoot> expected = {{8, 6}, {8, -6}, -9, 7, {-6, 8}, {-6, -8}};
+  RootFinderRun first(MonicWithRoots(expected));
+  first.limits.timax = 8;
+  const std::vector<ComplexRoot> found = first.Run(GetParam());
+  EXPECT_FALSE(SameState(first.random, RandomGenerator()));  // restarts drew random points
+  EXPECT_LE(WorstRelativeError(found, expected), 1e-9L);
+  EXPECT_FALSE(first.designError);
+
+  RootFinderRun second(MonicWithRoots(expected));
+  second.limits.timax = 8;
+  EXPECT_EQ(second.Run(GetParam()), found);
+  EXPECT_TRUE(SameState(first.random, second.random));
+}
+
+TEST_P(BothFindersTest, GiveUpAfterBoundedRestartsAndFailTheDesign) {
+  // One iteration per start cannot reach roots in the thousands from a start within 5 of 0.
+  RootFinderRun run(MonicWithRoots({1000, 2000, 3000}));
+  run.limits.timax = 1;
+  const std::vector<ComplexRoot> found = run.Run(GetParam());
+  EXPECT_EQ(run.captured.lines, std::vector<std::string>{"* Roots did not converge"});
+  EXPECT_TRUE(run.designError);
+  EXPECT_TRUE(std::isnan(found[0].real()));  // root 1 is never found first
+}
+
+INSTANTIATE_TEST_SUITE_P(Finders, BothFindersTest,
+                         testing::Values(Finder::kBairstow, Finder::kNewton),
+                         [](const auto& info) { return FinderName(info.param); });
+
+}  // namespace
+}  // namespace velk
