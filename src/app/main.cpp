@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
   try {
     velk::Application application;
     application.ffrequency->show();
+    application.ffrequency->activateWindow();
     return QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("VELK"), QString::fromUtf8(error.what()));
