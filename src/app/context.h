@@ -3,6 +3,7 @@
 #include "app/design_table.h"
 #include "app/message_log.h"
 #include "app/ui.h"
+#include "numeric/poly_stack.h"
 #include "numeric/random_generator.h"
 
 namespace velk {
@@ -14,8 +15,10 @@ struct Context {
   Ui& ui;
   MessageLog log;
   DesignTable table;
-  RandomGenerator random;
-  bool activated = false;  // set by the first activation of the main window
+  PolyStack stack;           // the polynomial registers and scratch roots of every algorithm
+  RandomGenerator random;    // restart points of the root finders
+  bool designError = false;  // set by a failure the design driver must see
+  bool activated = false;    // set by the first activation of the main window
 };
 
 }  // namespace velk

@@ -18,11 +18,16 @@ QLineEdit* AddEdit(QFormLayout* form, const char* label, const char* text) {
 Tfprecision::Tfprecision()
     : ToolWindow(QStringLiteral("Precision control parameters"), 466, 458, 298, 173) {
   auto* form = new QFormLayout(this);
-  timax = AddEdit(form, "Max. number of iterations", "50");
-  ttolr = AddEdit(form, "Min. tol. for roots", "1e-11");
-  ttolrmax = AddEdit(form, "Max. tol. for roots", "1e-9");
-  tikmax = AddEdit(form, "Max. iter. before inversion", "1");
-  ttolo = AddEdit(form, "Tol. for optimization", "1e-11");
+  timax = AddEdit(form, "Max. number of iterations", kDefaultTimaxText);
+  ttolr = AddEdit(form, "Min. tol. for roots", kDefaultTtolrText);
+  ttolrmax = AddEdit(form, "Max. tol. for roots", kDefaultTtolrmaxText);
+  tikmax = AddEdit(form, "Max. iter. before inversion", kDefaultTikmaxText);
+  ttolo = AddEdit(form, "Tol. for optimization", kDefaultTtoloText);
+}
+
+PrecisionSettings Tfprecision::Settings() const {
+  return {timax->text().toStdString(), ttolr->text().toStdString(), ttolrmax->text().toStdString(),
+          tikmax->text().toStdString(), ttolo->text().toStdString()};
 }
 
 }  // namespace velk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numeric/precision_settings.h"
 #include "platform/tool_window.h"
 
 class QLineEdit;
@@ -12,6 +13,9 @@ class Tfprecision : public ToolWindow {
   Q_OBJECT
  public:
   Tfprecision();
+
+  // The five texts as they stand now.
+  PrecisionSettings Settings() const;
 
   QLineEdit* timax;
   QLineEdit* ttolr;
