@@ -13,8 +13,10 @@
 #include "design/approximation_window.h"
 #include "design/bandpass_limits_window.h"
 #include "design/bandreject_limits_window.h"
+#include "design/design_selection.h"
 #include "design/highpass_limits_window.h"
 #include "design/irregular_window.h"
+#include "design/limits_window_choice.h"
 #include "design/lowpass_limits_window.h"
 #include "platform/error_report.h"
 #include "response/parameters_window.h"
@@ -41,6 +43,25 @@ Application::Application()
   };
   ffrequency->onActivate = [this] { Activate(); };
   ffrequency->onMenuCommand = [this](int number) { RunMenuCommand(number); };
+  WireApproximationWindow();
+}
+
+void Application::WireApproximationWindow() {
+  Tfapproximation& w = *fapproximation;
+  w.stypeClick = [this] {
+    ShowLimitsWindow(*this, fapproximation->Settings().filterType);
+    ClearDesign(context);
+  };
+  w.sapproximationExit = [this] { ClearDesign(context); };
+  w.ttitleExit = [this] { StoreTitle(context, fapproximation->Settings().title); };
+  w.tnumberExit = [this] {
+    RunReportingErrors(fapproximation.get(), [this] { LoadSelectedDesign(); });
+  };
+}
+
+void Application::LoadSelectedDesign() {
+  const auto settings = SelectDesign(context, fapproximation->Settings().number);
+  if (settings) fapproximation->Load(*settings);
 }
 
 Application::~Application() = default;
@@ -104,12 +125,19 @@ void Application::Activate() {
       QMessageBox::critical(ffrequency.get(), QStringLiteral("VELK"),
                             QStringLiteral("Not enough memory for a single design."));
       QApplication::exit(1);
+      return;
+    }
+    if (!selectedAtStart_) {
+      selectedAtStart_ = true;
+      LoadSelectedDesign();
     }
   });
 }
 
 void Application::RunMenuCommand(int number) {
-  RunReportingErrors(ffrequency.get(), [this, number] { MenuCommand(context, number, {}); });
+  RunReportingErrors(ffrequency.get(), [this, number] {
+    MenuCommand(context, number, {fapproximation->Settings().filterType});
+  });
 }
 
 }  // namespace velk

@@ -55,6 +55,11 @@ class Application : public Ui {
 
  private:
   void Activate();
+  void WireApproximationWindow();
+  // Makes the design named in the design-number box current and shows it in the window.
+  void LoadSelectedDesign();
+
+  bool selectedAtStart_ = false;
   void RunMenuCommand(int number);
 };
 

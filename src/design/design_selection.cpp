@@ -1,0 +1,55 @@
+#include "design/design_selection.h"
+
+#include <cstdio>
+
+#include "app/text_conversion.h"
+
+namespace velk {
+
+namespace {
+
+std::string FormatNumber(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%Lg", value);
+  return text;
+}
+
+ApproximationSettings SettingsOf(const Design& d, int number) {
+  ApproximationSettings s;
+  s.filterType = d.filterType;
+  s.approximation = d.approximation;
+  s.order = std::to_string(d.order);
+  s.timeKind = d.timeKind;
+  s.sampling = FormatNumber(d.samplingFrequency);
+  s.amax = FormatNumber(d.Amax);
+  s.amin = FormatNumber(d.Amin);
+  s.title = d.title;
+  s.number = std::to_string(number);
+  return s;
+}
+
+}  // namespace
+
+std::optional<ApproximationSettings> SelectDesign(Context& context, const std::string& numberText) {
+  const int number = TextToInteger(numberText);
+  DesignTable& table = context.table;
+  if (number < 1 || number > table.designCount) return std::nullopt;
+  table.currentDesign = number - 1;
+  context.ui.HideWindow(WindowId::kPairing);
+  context.ui.ShowWindow(WindowId::kApproximation);
+  return SettingsOf(table.Current(), number);
+}
+
+void ClearDesign(Context& context) {
+  Design& d = context.table.Current();
+  d.approximated = false;
+  d.biquadsDesigned = false;
+  context.ui.HideWindow(WindowId::kRoots);
+  LogMessage(context.log, "Design cleared");
+}
+
+void StoreTitle(Context& context, const std::string& title) {
+  context.table.Current().title = title.substr(0, kMaxTitleLength);
+}
+
+}  // namespace velk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/context.h"
+#include "design/approximation_settings.h"
+
+namespace velk {
+
+// Makes the design numbered `numberText` (1-based) current, hides the pairing window and shows the
+// Approximation window. Returns the stored settings to load into the window, or nothing when the
+// number names no usable slot (the previous design stays current). A text that is not a whole
+// number throws NotANumber before anything changes.
+std::optional<ApproximationSettings> SelectDesign(Context& context, const std::string& numberText);
+
+// Marks the current design as not designed (its polynomials and settings stay), so that it is
+// neither plotted nor listed and the next design run starts afresh; hides the Roots window.
+void ClearDesign(Context& context);
+
+// Copies the title text into the current design, cut to the longest title a design holds.
+void StoreTitle(Context& context, const std::string& title);
+
+}  // namespace velk
