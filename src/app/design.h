@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "numeric/polynomial.h"
 #include "numeric/root_set.h"
@@ -53,7 +53,7 @@ struct Design {
   Polynomial X, Y;        // characteristic-function polynomials of the prototype
   RootSet EsRoots, PsRoots, FsRoots;  // poles, transmission zeros, attenuation zeros
   long double normalization = 1;
-  std::unique_ptr<long double[]> gainCurve, phaseCurve, delayCurve;  // kCurvePoints each
+  std::vector<long double> gainCurve, phaseCurve, delayCurve;  // kCurvePoints each, from start-up
   int gainLastY = 0, phaseLastY = 0, delayLastY = 0;
   int n = 0;
   int nx0 = 0;

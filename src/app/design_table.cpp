@@ -7,8 +7,16 @@ namespace velk {
 
 namespace {
 
-std::unique_ptr<long double[]> ObtainCurve() {
-  return std::unique_ptr<long double[]>(new (std::nothrow) long double[kCurvePoints]());
+// Obtains the three curve arrays of a slot; false when memory runs out.
+bool ObtainCurves(Design& design) {
+  try {
+    design.gainCurve.assign(kCurvePoints, 0.0L);
+    design.phaseCurve.assign(kCurvePoints, 0.0L);
+    design.delayCurve.assign(kCurvePoints, 0.0L);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -18,10 +26,7 @@ void InitDesignTable(DesignTable& table) {
   for (int i = 0; i < kMaxDesigns; ++i) {
     Design& design = table.designs[static_cast<std::size_t>(i)];
     design = Design{};
-    design.gainCurve = ObtainCurve();
-    design.phaseCurve = design.gainCurve ? ObtainCurve() : nullptr;
-    design.delayCurve = design.phaseCurve ? ObtainCurve() : nullptr;
-    if (!design.delayCurve) {
+    if (!ObtainCurves(design)) {
       design = Design{};  // releases whatever this slot obtained
       break;
     }

@@ -45,10 +45,9 @@ TEST(InitDesignTable, EverySlotHasTheStartUpValues) {
       EXPECT_EQ(s.poles[0] + s.poles[1] + s.zeros[0] + s.zeros[1], 0);
       EXPECT_EQ(s.gain, 0.0L);
     }
-    ASSERT_NE(d.gainCurve, nullptr);
-    ASSERT_NE(d.phaseCurve, nullptr);
-    ASSERT_NE(d.delayCurve, nullptr);
-    d.gainCurve[kCurvePoints - 1] = 1;  // the arrays hold kCurvePoints values
+    EXPECT_EQ(d.gainCurve.size(), static_cast<std::size_t>(kCurvePoints));
+    EXPECT_EQ(d.phaseCurve.size(), static_cast<std::size_t>(kCurvePoints));
+    EXPECT_EQ(d.delayCurve.size(), static_cast<std::size_t>(kCurvePoints));
   }
 }
 
