@@ -1,0 +1,96 @@
+#include "response/limits_mask.h"
+
+#include <array>
+
+#include "app/design.h"
+#include "app/text_conversion.h"
+#include "response/plot_colors.h"
+
+namespace velk {
+
+namespace {
+
+struct MaskRectangle {
+  int left, top, right, bottom;
+};
+
+// Up to four rectangles of the mask, in pixels.
+struct MaskRectangles {
+  std::array<MaskRectangle, 4> rectangles{};
+  int count = 0;
+  void Add(int left, int top, int right, int bottom) {
+    rectangles[static_cast<std::size_t>(count++)] = {left, top, right, bottom};
+  }
+};
+
+// Every text is converted before anything is drawn, so a bad one leaves the canvas's brush as it
+// was.
+MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
+                          const MaskSpecification& specification) {
+  const long double amin = TextToNumber(specification.amin);
+  const long double amax = TextToNumber(specification.amax);
+  const auto x = [&](const std::string& edgeText) {
+    return FrequencyToPixel(s, settings, TextToNumber(edgeText));
+  };
+  const auto y = [&](long double gain) { return ValueToPixel(s, gain, s.gainScale, s.gainOffset); };
+  const int L = s.left, R = s.right, T = s.top, B = s.bottom;
+  MaskRectangles mask;
+  switch (specification.filterType) {
+    case kLowPass: {
+      const int p = x(specification.bands.lowPass[0]);
+      const int st = x(specification.bands.lowPass[1]);
+      mask.Add(L, y(-amax), p, B);
+      mask.Add(L, T, st, y(0));
+      mask.Add(st, T, R, y(-amin));
+      break;
+    }
+    case kHighPass: {
+      const int st = x(specification.bands.highPass[0]);
+      const int p = x(specification.bands.highPass[1]);
+      mask.Add(L, T, st, y(-amin));
+      mask.Add(st, T, R, y(0));
+      mask.Add(p, y(-amax), R, B);
+      break;
+    }
+    case kBandPass: {
+      const int s1 = x(specification.bands.bandPass[0]);
+      const int p1 = x(specification.bands.bandPass[1]);
+      const int p2 = x(specification.bands.bandPass[2]);
+      const int s2 = x(specification.bands.bandPass[3]);
+      mask.Add(L, T, s1, y(-amin));
+      mask.Add(s1, T, s2, y(0));
+      mask.Add(p1, y(-amax), p2, B);
+      mask.Add(s2, T, R, y(-amin));
+      break;
+    }
+    case kBandReject: {
+      const int p1 = x(specification.bands.bandReject[0]);
+      const int s1 = x(specification.bands.bandReject[1]);
+      const int s2 = x(specification.bands.bandReject[2]);
+      const int p2 = x(specification.bands.bandReject[3]);
+      mask.Add(L, y(-amax), p1, B);
+      mask.Add(L, T, R, y(0));
+      mask.Add(s1, y(0), s2, y(-amin));
+      mask.Add(p2, y(-amax), R, B);
+      break;
+    }
+  }
+  return mask;
+}
+
+}  // namespace
+
+void DrawLimitsMask(Canvas& canvas, const PlotScales& scales, const PlotSettings& settings,
+                    const MaskSpecification& specification) {
+  const MaskRectangles mask = Rectangles(scales, settings, specification);
+  canvas.SetBrushStyle(BrushStyle::kBackwardDiagonal);
+  canvas.SetBrushColor(kRed);
+  for (int i = 0; i < mask.count; ++i) {
+    const MaskRectangle& r = mask.rectangles[static_cast<std::size_t>(i)];
+    canvas.FillRect(r.left, r.top, r.right, r.bottom);
+  }
+  canvas.SetBrushStyle(BrushStyle::kSolid);
+  canvas.SetBrushColor(kBlack);
+}
+
+}  // namespace velk

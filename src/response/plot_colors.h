@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "app/design_table.h"
+#include "platform/canvas.h"
+
+namespace velk {
+
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kWhite{255, 255, 255};
+inline constexpr Color kSilver{192, 192, 192};
+inline constexpr Color kYellow{255, 255, 0};
+inline constexpr Color kRed{255, 0, 0};
+inline constexpr Color kGreen{0, 128, 0};
+inline constexpr Color kSkyBlue{166, 202, 240};
+inline constexpr Color kFuchsia{255, 0, 255};
+inline constexpr Color kPurple{128, 0, 128};
+
+// The colour of each design slot, design 1 first, in every plot that tells designs apart.
+inline constexpr std::array<Color, kMaxDesigns> kDesignColors{kWhite, kYellow, kSkyBlue, kGreen,
+                                                              kFuchsia};
+
+}  // namespace velk

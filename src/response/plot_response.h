@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/design_table.h"
+#include "platform/canvas.h"
+#include "response/limits_mask.h"
+#include "response/plot_scales.h"
+#include "response/plot_settings.h"
+#include "response/response_cache.h"
+
+namespace velk {
+
+// Repaints the whole frequency response plot on `canvas`: black background, the limits mask of
+// the specification being edited, grid, axes and range labels, the frequency unit, then the gain
+// curve (and on request the phase and delay curves) of every approximated design, design 1 on
+// top. Points not yet in `cache` are evaluated from the designs' root sets and stored in their
+// curve arrays; every other repaint only redraws. Nothing is drawn past the mask and the axes
+// while the current design has no approximation.
+//
+// Rewrites `scales`. When the frequency range does not lie on one side of zero it switches
+// settings.frequencyScale to linear: the caller shows that in the window. A text that is not a
+// number throws NotANumber where it is read: the ranges and the segments before anything is
+// drawn, the attenuations and band edges while the mask is drawn. More than 399 segments plot
+// 399; fewer than 1 plot no curve and leave the cache invalid.
+void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
+                  const MaskSpecification& mask, PlotScales& scales, ResponseCache& cache);
+
+}  // namespace velk

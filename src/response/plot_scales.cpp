@@ -1,0 +1,65 @@
+#include "response/plot_scales.h"
+
+#include <cmath>
+
+namespace velk {
+
+void SetPlotBounds(PlotScales& scales, int width, int height) {
+  scales.left = 50;
+  scales.top = 3;
+  scales.right = width - 5;
+  scales.bottom = height - 15;
+}
+
+void SetValueMappings(PlotScales& scales, long double gainMin, long double gainMax,
+                      long double delayMin, long double delayMax) {
+  const long double height = scales.bottom - scales.top;
+  scales.gainScale = height / (gainMin - gainMax);
+  scales.gainOffset = scales.bottom - gainMin * scales.gainScale;
+  scales.delayScale = height / (delayMin - delayMax);
+  scales.delayOffset = scales.bottom - delayMin * scales.delayScale;
+  scales.phaseScale = -height / 360;
+  scales.phaseOffset = scales.bottom + 180 * scales.phaseScale;
+}
+
+void SetFrequencyMapping(PlotScales& scales, long double fmin, long double fmax, int segments,
+                         bool logarithmic) {
+  const long double width = scales.right - scales.left;
+  const long double n = segments;
+  scales.pointStep = width / n;
+  scales.firstPointX = scales.left;
+  if (logarithmic) {
+    scales.frequencyStep = std::pow(fmax / fmin, 1 / n);
+    scales.xScale = width / std::log(fmax / fmin);
+    scales.xOffset = scales.right - scales.xScale * std::log(fmax);
+  } else {
+    scales.frequencyStep = (fmax - fmin) / n;
+    scales.xScale = width / (fmax - fmin);
+    scales.xOffset = scales.right - scales.xScale * fmax;
+  }
+}
+
+int FrequencyToPixel(const PlotScales& scales, const PlotSettings& settings, long double f) {
+  const long double u = settings.IsLogarithmic() ? std::log(f) : f;
+  const long double x = scales.xOffset + scales.xScale * u;
+  if (x > scales.right) return scales.right;
+  if (x < scales.left || std::isnan(x)) return scales.left;
+  return static_cast<int>(std::floor(x + 0.5L));
+}
+
+int ValueToPixel(const PlotScales& scales, long double v, long double scale, long double offset) {
+  const long double y = v * scale + offset;
+  if (y > scales.bottom) return scales.bottom;
+  if (y < scales.top || std::isnan(y)) return scales.top;
+  return static_cast<int>(std::floor(y + 0.5L));
+}
+
+int RoundToPixel(long double v) {
+  constexpr long double kFar = 1000000;
+  if (std::isnan(v)) return 0;
+  if (v > kFar) return static_cast<int>(kFar);
+  if (v < -kFar) return static_cast<int>(-kFar);
+  return static_cast<int>(std::floor(v + 0.5L));
+}
+
+}  // namespace velk

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace velk {
+
+// The largest number of segments: a plot has at most 400 points, the capacity of the response
+// cache and of each design's curve arrays.
+inline constexpr int kMaxSegments = 399;
+
+// Item indexes of the parameters window's radio groups.
+enum FrequencyScale { kLinearScale = 0, kLogarithmicScale = 1 };  // slog
+enum FrequencyUnit { kHertz = 0, kRadiansPerSecond = 1 };         // sHertz
+enum CurveColors { kColorsByType = 0, kColorsByDesign = 1 };      // scolor
+enum PlottedFunction { kInverseH = 0, kInverseK = 1 };            // sfunction: 1/H(jw), 1/K(jw)
+
+// The controls of the Frequency response parameters window as they stand when an operation reads
+// them: texts of the boxes, item indexes of the radio groups, states of the check boxes. The
+// texts are converted where the plot reads them. The initial values are the window's defaults.
+struct PlotSettings {
+  std::string frequencyMin = "0.2";  // twmin, in the frequency unit
+  std::string frequencyMax = "5";    // twmax
+  std::string gainMin = "-80";       // tgmin, dB
+  std::string gainMax = "10";        // tgmax, dB
+  std::string delayMin = "-10";      // tdmin, s
+  std::string delayMax = "50";       // tdmax, s
+  int frequencyScale = kLogarithmicScale;
+  int frequencyUnit = kRadiansPerSecond;
+  bool grid = true;              // splotg
+  bool limits = true;            // splotl
+  bool phase = true;             // splotp
+  bool delay = true;             // splotd
+  std::string segments = "299";  // tsegmf: the plot has segments + 1 points
+  int curveColors = kColorsByType;
+  int plottedFunction = kInverseH;
+
+  bool IsLogarithmic() const { return frequencyScale == kLogarithmicScale; }
+  friend bool operator==(const PlotSettings&, const PlotSettings&) = default;
+};
+
+// The segments text as it must stand after the box is left: "399" when it holds a number above
+// 399, otherwise unchanged (zero and negative numbers included). Throws NotANumber when the text
+// is not a whole number.
+std::string CapSegments(const std::string& segmentsText);
+
+}  // namespace velk

@@ -1,0 +1,167 @@
+#include "response/draw_axes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "response/recording_canvas.h"
+
+namespace velk {
+namespace {
+
+using testing::RecordingCanvas;
+
+constexpr Color kSilverPen{192, 192, 192};
+constexpr Color kYellowPen{255, 255, 0};
+constexpr Color kWhitePen{255, 255, 255};
+
+// A plot area of 1000 x 90 pixels: one pixel per dB on the gain range -80..10.
+struct Axes {
+  int left = 0, right = 1000, top = 0, bottom = 90;
+};
+
+TEST(DrawAxes, GainGridOfMinus80To10DrawsOneLinePer10DbInsideTheRange) {
+  RecordingCanvas canvas(1010, 110);
+  const Axes a;
+  DrawAxes(canvas, 0, 10, -80, 10, a.left, a.right, a.top, a.bottom, false, true);
+
+  // y of v dB = 90 - (v + 80); the ends -80 and 10 are not grid lines.
+  std::vector<int> expected;
+  for (int v = -70; v <= 0; v += 10) expected.push_back(10 - v);
+  std::vector<int> drawn;
+  for (const auto& line : canvas.DottedLines()) {
+    EXPECT_EQ(line.x1, a.left);
+    EXPECT_EQ(line.x2, a.right);
+    EXPECT_EQ(line.y1, line.y2);
+    EXPECT_EQ(line.penColor, kSilverPen);
+    drawn.push_back(line.y1);
+  }
+  EXPECT_EQ(drawn, expected);
+}
+
+TEST(DrawAxes, LogarithmicGridOf02To5HasTenthsThenAYellowDecadeThenUnits) {
+  RecordingCanvas canvas(1010, 110);
+  const Axes a;
+  DrawAxes(canvas, 0.2L, 5, 0, 10, a.left, a.right, a.top, a.bottom, true, true);
+
+  struct Expected {
+    long double frequency;
+    Color color;
+  };
+  const std::vector<Expected> expected = {
+      {0.3L, kSilverPen}, {0.4L, kSilverPen}, {0.5L, kSilverPen}, {0.6L, kSilverPen},
+      {0.7L, kSilverPen}, {0.8L, kSilverPen}, {0.9L, kSilverPen}, {1, kYellowPen},
+      {2, kSilverPen},    {3, kSilverPen},    {4, kSilverPen}};
+  const auto lines = canvas.DottedLines();  // the gain range 0..10 adds no line
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const long double f = expected[i].frequency;
+    const int x = static_cast<int>(std::floor(1000 * std::log(f / 0.2L) / std::log(25.0L) + 0.5L));
+    EXPECT_EQ(lines[i].x1, x) << "line at " << static_cast<double>(f);
+    EXPECT_EQ(lines[i].x2, x);
+    EXPECT_EQ(lines[i].y1, a.top);
+    EXPECT_EQ(lines[i].y2, a.bottom);
+    EXPECT_EQ(lines[i].penColor, expected[i].color) << "line at " << static_cast<double>(f);
+  }
+}
+
+TEST(DrawAxes, NarrowLogarithmicRangeTakesItsStepFromTheWidth) {
+  RecordingCanvas canvas(1010, 110);
+  const Axes a;
+  DrawAxes(canvas, 1, 1.5L, 0, 10, a.left, a.right, a.top, a.bottom, true, true);
+  // width 0.5 -> step 0.1: lines at 1.1 .. 1.4, none of them a decade line.
+  std::vector<int> drawn;
+  for (const auto& line : canvas.DottedLines()) {
+    EXPECT_EQ(line.penColor, kSilverPen);
+    drawn.push_back(line.x1);
+  }
+  std::vector<int> expected;
+  for (long double f : {1.1L, 1.2L, 1.3L, 1.4L}) {
+    expected.push_back(static_cast<int>(std::floor(1000 * std::log(f) / std::log(1.5L) + 0.5L)));
+  }
+  EXPECT_EQ(drawn, expected);
+}
+
+TEST(DrawAxes, RangesThatDrawNoGridLine) {
+  struct Case {
+    const char* name;
+    long double xmin, xmax, ymin, ymax;
+    bool logarithmic, grid;
+  };
+  const Case cases[] = {
+      {"width a power of ten with ends on its multiples", 0, 10, 0, 100, false, true},
+      {"zero-width ranges", 3, 3, 5, 5, false, true},
+      {"inverted ranges", 5, 0.2L, 10, -80, false, true},
+      {"inverted logarithmic range", 5, 0.2L, -80, 10, true, true},
+      {"grid switched off", 0.2L, 5, -80, 10, true, false},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas canvas(1010, 110);
+    DrawAxes(canvas, c.xmin, c.xmax, c.ymin, c.ymax, 0, 1000, 0, 90, c.logarithmic, c.grid);
+    EXPECT_TRUE(canvas.DottedLines().empty()) << c.name;
+    EXPECT_EQ(canvas.Lines().size(), 2u) << c.name << ": the two axis lines";
+    EXPECT_EQ(canvas.Of(RecordingCanvas::Kind::kText).size(), 4u) << c.name;
+  }
+}
+
+TEST(DrawAxes, WidthJustBelowAPowerOfTenTakesThatPowerAsStepOnTheFrequencyAxisOnly) {
+  // log10 of 0.9999999 is -4.3e-8: within the frequency axis's tolerance of 1e-6 below 0, so
+  // its step is 1 and no vertical line fits; the vertical axis steps by 0.1.
+  RecordingCanvas canvas(1010, 110);
+  DrawAxes(canvas, 0, 0.9999999L, 0, 0.9999999L, 0, 1000, 0, 90, false, true);
+  int vertical = 0, horizontal = 0;
+  for (const auto& line : canvas.DottedLines()) (line.x1 == line.x2 ? vertical : horizontal)++;
+  EXPECT_EQ(vertical, 0);
+  EXPECT_EQ(horizontal, 9);
+}
+
+TEST(DrawAxes, GridOfARangeNarrowerThanTheResolutionOfItsNumbersEnds) {
+  // Around 2^102 one unit in the last place is 2^39 (about 5.5e11): the grid step 1e11 added to
+  // a line position changes nothing, so a loop without a guard would never reach xmax.
+  const long double xmin = std::ldexp(1.0L, 102);
+  const long double xmax = std::nextafter(xmin, 2 * xmin);
+  RecordingCanvas canvas(1010, 110);
+  DrawAxes(canvas, xmin, xmax, xmin, xmax, 0, 1000, 0, 90, false, true);
+  EXPECT_LE(canvas.DottedLines().size(), 2u);
+  EXPECT_EQ(canvas.Lines().size() - canvas.DottedLines().size(), 2u);
+}
+
+TEST(DrawAxes, AxisLinesAndLabelsInTheirPlacesAndFormats) {
+  RecordingCanvas canvas(600, 303);
+  DrawAxes(canvas, 0.2L, 5, -80, 10, 50, 595, 3, 288, true, true);
+
+  const auto lines = canvas.Lines();
+  ASSERT_GE(lines.size(), 2u);
+  const auto& horizontal = lines[lines.size() - 2];
+  const auto& vertical = lines[lines.size() - 1];
+  for (const auto& axis : {horizontal, vertical}) {
+    EXPECT_EQ(axis.penStyle, PenStyle::kSolid);
+    EXPECT_EQ(axis.penColor, kWhitePen);
+  }
+  EXPECT_EQ((std::vector<int>{horizontal.x1, horizontal.y1, horizontal.x2, horizontal.y2}),
+            (std::vector<int>{0, 288, 595, 288}));
+  EXPECT_EQ((std::vector<int>{vertical.x1, vertical.y1, vertical.x2, vertical.y2}),
+            (std::vector<int>{50, 3, 50, 303}));
+
+  const auto texts = canvas.Of(RecordingCanvas::Kind::kText);
+  ASSERT_EQ(texts.size(), 4u);
+  struct Label {
+    const char* text;
+    int x, y;
+  };
+  // Text is 6 pixels per character on the recording canvas.
+  const Label expected[] = {{" 10.0", 50 - 30 - 2, 3},
+                            {"-80.0", 50 - 30 - 2, 288 - 13},
+                            {"   0.200", 52, 290},
+                            {"   5.000", 595 - 48, 290}};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(texts[i].text, expected[i].text);
+    EXPECT_EQ(texts[i].x1, expected[i].x) << expected[i].text;
+    EXPECT_EQ(texts[i].y1, expected[i].y) << expected[i].text;
+    EXPECT_EQ(texts[i].fontColor, kWhitePen);
+  }
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,201 @@
+#include "response/evaluate_response.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+
+#include "response/hand_designs.h"
+#include "response/plot_settings.h"
+
+namespace velk {
+namespace {
+
+using testing::kPi;
+using testing::MakeButterworth;
+using testing::PassbandFactor;
+using testing::SetFactored;
+using testing::SetRoot;
+using CL = std::complex<long double>;
+
+long double Degrees(long double radians) {
+  return radians * 180 / kPi;
+}
+
+TEST(EvaluateResponse, ButterworthGainIsMinusAmaxAtThePassbandEdgeAndFollowsItsClosedForm) {
+  struct Case {
+    int order;
+    long double amax, normalization;
+    int unit;
+    long double edge;  // the passband edge in the unit
+  };
+  const Case cases[] = {
+      {1, 3.0103L, 1, kRadiansPerSecond, 1},
+      {5, 1, 2, kRadiansPerSecond, 2},
+      {20, 0.5L, 2 * kPi, kHertz, 1},
+      {8, 0.1L, 1000, kHertz, 1000 / (2 * kPi)},
+  };
+  for (const Case& c : cases) {
+    Design d;
+    MakeButterworth(d, c.order, c.amax, c.normalization);
+    EXPECT_NEAR(static_cast<double>(EvaluateResponse(d, c.edge, c.unit, kInverseH).gain),
+                static_cast<double>(-c.amax), 1e-12)
+        << "order " << c.order;
+    EXPECT_NEAR(static_cast<double>(EvaluateResponse(d, 0, c.unit, kInverseH).gain), 0, 1e-12);
+    const long double eps = PassbandFactor(c.amax);
+    for (long double ratio : {0.5L, 1.7L, 3.0L}) {
+      const long double expected =
+          -10 * std::log10(1 + eps * eps * std::pow(ratio, 2.0L * c.order));
+      EXPECT_NEAR(static_cast<double>(EvaluateResponse(d, ratio * c.edge, c.unit, kInverseH).gain),
+                  static_cast<double>(expected), 1e-10)
+          << "order " << c.order << " at " << static_cast<double>(ratio) << " times the edge";
+    }
+  }
+}
+
+TEST(EvaluateResponse, InverseCharacteristicFunctionShowsPOverF) {
+  // Butterworth: K(jv) = eps (jv)^n, so P/F = 1 / (eps (jv)^n): gain -20 log10(eps v^n), phase
+  // -90 n degrees, and no delay from roots at the origin.
+  struct Case {
+    int order;
+    long double phase;
+  };
+  for (const Case& c : {Case{1, -90}, Case{3, 90}}) {
+    Design d;
+    MakeButterworth(d, c.order, 1, 2);
+    const long double eps = PassbandFactor(1);
+    for (long double w : {0.5L, 2.0L, 7.0L}) {
+      const long double v = w / 2;
+      const ResponsePoint point = EvaluateResponse(d, w, kRadiansPerSecond, kInverseK);
+      EXPECT_NEAR(static_cast<double>(point.gain),
+                  static_cast<double>(-20 * std::log10(eps * std::pow(v, c.order))), 1e-12);
+      EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(c.phase), 1e-12);
+      EXPECT_EQ(point.delay, 0);
+    }
+  }
+}
+
+TEST(EvaluateResponse, FirstOrderSectionPhaseAndDelay) {
+  // H = a / (s + a) with the frequency in Hz and normalization 3: v = 2 pi f / 3,
+  // phase = -atan(v / a), delay = a / (a^2 + v^2) / 3.
+  const long double a = 0.7L;
+  Design d;
+  d.normalization = 3;
+  SetFactored(d.Es, 1, 1);
+  SetRoot(d.EsRoots, 1, -a, 0);
+  SetFactored(d.Ps, 0, a);
+  for (long double f : {0.0L, 0.1L, 0.5L, 2.0L}) {
+    const long double v = 2 * kPi * f / 3;
+    const ResponsePoint point = EvaluateResponse(d, f, kHertz, kInverseH);
+    EXPECT_NEAR(static_cast<double>(point.gain),
+                static_cast<double>(-10 * std::log10(1 + (v / a) * (v / a))), 1e-13);
+    EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(-Degrees(std::atan(v / a))),
+                1e-12);
+    EXPECT_NEAR(static_cast<double>(point.delay), static_cast<double>(a / (a * a + v * v) / 3),
+                1e-15);
+  }
+}
+
+// H(jv) of a second-order section from its coefficients, and its group delay in s as the
+// numerical derivative -d arg H / dw with w = v * normalization.
+struct SecondOrder {
+  CL b2, b1, b0, a2, a1, a0;
+  long double normalization;
+  CL H(long double v) const {
+    const CL s(0, v);
+    return (b2 * s * s + b1 * s + b0) / (a2 * s * s + a1 * s + a0);
+  }
+  long double Delay(long double v) const {
+    const long double h = 1e-5L;
+    return -std::arg(H(v + h) / H(v - h)) / (2 * h) / normalization;
+  }
+};
+
+TEST(EvaluateResponse, SecondOrderSectionsMatchTheirCoefficientForm) {
+  const long double sigma = 0.3L, omega = 0.9L, r2 = sigma * sigma + omega * omega;
+  struct Case {
+    const char* name;
+    long double zeroRe, zeroIm;  // the numerator's root pair zeroRe +- j zeroIm
+    SecondOrder form;
+  };
+  const Case cases[] = {
+      // zeros mirrored into the right half plane: gain 0 dB, twice the poles' delay
+      {"all-pass", sigma, omega, {1, -2 * sigma, r2, 1, 2 * sigma, r2, 1.5L}},
+      // transmission zeros on the imaginary axis at +-2j add no delay
+      {"notch", 0, 2, {1, 0, 4, 1, 2 * sigma, r2, 1.5L}},
+  };
+  for (const Case& c : cases) {
+    Design d;
+    d.normalization = c.form.normalization;
+    SetFactored(d.Es, 2, 1);
+    SetRoot(d.EsRoots, 1, -sigma, omega);
+    SetRoot(d.EsRoots, 2, -sigma, -omega);
+    SetFactored(d.Ps, 2, 1);
+    SetRoot(d.PsRoots, 1, c.zeroRe, c.zeroIm);
+    SetRoot(d.PsRoots, 2, c.zeroRe, -c.zeroIm);
+    for (long double w : {0.1L, 0.8L, 1.35L, 2.5L, 6.0L}) {
+      const long double v = w / c.form.normalization;
+      const CL h = c.form.H(v);
+      const ResponsePoint point = EvaluateResponse(d, w, kRadiansPerSecond, kInverseH);
+      EXPECT_NEAR(static_cast<double>(point.gain),
+                  static_cast<double>(10 * std::log10(std::norm(h))), 1e-12)
+          << c.name << " at " << static_cast<double>(w);
+      EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(Degrees(std::arg(h))),
+                  1e-10)
+          << c.name << " at " << static_cast<double>(w);
+      EXPECT_NEAR(static_cast<double>(point.delay), static_cast<double>(c.form.Delay(v)), 1e-8)
+          << c.name << " at " << static_cast<double>(w);
+    }
+  }
+}
+
+TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
+  // H(z) = (z + 1) / (z - a), sampling at 10 Hz, frequency in Hz: theta = 2 pi f / 10.
+  // Group delay in samples: (1 - a cos theta) / (1 - 2 a cos theta + a^2) for the pole, minus
+  // 1/2 for the zero at z = -1.
+  const long double a = 0.6L, fs = 10;
+  Design d;
+  d.timeKind = kBilinear;
+  d.samplingFrequency = fs;
+  d.normalization = 123;  // not used by a digital design
+  SetFactored(d.Ez, 1, 1);
+  SetRoot(d.EsRoots, 1, a, 0);
+  SetFactored(d.Pz, 1, 1);
+  SetRoot(d.PsRoots, 1, -1, 0);
+  SetFactored(d.Es, 3, 7);  // the continuous polynomials must not be used
+  SetFactored(d.Ps, 0, 100);
+  for (long double f : {0.0L, 1.0L, 2.5L, 4.0L}) {
+    const long double theta = 2 * kPi * f / fs;
+    const long double c = std::cos(theta), s = std::sin(theta);
+    const ResponsePoint point = EvaluateResponse(d, f, kHertz, kInverseH);
+    const long double gain =
+        10 * std::log10(((c + 1) * (c + 1) + s * s) / ((c - a) * (c - a) + s * s));
+    const long double phase = Degrees(std::atan2(s, c + 1) - std::atan2(s, c - a));
+    const long double samples = (1 - a * c) / (1 - 2 * a * c + a * a) - 0.5L;
+    EXPECT_NEAR(static_cast<double>(point.gain), static_cast<double>(gain), 1e-13)
+        << static_cast<double>(f);
+    EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(phase), 1e-12)
+        << static_cast<double>(f);
+    EXPECT_NEAR(static_cast<double>(point.delay), static_cast<double>(samples / fs), 1e-15)
+        << static_cast<double>(f);
+  }
+  // In rad/s the same point lies at w = 2 pi f.
+  EXPECT_NEAR(
+      static_cast<double>(EvaluateResponse(d, 2 * kPi * 2.5L, kRadiansPerSecond, kInverseH).delay),
+      static_cast<double>(EvaluateResponse(d, 2.5L, kHertz, kInverseH).delay), 1e-15);
+}
+
+TEST(EvaluateResponse, RootAtTheEvaluatedFrequencyGivesMinusInfinityDb) {
+  Design d;
+  d.normalization = 1;
+  SetFactored(d.Es, 1, 1);
+  SetRoot(d.EsRoots, 1, -1, 0);
+  SetFactored(d.Ps, 2, 1);
+  SetRoot(d.PsRoots, 1, 0, 2);
+  SetRoot(d.PsRoots, 2, 0, -2);
+  const ResponsePoint point = EvaluateResponse(d, 2, kRadiansPerSecond, kInverseH);
+  EXPECT_TRUE(std::isinf(point.gain) && point.gain < 0);
+}
+
+}  // namespace
+}  // namespace velk
