@@ -34,6 +34,7 @@ class Application : public Ui {
   void HideWindow(WindowId window) override;
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   void Quit() override;
+  void RepaintResponse() override;
 
   QWidget* Window(WindowId window) const;
 

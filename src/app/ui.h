@@ -17,6 +17,8 @@ class Ui {
   virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
   // Ends the program.
   virtual void Quit() = 0;
+  // Recomputes and redraws the frequency response plot.
+  virtual void RepaintResponse() = 0;
 };
 
 }  // namespace velk

@@ -13,7 +13,7 @@ namespace velk::testing {
 class RecordingUi : public Ui {
  public:
   struct Action {
-    enum Kind { kShow, kHide, kAsk, kQuit } kind;
+    enum Kind { kShow, kHide, kAsk, kQuit, kRepaint } kind;
     WindowId window = WindowId::kFrequency;
     std::string text, caption;
     friend bool operator==(const Action&, const Action&) = default;
@@ -26,6 +26,9 @@ class RecordingUi : public Ui {
     return answerYes;
   }
   void Quit() override { actions.push_back({Action::kQuit, WindowId::kFrequency, "", ""}); }
+  void RepaintResponse() override {
+    actions.push_back({Action::kRepaint, WindowId::kFrequency, "", ""});
+  }
 
   std::vector<Action> actions;
   bool answerYes = false;

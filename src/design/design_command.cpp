@@ -1,0 +1,127 @@
+#include "design/design_command.h"
+
+#include <cmath>
+
+#include "app/text_conversion.h"
+#include "approx/characteristic_function.h"
+#include "approx/order_capacity.h"
+#include "design/band_edge_check.h"
+#include "design/design_driver.h"
+
+namespace velk {
+
+namespace {
+
+struct Specification {
+  int order;
+  long double samplingFrequency;
+  long double Amax;
+  long double Amin;
+};
+
+// The boxes converted in the order the design stores them, so that a failure names the first
+// box that is not a number.
+Specification ReadSpecification(const ApproximationSettings& s) {
+  Specification spec{};
+  spec.order = TextToInteger(s.order);
+  spec.samplingFrequency = TextToNumber(s.sampling);
+  spec.Amax = TextToNumber(s.amax);
+  spec.Amin = TextToNumber(s.amin);
+  return spec;
+}
+
+bool CheckSpecification(const Specification& spec, MessageLog& log) {
+  if (spec.order < 1) {
+    LogMessage(log, "The order must be at least 1.");
+  } else if (spec.samplingFrequency <= 0) {
+    LogMessage(log, "The sampling frequency must be above 0 Hz.");
+  } else if (spec.Amax <= 0) {
+    LogMessage(log, "The maximum passband attenuation must be above 0 dB.");
+  } else if (spec.Amin <= spec.Amax) {
+    LogMessage(log,
+               "The minimum stopband attenuation must be above the maximum passband attenuation.");
+  } else {
+    return true;
+  }
+  return false;
+}
+
+void StoreSpecification(Design& d, const ApproximationSettings& s, const Specification& spec) {
+  d.filterType = s.filterType;
+  d.approximation = s.approximation;
+  d.order = spec.order;
+  d.timeKind = s.timeKind;
+  d.samplingFrequency = spec.samplingFrequency;
+  d.Amax = spec.Amax;
+  d.Amin = spec.Amin;
+  d.title = s.title.substr(0, kMaxTitleLength);
+}
+
+// Each classical approximation is a choice of the roots at w = 0 of X (attenuation zeros at the
+// origin) and of Y (transmission zeros at infinity).
+void MapApproximation(Context& context, Design& d) {
+  static constexpr const char* kLogLines[] = {"Butterworth filter", "Chebyshev filter",
+                                              "Inverse Chebyshev filter", "Elliptic filter",
+                                              "Irregular filter"};
+  const int N = d.order;
+  const int parity = N % 2;
+  LogMessage(context.log, "%s", kLogLines[d.approximation]);
+  switch (d.approximation) {
+    case kButterworth:
+      d.n = N, d.nx0 = N, d.ny0 = N;
+      break;
+    case kChebyshev:
+      d.n = N, d.nx0 = parity, d.ny0 = N;
+      break;
+    case kInverseChebyshev:
+      d.n = N, d.nx0 = N, d.ny0 = parity;
+      break;
+    case kElliptic:
+      d.n = N, d.nx0 = parity, d.ny0 = parity;
+      break;
+    case kIrregular:
+      context.ui.ShowWindow(WindowId::kIrregular);
+      // An irregular design that holds an approximation keeps the roots set in its window.
+      if (!d.approximated) d.n = N, d.nx0 = parity, d.ny0 = parity;
+      break;
+  }
+}
+
+}  // namespace
+
+DesignOutcome DesignCommand(Context& context, const DesignInputs& inputs) {
+  const ApproximationSettings& s = inputs.approximation;
+  if (s.filterType < kLowPass || s.filterType > kBandReject || s.approximation < kButterworth ||
+      s.approximation > kIrregular || s.timeKind < kContinuous || s.timeKind > kLdi) {
+    return DesignOutcome::kRefused;
+  }
+  const Specification spec = ReadSpecification(s);
+  if (!CheckSpecification(spec, context.log)) return DesignOutcome::kRefused;
+  const auto limits = ReadPrecisionLimits(inputs.precision, context.log);
+  if (!limits) return DesignOutcome::kRefused;
+  Design edges;
+  edges.timeKind = s.timeKind;
+  edges.samplingFrequency = spec.samplingFrequency;
+  if (!CheckBandEdges(inputs.limits, s.filterType, edges, inputs.frequencyUnit, context.log)) {
+    return DesignOutcome::kRefused;
+  }
+
+  Design& d = context.table.Current();
+  StoreSpecification(d, s, spec);
+  MapApproximation(context, d);
+  d.epsilon = std::sqrt(std::pow(10.0L, 0.1L * d.Amax) - 1.0L);
+  LogMessage(context.log, "epsilon: %10.6Lf", d.epsilon);
+  d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * d.Amin) - 1.0L) / d.epsilon);
+  LogMessage(context.log, "alpha:   %10.6Lf", d.alpha);
+  // An order beyond the capacity has no room for its targets; the run refuses it.
+  const bool fits = LargestIntermediateDegree(d.n, d.nx0, d.ny0) <= kMaxDegree;
+  if (!d.approximated && fits) {
+    InitExtremeTargets(d.n, d.nx0, d.fx);
+    InitExtremeTargets(d.n, d.ny0, d.fy);
+  }
+  if (d.approximation == kIrregular) return DesignOutcome::kAwaitingIrregular;
+  RunDesign(context, d, inputs, *limits);
+  return d.approximated ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
+}
+
+}  // namespace velk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/context.h"
+#include "design/design_inputs.h"
+
+namespace velk {
+
+enum class DesignOutcome {
+  kRefused,            // a value out of range: a plain sentence in the log, nothing changed
+  kDesigned,           // the run ended with an approximated design
+  kNotPossible,        // the run ended "* The specified design was not possible"
+  kAwaitingIrregular,  // an irregular design waits for its extremes in the Irregular window
+};
+
+// The Design button: checks the inputs, stores the specification in the current design, maps the
+// approximation onto the characteristic function (n, nx0, ny0, epsilon, alpha and, for a design
+// that is not approximated, the extreme targets) and runs the design. A box that is not a number
+// throws NotANumber before the design is changed.
+DesignOutcome DesignCommand(Context& context, const DesignInputs& inputs);
+
+}  // namespace velk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/context.h"
+#include "design/design_inputs.h"
+#include "numeric/precision_settings.h"
+
+namespace velk {
+
+// Makes design `d` from its specification: starting point, optimisation of the prototype,
+// frequency transformation by the selected filter type, digital mapping, cascade preparation and
+// repaint, each step logged. Sets d.approximated; ends with "* The specified design was not
+// possible" when the order limit or a failure of the optimisation stopped it.
+void RunDesign(Context& context, Design& d, const DesignInputs& inputs,
+               const PrecisionLimits& limits);
+
+}  // namespace velk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "design/approximation_settings.h"
+#include "design/band_limits.h"
+#include "design/frequency_unit.h"
+#include "numeric/precision_settings.h"
+
+namespace velk {
+
+// Everything a design run reads from the windows, taken when the Design button is pressed: the
+// Approximation window, the band-limit boxes, the plot's frequency unit and the precision limits.
+struct DesignInputs {
+  ApproximationSettings approximation;
+  BandLimits limits;
+  int frequencyUnit = kUnitRadiansPerSecond;
+  PrecisionSettings precision;
+};
+
+}  // namespace velk

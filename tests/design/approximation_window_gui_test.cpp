@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/messages_window.h"
+#include "app/qt_application.h"
+#include "design/approximation_window.h"
+#include "design/highpass_limits_window.h"
+#include "design/lowpass_limits_window.h"
+#include "platform/radio_group.h"
+
+namespace velk {
+namespace {
+
+struct ApproximationWindowFixture : ::testing::Test {
+  ApproximationWindowFixture() : w(*app.fapproximation) {
+    app.ffrequency->show();
+    if (!QTest::qWaitForWindowExposed(app.ffrequency.get())) ADD_FAILURE() << "not shown";
+    app.ffrequency->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.ffrequency.get())) ADD_FAILURE() << "no activation";
+  }
+  ~ApproximationWindowFixture() override {
+    for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
+  }
+  QStringList Log() const {
+    return app.fmessages->tty1->toPlainText().split(QLatin1Char('\n')).mid(3);
+  }
+  void Retype(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  Application app;
+  Tfapproximation& w;
+};
+
+TEST_F(ApproximationWindowFixture, ShowsTheDefaultsOfDesignOne) {
+  const ApproximationSettings s = w.Settings();
+  EXPECT_EQ(s.filterType, 0);
+  EXPECT_EQ(s.approximation, 0);
+  EXPECT_EQ(s.order, "5");
+  EXPECT_EQ(s.timeKind, 0);
+  EXPECT_EQ(s.sampling, "10");
+  EXPECT_EQ(s.amin, "40");
+  EXPECT_EQ(s.amax, "1");
+  EXPECT_EQ(s.title, "filter1");
+  EXPECT_EQ(s.number, "1");
+  EXPECT_EQ(w.bapplyapprox->text(), QStringLiteral("Design"));
+  EXPECT_EQ(w.stype->title(), QStringLiteral("Filter type"));
+  EXPECT_EQ(w.ttitle->maxLength(), 59);
+}
+
+TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
+  Design& third = app.context.table.designs[2];
+  third.order = 7;
+  third.Amin = 55.5L;
+  third.title = "third";
+  third.approximated = true;
+
+  Retype(w.tnumber, QStringLiteral("3"));
+
+  EXPECT_EQ(app.context.table.currentDesign, 2);
+  EXPECT_EQ(w.torder->text(), QStringLiteral("7"));
+  EXPECT_EQ(w.tamin->text(), QStringLiteral("55.5"));
+  EXPECT_EQ(w.tsampling->text(), QStringLiteral("10"));
+  EXPECT_EQ(w.ttitle->text(), QStringLiteral("third"));
+  EXPECT_TRUE(third.approximated);  // same filter type: not cleared
+  EXPECT_TRUE(Log().isEmpty());
+}
+
+TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeClearsItAndShowsItsLimits) {
+  Design& second = app.context.table.designs[1];
+  second.filterType = kHighPass;
+  second.approximated = true;
+
+  Retype(w.tnumber, QStringLiteral("2"));
+
+  EXPECT_EQ(w.stype->itemIndex(), kHighPass);
+  EXPECT_FALSE(second.approximated);
+  EXPECT_EQ(Log(), QStringList{"Design cleared"});
+  EXPECT_TRUE(app.fhplimits->isVisible());
+  EXPECT_FALSE(app.flplimits->isVisible());
+}
+
+TEST_F(ApproximationWindowFixture, AnEmptyDesignNumberIsReportedAndChangesNothing) {
+  Retype(w.tnumber, QStringLiteral("2"));
+  QString report;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    report = box->text();
+    box->accept();
+  });
+  w.tnumber->selectAll();
+  QTest::keyClick(w.tnumber, Qt::Key_Backspace);
+  EXPECT_TRUE(report.contains(QStringLiteral("''"))) << report.toStdString();
+  EXPECT_EQ(app.context.table.currentDesign, 1);
+}
+
+TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPolynomials) {
+  Design& d = app.context.table.Current();
+  d.approximated = true;
+  d.biquadsDesigned = true;
+  d.X.degree = 5;
+
+  QTest::keyClick(w.torder, Qt::Key_Return);  // left without an edit: nothing happens
+  EXPECT_TRUE(d.approximated);
+
+  Retype(w.torder, QStringLiteral("6"));
+  EXPECT_FALSE(d.approximated);
+  EXPECT_FALSE(d.biquadsDesigned);
+  EXPECT_EQ(d.X.degree, 5);
+  EXPECT_EQ(Log(), QStringList{"Design cleared"});
+}
+
+TEST_F(ApproximationWindowFixture, LeavingTheTitleStoresIt) {
+  Retype(w.ttitle, QStringLiteral("my lowpass"));
+  EXPECT_EQ(app.context.table.Current().title, "my lowpass");
+}
+
+}  // namespace
+}  // namespace velk

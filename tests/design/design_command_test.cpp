@@ -1,0 +1,218 @@
+#include "design/design_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/recording_ui.h"
+#include "app/start_up.h"
+#include "app/text_conversion.h"
+
+namespace velk {
+namespace {
+
+using testing::RecordingContext;
+
+struct DesignCommandFixture : ::testing::Test {
+  DesignCommandFixture() {
+    FirstActivation(r.context);
+    r.lines.clear();
+    r.ui.actions.clear();
+  }
+  DesignOutcome Design() { return DesignCommand(r.context, inputs); }
+  velk::Design& current() { return r.context.table.Current(); }
+  bool Logged(const std::string& line) const {
+    return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
+  }
+  // Index of the first log line equal to `line`, or -1.
+  long IndexOf(const std::string& line) const {
+    const auto it = std::find(r.lines.begin(), r.lines.end(), line);
+    return it == r.lines.end() ? -1 : it - r.lines.begin();
+  }
+  RecordingContext r;
+  DesignInputs inputs;
+};
+
+TEST_F(DesignCommandFixture, DefaultWindowDesignsAButterworthLowPass) {
+  EXPECT_EQ(Design(), DesignOutcome::kDesigned);
+  ASSERT_GE(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines[0], "Butterworth filter");
+  EXPECT_EQ(r.lines[1], "epsilon:   0.508847");
+  EXPECT_EQ(r.lines[2], "alpha:    14.018304");
+  EXPECT_EQ(r.lines[3], "X(w): ");
+  EXPECT_EQ(r.lines.back(), "Design complete");
+  EXPECT_TRUE(current().approximated);
+  EXPECT_EQ(current().nPoles, 5);
+  EXPECT_EQ(current().nSections, 3);
+  EXPECT_EQ(current().normalization, 1.0L);
+}
+
+TEST_F(DesignCommandFixture, MapsEachApproximationOntoRootsAtTheOrigin) {
+  struct Case {
+    int approximation, order, nx0, ny0;
+    const char* line;
+  };
+  const Case cases[] = {{kButterworth, 5, 5, 5, "Butterworth filter"},
+                        {kChebyshev, 4, 0, 4, "Chebyshev filter"},
+                        {kChebyshev, 5, 1, 5, "Chebyshev filter"},
+                        {kInverseChebyshev, 5, 5, 1, "Inverse Chebyshev filter"},
+                        {kElliptic, 6, 0, 0, "Elliptic filter"},
+                        {kElliptic, 5, 1, 1, "Elliptic filter"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line + std::to_string(c.order));
+    r.lines.clear();
+    current().approximated = false;
+    inputs.approximation.approximation = c.approximation;
+    inputs.approximation.order = std::to_string(c.order);
+    EXPECT_EQ(Design(), DesignOutcome::kDesigned);
+    EXPECT_EQ(r.lines[0], c.line);
+    EXPECT_EQ(current().n, c.order);
+    EXPECT_EQ(current().nx0, c.nx0);
+    EXPECT_EQ(current().ny0, c.ny0);
+  }
+}
+
+TEST_F(DesignCommandFixture, IrregularOrderSixStartsFromTheEllipticTargetsAndWaits) {
+  inputs.approximation.order = "6";
+  // An irregular design stops before the run, so the targets the command set can be seen; it
+  // starts as the elliptic design of the same order.
+  inputs.approximation.approximation = kIrregular;
+  EXPECT_EQ(Design(), DesignOutcome::kAwaitingIrregular);
+  const velk::Design& d = current();
+  EXPECT_EQ(d.nx0, 0);
+  EXPECT_EQ(d.ny0, 0);
+  EXPECT_EQ(d.fx[1], -1.0L);
+  EXPECT_EQ(d.fx[2], 1.0L);
+  EXPECT_EQ(d.fx[3], -1.0L);
+  EXPECT_EQ(d.fy[1], -1.0L);
+  EXPECT_EQ(d.fy[2], 1.0L);
+  EXPECT_EQ(d.fy[3], -1.0L);
+  EXPECT_FALSE(d.approximated);
+  EXPECT_FALSE(Logged("Design complete"));
+  EXPECT_EQ(r.ui.actions.front(), testing::Shown(WindowId::kIrregular));
+}
+
+TEST_F(DesignCommandFixture, FirstBandPassEllipticRunLogsTheWholeProtocolInOrder) {
+  inputs.approximation.filterType = kBandPass;
+  inputs.approximation.approximation = kElliptic;
+  inputs.approximation.timeKind = kBilinear;
+  inputs.approximation.order = "5";
+  inputs.limits.bandPass = {"0.5", "0.8", "1.25", "2"};
+  ASSERT_EQ(Design(), DesignOutcome::kDesigned);
+
+  const std::vector<std::string> milestones = {
+      "Elliptic filter",
+      "epsilon:   0.508847",
+      "alpha:    14.018304",
+      "X(w): ",
+      "Initial approximation: w^(0)*C(5)(w)",  // m = n - z + 1 = 5, k = 0
+      "Y(w): ",
+      "Doing LP-BP transformation...",
+      "Doing bilinear transformation...",
+      "Preparing cascade design...",
+      "Design complete"};
+  long previous = -1;
+  for (const std::string& line : milestones) {
+    const long index = IndexOf(line);
+    EXPECT_GT(index, previous) << line;
+    previous = index;
+  }
+  EXPECT_EQ(r.lines.back(), "Design complete");
+  EXPECT_EQ(current().nPoles, 10);
+  EXPECT_EQ(current().nSections, 5);
+}
+
+TEST_F(DesignCommandFixture, SecondUnchangedRunStartsFromThePreviousOptimum) {
+  inputs.approximation.approximation = kElliptic;
+  ASSERT_EQ(Design(), DesignOutcome::kDesigned);
+  r.lines.clear();
+  ASSERT_EQ(Design(), DesignOutcome::kDesigned);
+  EXPECT_FALSE(Logged("X(w): "));
+  EXPECT_FALSE(Logged("Y(w): "));
+  EXPECT_EQ(r.lines.back(), "Design complete");
+}
+
+TEST_F(DesignCommandFixture, BandPassOrderTwentyOneIsTooHigh) {
+  inputs.approximation.filterType = kBandPass;
+  inputs.approximation.order = "21";
+  EXPECT_EQ(Design(), DesignOutcome::kNotPossible);
+  const long tooHigh = IndexOf("* Too high order");
+  ASSERT_GE(tooHigh, 0);
+  EXPECT_EQ(
+      std::vector<std::string>(r.lines.begin() + tooHigh, r.lines.end()),
+      (std::vector<std::string>{"* Too high order", "Preparing cascade design...",
+                                "Design complete", "* The specified design was not possible"}));
+  EXPECT_FALSE(current().approximated);
+}
+
+TEST_F(DesignCommandFixture, BandPassOrderTwentyReachesDegreeForty) {
+  inputs.approximation.filterType = kBandPass;
+  inputs.approximation.order = "20";
+  EXPECT_EQ(Design(), DesignOutcome::kDesigned);
+  EXPECT_EQ(current().nPoles, 40);
+  EXPECT_EQ(current().nSections, 20);
+}
+
+TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityEndAsNotPossible) {
+  for (const char* order : {"41", "1000"}) {
+    SCOPED_TRACE(order);
+    r.lines.clear();
+    inputs.approximation.order = order;
+    EXPECT_EQ(Design(), DesignOutcome::kNotPossible);
+    EXPECT_TRUE(Logged("* Too high order"));
+    EXPECT_EQ(r.lines.back(), "* The specified design was not possible");
+  }
+}
+
+TEST_F(DesignCommandFixture, HertzUnitGivesANormalizationOfTwoPi) {
+  inputs.frequencyUnit = kUnitHertz;
+  ASSERT_EQ(Design(), DesignOutcome::kDesigned);
+  EXPECT_NEAR(static_cast<double>(current().normalization), 6.283185307179586, 1e-15);
+}
+
+TEST_F(DesignCommandFixture, RefusedInputsLeaveTheDesignAsItWas) {
+  ASSERT_EQ(Design(), DesignOutcome::kDesigned);
+  const velk::Design before = current();
+  struct Case {
+    const char* what;
+    void (*change)(DesignInputs&);
+  };
+  const Case cases[] = {
+      {"order 0", [](DesignInputs& i) { i.approximation.order = "0"; }},
+      {"Amax 0", [](DesignInputs& i) { i.approximation.amax = "0"; }},
+      {"Amin below Amax", [](DesignInputs& i) { i.approximation.amin = "0.5"; }},
+      {"sampling 0", [](DesignInputs& i) { i.approximation.sampling = "0"; }},
+      {"edges not increasing",
+       [](DesignInputs& i) {
+         i.limits.lowPass = {"2", "1.2"};
+       }},
+      {"precision", [](DesignInputs& i) { i.precision.timax = "0"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignInputs bad = inputs;
+    c.change(bad);
+    r.lines.clear();
+    EXPECT_EQ(DesignCommand(r.context, bad), DesignOutcome::kRefused);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].back(), '.');
+    EXPECT_TRUE(current().approximated);
+    EXPECT_EQ(current().Amax, before.Amax);
+    EXPECT_EQ(current().order, before.order);
+  }
+}
+
+TEST_F(DesignCommandFixture, ATextThatIsNotANumberStopsBeforeTheDesignChanges) {
+  ASSERT_EQ(Design(), DesignOutcome::kDesigned);
+  inputs.approximation.amin = "40dB";
+  inputs.approximation.order = "7";
+  r.lines.clear();
+  EXPECT_THROW(Design(), NotANumber);
+  EXPECT_TRUE(r.lines.empty());
+  EXPECT_EQ(current().order, 5);
+  EXPECT_TRUE(current().approximated);
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,98 @@
+#include "design/design_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "app/recording_ui.h"
+#include "app/start_up.h"
+#include "app/text_conversion.h"
+
+namespace velk {
+namespace {
+
+using testing::Hidden;
+using testing::RecordingContext;
+using testing::Shown;
+using Actions = std::vector<testing::RecordingUi::Action>;
+
+struct SelectionFixture : ::testing::Test {
+  SelectionFixture() {
+    FirstActivation(r.context);
+    r.lines.clear();
+    r.ui.actions.clear();
+  }
+  RecordingContext r;
+};
+
+TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
+  Design& third = r.context.table.designs[2];
+  third.filterType = kBandPass;
+  third.approximation = kElliptic;
+  third.order = 7;
+  third.timeKind = kLdi;
+  third.samplingFrequency = 10;
+  third.Amax = 0.5L;
+  third.Amin = 60;
+  third.title = "notch";
+
+  const auto settings = SelectDesign(r.context, "3");
+
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_EQ(r.context.table.currentDesign, 2);
+  EXPECT_EQ(settings->filterType, kBandPass);
+  EXPECT_EQ(settings->approximation, kElliptic);
+  EXPECT_EQ(settings->order, "7");
+  EXPECT_EQ(settings->timeKind, kLdi);
+  EXPECT_EQ(settings->sampling, "10");  // "%Lg": no trailing zeros
+  EXPECT_EQ(settings->amax, "0.5");
+  EXPECT_EQ(settings->amin, "60");
+  EXPECT_EQ(settings->title, "notch");
+  EXPECT_EQ(r.ui.actions, (Actions{Hidden(WindowId::kPairing), Shown(WindowId::kApproximation)}));
+  EXPECT_TRUE(r.lines.empty());
+}
+
+TEST_F(SelectionFixture, NumbersOutsideTheTableKeepThePreviousDesign) {
+  SelectDesign(r.context, "2");
+  r.ui.actions.clear();
+  for (const char* text : {"0", "6", "-1", "99"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(SelectDesign(r.context, text).has_value());
+    EXPECT_EQ(r.context.table.currentDesign, 1);
+  }
+  EXPECT_TRUE(r.ui.actions.empty());
+}
+
+TEST_F(SelectionFixture, ATextThatIsNotANumberChangesNothing) {
+  SelectDesign(r.context, "2");
+  EXPECT_THROW(SelectDesign(r.context, ""), NotANumber);
+  EXPECT_THROW(SelectDesign(r.context, "x"), NotANumber);
+  EXPECT_EQ(r.context.table.currentDesign, 1);
+}
+
+TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {
+  Design& d = r.context.table.Current();
+  d.approximated = true;
+  d.biquadsDesigned = true;
+  d.Es.degree = 5;
+  d.X.degree = 5;
+  d.order = 5;
+
+  ClearDesign(r.context);
+
+  EXPECT_FALSE(d.approximated);
+  EXPECT_FALSE(d.biquadsDesigned);
+  EXPECT_EQ(d.Es.degree, 5);
+  EXPECT_EQ(d.X.degree, 5);
+  EXPECT_EQ(r.lines, std::vector<std::string>{"Design cleared"});
+  EXPECT_EQ(r.ui.actions, Actions{Hidden(WindowId::kRoots)});
+}
+
+TEST_F(SelectionFixture, TitlesAreStoredAndCutToFiftyNineCharacters) {
+  StoreTitle(r.context, "lowpass A");
+  EXPECT_EQ(r.context.table.Current().title, "lowpass A");
+  StoreTitle(r.context, std::string(70, 't'));
+  EXPECT_EQ(r.context.table.Current().title, std::string(59, 't'));
+  EXPECT_EQ(r.context.table.designs[1].title, "filter2");
+}
+
+}  // namespace
+}  // namespace velk
