@@ -1,0 +1,209 @@
+// velk-design: designs one filter from the command line by the same path as the Design button
+// of the Approximation window, prints the message log on standard output and optionally lists
+// and saves the design.
+//
+// Exit status: 0 designed; 1 the run ended "* The specified design was not possible"; 2 the
+// arguments or values were refused before any design ran (one line on standard error).
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/context.h"
+#include "app/start_up.h"
+#include "app/text_conversion.h"
+#include "design/design_command.h"
+#include "output/design_files.h"
+#include "output/listing.h"
+
+namespace velk {
+namespace {
+
+constexpr int kDesigned = 0;
+constexpr int kNotPossible = 1;
+constexpr int kRefused = 2;
+
+const char* const kUsage =
+    "usage: velk-design [--type lowpass|highpass|bandpass|bandreject]\n"
+    "         [--approximation butterworth|chebyshev|inverse-chebyshev|elliptic]\n"
+    "         [--order N] [--time continuous|bilinear|ldi] [--sampling HZ]\n"
+    "         [--amax DB] [--amin DB] [--edges E1,E2[,E3,E4]] [--unit hz|rad/s]\n"
+    "         [--title NAME] [--max-iterations N] [--min-root-tol T] [--max-root-tol T]\n"
+    "         [--passes-before-inversion N] [--optimization-tol T]\n"
+    "         [--save] [--dir DIR] [--list]\n";
+
+// Windows do not exist here: every request to show or repaint one is ignored.
+class HeadlessUi : public Ui {
+ public:
+  void ShowWindow(WindowId) override {}
+  void HideWindow(WindowId) override {}
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void Quit() override {}
+  void RepaintResponse() override {}
+};
+
+struct Options {
+  DesignInputs inputs;
+  std::optional<std::string> edges;
+  bool save = false;
+  bool list = false;
+  std::string directory = ".";
+};
+
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+int Choice(const std::string& option, const std::string& value,
+           const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == value) return static_cast<int>(i);
+  }
+  throw Refusal("velk-design: " + option + " does not take '" + value + "'");
+}
+
+std::vector<std::string> SplitEdges(const std::string& text) {
+  std::vector<std::string> edges;
+  std::stringstream stream(text);
+  std::string edge;
+  while (std::getline(stream, edge, ',')) edges.push_back(edge);
+  if (!text.empty() && text.back() == ',') edges.emplace_back();
+  return edges;
+}
+
+// Writes the edges into the limits window of the chosen filter type, in that window's box order.
+void ApplyEdges(Options& o) {
+  if (!o.edges) return;
+  const std::vector<std::string> edges = SplitEdges(*o.edges);
+  BandLimits& limits = o.inputs.limits;
+  const int type = o.inputs.approximation.filterType;
+  const std::size_t wanted = (type == kLowPass || type == kHighPass) ? 2 : 4;
+  if (edges.size() != wanted) {
+    throw Refusal("velk-design: --edges needs " + std::to_string(wanted) +
+                  " comma-separated values for this filter type");
+  }
+  auto copy = [&edges](auto& boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = edges[i];
+  };
+  switch (type) {
+    case kLowPass:
+      copy(limits.lowPass);
+      break;
+    case kHighPass:
+      copy(limits.highPass);
+      break;
+    case kBandPass:
+      copy(limits.bandPass);
+      break;
+    default:
+      copy(limits.bandReject);
+      break;
+  }
+}
+
+Options ParseArguments(const std::vector<std::string>& args) {
+  Options o;
+  ApproximationSettings& a = o.inputs.approximation;
+  PrecisionSettings& p = o.inputs.precision;
+  const std::map<std::string, std::string*> texts = {{"--order", &a.order},
+                                                     {"--sampling", &a.sampling},
+                                                     {"--amax", &a.amax},
+                                                     {"--amin", &a.amin},
+                                                     {"--title", &a.title},
+                                                     {"--max-iterations", &p.timax},
+                                                     {"--min-root-tol", &p.ttolr},
+                                                     {"--max-root-tol", &p.ttolrmax},
+                                                     {"--passes-before-inversion", &p.tikmax},
+                                                     {"--optimization-tol", &p.ttolo},
+                                                     {"--dir", &o.directory}};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--save") {
+      o.save = true;
+      continue;
+    }
+    if (option == "--list") {
+      o.list = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      throw Refusal("velk-design: option '" + option + "' is unknown or has no value");
+    }
+    const std::string& value = args[++i];
+    if (auto text = texts.find(option); text != texts.end()) {
+      *text->second = value;
+    } else if (option == "--type") {
+      a.filterType = Choice(option, value, {"lowpass", "highpass", "bandpass", "bandreject"});
+    } else if (option == "--approximation") {
+      a.approximation =
+          Choice(option, value, {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic"});
+    } else if (option == "--time") {
+      a.timeKind = Choice(option, value, {"continuous", "bilinear", "ldi"});
+    } else if (option == "--unit") {
+      o.inputs.frequencyUnit = Choice(option, value, {"hz", "rad/s"});
+    } else if (option == "--edges") {
+      o.edges = value;
+    } else {
+      throw Refusal("velk-design: unknown option '" + option + "'");
+    }
+  }
+  if (a.title.size() > kMaxTitleLength) {
+    throw Refusal("velk-design: the title has more than 59 characters");
+  }
+  ApplyEdges(o);
+  return o;
+}
+
+int Run(const std::vector<std::string>& args) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return kDesigned;
+  }
+  Options options;
+  try {
+    options = ParseArguments(args);
+  } catch (const Refusal& refusal) {
+    std::cerr << refusal.what() << '\n';
+    return kRefused;
+  }
+
+  HeadlessUi ui;
+  Context context(ui);
+  FirstActivation(context);          // sets up the design table; its banner belongs to the windows
+  std::vector<std::string> pending;  // the log, held back until the inputs are accepted
+  context.log.sink = [&pending](const std::string& line) { pending.push_back(line); };
+  context.table.Current().title = options.inputs.approximation.title;
+
+  DesignOutcome outcome;
+  try {
+    outcome = DesignCommand(context, options.inputs);
+  } catch (const NotANumber& error) {
+    std::cerr << "velk-design: " << error.what() << '\n';
+    return kRefused;
+  }
+  if (outcome == DesignOutcome::kRefused) {
+    // A refusal is the one line the command logged.
+    std::cerr << "velk-design: " << (pending.empty() ? "refused" : pending.front()) << '\n';
+    return kRefused;
+  }
+  for (const std::string& line : pending) std::cout << line << '\n';
+  context.log.sink = [](const std::string& line) { std::cout << line << '\n'; };
+  const int current = context.table.currentDesign;
+  if (options.list) ListDesign(context.log, context.table, current);
+  if (options.save) SaveDesign(context.log, context.table, current, options.directory);
+  std::cout.flush();
+  return outcome == DesignOutcome::kDesigned ? kDesigned : kNotPossible;
+}
+
+}  // namespace
+}  // namespace velk
+
+int main(int argc, char* argv[]) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return velk::Run(args);
+}
