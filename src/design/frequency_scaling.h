@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/design.h"
+#include "design/band_limits.h"
+
+namespace velk {
+
+// The frequency the prototype's normalized frequency 1 stands for, and the relative bandwidth of
+// a band-pass or band-reject filter.
+struct ScalingFactors {
+  long double w0 = 1;         // in the frequency unit of the band edges
+  long double bandwidth = 0;  // B: (upper - lower passband edge) / w0; 0 for low- and high-pass
+};
+
+// Reads the prewarped passband edges of the limits window of `filterType` (item index of the
+// filter-type selector): the edge itself for low-pass and high-pass, the geometric centre w0 and
+// the relative bandwidth B of the two edges for band-pass and band-reject. Each box is converted
+// when it is read; a text that is not a number throws NotANumber.
+ScalingFactors FrequencyScaling(const BandLimits& limits, int filterType, const Design& design,
+                                int frequencyUnit);
+
+}  // namespace velk

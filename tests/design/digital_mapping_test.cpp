@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/bilinear_transform.h"
+#include "design/highpass_transform.h"
+#include "design/ldi_transform.h"
+#include "design/transform_fixture.h"
+#include "numeric/poly_stack.h"
+
+namespace velk {
+namespace {
+
+using test::Cx;
+using test::LogLines;
+using test::Prototype;
+using test::RootsOf;
+using test::ValueAt;
+
+const long double kTwoPi = 6.283185307179586476925286766559L;
+
+bool Near(Cx found, Cx expected, long double tolerance = 1e-13L) {
+  return std::abs(found - expected) <= tolerance * std::max(1.0L, std::abs(expected));
+}
+
+// Normalization and sampling frequency pairs: the default low-pass edge in Hz (2π rad/s) and in
+// rad/s at 10 Hz, and an edge at 70% of half the sampling frequency.
+struct Timing {
+  long double normalization, samplingFrequency;
+};
+const Timing kTimings[] = {{kTwoPi, 10}, {1, 10}, {2.2L, 1}};
+
+// The prototype itself, or its high-pass version, in which F has a lower degree than E.
+Design DigitalDesign(const Prototype& prototype, bool highPass, int timeKind, const Timing& t) {
+  Design d = test::MakeDesign(prototype);
+  if (highPass) {
+    PolyStack stack;
+    MessageLog quiet;
+    TransformHighPass(stack, d, quiet);
+  }
+  d.timeKind = timeKind;
+  d.normalization = t.normalization;
+  d.samplingFrequency = t.samplingFrequency;
+  return d;
+}
+
+void ExpectContinuousUnchanged(const Design& d, const Design& original) {
+  for (const auto& [p, q] :
+       {std::pair{&d.Es, &original.Es}, {&d.Ps, &original.Ps}, {&d.Fs, &original.Fs}}) {
+    EXPECT_EQ(p->degree, q->degree);
+    EXPECT_EQ(p->cte, q->cte);
+    EXPECT_EQ(p->a, q->a);
+  }
+}
+
+// The bilinear map is the substitution s = K2·(z - 1)/(z + 1), K2 = 2·fs / normalization: the
+// digital P/E and F/E equal the continuous ones at the substituted point, every polynomial has
+// the degree of E, Ez is monic with multiplier 1 and the continuous filter stays.
+TEST(TransformBilinear, IsTheSubstitutionOfTheContinuousVariable) {
+  const Cx points[] = {std::polar(1.0L, 0.3L), std::polar(1.0L, 2.9L), {0.4L, -0.2L}, {-2, 1}};
+  for (const Timing& t : kTimings) {
+    for (const Prototype& prototype : test::Prototypes()) {
+      for (const bool highPass : {false, true}) {
+        SCOPED_TRACE(prototype.name + (highPass ? ", high-pass" : "") + ", fs " +
+                     std::to_string(static_cast<double>(t.samplingFrequency)));
+        Design d = DigitalDesign(prototype, highPass, kBilinear, t);
+        const Design original = DigitalDesign(prototype, highPass, kBilinear, t);
+        PolyStack stack;
+        LogLines out;
+        TransformBilinear(stack, d, out.log);
+
+        EXPECT_TRUE(out.lines.empty());
+        ExpectContinuousUnchanged(d, original);
+        const int n = original.Es.degree;
+        EXPECT_EQ(d.Ez.degree, n);
+        EXPECT_EQ(d.Pz.degree, n);
+        EXPECT_EQ(d.Fz.degree, n);
+        EXPECT_EQ(d.Ez.cte, 1.0L);
+        // The zeros at infinity are at z = -1.
+        int atMinusOne = 0;
+        for (const Cx& z : RootsOf(d.PsRoots, n)) atMinusOne += Near(z, -1.0L, 1e-15L);
+        EXPECT_EQ(atMinusOne, n - original.Ps.degree);
+        const long double K2 = 2 * t.samplingFrequency / t.normalization;
+        for (const Cx z : points) {
+          const Cx s = K2 * (z - 1.0L) / (z + 1.0L);
+          const Cx e = ValueAt(original.Es, s);
+          EXPECT_TRUE(Near(ValueAt(d.Pz, z) / ValueAt(d.Ez, z), ValueAt(original.Ps, s) / e));
+          EXPECT_TRUE(Near(ValueAt(d.Fz, z) / ValueAt(d.Ez, z), ValueAt(original.Fs, s) / e));
+          EXPECT_TRUE(Near(test::ProductAt(d.Ez, d.EsRoots, z), ValueAt(d.Ez, z)));
+          EXPECT_TRUE(Near(test::ProductAt(d.Pz, d.PsRoots, z), ValueAt(d.Pz, z)));
+          EXPECT_TRUE(Near(test::ProductAt(d.Fz, d.FsRoots, z), ValueAt(d.Fz, z)));
+        }
+      }
+    }
+  }
+}
+
+// 1/(s + 1) with F = s, by hand: with p = (K2 - 1)/(K2 + 1), H(z) = (z + 1)/((K2 + 1)(z - p))
+// and F(z)/E(z) = K2·(z - 1)/((K2 + 1)(z - p)).
+TEST(TransformBilinear, MapsTheFirstOrderPrototypeAsComputedByHand) {
+  Design d = test::MakeDesign(test::Prototypes()[0]);
+  d.normalization = kTwoPi;  // 1 Hz
+  d.samplingFrequency = 10;
+  PolyStack stack;
+  LogLines out;
+  TransformBilinear(stack, d, out.log);
+  const long double K2 = 10 / 3.141592653589793238462643383279502884L;
+  const long double p = (K2 - 1) / (K2 + 1);
+  EXPECT_NEAR(static_cast<double>(d.Ez.a[0]), static_cast<double>(-p), 1e-16);
+  EXPECT_EQ(d.Ez.a[1], 1.0L);
+  EXPECT_NEAR(static_cast<double>(d.EsRoots.re[1]), static_cast<double>(p), 1e-16);
+  EXPECT_EQ(d.EsRoots.im[1], 0.0L);
+  EXPECT_NEAR(static_cast<double>(d.Pz.cte), static_cast<double>(1 / (K2 + 1)), 1e-16);
+  EXPECT_EQ(d.Pz.a[0], 1.0L);
+  EXPECT_EQ(d.Pz.a[1], 1.0L);
+  EXPECT_NEAR(static_cast<double>(d.Fz.cte), static_cast<double>(K2 / (K2 + 1)), 1e-16);
+  EXPECT_EQ(d.Fz.a[0], -1.0L);
+  EXPECT_EQ(d.Fz.a[1], 1.0L);
+}
+
+// A continuous root r goes to the z with (z - 1)²/z = (c·r)², c = normalization / fs, that is
+// z = (2 + q² + q·sqrt(q² + 4))/2 for q = c·r. The digital filter has at z = -1 the gains that
+// the continuous one has at s = j·2·fs / normalization, Ez is monic and the zeros at infinity
+// stay there.
+TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
+  for (const Timing& t : kTimings) {
+    for (const Prototype& prototype : test::Prototypes()) {
+      for (const bool highPass : {false, true}) {
+        SCOPED_TRACE(prototype.name + (highPass ? ", high-pass" : "") + ", fs " +
+                     std::to_string(static_cast<double>(t.samplingFrequency)));
+        Design d = DigitalDesign(prototype, highPass, kLdi, t);
+        const Design original = DigitalDesign(prototype, highPass, kLdi, t);
+        PolyStack stack;
+        LogLines out;
+        TransformLdi(stack, d, out.log);
+
+        EXPECT_TRUE(out.lines.empty());
+        ExpectContinuousUnchanged(d, original);
+        EXPECT_EQ(d.Ez.degree, original.Es.degree);
+        EXPECT_EQ(d.Pz.degree, original.Ps.degree);
+        EXPECT_EQ(d.Fz.degree, original.Fs.degree);
+        EXPECT_EQ(d.Ez.cte, 1.0L);
+
+        const long double c = t.normalization / t.samplingFrequency;
+        const auto expectMapped = [c](const RootSet& zs, const RootSet& rs, int count) {
+          for (int k = 1; k <= count; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const Cx q = c * Cx(rs.re[i], rs.im[i]);
+            const Cx expected = (2.0L + q * q + q * std::sqrt(q * q + 4.0L)) / 2.0L;
+            EXPECT_TRUE(Near(Cx(zs.re[i], zs.im[i]), expected, 1e-15L)) << "root " << k;
+          }
+        };
+        expectMapped(d.EsRoots, original.EsRoots, original.Es.degree);
+        expectMapped(d.PsRoots, original.PsRoots, original.Ps.degree);
+        expectMapped(d.FsRoots, original.FsRoots, original.Fs.degree);
+        for (const Cx& z : RootsOf(d.EsRoots, d.Ez.degree)) EXPECT_LT(std::abs(z), 1.0L);
+
+        const Cx s{0, 2 * t.samplingFrequency / t.normalization};
+        const Cx e = ValueAt(original.Es, s);
+        const Cx ez = ValueAt(d.Ez, -1.0L);
+        EXPECT_NEAR(static_cast<double>(std::abs(ValueAt(d.Pz, -1.0L) / ez)),
+                    static_cast<double>(std::abs(ValueAt(original.Ps, s) / e)), 1e-13);
+        EXPECT_NEAR(static_cast<double>(std::abs(ValueAt(d.Fz, -1.0L) / ez)),
+                    static_cast<double>(std::abs(ValueAt(original.Fs, s) / e)), 1e-13);
+      }
+    }
+  }
+}
+
+// 1/(s + 1) with F = s at 1 rad/s and fs = 10: q = -0.1, the pole goes to
+// p = (2 + q² + q·sqrt(q² + 4))/2; with K = 20, |H(jK)| = 1/sqrt(401) and |Ez(-1)| = 1 + p, so
+// Pz = (1 + p)/sqrt(401); F's root 0 goes to z = 1 and Fz = 20·(1 + p)/(2·sqrt(401))·(z - 1).
+TEST(TransformLdi, MapsTheFirstOrderPrototypeAsComputedByHand) {
+  Design d = test::MakeDesign(test::Prototypes()[0]);
+  d.normalization = 1;
+  d.samplingFrequency = 10;
+  PolyStack stack;
+  LogLines out;
+  TransformLdi(stack, d, out.log);
+  const long double q = -0.1L;
+  const long double p = (2 + q * q + q * std::sqrt(q * q + 4)) / 2;
+  EXPECT_NEAR(static_cast<double>(d.EsRoots.re[1]), static_cast<double>(p), 1e-16);
+  EXPECT_NEAR(static_cast<double>(d.Ez.a[0]), static_cast<double>(-p), 1e-16);
+  EXPECT_EQ(d.Pz.degree, 0);
+  EXPECT_NEAR(static_cast<double>(d.Pz.cte), static_cast<double>((1 + p) / std::sqrt(401.0L)),
+              1e-16);
+  EXPECT_EQ(d.Fz.degree, 1);
+  EXPECT_NEAR(static_cast<double>(d.FsRoots.re[1]), 1, 1e-18);
+  EXPECT_NEAR(static_cast<double>(d.Fz.cte),
+              static_cast<double>(20 * (1 + p) / (2 * std::sqrt(401.0L))), 1e-15);
+}
+
+}  // namespace
+}  // namespace velk

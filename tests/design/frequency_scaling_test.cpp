@@ -1,0 +1,119 @@
+#include "design/frequency_scaling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/text_conversion.h"
+#include "design/frequency_unit.h"
+#include "design/prewarp.h"
+
+namespace velk {
+namespace {
+
+Design DesignOf(int timeKind, long double samplingFrequency) {
+  Design d;
+  d.timeKind = timeKind;
+  d.samplingFrequency = samplingFrequency;
+  return d;
+}
+
+TEST(Prewarp, MovesDigitalEdgesSoThatTheMappingPutsThemBack) {
+  const long double pi = 3.141592653589793238462643383279502884L;
+  // tan(π/10) = sqrt(1 - 2/√5), sin(π/10) = (√5 - 1)/4: an edge of 1 Hz at 10 Hz gives
+  // (2/T)·tan(π/10) with 2/T = 10/π.
+  const long double tanTenth = std::sqrt(1 - 2 / std::sqrt(5.0L));
+  const long double sinTenth = (std::sqrt(5.0L) - 1) / 4;
+  struct Case {
+    const char* name;
+    int timeKind, unit;
+    long double f, fs, expected, tolerance;
+  };
+  const Case cases[] = {
+      {"continuous, rad/s", kContinuous, kUnitRadiansPerSecond, 1.7L, 10, 1.7L, 0},
+      {"continuous, Hz", kContinuous, kUnitHertz, 1.7L, 10, 1.7L, 0},
+      {"bilinear, rad/s: 20·tan(0.05)", kBilinear, kUnitRadiansPerSecond, 1, 10, 1.00083L, 5e-6L},
+      {"LDI, rad/s: 20·sin(0.05)", kLdi, kUnitRadiansPerSecond, 1, 10, 0.99958L, 5e-6L},
+      {"bilinear, Hz", kBilinear, kUnitHertz, 1, 10, 10 / pi * tanTenth, 1e-17L},
+      {"LDI, Hz", kLdi, kUnitHertz, 1, 10, 10 / pi * sinTenth, 1e-17L},
+      {"bilinear, rad/s, edge at a quarter of fs", kBilinear, kUnitRadiansPerSecond, pi / 2, 1, 2,
+       1e-17L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long double w = Prewarp(c.f, DesignOf(c.timeKind, c.fs), c.unit);
+    EXPECT_LE(std::fabs(w - c.expected), c.tolerance) << static_cast<double>(w);
+  }
+}
+
+TEST(FrequencyScaling, ReadsThePassbandEdgesOfTheSelectedType) {
+  BandLimits custom;
+  custom.bandPass = {"1", "2", "8", "9"};
+  custom.bandReject = {"3", "4", "5", "12"};
+  struct Case {
+    const char* name;
+    BandLimits limits;
+    int type;
+    long double w0, bandwidth;
+  };
+  const Case cases[] = {
+      {"low-pass default", {}, kLowPass, 1, 0},
+      {"high-pass default (thpf2)", {}, kHighPass, 1.2L, 0},
+      {"band-pass default", {}, kBandPass, 1, 0.45L},
+      {"band-reject default", {}, kBandReject, 1, 1.5L},
+      {"band-pass 2..8: centre 4, width 6/4", custom, kBandPass, 4, 1.5L},
+      {"band-reject 3..12: centre 6, width 9/6", custom, kBandReject, 6, 1.5L},
+  };
+  for (const int unit : {kUnitHertz, kUnitRadiansPerSecond}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const ScalingFactors s = FrequencyScaling(c.limits, c.type, DesignOf(kContinuous, 10), unit);
+      EXPECT_NEAR(static_cast<double>(s.w0), static_cast<double>(c.w0), 1e-15);
+      EXPECT_NEAR(static_cast<double>(s.bandwidth), static_cast<double>(c.bandwidth), 1e-15);
+    }
+  }
+}
+
+TEST(FrequencyScaling, PrewarpsBothEdgesOfADigitalBand) {
+  // Band-pass edges 0.8 and 1.25 rad/s at 10 Hz, bilinear: 20·tan(0.04) and 20·tan(0.0625).
+  const long double lower = 20 * std::tan(0.04L), upper = 20 * std::tan(0.0625L);
+  const ScalingFactors s =
+      FrequencyScaling(BandLimits{}, kBandPass, DesignOf(kBilinear, 10), kUnitRadiansPerSecond);
+  EXPECT_NEAR(static_cast<double>(s.w0 * s.w0), static_cast<double>(lower * upper), 1e-15);
+  EXPECT_NEAR(static_cast<double>(s.bandwidth * s.w0), static_cast<double>(upper - lower), 1e-15);
+}
+
+TEST(FrequencyScaling, ConvertsOnlyThePassbandBoxesItReads) {
+  struct Case {
+    const char* name;
+    int type;
+    int box;  // index of the box made unreadable, within the type's window
+    bool throws;
+  };
+  const Case cases[] = {
+      {"tlpf1", kLowPass, 0, true},     {"tlpf2", kLowPass, 1, false},
+      {"thpf1", kHighPass, 0, false},   {"thpf2", kHighPass, 1, true},
+      {"tbpf1", kBandPass, 0, false},   {"tbpf2", kBandPass, 1, true},
+      {"tbpf3", kBandPass, 2, true},    {"tbpf4", kBandPass, 3, false},
+      {"tbrf1", kBandReject, 0, true},  {"tbrf2", kBandReject, 1, false},
+      {"tbrf3", kBandReject, 2, false}, {"tbrf4", kBandReject, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BandLimits limits;
+    const auto box = static_cast<std::size_t>(c.box);
+    if (c.type == kLowPass) limits.lowPass[box] = "1,5";
+    if (c.type == kHighPass) limits.highPass[box] = "1,5";
+    if (c.type == kBandPass) limits.bandPass[box] = "1,5";
+    if (c.type == kBandReject) limits.bandReject[box] = "1,5";
+    const Design d = DesignOf(kContinuous, 10);
+    if (c.throws) {
+      EXPECT_THROW(FrequencyScaling(limits, c.type, d, kUnitRadiansPerSecond), NotANumber);
+    } else {
+      EXPECT_NO_THROW(FrequencyScaling(limits, c.type, d, kUnitRadiansPerSecond));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velk

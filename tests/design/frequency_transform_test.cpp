@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "design/bandpass_transform.h"
+#include "design/bandreject_transform.h"
+#include "design/highpass_transform.h"
+#include "design/transform_fixture.h"
+#include "numeric/poly_stack.h"
+
+namespace velk {
+namespace {
+
+using test::Cx;
+using test::LogLines;
+using test::Prototype;
+using test::RootsOf;
+using test::SameRoots;
+using test::ValueAt;
+
+constexpr long double kTolerance = 1e-15L;
+
+// Points of the s plane at which transformed and prototype functions are compared; none is a
+// root or a pole of anything below.
+const Cx kPoints[] = {{0.3L, 0.7L}, {-0.2L, 1.3L}, {0, 0.9L}, {1.7L, -0.4L}, {0, 2.5L}};
+
+bool Near(Cx found, Cx expected) {
+  return std::abs(found - expected) <= 1e-13L * std::max(1.0L, std::abs(expected));
+}
+
+// One frequency transformation: the operation and the prototype variable x it substitutes for s.
+struct Transformation {
+  const char* name;
+  std::function<void(PolyStack&, Design&, MessageLog&)> run;
+  std::function<Cx(Cx)> substitute;
+  int degreeE, degreeP, degreeF;  // expected degrees, for a prototype of nE, nP, nF, nx0
+};
+
+std::vector<Transformation> Transformations(const Design& d, long double B) {
+  const int nE = d.Es.degree, nP = d.Ps.degree, nF = d.Fs.degree, nx0 = d.nx0;
+  return {
+      {"high-pass", [](PolyStack& s, Design& x, MessageLog& l) { TransformHighPass(s, x, l); },
+       [](Cx s) { return 1.0L / s; }, nE, nE, nF - nx0},
+      {"band-pass", [B](PolyStack& s, Design& x, MessageLog& l) { TransformBandPass(s, x, B, l); },
+       [B](Cx s) { return (s * s + 1.0L) / (B * s); }, 2 * nE, nE + nP, 2 * nF},
+      {"band-reject",
+       [B](PolyStack& s, Design& x, MessageLog& l) { TransformBandReject(s, x, B, l); },
+       [B](Cx s) { return B * s / (s * s + 1.0L); }, 2 * nE, 2 * nE, 2 * nF - nx0},
+  };
+}
+
+// Every transformation of every prototype: the new E is monic with multiplier 1, each polynomial
+// is the product over its stored roots, and P/E and F/E are the prototype's functions of the
+// substituted variable.
+TEST(FrequencyTransformation, GivesThePrototypesFunctionsOfTheSubstitutedVariable) {
+  for (const long double B : {0.45L, 1.5L}) {
+    for (const Prototype& prototype : test::Prototypes()) {
+      const Design original = test::MakeDesign(prototype);
+      for (const Transformation& t : Transformations(original, B)) {
+        SCOPED_TRACE(std::string(t.name) + ", " + prototype.name +
+                     ", B = " + std::to_string(static_cast<double>(B)));
+        PolyStack stack;
+        LogLines out;
+        Design d = test::MakeDesign(prototype);
+        t.run(stack, d, out.log);
+
+        EXPECT_TRUE(out.lines.empty()) << out.lines.front();
+        ASSERT_EQ(d.Es.degree, t.degreeE);
+        ASSERT_EQ(d.Ps.degree, t.degreeP);
+        ASSERT_EQ(d.Fs.degree, t.degreeF);
+        EXPECT_EQ(d.Es.cte, 1.0L);
+        EXPECT_EQ(d.Es.a[static_cast<std::size_t>(d.Es.degree)], 1.0L);
+        for (const Cx s : kPoints) {
+          const Cx x = t.substitute(s);
+          EXPECT_TRUE(Near(test::ProductAt(d.Es, d.EsRoots, s), ValueAt(d.Es, s)));
+          EXPECT_TRUE(Near(test::ProductAt(d.Ps, d.PsRoots, s), ValueAt(d.Ps, s)));
+          EXPECT_TRUE(Near(test::ProductAt(d.Fs, d.FsRoots, s), ValueAt(d.Fs, s)));
+          const Cx e = ValueAt(original.Es, x);
+          EXPECT_TRUE(Near(ValueAt(d.Ps, s) / ValueAt(d.Es, s), ValueAt(original.Ps, x) / e))
+              << "H at s = " << static_cast<double>(s.real()) << "+"
+              << static_cast<double>(s.imag()) << "j";
+          EXPECT_TRUE(Near(ValueAt(d.Fs, s) / ValueAt(d.Es, s), ValueAt(original.Fs, x) / e))
+              << "F/E at s = " << static_cast<double>(s.real()) << "+"
+              << static_cast<double>(s.imag()) << "j";
+        }
+      }
+    }
+  }
+}
+
+// The first-order prototype 1/(s + 1) with F = s, mapped by hand:
+// high-pass s/(s + 1) with F = 1; band-pass B·s/(s² + B·s + 1) with F = s² + 1;
+// band-reject (s² + 1)/(s² + B·s + 1) with F = B·s.
+struct FirstOrderCase {
+  const char* name;
+  int type;  // 1 high-pass, 2 band-pass, 3 band-reject
+  long double B;
+  std::vector<long double> E, P, F;  // coefficients from the constant term
+  long double cP, cF;
+  std::vector<Cx> poles, zeros, attenuationZeros;
+};
+
+TEST(FrequencyTransformation, MapsTheFirstOrderPrototypeAsComputedByHand) {
+  const long double bp = 0.45L, br = 1.5L;
+  const long double bpIm = std::sqrt(1 - bp * bp / 4), brIm = std::sqrt(1 - br * br / 4);
+  const FirstOrderCase cases[] = {
+      {"high-pass", 1, 0, {1, 1}, {0, 1}, {1}, 1, 1, {{-1, 0}}, {{0, 0}}, {}},
+      {"band-pass (default boxes)",
+       2,
+       bp,
+       {1, bp, 1},
+       {0, 1},
+       {1, 0, 1},
+       bp,
+       1,
+       {{-bp / 2, bpIm}, {-bp / 2, -bpIm}},
+       {{0, 0}},
+       {{0, 1}, {0, -1}}},
+      {"band-reject (default boxes)",
+       3,
+       br,
+       {1, br, 1},
+       {1, 0, 1},
+       {0, 1},
+       1,
+       br,
+       {{-br / 2, brIm}, {-br / 2, -brIm}},
+       {{0, 1}, {0, -1}},
+       {{0, 0}}},
+  };
+  for (const FirstOrderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Design d = test::MakeDesign(test::Prototypes()[0]);
+    PolyStack stack;
+    LogLines out;
+    if (c.type == 1) TransformHighPass(stack, d, out.log);
+    if (c.type == 2) TransformBandPass(stack, d, c.B, out.log);
+    if (c.type == 3) TransformBandReject(stack, d, c.B, out.log);
+
+    const auto expectPolynomial = [](const Polynomial& p, const std::vector<long double>& a,
+                                     long double cte) {
+      ASSERT_EQ(p.degree + 1, static_cast<int>(a.size()));
+      EXPECT_NEAR(static_cast<double>(p.cte), static_cast<double>(cte), 1e-15);
+      for (std::size_t k = 0; k < a.size(); ++k) {
+        EXPECT_NEAR(static_cast<double>(p.a[k]), static_cast<double>(a[k]), 1e-15) << "a" << k;
+      }
+    };
+    expectPolynomial(d.Es, c.E, 1);
+    expectPolynomial(d.Ps, c.P, c.cP);
+    expectPolynomial(d.Fs, c.F, c.cF);
+    EXPECT_TRUE(SameRoots(RootsOf(d.EsRoots, d.Es.degree), c.poles, kTolerance));
+    EXPECT_TRUE(SameRoots(RootsOf(d.PsRoots, d.Ps.degree), c.zeros, kTolerance));
+    EXPECT_TRUE(SameRoots(RootsOf(d.FsRoots, d.Fs.degree), c.attenuationZeros, kTolerance));
+  }
+}
+
+TEST(FrequencyTransformation, AllPoleBandRejectHasItsTransmissionZerosAtTheCentre) {
+  Design d = test::MakeDesign(test::Prototypes()[1]);  // second-order Butterworth
+  PolyStack stack;
+  LogLines out;
+  TransformBandReject(stack, d, 1.5L, out.log);
+  EXPECT_TRUE(
+      SameRoots(RootsOf(d.PsRoots, d.Ps.degree), {{0, 1}, {0, -1}, {0, 1}, {0, -1}}, kTolerance));
+}
+
+TEST(MapRootsHighPass, InvertsRootsInOrderAndDropsThoseAtTheOrigin) {
+  PolyStack stack;
+  Polynomial p;
+  p.degree = 6;
+  RootSet roots;
+  const Cx given[] = {{0, 0}, {2, 0}, {0, 1e-13L}, {-0.5L, 0.5L}, {1e-13L, -1e-13L}, {1e-11L, 0}};
+  for (int k = 1; k <= 6; ++k) {
+    roots.re[static_cast<std::size_t>(k)] = given[k - 1].real();
+    roots.im[static_cast<std::size_t>(k)] = given[k - 1].imag();
+  }
+  MapRootsHighPass(stack, p, roots);
+  ASSERT_EQ(p.degree, 3);
+  const std::vector<Cx> mapped = RootsOf(stack.scratchRoots, 3);
+  // 1/2, 1/(-0.5 + 0.5j) = -1 - 1j, 1/1e-11 (just outside the tolerance, so kept).
+  EXPECT_EQ(mapped[0], Cx(0.5L, 0));
+  EXPECT_EQ(mapped[1], Cx(-1, -1));
+  EXPECT_NEAR(static_cast<double>(mapped[2].real()), 1e11, 1e-4);
+  EXPECT_EQ(mapped[2].imag(), 0);
+}
+
+TEST(MapRootsBandPass, SolvesTheQuadraticOfEachRootAndMayReadTheScratchSet) {
+  // With B = 1: r = -1 gives s² + s + 1 = 0, s = -1/2 ± j√3/2; r = j gives s² - js + 1 = 0,
+  // s = j(1 ± √5)/2; r = 0 gives s = ±j.
+  PolyStack stack;
+  Polynomial p;
+  p.degree = 3;
+  stack.scratchRoots.re[1] = -1;
+  stack.scratchRoots.im[2] = 1;
+  MapRootsBandPass(stack, p, stack.scratchRoots, 1);
+  const long double g = std::sqrt(5.0L);
+  EXPECT_TRUE(SameRoots(RootsOf(stack.scratchRoots, 2),
+                        {{-0.5L, std::sqrt(3.0L) / 2}, {-0.5L, -std::sqrt(3.0L) / 2}}, kTolerance));
+  EXPECT_TRUE(SameRoots({RootsOf(stack.scratchRoots, 4)[2], RootsOf(stack.scratchRoots, 4)[3]},
+                        {{0, (1 + g) / 2}, {0, (1 - g) / 2}}, kTolerance));
+  EXPECT_TRUE(SameRoots({RootsOf(stack.scratchRoots, 6)[4], RootsOf(stack.scratchRoots, 6)[5]},
+                        {{0, 1}, {0, -1}}, kTolerance));
+}
+
+}  // namespace
+}  // namespace velk
