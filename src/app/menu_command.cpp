@@ -1,11 +1,15 @@
 #include "app/menu_command.h"
 
 #include "design/limits_window_choice.h"
+#include "output/design_files.h"
 #include "output/listing.h"
 
 namespace velk {
 
 namespace {
+
+// Design files are written into the process's current directory.
+constexpr char kCurrentDirectory[] = "";
 
 void ShowPolesAndZeros(Context& context) {
   if (!context.table.Current().approximated) {
@@ -56,9 +60,17 @@ void MenuCommand(Context& context, int number, const MenuSettings& settings) {
     case 4:
       ListDesign(context.log, context.table, context.table.currentDesign);
       break;
+    case 5:
+      SaveDesign(context.log, context.table, context.table.currentDesign, kCurrentDirectory);
+      break;
     case 6:
       for (int i = 0; i < context.table.designCount; ++i) {
         ListDesign(context.log, context.table, i);
+      }
+      break;
+    case 7:
+      for (int i = 0; i < context.table.designCount; ++i) {
+        SaveDesign(context.log, context.table, i, kCurrentDirectory);
       }
       break;
     case 8:
@@ -79,7 +91,7 @@ void MenuCommand(Context& context, int number, const MenuSettings& settings) {
     case 13:
       Quit(context);
       break;
-    default:  // 5 and 7 (saving) come with the file writer
+    default:
       break;
   }
 }

@@ -1,0 +1,104 @@
+#include "output/design_files.h"
+
+#include <cstddef>
+#include <filesystem>
+
+#include "output/file_title.h"
+#include "output/negative_zero.h"
+#include "output/text_file.h"
+
+namespace velk {
+
+namespace {
+
+constexpr int kDecimals = 15;  // of "%20.15Lf"
+
+// A value made ready for "%20.15Lf" or "%20.15Lg": never "-0".
+long double Fixed(long double value) {
+  return WithoutNegativeZero(value, kDecimals);
+}
+long double General(long double value) {
+  return WithoutNegativeZero(value);
+}
+
+bool WriteAndReport(MessageLog& log, const TextFile& file, const std::string& path,
+                    const char* what) {
+  if (!file.Write(log, path)) return false;
+  LogMessage(log, "%s saved in file %s", what, path.c_str());
+  return true;
+}
+
+}  // namespace
+
+std::string DesignFilePath(const std::string& directory, const std::string& base,
+                           const std::string& extension) {
+  return (std::filesystem::path(directory) / (base + "." + extension)).string();
+}
+
+bool WritePolynomialFile(MessageLog& log, const std::string& directory, const std::string& base,
+                         const std::string& extension, const Polynomial& p, long double factor) {
+  TextFile file;
+  file.Print("%d", p.degree);
+  for (int i = 0; i <= p.degree; ++i) {
+    file.Print("%20.15Lf\n", Fixed(p.a[static_cast<std::size_t>(i)]));
+  }
+  file.Print("%20.15Lf\n%20.15Lg\n", Fixed(p.cte), General(factor));
+  return WriteAndReport(log, file, DesignFilePath(directory, base, extension), "Polynomial");
+}
+
+bool WriteRootsFile(MessageLog& log, const std::string& directory, const std::string& base,
+                    const std::string& extension, const RootSet& roots, const Polynomial& p,
+                    long double factor) {
+  TextFile file;
+  file.Print("%d\n", p.degree);
+  for (int k = 1; k <= p.degree; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    file.Print("%20.15Lf %20.15Lf\n", Fixed(roots.re[i]), Fixed(roots.im[i]));
+  }
+  file.Print("%20.15Lf\n%20.15Lg", Fixed(p.cte), General(factor));
+  return WriteAndReport(log, file, DesignFilePath(directory, base, extension), "Roots");
+}
+
+bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design& design) {
+  // The bilinear design's sections are in the normalized variable; the others need no factor.
+  const long double factor = design.timeKind == kBilinear ? design.normalization : 1.0L;
+  TextFile file;
+  file.Print("NB %d\nNO %20.15Lg\n", design.nSections, General(factor));
+  for (int i = 1; i <= design.nSections; ++i) {
+    const BiquadSection& s = design.sections[static_cast<std::size_t>(i)];
+    file.Print(
+        "b2%d %20.15Lf\nb1%d %20.15Lf\nb0%d %20.15Lf\na2%d %20.15Lf\na1%d %20.15Lf\na0%d "
+        "%20.15Lf\n",
+        i, Fixed(s.b2), i, Fixed(s.b1), i, Fixed(s.b0), i, Fixed(s.a2), i, Fixed(s.a1), i,
+        Fixed(s.a0));
+  }
+  return WriteAndReport(log, file, DesignFilePath(directory, design.title, "biq"), "Biquads");
+}
+
+void SaveDesign(MessageLog& log, const DesignTable& table, int index,
+                const std::string& directory) {
+  if (index < 0 || index >= table.designCount) return;
+  const Design& d = table.designs[static_cast<std::size_t>(index)];
+  if (!d.approximated) return;
+  if (!TitleCanNameFile(d.title)) {
+    LogMessage(log, "The title of design %d cannot name a file.", index + 1);
+    return;
+  }
+  const std::string& base = d.title;
+  bool written = false;
+  if (d.IsDigital()) {
+    written = WritePolynomialFile(log, directory, base, "pz", d.Pz, 1) &&
+              WritePolynomialFile(log, directory, base, "ez", d.Ez, 1) &&
+              WriteRootsFile(log, directory, base, "rpz", d.PsRoots, d.Pz, 1) &&
+              WriteRootsFile(log, directory, base, "rez", d.EsRoots, d.Ez, 1);
+  } else {
+    const long double factor = d.normalization;
+    written = WritePolynomialFile(log, directory, base, "ps", d.Ps, factor) &&
+              WritePolynomialFile(log, directory, base, "es", d.Es, factor) &&
+              WriteRootsFile(log, directory, base, "rps", d.PsRoots, d.Ps, factor) &&
+              WriteRootsFile(log, directory, base, "res", d.EsRoots, d.Es, factor);
+  }
+  if (written && d.biquadsDesigned) WriteBiquadFile(log, directory, d);
+}
+
+}  // namespace velk

@@ -1,0 +1,393 @@
+#include "output/design_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/design_table.h"
+#include "app/menu_command.h"
+#include "app/recording_ui.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// A fresh empty directory for each test, removed afterwards, and a log whose lines are kept.
+struct FilesFixture : ::testing::Test {
+  FilesFixture() {
+    std::string pattern = (fs::temp_directory_path() / "velk-files-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    log.sink = [this](const std::string& line) { lines.push_back(line); };
+  }
+  ~FilesFixture() override { fs::remove_all(dir); }
+
+  std::string Read(const std::string& name) const {
+    std::ifstream in(fs::path(dir) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+  std::string PathOf(const std::string& name) const { return (fs::path(dir) / name).string(); }
+
+  std::string dir;
+  MessageLog log;
+  Lines lines;
+};
+
+Polynomial MakePolynomial(long double cte, std::vector<long double> a) {
+  Polynomial p;
+  p.degree = static_cast<int>(a.size()) - 1;
+  p.cte = cte;
+  for (std::size_t i = 0; i < a.size(); ++i) p.a[i] = a[i];
+  return p;
+}
+
+RootSet MakeRoots(std::vector<std::pair<long double, long double>> roots) {
+  RootSet set;
+  for (std::size_t k = 0; k < roots.size(); ++k) {
+    set.re[k + 1] = roots[k].first;
+    set.im[k + 1] = roots[k].second;
+  }
+  return set;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Polynomial and roots files, byte for byte. "%20.15Lf" of 1 is three blanks and
+// "1.000000000000000"; "%20.15Lg" of 1 is nineteen blanks and "1".
+
+TEST_F(FilesFixture, PolynomialFileGluesTheDegreeToTheFirstCoefficient) {
+  struct Case {
+    const char* name;
+    Polynomial p;
+    long double factor;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"degree 2, factor 2π", MakePolynomial(2.5L, {1, -0.5L, 1}),
+       6.283185307179586476925286766559L,
+       "2   1.000000000000000\r\n"
+       "  -0.500000000000000\r\n"
+       "   1.000000000000000\r\n"
+       "   2.500000000000000\r\n"
+       "    6.28318530717959\r\n"},
+      {"degree 0: three lines", MakePolynomial(1, {1}), 1,
+       "0   1.000000000000000\r\n"
+       "   1.000000000000000\r\n"
+       "                   1\r\n"},
+      {"a coefficient filling all 20 characters touches the degree",
+       MakePolynomial(1, {1234.5L, 1}), 1,
+       "11234.500000000000000\r\n"
+       "   1.000000000000000\r\n"
+       "   1.000000000000000\r\n"
+       "                   1\r\n"},
+      {"never a negative zero", MakePolynomial(-0.0L, {-0.0L, -1e-30L, 1}), -0.0L,
+       "2   0.000000000000000\r\n"
+       "   0.000000000000000\r\n"
+       "   1.000000000000000\r\n"
+       "   0.000000000000000\r\n"
+       "                   0\r\n"},
+      {"large and small factors in exponent notation", MakePolynomial(1e6L, {0.25L}), 1.5e-7L,
+       "0   0.250000000000000\r\n"
+       "1000000.000000000000000\r\n"
+       "             1.5e-07\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines.clear();
+    ASSERT_TRUE(WritePolynomialFile(log, dir, "f", "ps", c.p, c.factor));
+    EXPECT_EQ(Read("f.ps"), c.bytes);
+    EXPECT_EQ(lines, Lines{"Polynomial saved in file " + PathOf("f.ps")});
+  }
+}
+
+TEST_F(FilesFixture, RootsFileEndsRightAfterTheFactor) {
+  struct Case {
+    const char* name;
+    RootSet roots;
+    Polynomial p;
+    long double factor;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"a conjugate pair", MakeRoots({{-1, 2}, {-1, -2}}), MakePolynomial(3, {5, 2, 1}), 1,
+       "2\r\n"
+       "  -1.000000000000000    2.000000000000000\r\n"
+       "  -1.000000000000000   -2.000000000000000\r\n"
+       "   3.000000000000000\r\n"
+       "                   1"},
+      {"degree 0: the count, the multiplier and the factor", MakeRoots({}),
+       MakePolynomial(0.5L, {1}), 2.5L,
+       "0\r\n"
+       "   0.500000000000000\r\n"
+       "                 2.5"},
+      {"negative zeros of real roots", MakeRoots({{-0.0L, -0.0L}, {-4e-20L, 0}}),
+       MakePolynomial(1, {0, 0, 1}), 1,
+       "2\r\n"
+       "   0.000000000000000    0.000000000000000\r\n"
+       "   0.000000000000000    0.000000000000000\r\n"
+       "   1.000000000000000\r\n"
+       "                   1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines.clear();
+    ASSERT_TRUE(WriteRootsFile(log, dir, "f", "rps", c.roots, c.p, c.factor));
+    EXPECT_EQ(Read("f.rps"), c.bytes);
+    EXPECT_EQ(lines, Lines{"Roots saved in file " + PathOf("f.rps")});
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Biquad file
+
+Design& TwoSectionDesign(Design& d) {
+  d.title = "cascade";
+  d.normalization = 2.5L;
+  d.nSections = 2;
+  d.sections[1] = {{1, 2}, {1, 2}, 1, 0.5L, 0.25L, 2, -0.0L, 2, 0.1L, 0, 0};
+  d.sections[2] = {{3, 0}, {0, 0}, 0, 1, -0.75L, 0, 0.5L, 0.5L, 1, 0, 0};
+  d.sections[3].b2 = 99;  // beyond nSections: not written
+  return d;
+}
+
+TEST_F(FilesFixture, BiquadFileCarriesTheNormalizationOnlyForBilinearDesigns) {
+  const std::string sections =
+      "b21    2.000000000000000\r\n"
+      "b11    0.000000000000000\r\n"
+      "b01    2.000000000000000\r\n"
+      "a21    1.000000000000000\r\n"
+      "a11    0.500000000000000\r\n"
+      "a01    0.250000000000000\r\n"
+      "b22    0.000000000000000\r\n"
+      "b12    0.500000000000000\r\n"
+      "b02    0.500000000000000\r\n"
+      "a22    0.000000000000000\r\n"
+      "a12    1.000000000000000\r\n"
+      "a02   -0.750000000000000\r\n";
+  const std::pair<int, const char*> cases[] = {
+      {kContinuous, "NB 2\r\nNO                    1\r\n"},
+      {kBilinear, "NB 2\r\nNO                  2.5\r\n"},
+      {kLdi, "NB 2\r\nNO                    1\r\n"},
+  };
+  for (const auto& [timeKind, heading] : cases) {
+    SCOPED_TRACE(timeKind);
+    lines.clear();
+    Design d;
+    TwoSectionDesign(d).timeKind = timeKind;
+    ASSERT_TRUE(WriteBiquadFile(log, dir, d));
+    EXPECT_EQ(Read("cascade.biq"), heading + sections);
+    EXPECT_EQ(lines, Lines{"Biquads saved in file " + PathOf("cascade.biq")});
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// SaveDesign
+
+struct SaveFixture : FilesFixture {
+  SaveFixture() {
+    InitDesignTable(table);
+    Design& d = table.designs[0];
+    d.approximated = true;
+    d.normalization = 2;
+    d.Ps = MakePolynomial(0.5L, {1});
+    d.Es = MakePolynomial(1, {2, 1});
+    d.EsRoots = MakeRoots({{-2, 0}});
+    d.Pz = MakePolynomial(0.25L, {1, 1});
+    d.Ez = MakePolynomial(1, {-0.5L, 1});
+    d.PsRoots = MakeRoots({{-1, 0}});
+  }
+  void Save(int index = 0) { SaveDesign(log, table, index, dir); }
+  Lines Saved(const std::vector<std::pair<const char*, const char*>>& files) {
+    Lines expected;
+    for (const auto& [what, name] : files) {
+      expected.push_back(std::string(what) + " saved in file " + PathOf(name));
+    }
+    return expected;
+  }
+  DesignTable table;
+};
+
+TEST_F(SaveFixture, ContinuousDesignWritesItsFourFilesWithTheNormalization) {
+  Save();
+  EXPECT_EQ(Files(),
+            (std::set<std::string>{"filter1.ps", "filter1.es", "filter1.rps", "filter1.res"}));
+  EXPECT_EQ(lines, Saved({{"Polynomial", "filter1.ps"},
+                          {"Polynomial", "filter1.es"},
+                          {"Roots", "filter1.rps"},
+                          {"Roots", "filter1.res"}}));
+  EXPECT_EQ(Read("filter1.ps"),
+            "0   1.000000000000000\r\n   0.500000000000000\r\n                   2\r\n");
+  EXPECT_EQ(Read("filter1.es"),
+            "1   2.000000000000000\r\n   1.000000000000000\r\n   1.000000000000000\r\n"
+            "                   2\r\n");
+  EXPECT_EQ(Read("filter1.rps"), "0\r\n   0.500000000000000\r\n                   2");
+  EXPECT_EQ(Read("filter1.res"),
+            "1\r\n  -2.000000000000000    0.000000000000000\r\n   1.000000000000000\r\n"
+            "                   2");
+}
+
+TEST_F(SaveFixture, DigitalDesignWritesTheZPlaneFilesWithFactorOne) {
+  table.designs[0].timeKind = kLdi;
+  Save();
+  EXPECT_EQ(Files(),
+            (std::set<std::string>{"filter1.pz", "filter1.ez", "filter1.rpz", "filter1.rez"}));
+  EXPECT_EQ(lines, Saved({{"Polynomial", "filter1.pz"},
+                          {"Polynomial", "filter1.ez"},
+                          {"Roots", "filter1.rpz"},
+                          {"Roots", "filter1.rez"}}));
+  EXPECT_EQ(Read("filter1.pz"),
+            "1   1.000000000000000\r\n   1.000000000000000\r\n   0.250000000000000\r\n"
+            "                   1\r\n");
+  EXPECT_EQ(Read("filter1.rpz"),
+            "1\r\n  -1.000000000000000    0.000000000000000\r\n   0.250000000000000\r\n"
+            "                   1");
+  EXPECT_EQ(Read("filter1.rez"),
+            "1\r\n  -2.000000000000000    0.000000000000000\r\n   1.000000000000000\r\n"
+            "                   1");
+}
+
+TEST_F(SaveFixture, ADesignedCascadeAddsTheBiquadFileLast) {
+  table.designs[0].biquadsDesigned = true;
+  table.designs[0].nSections = 1;
+  Save();
+  EXPECT_EQ(Files().count("filter1.biq"), 1u);
+  EXPECT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines.back(), "Biquads saved in file " + PathOf("filter1.biq"));
+}
+
+TEST_F(SaveFixture, NothingIsWrittenForADesignWithoutApproximationOrOutsideTheTable) {
+  table.designs[0].approximated = false;
+  Save(0);
+  table.designs[0].approximated = true;
+  Save(-1);
+  Save(kMaxDesigns);
+  table.designCount = 1;
+  table.designs[1].approximated = true;
+  Save(1);
+  EXPECT_TRUE(Files().empty());
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(SaveFixture, TitlesThatCannotNameAFileAreRefusedAndNothingIsWritten) {
+  const char* refused[] = {"", ".", "..", "a/b", "/", "tab\there", "new\nline", "del\x7f"};
+  for (const char* title : refused) {
+    SCOPED_TRACE(title);
+    lines.clear();
+    table.designs[0].title = title;
+    Save();
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(lines, Lines{"The title of design 1 cannot name a file."});
+  }
+  const char* accepted[] = {"...", "low pass (2nd try)", "a\\b", "\xc3\xa9t\xc3\xa9", "-x"};
+  for (const char* title : accepted) {
+    SCOPED_TRACE(title);
+    table.designs[0].title = title;
+    Save();
+    EXPECT_EQ(Files().count(std::string(title) + ".ps"), 1u);
+  }
+}
+
+TEST_F(SaveFixture, AFileThatCannotBeWrittenIsReportedAndTheSaveStops) {
+  std::ofstream(fs::path(dir) / "plain") << "x";
+  struct Case {
+    const char* name;
+    std::string directory;
+    std::string failing;  // the file named in the message
+    Lines before;         // lines logged before it
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing directory",
+       PathOf("missing"),
+       PathOf("missing/filter1.ps"),
+       {},
+       "No such file or directory"},
+      {"a file where the directory should be",
+       PathOf("plain"),
+       PathOf("plain/filter1.ps"),
+       {},
+       "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines.clear();
+    SaveDesign(log, table, 0, c.directory);
+    EXPECT_EQ(lines, Lines{"* Could not write file " + c.failing + ": " + c.reason});
+  }
+  EXPECT_EQ(Files(), std::set<std::string>{"plain"});
+
+  // A directory in the place of the second file: the first is written, then the save stops.
+  lines.clear();
+  fs::create_directory(fs::path(dir) / "filter1.es");
+  Save();
+  EXPECT_EQ(lines, (Lines{"Polynomial saved in file " + PathOf("filter1.ps"),
+                          "* Could not write file " + PathOf("filter1.es") + ": Is a directory"}));
+  EXPECT_EQ(Files(), (std::set<std::string>{"plain", "filter1.ps", "filter1.es"}));
+  EXPECT_TRUE(fs::is_directory(fs::path(dir) / "filter1.es"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands 5 and 7 write into the current directory.
+
+struct MenuSaveFixture : FilesFixture {
+  MenuSaveFixture() {
+    previous = fs::current_path();
+    fs::current_path(dir);
+    InitDesignTable(r.context.table);
+    for (int i : {0, 2}) {
+      Design& d = r.context.table.designs[static_cast<std::size_t>(i)];
+      d.approximated = true;
+      d.normalization = i + 1;
+    }
+  }
+  ~MenuSaveFixture() override { fs::current_path(previous); }
+  void Run(int number) { MenuCommand(r.context, number, MenuSettings{}); }
+
+  fs::path previous;
+  testing::RecordingContext r;
+};
+
+TEST_F(MenuSaveFixture, SaveDesignWritesTheCurrentDesign) {
+  r.context.table.currentDesign = 2;
+  Run(5);
+  EXPECT_EQ(Files(),
+            (std::set<std::string>{"filter3.ps", "filter3.es", "filter3.rps", "filter3.res"}));
+  EXPECT_EQ(r.lines,
+            (Lines{"Polynomial saved in file filter3.ps", "Polynomial saved in file filter3.es",
+                   "Roots saved in file filter3.rps", "Roots saved in file filter3.res"}));
+
+  r.lines.clear();
+  r.context.table.currentDesign = 1;  // not approximated
+  Run(5);
+  EXPECT_TRUE(r.lines.empty());
+}
+
+TEST_F(MenuSaveFixture, SaveAllDesignsWritesTheApproximatedSlotsInOrder) {
+  Run(7);
+  EXPECT_EQ(r.lines.size(), 8u);
+  EXPECT_EQ(r.lines.front(), "Polynomial saved in file filter1.ps");
+  EXPECT_EQ(r.lines.back(), "Roots saved in file filter3.res");
+  EXPECT_EQ(Files().size(), 8u);
+
+  // Two designs of one title: the higher-numbered one's files remain.
+  r.context.table.designs[2].title = "filter1";
+  Run(7);
+  EXPECT_EQ(Read("filter1.ps"),
+            "0   1.000000000000000\r\n   1.000000000000000\r\n                   3\r\n");
+}
+
+}  // namespace
+}  // namespace velk
