@@ -1,15 +1,27 @@
 #pragma once
 
-#include "platform/tool_window.h"
+#include <array>
+#include <string>
+
+#include "design/limits_window.h"
 
 namespace velk {
 
-// "Band-reject frequency limits". Its controls are laid out by the part of the program that owns
-// the window.
-class Tfbrlimits : public ToolWindow {
+// "Band-reject frequency limits": lower passband, lower stopband, upper stopband and upper
+// passband borders.
+class Tfbrlimits : public LimitsWindow {
   Q_OBJECT
  public:
   Tfbrlimits();
+
+  // The texts of tbrf1..tbrf4 as they stand now (BandLimits::bandReject).
+  std::array<std::string, 4> Texts() const;
+
+  QLineEdit* tbrf1;
+  QLineEdit* tbrf2;
+  QLineEdit* tbrf3;
+  QLineEdit* tbrf4;
+  QPushButton* bapplyfbr;
 };
 
 }  // namespace velk

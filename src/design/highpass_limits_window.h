@@ -1,15 +1,24 @@
 #pragma once
 
-#include "platform/tool_window.h"
+#include <array>
+#include <string>
+
+#include "design/limits_window.h"
 
 namespace velk {
 
-// "High-pass filter frequency limits". Its controls are laid out by the part of the program that
-// owns the window.
-class Tfhplimits : public ToolWindow {
+// "High-pass filter frequency limits": the stopband and passband borders.
+class Tfhplimits : public LimitsWindow {
   Q_OBJECT
  public:
   Tfhplimits();
+
+  // The texts of thpf1, thpf2 as they stand now (BandLimits::highPass).
+  std::array<std::string, 2> Texts() const;
+
+  QLineEdit* thpf1;
+  QLineEdit* thpf2;
+  QPushButton* bapplyfhp;
 };
 
 }  // namespace velk
