@@ -1,0 +1,109 @@
+// End-to-end check of the design path: the attenuation of the finished filter, computed here from
+// its stored roots and multipliers, must be Amax at every passband edge the user typed, for every
+// filter type, continuous and digital, in both frequency units.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+
+#include "app/recording_ui.h"
+#include "app/start_up.h"
+#include "design/design_command.h"
+
+namespace velk {
+namespace {
+
+using C = std::complex<long double>;
+constexpr long double kTwoPi = 6.283185307179586476925286766559L;
+
+// |H| at the angular frequency w (rad/s) from the design's roots and multipliers.
+long double Gain(const Design& d, long double w) {
+  const bool digital = d.IsDigital();
+  const Polynomial& P = digital ? d.Pz : d.Ps;
+  const Polynomial& E = digital ? d.Ez : d.Es;
+  // Continuous roots are in the normalized scale; digital ones in the z plane.
+  const C x = digital ? std::polar(1.0L, w / d.samplingFrequency) : C(0, w / d.normalization);
+  C h = P.cte / E.cte;
+  for (int k = 1; k <= P.degree; ++k) h *= x - C(d.PsRoots.re[k], d.PsRoots.im[k]);
+  for (int k = 1; k <= E.degree; ++k) h /= x - C(d.EsRoots.re[k], d.EsRoots.im[k]);
+  return std::abs(h);
+}
+
+long double AttenuationDb(const Design& d, long double w) {
+  return -20.0L * std::log10(Gain(d, w));
+}
+
+struct Case {
+  int filterType, approximation, timeKind, unit;
+};
+
+std::string Name(const ::testing::TestParamInfo<Case>& info) {
+  static const char* types[] = {"LowPass", "HighPass", "BandPass", "BandReject"};
+  static const char* approximations[] = {"Butterworth", "Chebyshev", "InverseChebyshev",
+                                         "Elliptic"};
+  static const char* times[] = {"Continuous", "Bilinear", "Ldi"};
+  const Case& c = info.param;
+  return std::string(types[c.filterType]) + approximations[c.approximation] + times[c.timeKind] +
+         (c.unit == kUnitHertz ? "Hz" : "RadPerS");
+}
+
+class DesignResponse : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DesignResponse, AttenuationIsAmaxAtEveryTypedPassbandEdge) {
+  const Case c = GetParam();
+  testing::RecordingContext r;
+  FirstActivation(r.context);
+  DesignInputs inputs;
+  inputs.approximation.filterType = c.filterType;
+  inputs.approximation.approximation = c.approximation;
+  inputs.approximation.timeKind = c.timeKind;
+  inputs.approximation.order = "4";
+  inputs.approximation.sampling = "10";
+  inputs.approximation.amax = "0.5";
+  inputs.approximation.amin = "50";
+  inputs.frequencyUnit = c.unit;
+  ASSERT_EQ(DesignCommand(r.context, inputs), DesignOutcome::kDesigned);
+  const Design& d = r.context.table.Current();
+
+  // The typed passband edges (defaults of the limits windows) in rad/s.
+  const long double unit = c.unit == kUnitHertz ? kTwoPi : 1.0L;
+  std::vector<long double> edges;
+  switch (c.filterType) {
+    case kLowPass:
+      edges = {1.0L};
+      break;
+    case kHighPass:
+      edges = {1.2L};
+      break;
+    case kBandPass:
+      edges = {0.8L, 1.25L};
+      break;
+    case kBandReject:
+      edges = {0.5L, 2.0L};
+      break;
+  }
+  for (long double edge : edges) {
+    EXPECT_NEAR(static_cast<double>(AttenuationDb(d, edge * unit)), 0.5, 1e-7)
+        << "at the edge " << static_cast<double>(edge);
+  }
+}
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (int type = kLowPass; type <= kBandReject; ++type) {
+    for (int approximation = kButterworth; approximation <= kElliptic; ++approximation) {
+      for (int time = kContinuous; time <= kLdi; ++time) {
+        for (int unit : {kUnitHertz, kUnitRadiansPerSecond}) {
+          // In Hz the band edges must stay below half the sampling frequency of 10 Hz.
+          cases.push_back({type, approximation, time, unit});
+        }
+      }
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, DesignResponse, ::testing::ValuesIn(AllCases()), Name);
+
+}  // namespace
+}  // namespace velk
