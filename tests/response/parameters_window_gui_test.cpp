@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/radio_group.h"
+#include "response/parameters_window.h"
+
+namespace velk {
+namespace {
+
+struct ParametersWindowFixture : ::testing::Test {
+  ParametersWindowFixture() {
+    window.onInvalidate = [this] { ++invalidations; };
+    window.onApply = [this] { ++applications; };
+  }
+
+  // Replaces the text of a box by typing, then presses Return, which ends the editing as
+  // leaving the box does.
+  static void Type(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+
+  static QStringList ItemTexts(const RadioGroup* group) {
+    QStringList texts;
+    for (const QRadioButton* button : group->findChildren<QRadioButton*>()) {
+      texts << button->text();
+    }
+    return texts;
+  }
+
+  Tfparameters window;
+  int invalidations = 0;
+  int applications = 0;
+};
+
+TEST_F(ParametersWindowFixture, ControlsHoldTheirCaptionsAndDefaults) {
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Frequency response parameters"));
+  EXPECT_EQ(window.Settings(), PlotSettings{});
+  const PlotSettings s = window.Settings();
+  EXPECT_EQ(s.frequencyMin, "0.2");
+  EXPECT_EQ(s.frequencyMax, "5");
+  EXPECT_EQ(s.gainMin, "-80");
+  EXPECT_EQ(s.gainMax, "10");
+  EXPECT_EQ(s.delayMin, "-10");
+  EXPECT_EQ(s.delayMax, "50");
+  EXPECT_EQ(s.segments, "299");
+  EXPECT_EQ(s.frequencyScale, 1) << "logarithmic";
+  EXPECT_EQ(s.frequencyUnit, 1) << "rad/s";
+  EXPECT_EQ(s.curveColors, 0) << "by type";
+  EXPECT_EQ(s.plottedFunction, 0) << "1/H(jw)";
+  EXPECT_TRUE(s.grid && s.limits && s.phase && s.delay);
+
+  QStringList labels;
+  for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
+  for (const char* caption :
+       {"Minimum frequency", "Maximum frequency", "Minimum gain (dB)", "Maximum gain (dB)",
+        "Minimum delay (s)", "Maximum delay (s)", "Plot", "Segments in the plot"}) {
+    EXPECT_TRUE(labels.contains(QString::fromLatin1(caption))) << caption;
+  }
+  EXPECT_EQ(window.slog->title(), QStringLiteral("Frequency scale"));
+  EXPECT_EQ(ItemTexts(window.slog), (QStringList{"linear", "logarithmic"}));
+  EXPECT_EQ(window.sHertz->title(), QStringLiteral("Frequency unit"));
+  EXPECT_EQ(ItemTexts(window.sHertz), (QStringList{"Hz", "rad/s"}));
+  EXPECT_EQ(window.scolor->title(), QStringLiteral("Color curves"));
+  EXPECT_EQ(ItemTexts(window.scolor), (QStringList{"by type", "by design"}));
+  EXPECT_EQ(window.sfunction->title(), QStringLiteral("Function to plot"));
+  EXPECT_EQ(ItemTexts(window.sfunction), (QStringList{"1/H(jw)", "1/K(jw)"}));
+  EXPECT_EQ(window.splotg->text(), QStringLiteral("Grid"));
+  EXPECT_EQ(window.splotl->text(), QStringLiteral("Limits"));
+  EXPECT_EQ(window.splotp->text(), QStringLiteral("Phase"));
+  EXPECT_EQ(window.splotd->text(), QStringLiteral("Delay"));
+  EXPECT_EQ(window.bapplyparameters->text(), QStringLiteral("Apply"));
+}
+
+TEST_F(ParametersWindowFixture, TypedSegmentsAbove399Become399) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {{"1000", "399"}, {"400", "399"}, {"399", "399"},
+                        {"250", "250"},  {"0", "0"},     {"-7", "-7"}};
+  for (const Case& c : cases) {
+    const int before = invalidations;
+    Type(window.tsegmf, QString::fromLatin1(c.typed));
+    EXPECT_EQ(window.tsegmf->text(), QString::fromLatin1(c.shown)) << c.typed;
+    EXPECT_EQ(invalidations, before + 1) << c.typed;
+  }
+}
+
+TEST_F(ParametersWindowFixture, LeavingTheSegmentsBoxCapsIt) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.tsegmf->setFocus();
+  QApplication::processEvents();
+  const int before = invalidations;
+  window.tsegmf->selectAll();
+  QTest::keyClicks(window.tsegmf, QStringLiteral("1000"));
+  window.twmin->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(window.tsegmf->text(), QStringLiteral("399"));
+  EXPECT_EQ(invalidations, before + 1);
+  window.hide();
+}
+
+TEST_F(ParametersWindowFixture, SegmentsThatAreNotANumberShowTheErrorReport) {
+  QString reported;
+  QTimer::singleShot(0, [&reported] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr) << "no error report is open";
+    reported = box->text();
+    box->close();
+  });
+  Type(window.tsegmf, QStringLiteral("12a"));
+  EXPECT_TRUE(reported.contains(QStringLiteral("12a"))) << reported.toStdString();
+  EXPECT_EQ(window.tsegmf->text(), QStringLiteral("12a"));
+  EXPECT_EQ(invalidations, 1) << "the response is invalidated before the text is read";
+}
+
+TEST_F(ParametersWindowFixture, FrequencyBoxesAndRadioGroupsInvalidateApplyRepaints) {
+  window.show();  // laid out, so that clicks land on the controls
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  Type(window.twmin, QStringLiteral("0.1"));
+  EXPECT_EQ(invalidations, 1);
+  Type(window.twmax, QStringLiteral("20"));
+  EXPECT_EQ(invalidations, 2);
+  int expected = 2;
+  for (RadioGroup* group : {window.slog, window.sHertz, window.scolor, window.sfunction}) {
+    const auto buttons = group->findChildren<QRadioButton*>();
+    QRadioButton* other = buttons[1 - group->itemIndex()];
+    // on the indicator: a radio button reacts to clicks on its indicator and caption only
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(8, other->height() / 2));
+    EXPECT_EQ(invalidations, ++expected) << group->title().toStdString();
+  }
+  // Gain and delay ranges and the layer switches only rescale or hide at the next repaint.
+  Type(window.tgmin, QStringLiteral("-60"));
+  Type(window.tdmax, QStringLiteral("20"));
+  QTest::mouseClick(window.splotp, Qt::LeftButton, {}, QPoint(8, window.splotp->height() / 2));
+  EXPECT_EQ(invalidations, expected);
+  EXPECT_EQ(applications, 0);
+
+  QTest::mouseClick(window.bapplyparameters, Qt::LeftButton);
+  EXPECT_EQ(applications, 1);
+  const PlotSettings s = window.Settings();
+  EXPECT_EQ(s.frequencyMin, "0.1");
+  EXPECT_EQ(s.frequencyScale, kLinearScale);
+  EXPECT_EQ(s.frequencyUnit, kHertz);
+  EXPECT_EQ(s.curveColors, kColorsByDesign);
+  EXPECT_EQ(s.plottedFunction, kInverseK);
+  EXPECT_EQ(s.gainMin, "-60");
+  EXPECT_FALSE(s.phase);
+  window.hide();
+}
+
+TEST_F(ParametersWindowFixture, LoadShowsSettingsWithoutSignalling) {
+  PlotSettings s;
+  s.frequencyScale = kLinearScale;
+  s.frequencyMin = "0";
+  s.gainMax = "20";
+  s.delay = false;
+  window.Load(s);
+  EXPECT_EQ(window.Settings(), s);
+  EXPECT_EQ(invalidations, 0);
+}
+
+}  // namespace
+}  // namespace velk
