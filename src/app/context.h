@@ -5,6 +5,8 @@
 #include "app/ui.h"
 #include "numeric/poly_stack.h"
 #include "numeric/random_generator.h"
+#include "response/plot_scales.h"
+#include "response/response_cache.h"
 
 namespace velk {
 
@@ -15,10 +17,13 @@ struct Context {
   Ui& ui;
   MessageLog log;
   DesignTable table;
-  PolyStack stack;           // the polynomial registers and scratch roots of every algorithm
-  RandomGenerator random;    // restart points of the root finders
-  bool designError = false;  // set by a failure the design driver must see
-  bool activated = false;    // set by the first activation of the main window
+  PolyStack stack;         // the polynomial registers and scratch roots of every algorithm
+  RandomGenerator random;  // restart points of the root finders
+  bool designError = false;
+  PlotScales plotScales;  // the frequency response plot's mappings
+  ResponseCache
+      responseCache;  // the plot's evaluated points  // set by a failure the design driver must see
+  bool activated = false;  // set by the first activation of the main window
 };
 
 }  // namespace velk

@@ -13,13 +13,17 @@
 #include "design/approximation_window.h"
 #include "design/bandpass_limits_window.h"
 #include "design/bandreject_limits_window.h"
+#include "design/design_command.h"
 #include "design/design_selection.h"
 #include "design/highpass_limits_window.h"
 #include "design/irregular_window.h"
 #include "design/limits_window_choice.h"
 #include "design/lowpass_limits_window.h"
 #include "platform/error_report.h"
+#include "platform/radio_group.h"
+#include "response/limits_mask.h"
 #include "response/parameters_window.h"
+#include "response/plot_response.h"
 #include "roots/roots_window.h"
 
 namespace velk {
@@ -44,6 +48,7 @@ Application::Application()
   ffrequency->onActivate = [this] { Activate(); };
   ffrequency->onMenuCommand = [this](int number) { RunMenuCommand(number); };
   WireApproximationWindow();
+  WireResponsePlot();
 }
 
 void Application::WireApproximationWindow() {
@@ -53,6 +58,13 @@ void Application::WireApproximationWindow() {
     ClearDesign(context);
   };
   w.sapproximationExit = [this] { ClearDesign(context); };
+  w.bapplyapproxClick = [this] {
+    RunReportingErrors(fapproximation.get(), [this] {
+      const DesignInputs inputs{fapproximation->Settings(), ReadBandLimits(),
+                                fparameters->Settings().frequencyUnit, fprecision->Settings()};
+      DesignCommand(context, inputs);
+    });
+  };
   w.ttitleExit = [this] { StoreTitle(context, fapproximation->Settings().title); };
   w.tnumberExit = [this] {
     RunReportingErrors(fapproximation.get(), [this] { LoadSelectedDesign(); });
@@ -117,6 +129,36 @@ bool Application::AskYesNo(const std::string& text, const std::string& caption) 
 
 void Application::Quit() {
   QApplication::quit();
+}
+
+void Application::RepaintResponse() {
+  ffrequency->cfrequency->Repaint();
+}
+
+BandLimits Application::ReadBandLimits() const {
+  return BandLimits{};
+}
+
+void Application::WireResponsePlot() {
+  ffrequency->cfrequency->paintProcedure = [this](Canvas& canvas) {
+    RunReportingErrors(ffrequency.get(), [&] {
+      PlotSettings settings = fparameters->Settings();
+      const ApproximationSettings approximation = fapproximation->Settings();
+      const MaskSpecification mask{approximation.filterType, approximation.amax, approximation.amin,
+                                   ReadBandLimits()};
+      try {
+        PlotResponse(canvas, context.table, settings, mask, context.plotScales,
+                     context.responseCache);
+      } catch (...) {
+        fparameters->slog->setItemIndex(settings.frequencyScale);
+        throw;
+      }
+      // The plot falls back to a linear scale when a logarithmic one cannot show the range.
+      fparameters->slog->setItemIndex(settings.frequencyScale);
+    });
+  };
+  fparameters->onInvalidate = [this] { InvalidateResponse(context.responseCache); };
+  fparameters->onApply = [this] { RepaintResponse(); };
 }
 
 void Application::Activate() {

@@ -4,6 +4,7 @@
 
 #include "app/context.h"
 #include "app/ui.h"
+#include "design/band_limits.h"
 
 class QWidget;
 
@@ -57,6 +58,9 @@ class Application : public Ui {
  private:
   void Activate();
   void WireApproximationWindow();
+  void WireResponsePlot();
+  // The texts of the four band-limit windows as they stand now.
+  BandLimits ReadBandLimits() const;
   // Makes the design named in the design-number box current and shows it in the window.
   void LoadSelectedDesign();
 

@@ -12,6 +12,7 @@
 #include "design/frequency_scaling.h"
 #include "design/highpass_transform.h"
 #include "design/ldi_transform.h"
+#include "response/response_cache.h"
 
 namespace velk {
 
@@ -109,6 +110,7 @@ void RunDesign(Context& context, Design& d, const DesignInputs& inputs,
   if (d.approximated) TransformPrototype(context, d, inputs);
   PrepareCascade(context, d);
   LogMessage(context.log, "Design complete");
+  InvalidateResponse(context.responseCache);
   context.ui.RepaintResponse();
   if (!d.approximated) LogMessage(context.log, "* The specified design was not possible");
 }

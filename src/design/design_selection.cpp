@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/text_conversion.h"
+#include "response/response_cache.h"
 
 namespace velk {
 
@@ -44,6 +45,7 @@ void ClearDesign(Context& context) {
   Design& d = context.table.Current();
   d.approximated = false;
   d.biquadsDesigned = false;
+  InvalidateResponse(context.responseCache);
   context.ui.HideWindow(WindowId::kRoots);
   LogMessage(context.log, "Design cleared");
 }
