@@ -1,0 +1,80 @@
+// Timing of the whole approximation engine, ApproximateLowPass (optimisation, edge normalisation,
+// Feldtkeller equation and root finding, listing into a log without a sink), from the initial
+// approximation as the design driver prepares it.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/context.h"
+#include "app/design.h"
+#include "app/ui.h"
+#include "approx/characteristic_function.h"
+#include "approx/low_pass_optimization.h"
+#include "numeric/precision_settings.h"
+
+namespace velk {
+namespace {
+
+class NoWindows : public Ui {
+ public:
+  void ShowWindow(WindowId) override {}
+  void HideWindow(WindowId) override {}
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void Quit() override {}
+  void RepaintResponse() override {}
+};
+
+// The design command's settings for an approximation of the given order, Amax 1 dB and Amin.
+void Specify(Design& design, ApproximationKind kind, int order, long double Amin) {
+  design.n = order;
+  design.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : order % 2;
+  design.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : order % 2;
+  design.epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);
+  design.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * Amin) - 1) / design.epsilon);
+  InitExtremeTargets(design.n, design.nx0, design.fx);
+  InitExtremeTargets(design.n, design.ny0, design.fy);
+}
+
+void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
+  NoWindows ui;
+  Context context(ui);
+  const PrecisionLimits limits;
+  Design fresh;
+  Specify(fresh, kind, static_cast<int>(state.range(0)), static_cast<long double>(state.range(1)));
+  InitialApproximation(context, fresh.n, fresh.nx0, fresh.X);
+  InitialApproximation(context, fresh.n, fresh.ny0, fresh.Y);
+  Design design;
+  for (auto _ : state) {
+    state.PauseTiming();
+    design = fresh;
+    InitExtremeFrequencies(design.n, design.nx0, design.wx);
+    InitExtremeFrequencies(design.n, design.ny0, design.wy);
+    context.random.Seed(1);
+    state.ResumeTiming();
+    ApproximateLowPass(context, limits, design);
+    benchmark::DoNotOptimize(design.EsRoots);
+  }
+  if (context.designError) state.SkipWithError("the design failed");
+}
+
+// Arguments: order, Amin in dB. Elliptic 10 at 40 dB uses all 51 passes (it is near the limit of
+// the exchange method); at 100 dB it settles in about 20.
+BENCHMARK_CAPTURE(BM_ApproximateLowPass, Elliptic, kElliptic)
+    ->ArgNames({"order", "Amin"})
+    ->Args({5, 40})
+    ->Args({10, 40})
+    ->Args({10, 100})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ApproximateLowPass, Chebyshev, kChebyshev)
+    ->ArgNames({"order", "Amin"})
+    ->Args({20, 40})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ApproximateLowPass, InverseChebyshev, kInverseChebyshev)
+    ->ArgNames({"order", "Amin"})
+    ->Args({20, 40})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,106 @@
+#include "approx/characteristic_function.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "numeric/polynomial_operations.h"
+#include "numeric/root_finders.h"
+
+namespace velk {
+
+namespace {
+
+// The numerator N of (F/Gr)' is w^(z-1) times an even polynomial (odd when z = 0, F being even
+// then), so N is rewritten in y = w² by keeping its coefficients z - 1, z + 1, ... For z = 0 the
+// kept constant term is 0: the root y = 0 is the extreme at w = 0 of an even function.
+void ReduceToSquaredFrequency(Polynomial& p, int z) {
+  const int degree = (p.degree - (z - 1)) / 2;
+  for (int i = 0; i <= degree; ++i) {
+    const int old = z - 1 + 2 * i;
+    if (old >= 0) p.a[i] = p.a[old];
+  }
+  p.degree = degree;
+}
+
+}  // namespace
+
+int SideCoefficientCount(int n, int z) {
+  return (n - z) / 2 + 1;
+}
+
+void Chebyshev(PolyStack& stack, int m) {
+  stack.R0 = UnitPolynomial();
+  if (m >= 1) {
+    Push(stack);
+    MulX(stack);
+  }
+  for (int k = 2; k <= m; ++k) {
+    Push(stack);
+    Scale(stack, 2);
+    MulX(stack);
+    Push(stack);
+    stack.R0 = stack.R3;
+    Subtract(stack);
+  }
+}
+
+void InitialApproximation(Context& context, int n, int z, Polynomial& dest) {
+  const int m = n % 2 == 0 ? n - z : n - z + 1;
+  const int k = n - m;
+  LogMessage(context.log, "Initial approximation: w^(%d)*C(%d)(w)", k, m);
+  Chebyshev(context.stack, m);
+  for (int i = 0; i < k; ++i) MulX(context.stack);
+  dest = context.stack.R0;
+}
+
+void InitExtremeTargets(int n, int z, ExtremeArray& values) {
+  const int c = SideCoefficientCount(n, z);
+  for (int i = 1; i <= c - 1; ++i) values[i] = (i % 2 == c % 2) ? 1.0L : -1.0L;
+}
+
+void InitExtremeFrequencies(int n, int z, ExtremeArray& freqs) {
+  const int c = SideCoefficientCount(n, z);
+  for (int i = 1; i <= c; ++i) freqs[i] = 1.0L;
+}
+
+void FindExtremes(Context& context, const PrecisionLimits& limits, const Polynomial& G, int z,
+                  int c, ExtremeArray& W) {
+  PolyStack& stack = context.stack;
+  stack.R1 = G;
+  Reverse(stack.R1);
+  Clean(stack.R1);
+  stack.R2 = stack.R0;
+  stack.R3 = stack.R1;
+  Derive(stack);    // F'
+  Multiply(stack);  // F'·Gr
+  stack.R2 = stack.R0;
+  stack.R0 = stack.R3;
+  Derive(stack);    // Gr'
+  Multiply(stack);  // Gr'·F
+  Subtract(stack);  // F'·Gr - F·Gr'
+  Clean(stack.R0);
+  ReduceToSquaredFrequency(stack.R0, z);
+
+  // A side without extremes needs no roots: the search would only risk a spurious failure.
+  if (c <= 1) return;
+  FindRootsReal(stack, limits, context.random, context.log, context.designError);
+  if (context.designError) return;
+  SortRoots(stack.scratchRoots, stack.R0.degree, kSortByRealAscending);
+  // A numerator that came out of lower degree than the side has extremes leaves no root for the
+  // last ones; NaN makes that pass's system singular instead of reusing stale roots.
+  for (int i = std::max(stack.R0.degree, 0) + 1; i <= c - 1; ++i) {
+    stack.scratchRoots.re[i] = std::numeric_limits<long double>::quiet_NaN();
+    stack.scratchRoots.im[i] = std::numeric_limits<long double>::quiet_NaN();
+  }
+  for (int i = 1; i <= c - 1; ++i) {
+    const long double re = stack.scratchRoots.re[i];
+    if (stack.scratchRoots.im[i] != 0) {
+      LogMessage(context.log, "* Insufficient precision in roots calculation");
+    }
+    if (re < 0) LogMessage(context.log, "* Invalid sequence of extremes");
+    W[i] = std::sqrt(std::fabs(re));
+  }
+}
+
+}  // namespace velk

@@ -1,0 +1,125 @@
+#include "approx/low_pass_optimization.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "approx/order_capacity.h"
+#include "approx/prototype.h"
+#include "numeric/linear_equations.h"
+#include "output/listing.h"
+
+namespace velk {
+
+namespace {
+
+// Frequencies lie in [0, 1] once the iteration has settled, so their change is measured against
+// at least 1. Written so that a NaN counts as moved.
+bool FrequenciesUnmoved(const ExtremeArray& now, const ExtremeArray& before, int count,
+                        long double tolerance) {
+  for (int i = 1; i <= count; ++i) {
+    const long double scale = std::max(1.0L, std::fabs(before[i]));
+    if (!(std::fabs(now[i] - before[i]) <= tolerance * scale)) return false;
+  }
+  return true;
+}
+
+// The values cte·a[i] of the two polynomials differ by at most `tolerance` times the largest
+// magnitude among the new ones.
+bool CoefficientsUnmoved(const Polynomial& now, const Polynomial& before, long double tolerance) {
+  const int degree = std::max(now.degree, before.degree);
+  long double largest = 0;
+  long double change = 0;
+  for (int i = 0; i <= degree; ++i) {
+    const long double a = i <= now.degree ? now.cte * now.a[i] : 0;
+    const long double b = i <= before.degree ? before.cte * before.a[i] : 0;
+    largest = std::max(largest, std::fabs(a));
+    change = std::max(change, std::fabs(a - b));
+  }
+  return change <= tolerance * largest;
+}
+
+long double Horner(const Polynomial& p, long double w) {
+  long double value = 0;
+  for (int i = p.degree; i >= 0; --i) value = value * w + p.a[i];
+  return value;
+}
+
+// Rows 1..c-1: the coefficients x1..xc of w^z, w^(z+2), ... give F(W[i]) = values[i]·Gr(W[i])/
+// alpha. Row c: the coefficients sum to 1, F(1) = 1. Gr's multiplier (1) is not applied.
+void BuildExchangeSystem(const Polynomial& Gr, const ExtremeArray& values, const ExtremeArray& W,
+                         int z, int c, long double alpha, EquationMatrix& m) {
+  for (int i = 1; i <= c - 1; ++i) {
+    const long double w = W[i];
+    long double power = 1;
+    for (int k = 0; k < z; ++k) power *= w;
+    for (int j = 1; j <= c; ++j) {
+      m[i][j] = power;
+      power *= w * w;
+    }
+    m[i][c + 1] = values[i] * Horner(Gr, w) / alpha;
+  }
+  for (int j = 1; j <= c + 1; ++j) m[c][j] = 1;
+}
+
+// F <- the solved coefficients at the powers z, z + 2, ...: degree n, multiplier 1.
+void StoreSolution(const EquationMatrix& m, int n, int z, int c, Polynomial& F) {
+  for (int i = 0; i <= n; ++i) F.a[i] = 0;
+  for (int j = 1; j <= c; ++j) F.a[z + 2 * (j - 1)] = m[j][c + 1];
+  F.degree = n;
+  F.cte = 1;
+}
+
+}  // namespace
+
+void OptimizeSide(Context& context, const PrecisionLimits& limits, Polynomial& F,
+                  const Polynomial& G, const ExtremeArray& values, ExtremeArray& W, int n, int z,
+                  long double alpha, bool& extremesStable) {
+  PolyStack& stack = context.stack;
+  const int c = SideCoefficientCount(n, z);
+  ExtremeArray previousW = W;
+  Polynomial previous = F;
+  stack.R0 = F;
+  for (int passes = 1;; ++passes) {
+    FindExtremes(context, limits, G, z, c, W);
+    if (context.designError) return;
+    const bool frequenciesUnmoved = FrequenciesUnmoved(W, previousW, c - 1, limits.ttolo);
+    if (!frequenciesUnmoved) extremesStable = false;
+    previousW = W;
+
+    EquationMatrix m;  // rows 1..c, columns 1..c + 1 are all written
+    BuildExchangeSystem(stack.R1, values, W, z, c, alpha, m);
+    SolveLinear(m, c, context.log, context.designError);
+    if (context.designError) return;
+    StoreSolution(m, n, z, c, stack.R0);
+
+    const bool coefficientsUnmoved = CoefficientsUnmoved(stack.R0, previous, limits.ttolo);
+    if (!coefficientsUnmoved) extremesStable = false;
+    previous = stack.R0;
+    if (passes >= limits.tikmax || (frequenciesUnmoved && coefficientsUnmoved)) break;
+  }
+  F = stack.R0;
+}
+
+void ApproximateLowPass(Context& context, const PrecisionLimits& limits, Design& design) {
+  context.designError = false;
+  if (!CheckOrderCapacity(context, design)) return;
+  LogMessage(context.log, "Optimizing characteristic function...");
+  long passes = 0;
+  while (true) {
+    bool extremesStable = true;
+    OptimizeSide(context, limits, design.X, design.Y, design.fx, design.wx, design.n, design.nx0,
+                 design.alpha, extremesStable);
+    if (context.designError) return;
+    OptimizeSide(context, limits, design.Y, design.X, design.fy, design.wy, design.n, design.ny0,
+                 design.alpha, extremesStable);
+    if (context.designError) return;
+    ++passes;
+    if (extremesStable || passes > limits.timax) break;
+  }
+  if (passes > limits.timax) LogMessage(context.log, "* Precision not attained");
+  PrintPolynomial(context.log, "X(w)", design.X);
+  PrintPolynomial(context.log, "Y(w)", design.Y);
+  BuildPrototype(context, limits, design, passes);
+}
+
+}  // namespace velk

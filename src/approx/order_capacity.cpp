@@ -1,0 +1,18 @@
+#include "approx/order_capacity.h"
+
+#include <algorithm>
+
+namespace velk {
+
+int LargestIntermediateDegree(int n, int nx0, int ny0) {
+  return std::max(n, 2 * n - 1 - std::min(nx0, ny0));
+}
+
+bool CheckOrderCapacity(Context& context, const Design& design) {
+  if (LargestIntermediateDegree(design.n, design.nx0, design.ny0) <= kMaxDegree) return true;
+  LogMessage(context.log, "* Too high order");
+  context.designError = true;
+  return false;
+}
+
+}  // namespace velk

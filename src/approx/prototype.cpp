@@ -1,0 +1,218 @@
+#include "approx/prototype.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "numeric/complex_arithmetic.h"
+#include "numeric/polynomial_operations.h"
+#include "numeric/reconstruct.h"
+#include "numeric/root_finders.h"
+#include "output/listing.h"
+
+namespace velk {
+
+namespace {
+
+constexpr int kMaxEdgeSteps = 100;
+constexpr int kPolishSteps = 8;
+
+long double Power(long double x, int k) {
+  long double result = 1;
+  for (int i = 0; i < k; ++i) result *= x;
+  return result;
+}
+
+// The root of d nearest to w = 1 by Newton's method; none when a step meets a zero derivative,
+// the iterate stops being finite, or 100 steps do not bring the step below `tolerance`. The sign
+// is dropped (d is even or odd, so -w0 is a root too) and a zero root is refused.
+std::optional<long double> FindEdge(const Polynomial& d, long double tolerance) {
+  long double w = 1;
+  for (int step = 0; step < kMaxEdgeSteps; ++step) {
+    long double value = 0;
+    long double slope = 0;
+    for (int i = d.degree; i >= 0; --i) {
+      slope = slope * w + value;
+      value = value * w + d.a[i];
+    }
+    if (slope == 0) return std::nullopt;
+    const long double delta = value / slope;
+    w -= delta;
+    if (!std::isfinite(w)) return std::nullopt;
+    if (std::fabs(delta) < tolerance) {
+      if (w == 0) return std::nullopt;
+      return std::fabs(w);
+    }
+  }
+  return std::nullopt;
+}
+
+// p <- p(w0·w)/w0^degree: the leading coefficient stays, a[i] is divided by w0^(degree - i).
+void ScaleFrequency(Polynomial& p, long double w0) {
+  long double factor = 1;
+  for (int i = p.degree - 1; i >= 0; --i) {
+    factor *= w0;
+    p.a[i] /= factor;
+  }
+}
+
+Complex Plus(Complex p, Complex q) {
+  return {p.re + q.re, p.im + q.im};
+}
+
+Complex Minus(Complex p, Complex q) {
+  return {p.re - q.re, p.im - q.im};
+}
+
+long double Size(Complex z) {
+  return std::fabs(z.re) + std::fabs(z.im);
+}
+
+// p(z) and p'(z), multiplier included, by Horner's scheme.
+void Evaluate(const Polynomial& p, Complex z, Complex& value, Complex& slope) {
+  value = {0, 0};
+  slope = {0, 0};
+  for (int i = p.degree; i >= 0; --i) {
+    slope = Plus(ComplexMul(slope, z), value);
+    value = Plus(ComplexMul(value, z), {p.a[i], 0});
+  }
+  value = {value.re * p.cte, value.im * p.cte};
+  slope = {slope.re * p.cte, slope.im * p.cte};
+}
+
+// G(s) = F(s)F(-s) + P(s)P(-s) and G'(s), evaluated through F and P.
+void EvaluateFeldtkeller(const Polynomial& F, const Polynomial& P, Complex s, Complex& value,
+                         Complex& slope) {
+  const Complex minusS = {-s.re, -s.im};
+  Complex f, df, fm, dfm, p, dp, pm, dpm;
+  Evaluate(F, s, f, df);
+  Evaluate(F, minusS, fm, dfm);
+  Evaluate(P, s, p, dp);
+  Evaluate(P, minusS, pm, dpm);
+  value = Plus(ComplexMul(f, fm), ComplexMul(p, pm));
+  slope = Plus(Minus(ComplexMul(df, fm), ComplexMul(f, dfm)),
+               Minus(ComplexMul(dp, pm), ComplexMul(p, dpm)));
+}
+
+// Newton steps on G = F(s)F(-s) + P(s)P(-s) evaluated through F and P. The polynomial in y = s²
+// has coefficients of about the square of theirs, so its roots near the passband edge come out
+// of the root finder with relative errors near 1e-8 at order 20; evaluated through F and P, G
+// pins them down to near the precision of the arithmetic. Steps stop when they no longer shrink;
+// the pole moves only if its residual dropped.
+Complex PolishPole(const Polynomial& F, const Polynomial& P, Complex pole) {
+  Complex value;
+  Complex slope;
+  EvaluateFeldtkeller(F, P, pole, value, slope);
+  const long double startResidual = Size(value);
+  Complex s = pole;
+  long double lastStep = std::numeric_limits<long double>::infinity();
+  for (int step = 0; step < kPolishSteps && Size(value) > 0; ++step) {
+    const Complex delta = ComplexDiv(value, slope);
+    if (!(Size(delta) < lastStep)) break;
+    lastStep = Size(delta);
+    s = Minus(s, delta);
+    EvaluateFeldtkeller(F, P, s, value, slope);
+  }
+  return Size(value) <= startResidual ? s : pole;
+}
+
+}  // namespace
+
+void NormalizeEdge(Context& context, const PrecisionLimits& limits) {
+  PolyStack& stack = context.stack;
+  // D = alpha·X - Yr; afterwards R1 = alpha·X, R2 = Yr.
+  stack.R3 = stack.R1;
+  stack.R2 = stack.R0;
+  stack.R0 = stack.R1;
+  stack.R1 = stack.R2;
+  Subtract(stack);
+  const std::optional<long double> edge = FindEdge(stack.R0, limits.ttolr);
+  stack.R0 = stack.R1;
+  stack.R1 = stack.R2;
+  if (!edge) {
+    LogMessage(context.log, "* Passband edge not found");
+    context.designError = true;
+    return;
+  }
+  const long double w0 = *edge;
+  ScaleFrequency(stack.R0, w0);
+  ScaleFrequency(stack.R1, w0);
+  stack.R1.cte /= Power(w0, stack.R0.degree - stack.R1.degree);
+}
+
+void SolveFeldtkeller(Context& context, const PrecisionLimits& limits, const Polynomial& F,
+                      const Polynomial& P, Polynomial& E) {
+  PolyStack& stack = context.stack;
+  MirrorProduct(stack, F);
+  Push(stack);
+  MirrorProduct(stack, P);
+  Add(stack);  // E(s)E(-s) in y = s²
+  const int m = stack.R0.degree;
+  FindRoots(stack, false, limits, context.random, context.log, context.designError);
+  if (context.designError) return;
+  SortRoots(stack.scratchRoots, m, kSortByRealAscending);
+
+  // Each y = a + jb becomes -sqrt(conj(y)): the square root in the left half-plane. The y come in
+  // conjugate pairs, so the poles do too. Each pole is then polished on F and P themselves.
+  for (int i = 1; i <= m; ++i) {
+    const long double a = stack.scratchRoots.re[i];
+    const long double b = stack.scratchRoots.im[i];
+    const long double r = std::sqrt(std::sqrt(a * a + b * b));
+    const long double theta = (a == 0 && b == 0) ? 0 : std::atan2(b, a) / 2;
+    const Complex pole = PolishPole(F, P, {-r * std::cos(theta), r * std::sin(theta)});
+    stack.scratchRoots.re[i] = pole.re;
+    stack.scratchRoots.im[i] = pole.im;
+  }
+  PrintRoots(context.log, "E(s)", stack.scratchRoots, stack.R0);
+
+  Reconstruct(stack, m, 1, context.log);
+  Scale(stack, F.degree == P.degree ? std::sqrt(F.cte * F.cte + P.cte * P.cte) : F.cte);
+  E = stack.R0;
+  PrintPolynomial(context.log, "E(s)", E);
+}
+
+void BuildPrototype(Context& context, const PrecisionLimits& limits, Design& design, long passes) {
+  PolyStack& stack = context.stack;
+  stack.R0 = design.X;
+  stack.R1 = design.Y;
+  Scale(stack, design.alpha);
+  Reverse(stack.R1);
+  Clean(stack.R1);
+
+  LogMessage(context.log, "Normalizing LP filter...");
+  NormalizeEdge(context, limits);
+  if (context.designError) return;
+  MakeMonic(stack.R0);
+  MakeMonic(stack.R1);
+  // R0/R1 = epsilon·alpha·X/Yr = K in the normalised frequency.
+  stack.R1.cte = (stack.R1.cte / stack.R0.cte) / design.epsilon;
+  stack.R0.cte = 1;
+  WToS(stack.R0);
+  WToS(stack.R1);
+  design.Ps = stack.R1;
+  design.Fs = stack.R0;
+  PrintPolynomial(context.log, "F(s)", design.Fs);
+  PrintPolynomial(context.log, "P(s)", design.Ps);
+
+  LogMessage(context.log, "Solving FeldtKeller's equation...");
+  SolveFeldtkeller(context, limits, design.Fs, design.Ps, design.Es);
+  if (context.designError) return;
+  SortRoots(stack.scratchRoots, design.Es.degree, kSortByImaginaryDescending);
+  design.EsRoots = stack.scratchRoots;
+
+  if (design.Ps.degree > 0) {
+    LogMessage(context.log, "Computing transmission zeros...");
+    stack.R0 = design.Ps;
+    FindRoots(stack, true, limits, context.random, context.log, context.designError);
+    if (context.designError) return;
+    design.PsRoots = stack.scratchRoots;
+  }
+  LogMessage(context.log, "Computing attenuation zeros...");
+  stack.R0 = design.Fs;
+  FindRoots(stack, true, limits, context.random, context.log, context.designError);
+  if (context.designError) return;
+  design.FsRoots = stack.scratchRoots;
+  LogMessage(context.log, "LP filter optimized in %ld iterations", passes);
+}
+
+}  // namespace velk

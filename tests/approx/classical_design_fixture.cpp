@@ -1,0 +1,79 @@
+#include "classical_design_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/recording_ui.h"
+#include "approx/characteristic_function.h"
+#include "approx/low_pass_optimization.h"
+#include "approx/order_capacity.h"
+
+namespace velk::test {
+
+void SpecifyClassicalDesign(Design& design, ApproximationKind kind, int order, long double Amax,
+                            long double Amin) {
+  design.approximation = kind;
+  design.order = order;
+  design.Amax = Amax;
+  design.Amin = Amin;
+  design.n = order;
+  const int parity = order % 2;
+  design.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : parity;
+  design.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : parity;
+  design.epsilon = std::sqrt(std::pow(10.0L, 0.1L * Amax) - 1);
+  design.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * Amin) - 1) / design.epsilon);
+  if (!design.approximated) {
+    InitExtremeTargets(design.n, design.nx0, design.fx);
+    InitExtremeTargets(design.n, design.ny0, design.fy);
+  }
+}
+
+std::string KindName(ApproximationKind kind) {
+  switch (kind) {
+    case kButterworth:
+      return "Butterworth";
+    case kChebyshev:
+      return "Chebyshev";
+    case kInverseChebyshev:
+      return "InverseChebyshev";
+    case kElliptic:
+      return "Elliptic";
+    case kIrregular:
+      break;
+  }
+  return "Irregular";
+}
+
+EngineRun::EngineRun(ApproximationKind kind, int order, long double Amax, long double Amin)
+    : ui(std::make_unique<testing::RecordingUi>()) {
+  context.log.sink = [this](const std::string& line) { lines.push_back(line); };
+  context.random.Seed(1);
+  SpecifyClassicalDesign(design, kind, order, Amax, Amin);
+}
+
+void EngineRun::PrepareStartingPoint() {
+  if (!CheckOrderCapacity(context, design)) return;
+  if (!design.approximated) {
+    InitialApproximation(context, design.n, design.nx0, design.X);
+    InitialApproximation(context, design.n, design.ny0, design.Y);
+  }
+  InitExtremeFrequencies(design.n, design.nx0, design.wx);
+  InitExtremeFrequencies(design.n, design.ny0, design.wy);
+}
+
+void EngineRun::Approximate() {
+  PrepareStartingPoint();
+  if (context.designError) return;
+  ApproximateLowPass(context, limits, design);
+}
+
+bool EngineRun::Logged(const std::string& line) const {
+  return LineIndex(line) >= 0;
+}
+
+int EngineRun::LineIndex(const std::string& line) const {
+  const auto found = std::find(lines.begin(), lines.end(), line);
+  return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
+}
+
+}  // namespace velk::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/context.h"
+#include "app/design.h"
+#include "app/ui.h"
+#include "numeric/precision_settings.h"
+
+namespace velk::test {
+
+// What the design command derives from the Approximation window for a classical approximation:
+// n, nx0, ny0 by the approximation, epsilon and alpha from Amax and Amin, and on a fresh design
+// fx and fy alternating ±1 ending with -1 at the band edge.
+void SpecifyClassicalDesign(Design& design, ApproximationKind kind, int order, long double Amax,
+                            long double Amin);
+
+// "Butterworth", "Chebyshev", "InverseChebyshev", "Elliptic": names for parameterised tests.
+std::string KindName(ApproximationKind kind);
+
+// A fresh context (generator seeded with 1, as at start-up), the default precision limits and one
+// design, with every log line kept.
+struct EngineRun {
+  EngineRun(ApproximationKind kind, int order, long double Amax = 1, long double Amin = 40);
+  EngineRun(const EngineRun&) = delete;
+  EngineRun& operator=(const EngineRun&) = delete;
+
+  // The design driver's part before the engine: the order capacity check (which must come before
+  // the initial approximation), the initial approximations of X and Y when the design is not
+  // approximated, and wx, wy reset to 1.
+  void PrepareStartingPoint();
+
+  // PrepareStartingPoint, then ApproximateLowPass unless the order was refused.
+  void Approximate();
+
+  bool Logged(const std::string& line) const;
+  // Index of the first log line equal to `line`, or -1.
+  int LineIndex(const std::string& line) const;
+
+  std::unique_ptr<Ui> ui;  // a recording one; the engine never uses the windows
+  Context context{*ui};
+  std::vector<std::string> lines;
+  PrecisionLimits limits;
+  Design design;
+};
+
+}  // namespace velk::test

@@ -1,0 +1,185 @@
+#include "approx/low_pass_optimization.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "approx/characteristic_function.h"
+#include "attenuation_fixture.h"
+#include "classical_design_fixture.h"
+
+namespace velk {
+namespace {
+
+using test::EngineRun;
+
+// The pass count of the closing "LP filter optimized in %ld iterations" line, or -1.
+long Iterations(const EngineRun& run) {
+  for (const std::string& line : run.lines) {
+    long passes = 0;
+    if (std::sscanf(line.c_str(), "LP filter optimized in %ld iterations", &passes) == 1)
+      return passes;
+  }
+  return -1;
+}
+
+Polynomial Monomial(int degree, long double coefficient = 1) {
+  Polynomial p;
+  p.degree = degree;
+  p.cte = 1;
+  p.a[degree] = coefficient;
+  return p;
+}
+
+bool IsMonomial(const Polynomial& p, int degree) {
+  if (p.degree != degree || p.cte != 1 || p.a[degree] != 1) return false;
+  for (int i = 0; i < degree; ++i) {
+    if (p.a[i] != 0) return false;
+  }
+  return true;
+}
+
+TEST(ApproximateLowPassTest, ButterworthSolvesXEqualsYEqualsWToTheNInOnePass) {
+  for (const int order : {1, 2, 5, 12}) {
+    EngineRun run(kButterworth, order);
+    run.Approximate();
+    ASSERT_FALSE(run.context.designError) << order;
+    EXPECT_TRUE(IsMonomial(run.design.X, order)) << order;
+    EXPECT_TRUE(IsMonomial(run.design.Y, order)) << order;
+    EXPECT_EQ(Iterations(run), 1) << order;
+  }
+}
+
+TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYStaysWToTheN) {
+  for (int order = 1; order <= 12; ++order) {
+    EngineRun run(kChebyshev, order);
+    run.Approximate();
+    ASSERT_FALSE(run.context.designError) << order;
+    const Design& d = run.design;
+    EXPECT_TRUE(IsMonomial(d.Y, order)) << order;
+    // X = C_n(w0·w)/alpha with C_n(w0) = alpha, so that X(1) = 1.
+    const long double w0 = std::cosh(std::acosh(d.alpha) / order);
+    PolyStack stack;
+    Chebyshev(stack, order);
+    long double power = 1;
+    for (int k = 0; k <= order; ++k) {
+      const long double expected = stack.R0.a[k] * power / d.alpha;
+      EXPECT_NEAR(d.X.a[k], expected, 1e-14L * std::fabs(stack.R0.a[order] * power))
+          << "order " << order << " coefficient " << k;
+      power *= w0;
+    }
+    for (int i = 1; i <= (order - d.nx0) / 2; ++i) {
+      long double x = 0;
+      for (int k = order; k >= 0; --k) x = x * d.wx[i] + d.X.a[k];
+      EXPECT_NEAR(std::fabs(x), 1 / d.alpha, 1e-15L) << "order " << order << " extreme " << i;
+    }
+  }
+}
+
+TEST(ApproximateLowPassTest, EllipticOrderTwoRunsUntilTheCoefficientsSettle) {
+  // Both extremes sit at w = 0 from the first pass on; stopping when only the frequencies are
+  // steady would leave a passband peak of about 1.0078 dB.
+  EngineRun run(kElliptic, 2);
+  run.Approximate();
+  ASSERT_FALSE(run.context.designError);
+  EXPECT_EQ(run.design.wx[1], 0);
+  EXPECT_EQ(run.design.wy[1], 0);
+  EXPECT_GT(Iterations(run), 2);
+  EXPECT_NEAR(test::AttenuationDb(run.design, 0), 1, 1e-8L);
+  EXPECT_NEAR(test::AttenuationAtInfinityDb(run.design), 40, 1e-8L);
+}
+
+TEST(ApproximateLowPassTest, RepeatedRunStartsFromThePreviousOptimumAndSettlesInTwoPasses) {
+  EngineRun run(kElliptic, 5);
+  run.Approximate();
+  ASSERT_FALSE(run.context.designError);
+  run.design.approximated = true;
+  run.lines.clear();
+  run.Approximate();
+  ASSERT_FALSE(run.context.designError);
+  EXPECT_FALSE(run.Logged("Initial approximation: w^(0)*C(5)(w)"));
+  // The first pass compares with the frequencies reset to 1, so it is never stable.
+  EXPECT_EQ(Iterations(run), 2);
+}
+
+TEST(ApproximateLowPassTest, SeveralPassesPerSideStillMeetTheLimitsInFewerAlternations) {
+  EngineRun once(kElliptic, 6, 0.5L, 60);
+  once.Approximate();
+  EngineRun thrice(kElliptic, 6, 0.5L, 60);
+  thrice.limits.tikmax = 3;
+  thrice.Approximate();
+  ASSERT_FALSE(once.context.designError);
+  ASSERT_FALSE(thrice.context.designError);
+  EXPECT_LT(Iterations(thrice), Iterations(once));
+  const test::BandExtremes extremes = test::MeasureBandExtremes(thrice.design);
+  ASSERT_EQ(extremes.passbandMaxima.size(), 3u);
+  ASSERT_EQ(extremes.stopbandMinima.size(), 3u);
+  for (const long double peak : extremes.passbandMaxima) EXPECT_NEAR(peak, 0.5L, 1e-8L);
+  for (const long double floor : extremes.stopbandMinima) EXPECT_NEAR(floor, 60, 1e-8L);
+}
+
+TEST(ApproximateLowPassTest, UnsettledAfterTimaxPassesWarnsAndStillBuildsThePrototype) {
+  EngineRun run(kElliptic, 5);
+  run.limits.ttolo = 1e-30L;  // never reached
+  run.Approximate();
+  EXPECT_FALSE(run.context.designError);
+  EXPECT_TRUE(run.Logged("* Precision not attained"));
+  EXPECT_EQ(Iterations(run), run.limits.timax + 1);
+  EXPECT_NEAR(test::AttenuationDb(run.design, 1), 1, 1e-8L);
+}
+
+TEST(ApproximateLowPassTest, SingularStopbandSideKeepsTheNewXAndTheOldY) {
+  // Inverse Chebyshev of order 4 (nx0 = 4, ny0 = 0) from a held X = 2w^4 and Y = w^4 + 1: the
+  // passband side solves X = w^4; Y/Xr = Y has both stopband extremes at w = 0, which makes two
+  // equal rows.
+  EngineRun run(kInverseChebyshev, 4);
+  run.design.approximated = true;
+  run.design.X = Monomial(4, 2);
+  run.design.Y = Monomial(4);
+  run.design.Y.a[0] = 1;
+  const Polynomial heldY = run.design.Y;
+  run.Approximate();
+  EXPECT_TRUE(run.context.designError);
+  EXPECT_TRUE(IsMonomial(run.design.X, 4));
+  EXPECT_EQ(run.design.Y.degree, heldY.degree);
+  EXPECT_EQ(run.design.Y.a, heldY.a);
+  EXPECT_EQ(run.lines.back(), "* Singular system of equations");
+  EXPECT_FALSE(run.Logged("Normalizing LP filter..."));
+  EXPECT_EQ(Iterations(run), -1);
+}
+
+TEST(OptimizeSideTest, SingularSystemLeavesFAsCalledAndTheFoundFrequencies) {
+  EngineRun run(kInverseChebyshev, 4);
+  Polynomial F = Monomial(4);
+  F.a[0] = 1;  // w^4 + 1 against Gr = 1: both extremes at w = 0
+  const Polynomial G = Monomial(4);
+  const Polynomial held = F;
+  ExtremeArray values{};
+  InitExtremeTargets(4, 0, values);
+  ExtremeArray W{};
+  InitExtremeFrequencies(4, 0, W);
+  bool extremesStable = true;
+  OptimizeSide(run.context, run.limits, F, G, values, W, 4, 0, 10, extremesStable);
+  EXPECT_TRUE(run.context.designError);
+  EXPECT_EQ(F.a, held.a);
+  EXPECT_EQ(W[1], 0);
+  EXPECT_EQ(W[2], 0);
+  EXPECT_FALSE(extremesStable);
+}
+
+TEST(ApproximateLowPassTest, RootFinderFailureIsKeptForTheDriver) {
+  // One iteration per start: the real root finder runs out of restarts on the first extremes.
+  EngineRun run(kElliptic, 5);
+  run.limits.timax = 1;
+  run.Approximate();
+  EXPECT_TRUE(run.context.designError);
+  EXPECT_TRUE(run.Logged("* Roots did not converge"));
+  EXPECT_FALSE(run.Logged("Normalizing LP filter..."));
+  EXPECT_EQ(Iterations(run), -1);
+}
+
+}  // namespace
+}  // namespace velk

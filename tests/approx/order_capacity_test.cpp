@@ -1,0 +1,73 @@
+#include "approx/order_capacity.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "approx/low_pass_optimization.h"
+#include "classical_design_fixture.h"
+
+namespace velk {
+namespace {
+
+using test::EngineRun;
+
+TEST(LargestIntermediateDegreeTest, IsTheProductOfFPrimeAndTheOtherReversedPolynomial) {
+  // (n - 1) + (n - fewest roots at the origin), but never less than n itself.
+  EXPECT_EQ(LargestIntermediateDegree(20, 0, 0), 39);
+  EXPECT_EQ(LargestIntermediateDegree(21, 1, 1), 40);
+  EXPECT_EQ(LargestIntermediateDegree(22, 0, 0), 43);
+  EXPECT_EQ(LargestIntermediateDegree(21, 1, 21), 40);   // Chebyshev
+  EXPECT_EQ(LargestIntermediateDegree(40, 40, 40), 40);  // Butterworth
+  EXPECT_EQ(LargestIntermediateDegree(1, 1, 1), 1);
+}
+
+struct CapacityCase {
+  ApproximationKind kind;
+  int order;
+  bool fits;
+};
+
+class OrderCapacityTest : public testing::TestWithParam<CapacityCase> {};
+
+TEST_P(OrderCapacityTest, RefusesOnlyOrdersBeyondTheBound) {
+  const CapacityCase& c = GetParam();
+  EngineRun run(c.kind, c.order);
+  EXPECT_EQ(CheckOrderCapacity(run.context, run.design), c.fits);
+  EXPECT_EQ(run.context.designError, !c.fits);
+  EXPECT_EQ(run.lines,
+            c.fits ? std::vector<std::string>{} : std::vector<std::string>{"* Too high order"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachApproximation, OrderCapacityTest,
+    testing::Values(CapacityCase{kButterworth, 40, true}, CapacityCase{kButterworth, 41, false},
+                    CapacityCase{kChebyshev, 21, true}, CapacityCase{kChebyshev, 22, false},
+                    CapacityCase{kInverseChebyshev, 21, true},
+                    CapacityCase{kInverseChebyshev, 22, false}, CapacityCase{kElliptic, 21, true},
+                    CapacityCase{kElliptic, 22, false}),
+    [](const auto& info) {
+      return test::KindName(info.param.kind) + "_order" + std::to_string(info.param.order);
+    });
+
+TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
+  EngineRun run(kElliptic, 30);
+  run.context.designError = false;
+  ApproximateLowPass(run.context, run.limits, run.design);  // X and Y were never set up
+  EXPECT_TRUE(run.context.designError);
+  EXPECT_EQ(run.lines, std::vector<std::string>{"* Too high order"});
+  EXPECT_EQ(run.design.X.degree, 0);
+  EXPECT_EQ(run.design.Es.degree, 0);
+}
+
+TEST(ApproximateLowPassTest, ButterworthReachesTheFinalDegreeForty) {
+  EngineRun run(kButterworth, kMaxDegree);
+  run.Approximate();
+  ASSERT_FALSE(run.context.designError);
+  EXPECT_EQ(run.design.Es.degree, kMaxDegree);
+  EXPECT_FALSE(run.Logged("* Imprecise polynomial reconstruction"));
+}
+
+}  // namespace
+}  // namespace velk
