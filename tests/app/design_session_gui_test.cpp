@@ -1,0 +1,80 @@
+// A user's session: design from the Approximation window and see the result in the plot and the
+// log. With VELK_SCREENSHOT_DIR set, the windows are also saved there as PNG pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "app/messages_window.h"
+#include "app/qt_application.h"
+#include "design/approximation_window.h"
+#include "platform/radio_group.h"
+
+namespace velk {
+namespace {
+
+void SaveScreenshot(QWidget* window, const char* name) {
+  const char* directory = std::getenv("VELK_SCREENSHOT_DIR");
+  if (!directory) return;
+  window->grab().save(QString::fromLocal8Bit(directory) + "/" + name + ".png");
+}
+
+// Pixels of the plot drawn in exactly this colour.
+int CountPixels(const QImage& image, QRgb color) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == color;
+  }
+  return count;
+}
+
+struct DesignSession : ::testing::Test {
+  DesignSession() {
+    app.ffrequency->show();
+    if (!QTest::qWaitForWindowExposed(app.ffrequency.get())) ADD_FAILURE() << "not shown";
+    app.ffrequency->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.ffrequency.get())) ADD_FAILURE() << "no activation";
+  }
+  ~DesignSession() override {
+    for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
+  }
+  Application app;
+};
+
+TEST_F(DesignSession, PressingDesignPlotsTheNewDesign) {
+  Tfapproximation& w = *app.fapproximation;
+  w.sapproximation->setItemIndex(kElliptic);
+  const QImage before = app.ffrequency->cfrequency->image();
+  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+
+  const QString log = app.fmessages->tty1->toPlainText();
+  EXPECT_TRUE(log.contains(QStringLiteral("Elliptic filter\nepsilon:   0.508847")));
+  EXPECT_TRUE(log.endsWith(QStringLiteral("Design complete")));
+  EXPECT_TRUE(app.context.table.Current().approximated);
+
+  const QImage after = app.ffrequency->cfrequency->image();
+  // Design 1 is drawn in white.
+  EXPECT_GT(CountPixels(after, qRgb(255, 255, 255)), CountPixels(before, qRgb(255, 255, 255)));
+  SaveScreenshot(app.ffrequency.get(), "main-window");
+  SaveScreenshot(app.fapproximation.get(), "approximation-window");
+  SaveScreenshot(app.fmessages.get(), "messages-window");
+}
+
+TEST_F(DesignSession, ABadBoxIsReportedAndTheDesignStays) {
+  Tfapproximation& w = *app.fapproximation;
+  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  ASSERT_TRUE(app.context.table.Current().approximated);
+  w.tamax->setText(QStringLiteral("0"));
+  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(
+      QStringLiteral("The maximum passband attenuation must be above 0 dB.")));
+  EXPECT_TRUE(app.context.table.Current().approximated);
+}
+
+}  // namespace
+}  // namespace velk
