@@ -136,7 +136,7 @@ void Application::RepaintResponse() {
 }
 
 BandLimits Application::ReadBandLimits() const {
-  return BandLimits{};
+  return {flplimits->Texts(), fhplimits->Texts(), fbplimits->Texts(), fbrlimits->Texts()};
 }
 
 void Application::WireResponsePlot() {
@@ -159,6 +159,10 @@ void Application::WireResponsePlot() {
   };
   fparameters->onInvalidate = [this] { InvalidateResponse(context.responseCache); };
   fparameters->onApply = [this] { RepaintResponse(); };
+  for (LimitsWindow* limits : std::initializer_list<LimitsWindow*>{
+           flplimits.get(), fhplimits.get(), fbplimits.get(), fbrlimits.get()}) {
+    limits->onApply = [this] { RepaintResponse(); };
+  }
 }
 
 void Application::Activate() {

@@ -13,6 +13,7 @@
 #include "app/messages_window.h"
 #include "app/qt_application.h"
 #include "design/approximation_window.h"
+#include "design/lowpass_limits_window.h"
 #include "platform/radio_group.h"
 
 namespace velk {
@@ -74,6 +75,18 @@ TEST_F(DesignSession, ABadBoxIsReportedAndTheDesignStays) {
   EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(
       QStringLiteral("The maximum passband attenuation must be above 0 dB.")));
   EXPECT_TRUE(app.context.table.Current().approximated);
+}
+
+TEST_F(DesignSession, TheTypedPassbandEdgeScalesTheDesignAndApplyRedrawsTheMask) {
+  app.flplimits->tlpf1->setText(QStringLiteral("2"));
+  app.flplimits->tlpf2->setText(QStringLiteral("3"));
+  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  EXPECT_EQ(app.context.table.Current().normalization, 2.0L);
+
+  const QImage before = app.ffrequency->cfrequency->image();
+  app.flplimits->tlpf2->setText(QStringLiteral("4"));
+  QTest::mouseClick(app.flplimits->bapplyflp, Qt::LeftButton);
+  EXPECT_NE(app.ffrequency->cfrequency->image(), before);  // the stopband hatch moved
 }
 
 }  // namespace
