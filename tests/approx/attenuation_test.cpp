@@ -19,7 +19,7 @@ using test::EngineRun;
 
 constexpr long double kToleranceDb = 1e-8L;
 
-struct Specification {
+struct DesignCase {
   ApproximationKind kind;
   int order;
   long double Amax, Amin;
@@ -36,15 +36,15 @@ std::string Decibels(long double value) {
   return name + "dB";
 }
 
-std::string CaseName(const testing::TestParamInfo<Specification>& info) {
-  const Specification& s = info.param;
+std::string CaseName(const testing::TestParamInfo<DesignCase>& info) {
+  const DesignCase& s = info.param;
   return test::KindName(s.kind) + "_order" + std::to_string(s.order) + "_Amax" + Decibels(s.Amax) +
          "_Amin" + Decibels(s.Amin);
 }
 
-std::vector<Specification> Cases(std::vector<ApproximationKind> kinds, int lowest, int highest,
-                                 std::vector<std::pair<long double, long double>> limits) {
-  std::vector<Specification> cases;
+std::vector<DesignCase> Cases(std::vector<ApproximationKind> kinds, int lowest, int highest,
+                              std::vector<std::pair<long double, long double>> limits) {
+  std::vector<DesignCase> cases;
   for (const ApproximationKind kind : kinds) {
     for (int order = lowest; order <= highest; ++order) {
       for (const auto& [Amax, Amin] : limits) cases.push_back({kind, order, Amax, Amin});
@@ -53,28 +53,28 @@ std::vector<Specification> Cases(std::vector<ApproximationKind> kinds, int lowes
   return cases;
 }
 
-class AttenuationTest : public testing::TestWithParam<Specification> {};
+class AttenuationTest : public testing::TestWithParam<DesignCase> {};
 
 TEST_P(AttenuationTest, RipplesReachTheLimitsAndPolesAreStable) {
-  const Specification& spec = GetParam();
-  EngineRun run(spec.kind, spec.order, spec.Amax, spec.Amin);
+  const DesignCase& wanted = GetParam();
+  EngineRun run(wanted.kind, wanted.order, wanted.Amax, wanted.Amin);
   run.Approximate();
   ASSERT_FALSE(run.context.designError);
   ASSERT_FALSE(run.Logged("* Precision not attained"));
   const Design& d = run.design;
 
-  EXPECT_NEAR(test::AttenuationDb(d, 1), spec.Amax, kToleranceDb) << "at the passband edge";
+  EXPECT_NEAR(test::AttenuationDb(d, 1), wanted.Amax, kToleranceDb) << "at the passband edge";
   const test::BandExtremes extremes = test::MeasureBandExtremes(d);
   // One passband maximum per prescribed value of fx, one stopband minimum per value of fy.
   EXPECT_EQ(static_cast<int>(extremes.passbandMaxima.size()), (d.n - d.nx0) / 2);
   EXPECT_EQ(static_cast<int>(extremes.stopbandMinima.size()), (d.n - d.ny0) / 2);
   for (std::size_t i = 0; i < extremes.passbandMaxima.size(); ++i) {
-    EXPECT_NEAR(extremes.passbandMaxima[i], spec.Amax, kToleranceDb) << "passband maximum " << i;
+    EXPECT_NEAR(extremes.passbandMaxima[i], wanted.Amax, kToleranceDb) << "passband maximum " << i;
   }
   for (std::size_t i = 0; i < extremes.stopbandMinima.size(); ++i) {
-    EXPECT_NEAR(extremes.stopbandMinima[i], spec.Amin, kToleranceDb) << "stopband minimum " << i;
+    EXPECT_NEAR(extremes.stopbandMinima[i], wanted.Amin, kToleranceDb) << "stopband minimum " << i;
   }
-  ASSERT_EQ(d.Es.degree, spec.order);
+  ASSERT_EQ(d.Es.degree, wanted.order);
   for (int k = 1; k <= d.Es.degree; ++k) EXPECT_LT(d.EsRoots.re[k], 0) << "pole " << k;
 }
 
