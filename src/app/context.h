@@ -17,13 +17,12 @@ struct Context {
   Ui& ui;
   MessageLog log;
   DesignTable table;
-  PolyStack stack;         // the polynomial registers and scratch roots of every algorithm
-  RandomGenerator random;  // restart points of the root finders
-  bool designError = false;
-  PlotScales plotScales;  // the frequency response plot's mappings
-  ResponseCache
-      responseCache;  // the plot's evaluated points  // set by a failure the design driver must see
-  bool activated = false;  // set by the first activation of the main window
+  PolyStack stack;              // the polynomial registers and scratch roots of every algorithm
+  RandomGenerator random;       // restart points of the root finders
+  bool designError = false;     // set by a failure the design driver must see
+  PlotScales plotScales;        // the frequency response plot's mappings
+  ResponseCache responseCache;  // the plot's evaluated points
+  bool activated = false;       // set by the first activation of the main window
 };
 
 }  // namespace velk
