@@ -9,6 +9,7 @@
 
 #include "app/context.h"
 #include "app/design.h"
+#include "app/headless_ui.h"
 #include "app/ui.h"
 #include "approx/characteristic_function.h"
 #include "approx/low_pass_optimization.h"
@@ -16,15 +17,6 @@
 
 namespace velk {
 namespace {
-
-class NoWindows : public Ui {
- public:
-  void ShowWindow(WindowId) override {}
-  void HideWindow(WindowId) override {}
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  void Quit() override {}
-  void RepaintResponse() override {}
-};
 
 // The design command's settings for an approximation of the given order, Amax 1 dB and Amin.
 void Specify(Design& design, ApproximationKind kind, int order, long double Amin) {
@@ -38,7 +30,7 @@ void Specify(Design& design, ApproximationKind kind, int order, long double Amin
 }
 
 void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
-  NoWindows ui;
+  HeadlessUi ui;
   Context context(ui);
   const PrecisionLimits limits;
   Design fresh;

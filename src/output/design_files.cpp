@@ -75,14 +75,14 @@ bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design
   return WriteAndReport(log, file, DesignFilePath(directory, design.title, "biq"), "Biquads");
 }
 
-void SaveDesign(MessageLog& log, const DesignTable& table, int index,
+bool SaveDesign(MessageLog& log, const DesignTable& table, int index,
                 const std::string& directory) {
-  if (index < 0 || index >= table.designCount) return;
+  if (index < 0 || index >= table.designCount) return true;
   const Design& d = table.designs[static_cast<std::size_t>(index)];
-  if (!d.approximated) return;
+  if (!d.approximated) return true;
   if (!TitleCanNameFile(d.title)) {
     LogMessage(log, "The title of design %d cannot name a file.", index + 1);
-    return;
+    return false;
   }
   const std::string& base = d.title;
   bool written = false;
@@ -98,7 +98,8 @@ void SaveDesign(MessageLog& log, const DesignTable& table, int index,
               WriteRootsFile(log, directory, base, "rps", d.PsRoots, d.Ps, factor) &&
               WriteRootsFile(log, directory, base, "res", d.EsRoots, d.Es, factor);
   }
-  if (written && d.biquadsDesigned) WriteBiquadFile(log, directory, d);
+  if (written && d.biquadsDesigned) written = WriteBiquadFile(log, directory, d);
+  return written;
 }
 
 }  // namespace velk

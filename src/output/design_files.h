@@ -35,7 +35,7 @@ bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design
 // and roots (continuous or digital), and the cascade when one was designed. A design that is not
 // approximated, or an index outside the usable slots, writes and logs nothing; a title that
 // cannot name a file is refused with a message and nothing is written. Stops at the first file
-// that cannot be written.
-void SaveDesign(MessageLog& log, const DesignTable& table, int index, const std::string& directory);
+// that cannot be written. Returns false when a file was refused or could not be written.
+bool SaveDesign(MessageLog& log, const DesignTable& table, int index, const std::string& directory);
 
 }  // namespace velk

@@ -10,6 +10,7 @@
 
 #include "app/context.h"
 #include "app/design_table.h"
+#include "app/headless_ui.h"
 #include "app/menu_command.h"
 #include "app/message_log.h"
 
@@ -409,14 +410,6 @@ TEST(ListDesign, NoNumberIsShownAsNegativeZero) {
 // ---------------------------------------------------------------------------------------------
 // Menu commands 4 ("List design") and 6 ("List all designs")
 
-class NoWindows : public Ui {
- public:
-  void ShowWindow(WindowId) override {}
-  void HideWindow(WindowId) override {}
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  void Quit() override {}
-};
-
 // The listing of a start-up slot that has been marked approximated: all polynomials are the
 // constant 1, there are no roots and the normalization factor is 1.
 Lines StartUpListing(const std::string& heading) {
@@ -433,7 +426,7 @@ struct MenuListing : testing::Test {
     context.table.designCount = 4;  // slot 4 (#5) could not be set up
     for (const int slot : {0, 2, 4}) context.table.designs[slot].approximated = true;
   }
-  NoWindows ui;
+  HeadlessUi ui;
   Context context{ui};
   CapturedLog out;
 };

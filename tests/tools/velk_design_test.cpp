@@ -103,6 +103,13 @@ TEST_F(VelkDesign, SaveWithoutADirectoryWritesIntoTheCurrentOne) {
   EXPECT_TRUE(fs::exists(directory / "here.ps"));
 }
 
+TEST_F(VelkDesign, FilesThatCannotBeWrittenEndWithStatusThree) {
+  const Result r =
+      RunVelkDesign("--save --dir '" + (directory / "missing").string() + "'", directory);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.out.find("* Could not write file"), std::string::npos);
+}
+
 TEST_F(VelkDesign, AnImpossibleDesignEndsWithStatusOne) {
   const Result r = RunVelkDesign("--type bandpass --order 21", directory);
   EXPECT_EQ(r.status, 1);

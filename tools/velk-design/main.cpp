@@ -3,7 +3,8 @@
 // and saves the design.
 //
 // Exit status: 0 designed; 1 the run ended "* The specified design was not possible"; 2 the
-// arguments or values were refused before any design ran (one line on standard error).
+// arguments or values were refused before any design ran (one line on standard error); 3 the
+// design was made but --save could not write its files.
 
 #include <cstdio>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/context.h"
+#include "app/headless_ui.h"
 #include "app/start_up.h"
 #include "app/text_conversion.h"
 #include "design/design_command.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kDesigned = 0;
 constexpr int kNotPossible = 1;
 constexpr int kRefused = 2;
+constexpr int kNotSaved = 3;
 
 const char* const kUsage =
     "usage: velk-design [--type lowpass|highpass|bandpass|bandreject]\n"
@@ -35,16 +38,6 @@ const char* const kUsage =
     "         [--title NAME] [--max-iterations N] [--min-root-tol T] [--max-root-tol T]\n"
     "         [--passes-before-inversion N] [--optimization-tol T]\n"
     "         [--save] [--dir DIR] [--list]\n";
-
-// Windows do not exist here: every request to show or repaint one is ignored.
-class HeadlessUi : public Ui {
- public:
-  void ShowWindow(WindowId) override {}
-  void HideWindow(WindowId) override {}
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  void Quit() override {}
-  void RepaintResponse() override {}
-};
 
 struct Options {
   DesignInputs inputs;
@@ -195,8 +188,10 @@ int Run(const std::vector<std::string>& args) {
   context.log.sink = [](const std::string& line) { std::cout << line << '\n'; };
   const int current = context.table.currentDesign;
   if (options.list) ListDesign(context.log, context.table, current);
-  if (options.save) SaveDesign(context.log, context.table, current, options.directory);
+  const bool saved =
+      !options.save || SaveDesign(context.log, context.table, current, options.directory);
   std::cout.flush();
+  if (!saved) return kNotSaved;
   return outcome == DesignOutcome::kDesigned ? kDesigned : kNotPossible;
 }
 
