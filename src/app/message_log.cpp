@@ -2,24 +2,28 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace velk {
 
 void LogMessage(MessageLog& log, const char* format, ...) {
+  // Most lines fit the stack buffer and are formatted once; a longer one is formatted again
+  // into a buffer of its size.
+  char buffer[512];
   va_list args;
   va_start(args, format);
-  va_list measure;
-  va_copy(measure, args);
-  const int length = std::vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  std::string line;
-  if (length > 0) {
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    line.assign(buffer.data(), static_cast<std::size_t>(length));
-  }
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
+  std::string line;
+  if (length >= static_cast<int>(sizeof buffer)) {
+    line.resize(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(line.data(), line.size(), format, again);
+    line.resize(static_cast<std::size_t>(length));
+  } else if (length > 0) {
+    line.assign(buffer, static_cast<std::size_t>(length));
+  }
+  va_end(again);
   if (log.sink) log.sink(line);
 }
 
