@@ -86,6 +86,10 @@ Tfapproximation::Tfapproximation()
   });
 }
 
+Tfapproximation::~Tfapproximation() {
+  DisconnectControls();
+}
+
 ApproximationSettings Tfapproximation::Settings() const {
   ApproximationSettings s;
   s.filterType = stype->itemIndex();

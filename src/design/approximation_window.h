@@ -17,6 +17,7 @@ class Tfapproximation : public ToolWindow {
   Q_OBJECT
  public:
   Tfapproximation();
+  ~Tfapproximation() override;
 
   // The controls as they stand now.
   ApproximationSettings Settings() const;

@@ -9,4 +9,8 @@ ToolWindow::ToolWindow(const QString& caption, int left, int top, int width, int
   resize(width, height);
 }
 
+void ToolWindow::DisconnectControls() {
+  for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
+}
+
 }  // namespace velk

@@ -10,6 +10,12 @@ class ToolWindow : public QWidget {
   Q_OBJECT
  public:
   ToolWindow(const QString& caption, int left, int top, int width, int height);
+
+ protected:
+  // Cuts the controls' signals to this window. Called first in a window's destructor: destroying
+  // the box that has the focus ends its editing, and no handler may run on a window that is
+  // being destroyed.
+  void DisconnectControls();
 };
 
 }  // namespace velk
