@@ -89,5 +89,16 @@ TEST_F(DesignSession, TheTypedPassbandEdgeScalesTheDesignAndApplyRedrawsTheMask)
   EXPECT_NE(app.ffrequency->cfrequency->image(), before);  // the stopband hatch moved
 }
 
+TEST_F(DesignSession, ResizingTheMainWindowRedrawsThePlotToTheNewSize) {
+  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  app.ffrequency->resize(600, 400);
+  QApplication::processEvents();
+  const PaintBox* plot = app.ffrequency->cfrequency;
+  EXPECT_EQ(plot->image().size(), plot->size());
+  EXPECT_EQ(app.context.plotScales.right, plot->width() - 5);
+  EXPECT_LT(app.context.plotScales.bottom, plot->height());
+  EXPECT_GT(CountPixels(plot->image(), qRgb(255, 255, 255)), 0);
+}
+
 }  // namespace
 }  // namespace velk
