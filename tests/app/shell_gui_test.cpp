@@ -172,6 +172,35 @@ TEST_F(ShellFixture, AnsweringNoToQuitLeavesEverything) {
   EXPECT_EQ(LogLines(app).size(), 3);
 }
 
+// Runs the event loop until the program ends it, or for at most two seconds; true when the
+// program ended it.
+bool ProgramEndsWhile(const std::function<void()>& action) {
+  bool timedOut = false;
+  QTimer::singleShot(0, action);
+  QTimer::singleShot(2000, [&] {
+    timedOut = true;
+    QApplication::exit(1);
+  });
+  const int status = QApplication::exec();
+  return !timedOut && status == 0;
+}
+
+TEST_F(ShellFixture, AnsweringYesToQuitEndsTheProgram) {
+  Start();
+  EXPECT_TRUE(ProgramEndsWhile([this] {
+    OnNextMessageBox([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    app.ffrequency->commands[12]->trigger();
+  }));
+}
+
+TEST_F(ShellFixture, ClosingTheMainWindowEndsTheProgramWithoutAsking) {
+  Start();
+  EXPECT_TRUE(ProgramEndsWhile([this] {
+    app.ffrequency->close();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }));
+}
+
 TEST_F(ShellFixture, PrecisionWindowShowsItsFiveDefaults) {
   EXPECT_EQ(app.fprecision->timax->text(), QStringLiteral("50"));
   EXPECT_EQ(app.fprecision->ttolr->text(), QStringLiteral("1e-11"));
