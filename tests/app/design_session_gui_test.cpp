@@ -4,13 +4,16 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
 #include "app/main_window.h"
 #include "app/messages_window.h"
+#include "app/precision_window.h"
 #include "app/qt_application.h"
 #include "design/approximation_window.h"
 #include "design/lowpass_limits_window.h"
@@ -98,6 +101,32 @@ TEST_F(DesignSession, ResizingTheMainWindowRedrawsThePlotToTheNewSize) {
   EXPECT_EQ(app.context.plotScales.right, plot->width() - 5);
   EXPECT_LT(app.context.plotScales.bottom, plot->height());
   EXPECT_GT(CountPixels(plot->image(), qRgb(255, 255, 255)), 0);
+}
+
+TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
+  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  ASSERT_TRUE(app.context.table.Current().approximated);
+  const QString logBefore = app.fmessages->tty1->toPlainText();
+
+  app.fprecision->timax->setText(QStringLiteral("many"));
+  QString report;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    report = box->text();
+    box->accept();
+  });
+  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  EXPECT_TRUE(report.contains(QStringLiteral("'many'"))) << report.toStdString();
+  EXPECT_EQ(app.fmessages->tty1->toPlainText(), logBefore);
+
+  app.fprecision->timax->setText(QStringLiteral("50"));
+  app.fprecision->ttolrmax->setText(QStringLiteral("1e-12"));  // below the minimum tolerance
+  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  const QStringList lines = app.fmessages->tty1->toPlainText().split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines.last().endsWith(QLatin1Char('.'))) << lines.last().toStdString();
+  EXPECT_FALSE(lines.last().startsWith(QStringLiteral("Design complete")));
+  EXPECT_TRUE(app.context.table.Current().approximated);
 }
 
 }  // namespace
