@@ -91,7 +91,8 @@ void DrawCurves(Canvas& canvas, DesignTable& table, const PlotSettings& settings
 }  // namespace
 
 void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
-                  const MaskSpecification& mask, PlotScales& scales, ResponseCache& cache) {
+                  const MaskSpecification& mask, PlotScales& scales, ResponseCache& cache,
+                  FrequencyCursor* cursor) {
   SetPlotBounds(scales, canvas.Width(), canvas.Height());
   const long double gainMin = TextToNumber(settings.gainMin);
   const long double gainMax = TextToNumber(settings.gainMax);
@@ -108,6 +109,7 @@ void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
   canvas.SetBrushColor(kBlack);
   canvas.SetPenMode(PenMode::kCopy);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+  if (cursor) ForgetDrawnCursor(*cursor);
   if (settings.limits) DrawLimitsMask(canvas, scales, settings, mask);
   DrawAxes(canvas, fmin, fmax, gainMin, gainMax, scales.left, scales.right, scales.top,
            scales.bottom, settings.IsLogarithmic(), settings.grid);

@@ -2,6 +2,7 @@
 
 #include "app/design_table.h"
 #include "platform/canvas.h"
+#include "response/frequency_cursor.h"
 #include "response/limits_mask.h"
 #include "response/plot_scales.h"
 #include "response/plot_settings.h"
@@ -21,7 +22,11 @@ namespace velk {
 // number throws NotANumber where it is read: the ranges and the segments before anything is
 // drawn, the attenuations and band edges while the mask is drawn. More than 399 segments plot
 // 399; fewer than 1 plot no curve and leave the cache invalid.
+//
+// `cursor`, when given, is the measuring cursor drawn over this plot: clearing the background
+// erases it, so its drawn position is forgotten then and its next drawing erases nothing.
 void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
-                  const MaskSpecification& mask, PlotScales& scales, ResponseCache& cache);
+                  const MaskSpecification& mask, PlotScales& scales, ResponseCache& cache,
+                  FrequencyCursor* cursor = nullptr);
 
 }  // namespace velk
