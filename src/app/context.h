@@ -7,6 +7,7 @@
 #include "numeric/random_generator.h"
 #include "response/plot_scales.h"
 #include "response/response_cache.h"
+#include "response/response_command.h"
 
 namespace velk {
 
@@ -22,7 +23,8 @@ struct Context {
   bool designError = false;     // set by a failure the design driver must see
   PlotScales plotScales;        // the frequency response plot's mappings
   ResponseCache responseCache;  // the plot's evaluated points
-  bool activated = false;       // set by the first activation of the main window
+  ResponseCommandState responseCommand;  // the plot's cursor, zoom rectangle and previous view
+  bool activated = false;                // set by the first activation of the main window
 };
 
 }  // namespace velk

@@ -148,7 +148,7 @@ void Application::WireResponsePlot() {
                                    ReadBandLimits()};
       try {
         PlotResponse(canvas, context.table, settings, mask, context.plotScales,
-                     context.responseCache);
+                     context.responseCache, &context.responseCommand.cursor);
       } catch (...) {
         fparameters->slog->setItemIndex(settings.frequencyScale);
         throw;
@@ -158,6 +158,19 @@ void Application::WireResponsePlot() {
     });
   };
   fparameters->onInvalidate = [this] { InvalidateResponse(context.responseCache); };
+  ffrequency->translator.procedure = [this](char command, int x, int y) {
+    RunReportingErrors(ffrequency.get(), [&] {
+      PlotSettings settings = fparameters->Settings();
+      ResponseCommandResult result;
+      ffrequency->cfrequency->Draw([&](Canvas& canvas) {
+        result = ResponseCommand(canvas, context.responseCommand, context.table, settings,
+                                 context.plotScales, context.responseCache, command, x, y);
+      });
+      // The repaint reads the ranges from the window, so they go back there first.
+      if (result.settingsChanged) fparameters->Load(settings);
+      if (result.repaint) RepaintResponse();
+    });
+  };
   fparameters->onApply = [this] { RepaintResponse(); };
   for (LimitsWindow* limits : std::initializer_list<LimitsWindow*>{
            flplimits.get(), fhplimits.get(), fbplimits.get(), fbrlimits.get()}) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "design/approximation_window.h"
 #include "design/lowpass_limits_window.h"
 #include "platform/radio_group.h"
+#include "response/parameters_window.h"
 
 namespace velk {
 namespace {
@@ -127,6 +130,57 @@ TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
   EXPECT_TRUE(lines.last().endsWith(QLatin1Char('.'))) << lines.last().toStdString();
   EXPECT_FALSE(lines.last().startsWith(QStringLiteral("Design complete")));
   EXPECT_TRUE(app.context.table.Current().approximated);
+}
+
+void SendKey(QWidget* target, int key, const QString& text = {}) {
+  QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &event);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(x, y), target->mapToGlobal(QPointF(x, y)), button, buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+TEST_F(DesignSession, PlotKeysAndTheZoomDragChangeTheRangesInTheParametersWindow) {
+  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  Tfparameters& p = *app.fparameters;
+  // Up arrow: the gain range moves by a quarter of its span, (10 - -80) / 4 = 22.5.
+  SendKey(app.ffrequency.get(), Qt::Key_Up);
+  EXPECT_EQ(p.tgmin->text(), QStringLiteral("-57.5"));
+  EXPECT_EQ(p.tgmax->text(), QStringLiteral("32.5"));
+  // "a": on the logarithmic scale fmax = fmin * sqrt(fmax / fmin) = 0.2 * 5 = 1.
+  SendKey(app.ffrequency.get(), Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(p.twmax->text(), QStringLiteral("1"));
+
+  // A drag right and down zooms into the rectangle; "z" goes back to the view before it.
+  const QString fmin = p.twmin->text(), fmax = p.twmax->text();
+  PaintBox* plot = app.ffrequency->cfrequency;
+  SendMouse(plot, QEvent::MouseButtonPress, 200, 100, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(plot, QEvent::MouseMove, 400, 300, Qt::NoButton, Qt::LeftButton);
+  SendMouse(plot, QEvent::MouseButtonRelease, 400, 300, Qt::LeftButton, Qt::NoButton);
+  EXPECT_NE(p.twmin->text(), fmin);
+  EXPECT_NE(p.twmax->text(), fmax);
+  SendKey(app.ffrequency.get(), Qt::Key_Z, QStringLiteral("z"));
+  EXPECT_EQ(p.twmin->text(), fmin);
+  EXPECT_EQ(p.twmax->text(), fmax);
+}
+
+TEST_F(DesignSession, TheCursorShowsItsReadOutAndLeavesNoTrace) {
+  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  PaintBox* plot = app.ffrequency->cfrequency;
+  const QImage clean = plot->image();
+  SendMouse(plot, QEvent::MouseMove, 300, 200, Qt::NoButton, Qt::NoButton);
+  SendKey(app.ffrequency.get(), Qt::Key_Space, QStringLiteral(" "));
+  const QImage withCursor = plot->image();
+  EXPECT_NE(withCursor, clean);
+  SaveScreenshot(app.ffrequency.get(), "main-window-cursor");
+  SendKey(app.ffrequency.get(), Qt::Key_Right);  // the cursor moves one point on
+  EXPECT_NE(plot->image(), withCursor);
+  SendKey(app.ffrequency.get(), Qt::Key_Left);  // and back: the same picture
+  EXPECT_EQ(plot->image(), withCursor);
 }
 
 }  // namespace
