@@ -7,10 +7,14 @@
 
 #include "app/main_window.h"
 #include "biquad/pairing_window.h"
+#include "gui_events.h"
 #include "roots/roots_window.h"
 
 namespace velk {
 namespace {
+
+using testing::SendKey;
+using testing::SendMouse;
 
 struct Command {
   char character;
@@ -23,18 +27,6 @@ void PrintTo(const Command& c, std::ostream* os) {
 }
 
 using Commands = std::vector<Command>;
-
-void SendMouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(x, y), target->mapToGlobal(QPointF(x, y)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-void SendKey(QWidget* target, int key, const QString& text = {}) {
-  QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &event);
-}
 
 // A window with a paint box whose translated commands are recorded.
 template <typename Window>

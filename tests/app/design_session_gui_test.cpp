@@ -19,11 +19,15 @@
 #include "app/qt_application.h"
 #include "design/approximation_window.h"
 #include "design/lowpass_limits_window.h"
+#include "gui_events.h"
 #include "platform/radio_group.h"
 #include "response/parameters_window.h"
 
 namespace velk {
 namespace {
+
+using testing::SendKey;
+using testing::SendMouse;
 
 void SaveScreenshot(QWidget* window, const char* name) {
   const char* directory = std::getenv("VELK_SCREENSHOT_DIR");
@@ -130,18 +134,6 @@ TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
   EXPECT_TRUE(lines.last().endsWith(QLatin1Char('.'))) << lines.last().toStdString();
   EXPECT_FALSE(lines.last().startsWith(QStringLiteral("Design complete")));
   EXPECT_TRUE(app.context.table.Current().approximated);
-}
-
-void SendKey(QWidget* target, int key, const QString& text = {}) {
-  QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &event);
-}
-
-void SendMouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(x, y), target->mapToGlobal(QPointF(x, y)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
 }
 
 TEST_F(DesignSession, PlotKeysAndTheZoomDragChangeTheRangesInTheParametersWindow) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "gui_events.h"
 #include "platform/error_report.h"
 #include "platform/image_canvas.h"
 #include "platform/radio_group.h"
@@ -21,6 +22,9 @@
 
 namespace velk {
 namespace {
+
+using testing::SendKey;
+using testing::SendMouse;
 
 using testing::MakeButterworth;
 
@@ -118,18 +122,6 @@ TEST_F(ImagePlotFixture, LayerKeysPressedTwiceGiveTheSamePicture) {
     EXPECT_EQ(image, plot);
     EXPECT_TRUE(cache.valid);
   }
-}
-
-void SendMouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(x, y), target->mapToGlobal(QPointF(x, y)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-void SendKey(QWidget* target, int key, const QString& text = {}) {
-  QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &event);
 }
 
 // The main window's plot and the parameters window wired as the application wires them.
