@@ -67,7 +67,7 @@ ResponsePoint EvaluateResponse(const Design& design, long double f, int frequenc
   const Factors denominator{q.cte, qRoots, q.degree};
 
   constexpr long double pi = std::numbers::pi_v<long double>;
-  const long double w = frequencyUnit == kHertz ? 2 * pi * f : f;
+  const long double w = frequencyUnit == kUnitHertz ? 2 * pi * f : f;
   const long double k = numerator.cte / denominator.cte;
 
   Complex x;

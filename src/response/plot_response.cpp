@@ -115,7 +115,7 @@ void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
            scales.bottom, settings.IsLogarithmic(), settings.grid);
   canvas.SetFontColor(kWhite);
   canvas.Text(scales.right - 32, scales.bottom - 13,
-              settings.frequencyUnit == kHertz ? "Hz" : "rad/s");
+              settings.frequencyUnit == kUnitHertz ? "Hz" : "rad/s");
 
   if (!cache.valid) cache.lastComputed = -1;
   if (!table.Current().approximated) return;

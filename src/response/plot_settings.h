@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "design/frequency_unit.h"  // sHertz: kUnitHertz, kUnitRadiansPerSecond
+
 namespace velk {
 
 // The largest number of segments: a plot has at most 400 points, the capacity of the response
@@ -10,7 +12,6 @@ inline constexpr int kMaxSegments = 399;
 
 // Item indexes of the parameters window's radio groups.
 enum FrequencyScale { kLinearScale = 0, kLogarithmicScale = 1 };  // slog
-enum FrequencyUnit { kHertz = 0, kRadiansPerSecond = 1 };         // sHertz
 enum CurveColors { kColorsByType = 0, kColorsByDesign = 1 };      // scolor
 enum PlottedFunction { kInverseH = 0, kInverseK = 1 };            // sfunction: 1/H(jw), 1/K(jw)
 
@@ -25,7 +26,7 @@ struct PlotSettings {
   std::string delayMin = "-10";      // tdmin, s
   std::string delayMax = "50";       // tdmax, s
   int frequencyScale = kLogarithmicScale;
-  int frequencyUnit = kRadiansPerSecond;
+  int frequencyUnit = kUnitRadiansPerSecond;
   bool grid = true;              // splotg
   bool limits = true;            // splotl
   bool phase = true;             // splotp

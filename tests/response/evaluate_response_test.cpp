@@ -30,10 +30,10 @@ TEST(EvaluateResponse, ButterworthGainIsMinusAmaxAtThePassbandEdgeAndFollowsItsC
     long double edge;  // the passband edge in the unit
   };
   const Case cases[] = {
-      {1, 3.0103L, 1, kRadiansPerSecond, 1},
-      {5, 1, 2, kRadiansPerSecond, 2},
-      {20, 0.5L, 2 * kPi, kHertz, 1},
-      {8, 0.1L, 1000, kHertz, 1000 / (2 * kPi)},
+      {1, 3.0103L, 1, kUnitRadiansPerSecond, 1},
+      {5, 1, 2, kUnitRadiansPerSecond, 2},
+      {20, 0.5L, 2 * kPi, kUnitHertz, 1},
+      {8, 0.1L, 1000, kUnitHertz, 1000 / (2 * kPi)},
   };
   for (const Case& c : cases) {
     Design d;
@@ -66,7 +66,7 @@ TEST(EvaluateResponse, InverseCharacteristicFunctionShowsPOverF) {
     const long double eps = PassbandFactor(1);
     for (long double w : {0.5L, 2.0L, 7.0L}) {
       const long double v = w / 2;
-      const ResponsePoint point = EvaluateResponse(d, w, kRadiansPerSecond, kInverseK);
+      const ResponsePoint point = EvaluateResponse(d, w, kUnitRadiansPerSecond, kInverseK);
       EXPECT_NEAR(static_cast<double>(point.gain),
                   static_cast<double>(-20 * std::log10(eps * std::pow(v, c.order))), 1e-12);
       EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(c.phase), 1e-12);
@@ -86,7 +86,7 @@ TEST(EvaluateResponse, FirstOrderSectionPhaseAndDelay) {
   SetFactored(d.Ps, 0, a);
   for (long double f : {0.0L, 0.1L, 0.5L, 2.0L}) {
     const long double v = 2 * kPi * f / 3;
-    const ResponsePoint point = EvaluateResponse(d, f, kHertz, kInverseH);
+    const ResponsePoint point = EvaluateResponse(d, f, kUnitHertz, kInverseH);
     EXPECT_NEAR(static_cast<double>(point.gain),
                 static_cast<double>(-10 * std::log10(1 + (v / a) * (v / a))), 1e-13);
     EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(-Degrees(std::atan(v / a))),
@@ -136,7 +136,7 @@ TEST(EvaluateResponse, SecondOrderSectionsMatchTheirCoefficientForm) {
     for (long double w : {0.1L, 0.8L, 1.35L, 2.5L, 6.0L}) {
       const long double v = w / c.form.normalization;
       const CL h = c.form.H(v);
-      const ResponsePoint point = EvaluateResponse(d, w, kRadiansPerSecond, kInverseH);
+      const ResponsePoint point = EvaluateResponse(d, w, kUnitRadiansPerSecond, kInverseH);
       EXPECT_NEAR(static_cast<double>(point.gain),
                   static_cast<double>(10 * std::log10(std::norm(h))), 1e-12)
           << c.name << " at " << static_cast<double>(w);
@@ -167,7 +167,7 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
   for (long double f : {0.0L, 1.0L, 2.5L, 4.0L}) {
     const long double theta = 2 * kPi * f / fs;
     const long double c = std::cos(theta), s = std::sin(theta);
-    const ResponsePoint point = EvaluateResponse(d, f, kHertz, kInverseH);
+    const ResponsePoint point = EvaluateResponse(d, f, kUnitHertz, kInverseH);
     const long double gain =
         10 * std::log10(((c + 1) * (c + 1) + s * s) / ((c - a) * (c - a) + s * s));
     const long double phase = Degrees(std::atan2(s, c + 1) - std::atan2(s, c - a));
@@ -180,9 +180,9 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
         << static_cast<double>(f);
   }
   // In rad/s the same point lies at w = 2 pi f.
-  EXPECT_NEAR(
-      static_cast<double>(EvaluateResponse(d, 2 * kPi * 2.5L, kRadiansPerSecond, kInverseH).delay),
-      static_cast<double>(EvaluateResponse(d, 2.5L, kHertz, kInverseH).delay), 1e-15);
+  EXPECT_NEAR(static_cast<double>(
+                  EvaluateResponse(d, 2 * kPi * 2.5L, kUnitRadiansPerSecond, kInverseH).delay),
+              static_cast<double>(EvaluateResponse(d, 2.5L, kUnitHertz, kInverseH).delay), 1e-15);
 }
 
 TEST(EvaluateResponse, RootAtTheEvaluatedFrequencyGivesMinusInfinityDb) {
@@ -193,7 +193,7 @@ TEST(EvaluateResponse, RootAtTheEvaluatedFrequencyGivesMinusInfinityDb) {
   SetFactored(d.Ps, 2, 1);
   SetRoot(d.PsRoots, 1, 0, 2);
   SetRoot(d.PsRoots, 2, 0, -2);
-  const ResponsePoint point = EvaluateResponse(d, 2, kRadiansPerSecond, kInverseH);
+  const ResponsePoint point = EvaluateResponse(d, 2, kUnitRadiansPerSecond, kInverseH);
   EXPECT_TRUE(std::isinf(point.gain) && point.gain < 0);
 }
 

@@ -155,7 +155,7 @@ TEST_F(ParametersWindowFixture, FrequencyBoxesAndRadioGroupsInvalidateApplyRepai
   const PlotSettings s = window.Settings();
   EXPECT_EQ(s.frequencyMin, "0.1");
   EXPECT_EQ(s.frequencyScale, kLinearScale);
-  EXPECT_EQ(s.frequencyUnit, kHertz);
+  EXPECT_EQ(s.frequencyUnit, kUnitHertz);
   EXPECT_EQ(s.curveColors, kColorsByDesign);
   EXPECT_EQ(s.plottedFunction, kInverseK);
   EXPECT_EQ(s.gainMin, "-60");

@@ -301,7 +301,7 @@ TEST_F(PlotFixture, TextThatIsNotANumberStopsTheRepaintWhereItIsRead) {
 }
 
 TEST_F(PlotFixture, UnitLabelFollowsTheUnitSetting) {
-  settings.frequencyUnit = kHertz;
+  settings.frequencyUnit = kUnitHertz;
   const auto texts = Plot().Of(Kind::kText);
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back().text, "Hz");
