@@ -89,9 +89,7 @@ Tfparameters::Tfparameters()
 }
 
 Tfparameters::~Tfparameters() {
-  // Destroying the box that has the focus ends its editing; no handler may run on a window that
-  // is being destroyed.
-  for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
+  DisconnectControls();
 }
 
 PlotSettings Tfparameters::Settings() const {
