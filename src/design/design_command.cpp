@@ -57,6 +57,12 @@ void StoreSpecification(Design& d, const ApproximationSettings& s, const Specifi
   d.title = s.title.substr(0, kMaxTitleLength);
 }
 
+// 10^(0.1·A) - 1 for an attenuation of A dB, computed as expm1 so that a small attenuation keeps
+// its digits instead of cancelling against the 1.
+long double PowerRatioMinusOne(long double attenuationDb) {
+  return std::expm1(0.1L * attenuationDb * std::log(10.0L));
+}
+
 // Each classical approximation is a choice of the roots at w = 0 of X (attenuation zeros at the
 // origin) and of Y (transmission zeros at infinity).
 void MapApproximation(Context& context, Design& d) {
@@ -109,9 +115,9 @@ DesignOutcome DesignCommand(Context& context, const DesignInputs& inputs) {
   Design& d = context.table.Current();
   StoreSpecification(d, s, spec);
   MapApproximation(context, d);
-  d.epsilon = std::sqrt(std::pow(10.0L, 0.1L * d.Amax) - 1.0L);
+  d.epsilon = std::sqrt(PowerRatioMinusOne(d.Amax));
   LogMessage(context.log, "epsilon: %10.6Lf", d.epsilon);
-  d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * d.Amin) - 1.0L) / d.epsilon);
+  d.alpha = std::sqrt(std::sqrt(PowerRatioMinusOne(d.Amin)) / d.epsilon);
   LogMessage(context.log, "alpha:   %10.6Lf", d.alpha);
   // An order beyond the capacity has no room for its targets; the run refuses it.
   const bool fits = LargestIntermediateDegree(d.n, d.nx0, d.ny0) <= kMaxDegree;

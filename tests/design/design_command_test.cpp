@@ -171,6 +171,15 @@ TEST_F(DesignCommandFixture, HertzUnitGivesANormalizationOfTwoPi) {
   EXPECT_NEAR(static_cast<double>(current().normalization), 6.283185307179586, 1e-15);
 }
 
+TEST_F(DesignCommandFixture, ASmallPassbandAttenuationKeepsTheDigitsOfEpsilon) {
+  inputs.approximation.amax = "1e-10";
+  Design();
+  // epsilon^2 = 10^(1e-11) - 1 = x + x^2/2 + ... with x = 1e-11 ln 10.
+  const long double x = 1e-11L * 2.302585092994045684017991454684364208L;
+  const long double expected = x + x * x / 2;
+  EXPECT_NEAR(static_cast<double>(current().epsilon * current().epsilon / expected), 1.0, 1e-15);
+}
+
 TEST_F(DesignCommandFixture, RefusedInputsLeaveTheDesignAsItWas) {
   ASSERT_EQ(Design(), DesignOutcome::kDesigned);
   const velk::Design before = current();
