@@ -1,0 +1,380 @@
+#include "biquad/cascade_design.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/text_conversion.h"
+#include "biquad_designs.h"
+#include "numeric/complex_arithmetic.h"
+#include "response/plot_colors.h"
+#include "response/recording_canvas.h"
+
+namespace velk {
+namespace {
+
+using testing::Assign;
+using testing::KeptLog;
+using testing::MakeDesign;
+using testing::MakeScales;
+using testing::MakeSettings;
+using testing::NotchedThirdOrder;
+using testing::RecordingCanvas;
+
+constexpr long double kSqrt2 = 1.4142135623730950488016887242097L;
+
+struct Cascade : ::testing::Test {
+  // Runs the cascade of `d` over the plot of `settings`, recording the drawing.
+  bool Run(Design& d, const PlotSettings& settings) {
+    const long double fmin = TextToNumber(settings.frequencyMin);
+    const long double fmax = TextToNumber(settings.frequencyMax);
+    scales = MakeScales(fmin, fmax, TextToInteger(settings.segments), settings.IsLogarithmic());
+    return DesignCascade(canvas, kept.log, d, settings, scales, cache);
+  }
+
+  KeptLog kept;
+  RecordingCanvas canvas{852, 675};
+  PlotScales scales;
+  ResponseCache cache;
+};
+
+const BiquadSection& Section(const Design& d, int i) {
+  return d.sections[static_cast<std::size_t>(i)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// H(s) = 2 (s^2 + 4) / ((s^2 + s + 1)(s + 1)) at w = 1, 2, 3 rad/s, section 1 holding the complex
+// poles and both zeros, section 2 the real pole, each with the gain sqrt(2).
+// Output 1 with unit gain, |(4 - w^2) / (1 - w^2 + jw)|: 3, 0, 5/sqrt(73) -> peak 3 at w = 1.
+// Output 2 with unit gains, also divided by |1 + jw|: 3/sqrt(2), 0, ... -> peak 3/sqrt(2).
+// Old peaks: 3 sqrt(2) and 2 * 3/sqrt(2) = 3 sqrt(2). New gains: sqrt(2) / (3 sqrt(2)) = 1/3 and
+// sqrt(2) * (3 sqrt(2)) / (3 sqrt(2)) = sqrt(2).
+
+TEST_F(Cascade, SectionCoefficientsOfAHandDesignMatchTheHandComputation) {
+  Design d = NotchedThirdOrder();
+  Assign(d, 1, {1, 3}, {1, 2});
+  Assign(d, 2, {2, 0}, {0, 0});
+  ASSERT_TRUE(Run(d, MakeSettings("1", "3", 2, false)));
+
+  const BiquadSection& s1 = Section(d, 1);
+  EXPECT_NEAR(s1.gain, 1.0L / 3, 1e-18L);
+  EXPECT_EQ(s1.a2, 1);
+  EXPECT_NEAR(s1.a1, 1, 1e-18L);  // -(-1/2 - 1/2)
+  EXPECT_NEAR(s1.a0, 1, 1e-18L);  // 1/4 + 3/4
+  EXPECT_NEAR(s1.b2, 1.0L / 3, 1e-18L);
+  EXPECT_NEAR(s1.b1, 0, 1e-18L);
+  EXPECT_NEAR(s1.b0, 4.0L / 3, 1e-18L);  // (j2)(-j2) = 4, times 1/3
+
+  const BiquadSection& s2 = Section(d, 2);
+  EXPECT_NEAR(s2.gain, kSqrt2, 1e-18L);
+  EXPECT_EQ(s2.a2, 0);
+  EXPECT_EQ(s2.a1, 1);
+  EXPECT_EQ(s2.a0, 1);  // -(-1)
+  EXPECT_EQ(s2.b2, 0);
+  EXPECT_EQ(s2.b1, 0);
+  EXPECT_NEAR(s2.b0, kSqrt2, 1e-18L);
+
+  EXPECT_TRUE(d.biquadsDesigned);
+  EXPECT_EQ(cache.lastComputed, 2);
+  EXPECT_TRUE(kept.lines.empty());
+}
+
+// Evaluates a section's gain * N(x) / D(x) from its coefficients.
+Complex SectionResponse(const BiquadSection& s, Complex x) {
+  const auto quadratic = [&](long double c2, long double c1, long double c0) {
+    const Complex x2 = ComplexMul(x, x);
+    return Complex{c2 * x2.re + c1 * x.re + c0, c2 * x2.im + c1 * x.im};
+  };
+  return ComplexDiv(quadratic(s.b2, s.b1, s.b0), quadratic(s.a2, s.a1, s.a0));
+}
+
+// The transfer function cte * prod(x - zero) / prod(x - pole) of the design, from its roots.
+Complex TransferFunction(const Design& d, Complex x) {
+  Complex n{d.IsDigital() ? d.Pz.cte : d.Ps.cte, 0}, den{1, 0};
+  for (int k = 1; k <= d.nZeros; ++k)
+    n = ComplexMul(n, {x.re - d.PsRoots.re[k], x.im - d.PsRoots.im[k]});
+  for (int k = 1; k <= d.nPoles; ++k)
+    den = ComplexMul(den, {x.re - d.EsRoots.re[k], x.im - d.EsRoots.im[k]});
+  return ComplexDiv(n, den);
+}
+
+long double Magnitude(Complex z) {
+  return std::sqrt(z.re * z.re + z.im * z.im);
+}
+
+// The point of the s or z plane of plot frequency f (rad/s).
+Complex PlanePoint(const Design& d, long double w) {
+  if (!d.IsDigital()) return {0, w / d.normalization};
+  return {std::cos(w / d.samplingFrequency), std::sin(w / d.samplingFrequency)};
+}
+
+struct CascadeCase {
+  const char* name;
+  std::function<Design()> make;
+  PlotSettings settings;
+};
+
+// A fifth-order digital design: poles 0.6 +- 0.6j, 0.4 +- 0.3j and 0.5, three zeros at -1; and
+// the hand design above ordered the other way, its real pole first.
+Design DigitalFifthOrder() {
+  Design d = MakeDesign(kBilinear, 0.01L,
+                        {{0.6L, 0.6L}, {0.4L, 0.3L}, {0.5L, 0}, {0.4L, -0.3L}, {0.6L, -0.6L}},
+                        {{-1, 0}, {-1, 0}, {-1, 0}}, std::pow(0.01L, 1.0L / 3));
+  Assign(d, 1, {1, 5}, {1, 0});
+  Assign(d, 2, {2, 4}, {2, 3});
+  Assign(d, 3, {3, 0}, {0, 0});
+  return d;
+}
+
+Design NotchedThirdOrderRealPoleFirst() {
+  Design d = NotchedThirdOrder();
+  Assign(d, 1, {2, 0}, {0, 0});
+  Assign(d, 2, {3, 1}, {2, 1});
+  return d;
+}
+
+class CascadeProperties : public Cascade, public ::testing::WithParamInterface<CascadeCase> {};
+
+// Every section output peaks at exactly 0 dB over the displayed points, and the cascade of all
+// sections is the transfer function times one positive constant.
+TEST_P(CascadeProperties, OutputsPeakAtZeroDecibelsAndTheCascadeIsTheTransferFunction) {
+  Design d = GetParam().make();
+  const PlotSettings& settings = GetParam().settings;
+  ASSERT_TRUE(Run(d, settings));
+
+  const long double unit =
+      settings.frequencyUnit == kUnitHertz ? 2 * std::numbers::pi_v<long double> : 1;
+  const int n = TextToInteger(settings.segments);
+  long double f = TextToNumber(settings.frequencyMin);
+  std::vector<long double> peaks(static_cast<std::size_t>(d.nSections) + 1, 0);
+  long double ratio = 0;
+  for (int k = 0; k <= n; ++k) {
+    const Complex x = PlanePoint(d, unit * f);
+    Complex output{1, 0};
+    for (int i = 1; i <= d.nSections; ++i) {
+      output = ComplexMul(output, SectionResponse(Section(d, i), x));
+      peaks[static_cast<std::size_t>(i)] =
+          std::max(peaks[static_cast<std::size_t>(i)], Magnitude(output));
+    }
+    const Complex h = TransferFunction(d, x);
+    if (Magnitude(h) > 1e-6L) {
+      const Complex q = ComplexDiv(output, h);
+      if (ratio == 0) ratio = q.re;
+      EXPECT_NEAR(q.re, ratio, 1e-15L * ratio) << "point " << k;
+      EXPECT_NEAR(q.im, 0, 1e-15L * ratio) << "point " << k;
+    }
+    f = settings.IsLogarithmic() ? f * scales.frequencyStep : f + scales.frequencyStep;
+  }
+  EXPECT_GT(ratio, 0);
+  for (int i = 1; i <= d.nSections; ++i) {
+    EXPECT_NEAR(peaks[static_cast<std::size_t>(i)], 1, 1e-15L) << "section " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, CascadeProperties,
+    ::testing::Values(CascadeCase{"NotchedLinear", NotchedThirdOrderRealPoleFirst,
+                                  MakeSettings("0.1", "10", 199, false)},
+                      CascadeCase{"NotchedLogarithmicHertz", NotchedThirdOrderRealPoleFirst,
+                                  MakeSettings("0.02", "2", 299, true, kUnitHertz)},
+                      CascadeCase{"DigitalLogarithmic", DigitalFifthOrder,
+                                  MakeSettings("0.2", "5", 299, true)},
+                      CascadeCase{"DigitalLinearHertz", DigitalFifthOrder,
+                                  MakeSettings("0", "4.9", 399, false, kUnitHertz)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cascade, PressingTwiceGivesTheSameGainsAndCoefficients) {
+  Design d = DigitalFifthOrder();
+  const PlotSettings settings = MakeSettings("0.2", "5", 299, true);
+  ASSERT_TRUE(Run(d, settings));
+  const Design first = d;
+  ASSERT_TRUE(Run(d, settings));
+  for (int i = 1; i <= d.nSections; ++i) {
+    const BiquadSection &a = Section(first, i), &b = Section(d, i);
+    EXPECT_NEAR(b.gain, a.gain, 1e-15L * std::fabs(a.gain)) << i;
+    EXPECT_NEAR(b.b0, a.b0, 1e-15L * std::fabs(a.b0)) << i;
+    EXPECT_EQ(b.a1, a.a1) << i;
+  }
+}
+
+TEST_F(Cascade, ADesignWithoutZerosGetsConstantNumerators) {
+  const long double h = 0.86602540378443864676372317075294L;
+  Design d = MakeDesign(kContinuous, 1, {{-0.5L, h}, {-1, 0}, {-0.5L, -h}}, {}, 1);
+  Assign(d, 1, {1, 3}, {0, 0});
+  Assign(d, 2, {2, 0}, {0, 0});
+  ASSERT_TRUE(Run(d, MakeSettings("0.2", "5", 299, true)));
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(Section(d, i).b2, 0);
+    EXPECT_EQ(Section(d, i).b1, 0);
+    EXPECT_EQ(Section(d, i).b0, Section(d, i).gain);
+  }
+  // A third-order Butterworth low-pass: output 1 = 1/(s^2 + s + 1) peaks above 1 near w = 0.7
+  // (|.|^2 = 1/(1 - w^2 + w^4), largest 4/3 at w^2 = 1/2), so its gain is about sqrt(3)/2.
+  EXPECT_NEAR(Section(d, 1).gain, h, 1e-4L);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The coefficients of one section from its slots.
+
+TEST(SectionCoefficients, EachSlotLayoutGivesItsPolynomial) {
+  RootSet roots;
+  testing::SetRoots(roots, {{-0.3L, 0.8L}, {-0.5L, 0}, {-0.7L, 0}, {-0.3L, -0.8L}});
+  struct Case {
+    const char* name;
+    std::array<int, 2> slots;
+    long double x2, x1, x0;  // the monic (or unit) polynomial of the slots
+  };
+  const Case cases[] = {
+      {"conjugate pair", {1, 4}, 1, 0.6L, 0.09L + 0.64L},
+      {"pair in the other order", {4, 1}, 1, 0.6L, 0.73L},
+      {"two real roots", {2, 3}, 1, 1.2L, 0.35L},
+      {"one root in slot 0", {2, 0}, 0, 1, 0.5L},
+      {"one root in slot 1", {0, 3}, 0, 1, 0.7L},
+      {"a complex root alone keeps its real part", {1, 0}, 0, 1, 0.3L},
+      {"no root", {0, 0}, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    BiquadSection s;
+    s.poles = c.slots;
+    s.zeros = c.slots;
+    s.gain = -2;
+    SetSectionCoefficients(s, roots, roots);
+    EXPECT_EQ(s.a2, c.x2) << c.name;
+    EXPECT_NEAR(s.a1, c.x1, 1e-18L) << c.name;
+    EXPECT_NEAR(s.a0, c.x0, 1e-18L) << c.name;
+    EXPECT_EQ(s.b2, -2 * c.x2) << c.name;
+    EXPECT_NEAR(s.b1, -2 * c.x1, 1e-18L) << c.name;
+    EXPECT_NEAR(s.b0, -2 * c.x0, 1e-18L) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing into the plot.
+
+TEST_F(Cascade, EachSectionCurveIsDrawnInItsColourAndTouchesZeroDecibels) {
+  Design d = DigitalFifthOrder();
+  ASSERT_TRUE(Run(d, MakeSettings("0.2", "5", 299, true)));
+  const int zeroDb = ValueToPixel(scales, 0, scales.gainScale, scales.gainOffset);
+  const Color colours[] = {kYellow, kSkyBlue, kGreen};  // sections 1, 2, 3
+  for (int i = 1; i <= 3; ++i) {
+    std::vector<RecordingCanvas::Call> lines;
+    for (const auto& line : canvas.Lines()) {
+      if (line.penColor == colours[i - 1]) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 299u) << "one line per segment, section " << i;
+    EXPECT_EQ(lines.front().x1, scales.left);
+    EXPECT_EQ(lines.back().x2, scales.right);
+    int highest = scales.bottom;
+    for (const auto& line : lines) highest = std::min({highest, line.y1, line.y2});
+    EXPECT_EQ(highest, zeroDb) << "section " << i;
+    EXPECT_EQ(lines.front().penMode, PenMode::kCopy);
+  }
+}
+
+// fmin 1, fmax 100, two segments: the logarithmic scale steps by the ratio 10, so the middle
+// point is w = 10, where a zero on the imaginary axis puts the output on the bottom line; the
+// linear scale steps by 49.5 and passes beside it.
+TEST_F(Cascade, TheScaleDecidesHowTheFrequencyIsStepped) {
+  struct Case {
+    bool logarithmic;
+    bool middleOnBottomLine;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    Design d = MakeDesign(kContinuous, 1, {{-1, 0}, {-2, 0}}, {{0, 10}, {0, -10}}, 1);
+    Assign(d, 1, {1, 2}, {1, 2});
+    canvas.calls.clear();
+    ASSERT_TRUE(Run(d, MakeSettings("1", "100", 2, c.logarithmic)));
+    const auto lines = canvas.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].y2 == scales.bottom, c.middleOnBottomLine) << c.logarithmic;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refusals: a message, and nothing else changes.
+
+struct RefusalCase {
+  const char* name;
+  std::function<void(Design&)> arrange;
+  const char* message;  // nullptr: nothing is logged
+};
+
+class CascadeRefusals : public Cascade, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CascadeRefusals, RefuseWithAMessageAndChangeNothing) {
+  Design d = NotchedThirdOrder();
+  Assign(d, 1, {1, 3}, {1, 2});
+  Assign(d, 2, {2, 0}, {0, 0});
+  GetParam().arrange(d);
+  const Design before = d;
+  EXPECT_FALSE(Run(d, MakeSettings("1", "3", 2, false)));
+  if (GetParam().message) {
+    EXPECT_EQ(kept.lines, std::vector<std::string>{GetParam().message});
+  } else {
+    EXPECT_TRUE(kept.lines.empty());
+  }
+  EXPECT_FALSE(d.biquadsDesigned);
+  EXPECT_TRUE(canvas.Lines().empty());
+  for (int i = 1; i <= d.nSections; ++i) {
+    EXPECT_EQ(Section(d, i).gain, Section(before, i).gain) << i;
+    EXPECT_EQ(Section(d, i).b0, Section(before, i).b0) << i;
+    EXPECT_EQ(Section(d, i).a0, Section(before, i).a0) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CascadeRefusals,
+    ::testing::Values(
+        RefusalCase{"NoApproximation", [](Design& d) { d.approximated = false; }, nullptr},
+        RefusalCase{"NothingAssigned",
+                    [](Design& d) {
+                      Assign(d, 1, {0, 0}, {0, 0});
+                      Assign(d, 2, {0, 0}, {0, 0});
+                    },
+                    "Some poles were not assigned to biquads"},
+        RefusalCase{"APoleMissing",
+                    [](Design& d) {
+                      Assign(d, 2, {0, 0}, {0, 0});
+                    },
+                    "Some poles were not assigned to biquads"},
+        RefusalCase{"APoleTwiceAndAnotherMissing",
+                    [](Design& d) {
+                      Assign(d, 2, {1, 0}, {0, 0});
+                    },
+                    "Some poles were not assigned to biquads"},
+        RefusalCase{"AZeroMissing",
+                    [](Design& d) {
+                      Assign(d, 1, {1, 3}, {1, 0});
+                    },
+                    "Some zeros were not assigned to biquads"},
+        RefusalCase{"AZeroTwiceAndAnotherMissing",
+                    [](Design& d) {
+                      Assign(d, 1, {1, 3}, {1, 1});
+                    },
+                    "Some zeros were not assigned to biquads"},
+        RefusalCase{"ZeroOutputEverywhere",  // a numerator multiplier of 0 gives every gain 0
+                    [](Design& d) {
+                      for (int i = 1; i <= 2; ++i) d.sections[static_cast<std::size_t>(i)].gain = 0;
+                    },
+                    "Section 1 has no output in the displayed range."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cascade, AnUnreadableSegmentsFieldThrowsBeforeAnythingChanges) {
+  Design d = NotchedThirdOrder();
+  Assign(d, 1, {1, 3}, {1, 2});
+  Assign(d, 2, {2, 0}, {0, 0});
+  PlotSettings settings = MakeSettings("1", "3", 2, false);
+  scales = MakeScales(1, 3, 2, false);
+  settings.segments = "two";
+  EXPECT_THROW(DesignCascade(canvas, kept.log, d, settings, scales, cache), NotANumber);
+  EXPECT_FALSE(d.biquadsDesigned);
+  EXPECT_EQ(Section(d, 1).gain, Section(NotchedThirdOrder(), 1).gain);
+}
+
+}  // namespace
+}  // namespace velk
