@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/design.h"
+#include "app/message_log.h"
+#include "biquad/section_multipliers.h"
+
+namespace velk {
+
+// The multipliers of one section, with the section's number.
+struct NumberedMultipliers {
+  int section = 0;
+  BiquadMultipliers values;
+};
+
+// Writes "<title>.mul" in `directory` (empty: the current directory): the sampling frequency,
+// the number of sections of `design`, then one block of six lines for each entry of `blocks`,
+// in the given order; a section that has no multipliers has no block. Replaces an existing file,
+// writes line feeds as CR LF and logs "Biquad multipliers saved in file <path>"; a file that
+// cannot be written gives "* Could not write file <path>: <reason>" and false.
+bool WriteMultiplierFile(MessageLog& log, const std::string& directory, const Design& design,
+                         const std::vector<NumberedMultipliers>& blocks);
+
+}  // namespace velk
