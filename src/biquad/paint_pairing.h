@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/design.h"
+#include "platform/canvas.h"
+
+namespace velk {
+
+// The background of the pairing table: the colour of a button's face.
+inline constexpr Color kButtonFace{240, 240, 240};
+
+// Draws the pairing table of `design` over the whole canvas: a heading with the zero numbers,
+// then one row of 21-pixel boxes per section (the section number in its colour, the two pole
+// boxes with their numbers, one box per zero, filled purple where the section holds that zero).
+// A design without approximation shows only the background.
+void PaintPairing(Canvas& canvas, const Design& design);
+
+}  // namespace velk
