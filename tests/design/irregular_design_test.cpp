@@ -1,0 +1,201 @@
+// "Complete design": an irregular design meets every passband maximum and stopband minimum the
+// user set, judged by its attenuation computed from E and P alone; bad entries are refused before
+// the run.
+#include "design/irregular_design.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/recording_ui.h"
+#include "app/start_up.h"
+#include "app/text_conversion.h"
+#include "approx/attenuation_fixture.h"
+#include "design/design_command.h"
+#include "design/irregular_specification.h"
+
+namespace velk {
+namespace {
+
+constexpr long double kToleranceDb = 1e-8L;
+
+// Design 1 after the first Design press with "Irregular" selected (Amax 1 dB, Amin 40 dB): the
+// window is showing the elliptic starting point and waits for "Complete design".
+struct IrregularDesign : ::testing::Test {
+  void Specify(const char* order) {
+    FirstActivation(r.context);
+    inputs.approximation.approximation = kIrregular;
+    inputs.approximation.order = order;
+    ASSERT_EQ(DesignCommand(r.context, inputs), DesignOutcome::kAwaitingIrregular);
+    r.lines.clear();
+  }
+  bool Logged(const std::string& line) const {
+    return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
+  }
+  Design& d() { return r.context.table.Current(); }
+  testing::RecordingContext r;
+  DesignInputs inputs;
+  IrregularSettings s;
+};
+
+// The attenuation typed for each extreme, in the order the window numbers them: the passband from
+// low to high frequency, the stopband from high to low. 0 dB in the passband is a double
+// attenuation zero, 1000 dB in the stopband a double transmission zero: neither is a maximum or
+// minimum of the attenuation, so they are missing from the expected extremes.
+struct IrregularCase {
+  std::string name;
+  const char* order;
+  const char* tpx;
+  const char* tpy;
+  std::vector<const char*> passband;
+  std::vector<const char*> stopband;
+  std::vector<long double> expectedMaxima;
+  std::vector<long double> expectedMinima;
+};
+
+class IrregularDesignCase : public IrregularDesign,
+                            public ::testing::WithParamInterface<IrregularCase> {};
+
+TEST_P(IrregularDesignCase, EveryExtremeReachesTheAttenuationTyped) {
+  const IrregularCase& c = GetParam();
+  Specify(c.order);
+  s.tpx = c.tpx;
+  s = SetRootsX(d(), r.context.log, s);
+  s.tpy = c.tpy;
+  s = SetRootsY(d(), r.context.log, s);
+  for (std::size_t i = 0; i < c.passband.size(); ++i) {
+    s.tchangefx = std::to_string(i + 1);
+    s.tchangeAx = c.passband[i];
+    s = SetAx(d(), r.context.log, s);
+  }
+  for (std::size_t i = 0; i < c.stopband.size(); ++i) {
+    s.tchangefy = std::to_string(i + 1);
+    s.tchangeAy = c.stopband[i];
+    s = SetAy(d(), r.context.log, s);
+  }
+  ASSERT_TRUE(r.lines.empty()) << r.lines.front();
+
+  ASSERT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kDesigned);
+  EXPECT_FALSE(Logged("* Precision not attained"));
+  EXPECT_EQ(r.lines.back(), "Design complete");
+
+  const test::BandExtremes extremes = test::MeasureBandExtremes(d());
+  ASSERT_EQ(extremes.passbandMaxima.size(), c.expectedMaxima.size());
+  for (std::size_t i = 0; i < c.expectedMaxima.size(); ++i) {
+    EXPECT_NEAR(extremes.passbandMaxima[i], c.expectedMaxima[i], kToleranceDb) << "maximum " << i;
+  }
+  ASSERT_EQ(extremes.stopbandMinima.size(), c.expectedMinima.size());
+  for (std::size_t i = 0; i < c.expectedMinima.size(); ++i) {
+    EXPECT_NEAR(extremes.stopbandMinima[i], c.expectedMinima[i], kToleranceDb) << "minimum " << i;
+  }
+  for (int k = 1; k <= d().Es.degree; ++k) EXPECT_LT(d().EsRoots.re[k], 0) << "pole " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Irregular, IrregularDesignCase,
+    ::testing::Values(
+        IrregularCase{"Order5RisingRipplesFallingMinima",
+                      "5",
+                      "1",
+                      "1",
+                      {"0.5", "1"},
+                      {"50", "40"},
+                      {0.5L, 1},
+                      {50, 40}},
+        IrregularCase{"Order6WithExtremesAtZeroAndInfinity",
+                      "6",
+                      "0",
+                      "0",
+                      {"0.2", "0.6", "1"},
+                      {"45", "60", "40"},
+                      {0.2L, 0.6L, 1},
+                      {45, 60, 40}},
+        IrregularCase{
+            "Order5DoubleAttenuationZero", "5", "1", "3", {"0.5", "0"}, {"45"}, {0.5L}, {45}},
+        IrregularCase{"Order6DoubleTransmissionZero",
+                      "6",
+                      "0",
+                      "0",
+                      {"1", "1", "1"},
+                      {"50", "1000", "40"},
+                      {1, 1, 1},
+                      {50, 40}},
+        IrregularCase{"Order7ThreeAttenuationZerosAtZero",
+                      "7",
+                      "3",
+                      "1",
+                      {"0.8", "1"},
+                      {"40", "55", "40"},
+                      {0.8L, 1},
+                      {40, 55, 40}}),
+    [](const ::testing::TestParamInfo<IrregularCase>& info) { return info.param.name; });
+
+// X(w) = w·q(w²) of order 5 has no room for a double zero at its first extreme and then a negative
+// value at the second: the run ends as not possible.
+TEST_F(IrregularDesign, AnImpossibleSetOfExtremesEndsAsNotPossible) {
+  Specify("5");
+  s.tchangefx = "1";
+  s.tchangeAx = "0";
+  SetAx(d(), r.context.log, s);
+  EXPECT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kNotPossible);
+  EXPECT_EQ(r.lines.back(), "* The specified design was not possible");
+  EXPECT_FALSE(d().approximated);
+}
+
+TEST_F(IrregularDesign, BadEntriesAreRefusedBeforeTheRun) {
+  struct Case {
+    const char* name;
+    void (*spoil)(DesignInputs&, DesignTable&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"precision", [](DesignInputs& in, DesignTable&) { in.precision.timax = "0"; },
+       "The maximum number of iterations must be at least 1."},
+      {"band edges",
+       [](DesignInputs& in, DesignTable&) {
+         in.limits.lowPass = {"1.5", "1.2"};
+       },
+       "Band edges must be in increasing order."},
+      {"design never specified", [](DesignInputs&, DesignTable& table) { table.currentDesign = 1; },
+       "No filter specified: press Design in the Approximation window first."},
+  };
+  Specify("5");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r.context.table.currentDesign = 0;
+    DesignInputs spoilt = inputs;
+    c.spoil(spoilt, r.context.table);
+    r.lines.clear();
+    EXPECT_EQ(CompleteDesign(r.context, spoilt), DesignOutcome::kRefused);
+    EXPECT_EQ(r.lines, std::vector<std::string>{c.message});
+    EXPECT_FALSE(d().approximated);
+  }
+}
+
+TEST_F(IrregularDesign, APrecisionEntryThatIsNotANumberStopsBeforeTheRun) {
+  Specify("5");
+  inputs.precision.ttolo = "tight";
+  EXPECT_THROW(CompleteDesign(r.context, inputs), NotANumber);
+  EXPECT_TRUE(r.lines.empty());
+}
+
+TEST_F(IrregularDesign, ARepeatedRunStartsFromThePreviousOptimum) {
+  Specify("5");
+  ASSERT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kDesigned);
+  EXPECT_TRUE(Logged("X(w): "));
+  s.tchangefy = "1";
+  s.tchangeAy = "50";
+  SetAy(d(), r.context.log, s);
+  r.lines.clear();
+  ASSERT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kDesigned);
+  EXPECT_FALSE(Logged("X(w): "));  // editing an extreme keeps the design's X and Y
+  const test::BandExtremes extremes = test::MeasureBandExtremes(d());
+  ASSERT_EQ(extremes.stopbandMinima.size(), 2u);
+  EXPECT_NEAR(extremes.stopbandMinima[0], 50, kToleranceDb);
+  EXPECT_NEAR(extremes.stopbandMinima[1], 40, kToleranceDb);
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,188 @@
+// The Irregular filter specifications window over a real design: its boxes and buttons, each
+// handler wired to its operation as the application wires them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/recording_ui.h"
+#include "app/start_up.h"
+#include "design/design_command.h"
+#include "design/irregular_design.h"
+#include "design/irregular_listing.h"
+#include "design/irregular_specification.h"
+#include "design/irregular_window.h"
+#include "platform/error_report.h"
+
+namespace velk {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(IrregularWindow, ShowsItsControlsWithTheirLabelsAndDefaults) {
+  Tfirregular w;
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Irregular filter specifications"));
+  EXPECT_EQ(w.Settings(), IrregularSettings{});
+  const IrregularSettings s = w.Settings();
+  EXPECT_EQ(s.tpx, "1");
+  EXPECT_EQ(s.tchangeAx, "1");
+  EXPECT_EQ(s.tchangeAy, "40");
+  EXPECT_EQ(w.blistf->text(), QStringLiteral("List extremes"));
+  EXPECT_EQ(w.bcomplete->text(), QStringLiteral("Complete design"));
+  EXPECT_EQ(w.bhelpir->text(), QStringLiteral("?"));
+  QStringList labels;
+  for (const QLabel* label : w.findChildren<QLabel*>()) labels << label->text();
+  for (const char* label : {"Atten. zeros at zero", "Trans. zeros at infinity", "Change fx", "to",
+                            "Passband att (dB)", "Change fy", "Stopband att (dB)"}) {
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(label))) << label;
+  }
+  EXPECT_EQ(labels.count(QStringLiteral("to")), 2);
+}
+
+// Design 1 of order 6 after the first Design press with "Irregular" selected, shown in the window
+// as the design command's irregular branch shows it.
+struct IrregularWindowSession : ::testing::Test {
+  IrregularWindowSession() {
+    FirstActivation(r.context);
+    inputs.approximation.approximation = kIrregular;
+    inputs.approximation.order = "6";
+    if (DesignCommand(r.context, inputs) != DesignOutcome::kAwaitingIrregular) {
+      ADD_FAILURE() << "the irregular design did not wait for its extremes";
+    }
+    Design& d = r.context.table.Current();
+    w.Load(ShowExtremes(d, r.context.log, ShowRootCounts(d, w.Settings())));
+    Wire();
+    r.lines.clear();
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) ADD_FAILURE() << "not shown";
+  }
+  ~IrregularWindowSession() override { w.hide(); }
+
+  void Wire() {
+    using Operation = IrregularSettings (*)(Design&, MessageLog&, IrregularSettings);
+    const auto edit = [this](Operation operation) {
+      return [this, operation] {
+        RunReportingErrors(
+            &w, [&] { w.Load(operation(r.context.table.Current(), r.context.log, w.Settings())); });
+      };
+    };
+    w.tpxExit = edit(SetRootsX);
+    w.tpyExit = edit(SetRootsY);
+    w.tchangefxExit = edit(ShowFx);
+    w.tfxtoExit = edit(SetFx);
+    w.tchangeAxExit = edit(SetAx);
+    w.tchangefyExit = edit(ShowFy);
+    w.tfytoExit = edit(SetFy);
+    w.tchangeAyExit = edit(SetAy);
+    w.blistfClick = [this] { ListExtremes(r.context.table.Current(), r.context.log); };
+    w.bcompleteClick = [this] {
+      RunReportingErrors(&w, [this] { CompleteDesign(r.context, inputs); });
+    };
+    w.bhelpirClick = [this] { IrregularHelp(r.context.log); };
+  }
+  static void Retype(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  Design& d() { return r.context.table.Current(); }
+
+  testing::RecordingContext r;
+  DesignInputs inputs;
+  Tfirregular w;
+};
+
+TEST_F(IrregularWindowSession, TheFirstDesignPressShowsTheParityCountsAndTheEllipticValues) {
+  const IrregularSettings s = w.Settings();
+  EXPECT_EQ(s.tpx, "0");
+  EXPECT_EQ(s.tpy, "0");
+  EXPECT_EQ(s.tfxto, "-1");  // -1, +1, -1 from low to high frequency
+  EXPECT_EQ(s.tchangeAx, "1");
+  EXPECT_EQ(s.tfyto, "-1");
+  EXPECT_EQ(s.tchangeAy, "40");
+}
+
+TEST_F(IrregularWindowSession, ACountOfTheWrongParityIsRefusedAndTheBoxShowsTheCountInForce) {
+  Retype(w.tpx, QStringLiteral("1"));
+  EXPECT_EQ(r.lines, Lines{"Wrong parity in X(w) roots at 0"});
+  EXPECT_EQ(w.tpx->text(), QStringLiteral("0"));
+  EXPECT_EQ(d().nx0, 0);
+
+  Retype(w.tpy, QStringLiteral("4"));
+  EXPECT_EQ(d().ny0, 4);
+  EXPECT_EQ(d().fy[1], -1.0L);  // the one extreme left, next to the band edge
+}
+
+TEST_F(IrregularWindowSession, EditsAreStoredAtOnceAndListed) {
+  Retype(w.tchangefx, QStringLiteral("2"));
+  EXPECT_EQ(w.tfxto->text(), QStringLiteral("1"));
+  Retype(w.tchangeAx, QStringLiteral("0"));  // a double attenuation zero
+  EXPECT_EQ(d().fx[2], 0.0L);
+  Retype(w.tchangefy, QStringLiteral("3"));
+  Retype(w.tchangeAy, QStringLiteral("1000"));  // a double transmission zero
+  EXPECT_EQ(w.tfyto->text(), QStringLiteral("-0"));
+  Retype(w.tfyto, QStringLiteral("-0.5"));
+  EXPECT_EQ(w.tchangeAy->text(), QStringLiteral("46.0203"));  // 10·log10(1 + 4·9999)
+  EXPECT_TRUE(r.lines.empty());
+
+  QTest::mouseClick(w.blistf, Qt::LeftButton);
+  EXPECT_EQ(r.lines, (Lines{"Extremes of X(w):", "fx(1)=-1 (1 dB)", "fx(2)=0 (0 dB)",
+                            "fx(3)=-1 (1 dB)", "Extremes of Y(w):", "fy(1)=-1 (40 dB)",
+                            "fy(2)=1 (40 dB)", "fy(3)=-0.5 (46.0203 dB)"}));
+}
+
+TEST_F(IrregularWindowSession, LeavingABoxThatWasNotEditedChangesNothing) {
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  d().fx[1] = -0.123456789L;  // ShowFx would round it to the six digits shown
+  w.tchangefx->setFocus();
+  w.tfxto->setFocus();
+  w.tchangeAx->setFocus();
+  EXPECT_EQ(d().fx[1], -0.123456789L);
+  EXPECT_TRUE(r.lines.empty());
+}
+
+TEST_F(IrregularWindowSession, AnExtremeNumberOutsideTheBandIsRefused) {
+  Retype(w.tchangefy, QStringLiteral("4"));
+  EXPECT_EQ(r.lines, Lines{"The stopband extreme number must be between 1 and 3."});
+  EXPECT_EQ(w.tchangefy->text(), QStringLiteral("4"));
+  EXPECT_EQ(w.tfyto->text(), QStringLiteral("-1"));
+}
+
+TEST_F(IrregularWindowSession, ABoxThatIsNotANumberIsReportedAndNothingIsStored) {
+  QString report;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    report = box->text();
+    box->accept();
+  });
+  Retype(w.tchangeAy, QStringLiteral("loud"));
+  EXPECT_TRUE(report.contains(QStringLiteral("'loud'"))) << report.toStdString();
+  EXPECT_EQ(d().fy[1], -1.0L);
+  EXPECT_EQ(w.tfyto->text(), QStringLiteral("-1"));
+}
+
+TEST_F(IrregularWindowSession, CompleteDesignDesignsAndTheHelpButtonExplains) {
+  Retype(w.tchangeAy, QStringLiteral("50"));
+  QTest::mouseClick(w.bcomplete, Qt::LeftButton);
+  EXPECT_TRUE(d().approximated);
+  EXPECT_EQ(r.lines.back(), "Design complete");
+
+  r.lines.clear();
+  QTest::mouseClick(w.bhelpir, Qt::LeftButton);
+  ASSERT_EQ(r.lines.size(), 16u);
+  EXPECT_EQ(r.lines.front(), "Irregular filters:");
+  EXPECT_EQ(r.lines.back(), "The default values produce an elliptic filter.");
+}
+
+}  // namespace
+}  // namespace velk
