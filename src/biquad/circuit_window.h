@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QLabel>
+
 #include "platform/tool_window.h"
 
 namespace velk {
 
-// "Biquad structure". Its controls are laid out by the part of the program that owns the window.
+// "Biquad structure": the picture of the two-integrator section in the image control `Image1`.
 class Tfcircuit : public ToolWindow {
   Q_OBJECT
  public:
   Tfcircuit();
+
+  QLabel* Image1;
 };
 
 }  // namespace velk

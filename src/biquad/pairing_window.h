@@ -1,23 +1,37 @@
 #pragma once
 
+#include <QPushButton>
+#include <functional>
+
 #include "platform/command_translator.h"
 #include "platform/paint_box.h"
 #include "platform/tool_window.h"
 
 namespace velk {
 
-// "Pole-zero pairing/order": the pairing view `cbiquad`. Typed characters and mouse events
-// become pairing commands.
+// "Pole-zero pairing/order": the "Design biquads" button, the help button and the pairing view
+// `cbiquad`. Characters typed in the window, or while the "Design biquads" button has the focus,
+// and the view's presses and moves become pairing commands.
 class Tfbiquad : public ToolWindow {
   Q_OBJECT
  public:
   Tfbiquad();
+  ~Tfbiquad() override;
 
+  QPushButton* bbiquad;
+  QPushButton* bhelpbiquad;
   PaintBox* cbiquad;
   CommandTranslator translator{CommandTranslator::ViewKind::kPairing};
 
+  std::function<void()> bbiquadClick;
+  std::function<void()> bhelpbiquadClick;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The table is drawn again whenever the window is shown: the current design may have changed
+  // while it was hidden.
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace velk

@@ -1,0 +1,180 @@
+// The pairing window and the Biquad structure window, wired to the cascade as the program wires
+// them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "biquad/cascade_design.h"
+#include "biquad/circuit_window.h"
+#include "biquad/paint_pairing.h"
+#include "biquad/pairing_command.h"
+#include "biquad/pairing_help.h"
+#include "biquad/pairing_window.h"
+#include "biquad_designs.h"
+#include "gui_events.h"
+
+namespace velk {
+namespace {
+
+using testing::SendKey;
+using testing::SendMouse;
+using Slots = std::array<int, 2>;
+
+// Twelve poles in six conjugate pairs (k and 13 - k) and two real zeros: six sections.
+Design TwelvePoles() {
+  testing::RootList poles;
+  for (int k = 1; k <= 12; ++k) poles.push_back({-0.1L * k, k <= 6 ? 7.0L - k : 6.0L - k});
+  return testing::MakeDesign(kContinuous, 1, poles, {{-2, 0}, {-3, 0}}, 1);
+}
+
+// With VELK_SCREENSHOT_DIR set, the windows are saved there as PNG pictures.
+void SaveScreenshot(QWidget* window, const char* name) {
+  const char* directory = std::getenv("VELK_SCREENSHOT_DIR");
+  if (!directory) return;
+  window->grab().save(QString::fromLocal8Bit(directory) + "/" + name + ".png");
+}
+
+int CountPixels(const QImage& image, QRgb color, QRect area) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) count += image.pixel(x, y) == color;
+  }
+  return count;
+}
+int CountPixels(const QImage& image, QRgb color) {
+  return CountPixels(image, color, image.rect());
+}
+
+struct PairingWindowFixture : ::testing::Test {
+  PairingWindowFixture() {
+    window.cbiquad->paintProcedure = [this](Canvas& canvas) { PaintPairing(canvas, design); };
+    window.translator.procedure = [this](char command, int x, int y) {
+      if (PairingCommand(state, design, command, x, y)) window.cbiquad->Repaint();
+    };
+    window.bhelpbiquadClick = [this] { LogPairingHelp(kept.log); };
+    window.bbiquadClick = [this] {
+      plot.Draw([this](Canvas& canvas) {
+        DesignCascade(canvas, kept.log, design, settings, scales, cache);
+      });
+    };
+    plot.resize(852, 675);
+    plot.show();
+    if (!QTest::qWaitForWindowExposed(&plot)) ADD_FAILURE() << "plot not shown";
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "window not shown";
+  }
+
+  // Moves the mouse over the pole box (section, slot) of the view.
+  void PointAtPole(int section, int slot) {
+    SendMouse(window.cbiquad, QEvent::MouseMove, 70 + 20 * slot, 20 * section + 10, Qt::NoButton,
+              Qt::NoButton);
+  }
+  void PressOnZero(int section, int zero, Qt::MouseButton button) {
+    SendMouse(window.cbiquad, QEvent::MouseButtonPress, 150 + 20 * zero, 20 * section + 10, button,
+              button);
+  }
+  Slots Poles(int i) const { return design.sections[static_cast<std::size_t>(i)].poles; }
+
+  Design design = TwelvePoles();
+  PairingState state;
+  testing::KeptLog kept;
+  PlotSettings settings;  // the parameters window's defaults: 0.2 to 5 rad/s, 299 segments, log
+  PlotScales scales = testing::MakeScales(0.2L, 5, 299, true);
+  ResponseCache cache;
+  PaintBox plot;
+  Tfbiquad window;
+};
+
+TEST_F(PairingWindowFixture, ControlsHoldTheirCaptionsAndPlaces) {
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Pole-zero pairing/order"));
+  EXPECT_EQ(window.bbiquad->text(), QStringLiteral("Design biquads"));
+  EXPECT_EQ(window.bbiquad->geometry(), QRect(8, 8, 97, 25));
+  EXPECT_EQ(window.bhelpbiquad->text(), QStringLiteral("?"));
+  EXPECT_EQ(window.bhelpbiquad->geometry(), QRect(112, 8, 25, 25));
+  EXPECT_EQ(window.cbiquad->geometry(), QRect(8, 40, 801, 313));
+}
+
+TEST_F(PairingWindowFixture, AKeyTypedOnTheDesignButtonIsOnePairingCommand) {
+  PointAtPole(1, 0);
+  SendKey(window.bbiquad, Qt::Key_1, QStringLiteral("1"));
+  EXPECT_EQ(Poles(1), (Slots{1, 12})) << "routed once: not 11";
+  SendKey(&window, Qt::Key_2, QStringLiteral("2"));
+  EXPECT_EQ(Poles(1), (Slots{12, 1})) << "the window's own keys continue the number";
+  PointAtPole(2, 1);  // the move ends the number
+  SendKey(window.bbiquad, Qt::Key_1, QStringLiteral("1"));
+  SendKey(window.bbiquad, Qt::Key_X, QStringLiteral("x"));
+  EXPECT_EQ(Poles(2), (Slots{12, 1}));
+  EXPECT_EQ(Poles(1), (Slots{0, 0})) << "pole 1 moved to section 2";
+}
+
+TEST_F(PairingWindowFixture, PressesMarkAndClearZerosInTheView) {
+  // The zero boxes of section 1 (section 6 has a purple box of its own).
+  const QRect zeroBoxes(160, 20, 41, 21);
+  const QRgb purple = qRgb(128, 0, 128);
+  EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 0);
+  PressOnZero(1, 2, Qt::LeftButton);
+  EXPECT_EQ(design.sections[1].zeros, (Slots{2, 0}));
+  EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 19 * 19);
+  PressOnZero(1, 1, Qt::MiddleButton);
+  EXPECT_EQ(design.sections[1].zeros, (Slots{0, 0}));
+  EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 0);
+  PressOnZero(1, 1, Qt::RightButton);
+  EXPECT_EQ(design.sections[1].zeros, (Slots{0, 0})) << "the right button does nothing";
+}
+
+TEST_F(PairingWindowFixture, TheHelpButtonWritesTheHelpText) {
+  QTest::mouseClick(window.bhelpbiquad, Qt::LeftButton);
+  ASSERT_EQ(kept.lines.size(), 15u);
+  EXPECT_EQ(kept.lines.front(), "To design a biquad cascade:");
+  EXPECT_EQ(kept.lines[5], "  Just poles 1-9 can be selected, with conjugates");
+  EXPECT_EQ(kept.lines.back(), "5-Use the Save Design menu item to save.");
+}
+
+TEST_F(PairingWindowFixture, DesignBiquadsRefusesAnIncompleteCascadeThenDrawsTheSections) {
+  QTest::mouseClick(window.bbiquad, Qt::LeftButton);
+  EXPECT_EQ(kept.lines, std::vector<std::string>{"Some poles were not assigned to biquads"});
+  EXPECT_FALSE(design.biquadsDesigned);
+
+  for (int i = 1; i <= 6; ++i) design.sections[static_cast<std::size_t>(i)].poles = {i, 13 - i};
+  design.sections[1].zeros = {1, 2};
+  const QRgb yellow = qRgb(255, 255, 0);  // section 1
+  EXPECT_EQ(CountPixels(plot.image(), yellow), 0);
+  QTest::mouseClick(window.bbiquad, Qt::LeftButton);
+  EXPECT_TRUE(design.biquadsDesigned);
+  EXPECT_GT(CountPixels(plot.image(), yellow), 0);
+  SaveScreenshot(&plot, "cascade-sections");
+  SaveScreenshot(&window, "pairing-window");
+}
+
+TEST_F(PairingWindowFixture, ShowingTheWindowDrawsTheTableOfTheDesignOfTheMoment) {
+  window.hide();
+  design.sections[3].poles = {3, 10};
+  design.approximated = false;
+  window.show();
+  const QRgb white = qRgb(255, 255, 255);
+  EXPECT_EQ(CountPixels(window.cbiquad->image(), white), 0) << "no approximation: no table";
+  window.hide();
+  design.approximated = true;
+  window.show();
+  EXPECT_GT(CountPixels(window.cbiquad->image(), white), 0) << "the white boxes";
+}
+
+TEST(CircuitWindow, ShowsTheStructurePictureInItsImageControl) {
+  Tfcircuit window;
+  SaveScreenshot(&window, "circuit-window");
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Biquad structure"));
+  EXPECT_EQ(window.size(), QSize(519, 198));
+  EXPECT_EQ(window.Image1->geometry(), QRect(8, 8, 489, 145));
+  const QImage picture = window.Image1->pixmap().toImage();
+  EXPECT_EQ(picture.size(), QSize(486, 141));
+  const int black = CountPixels(picture, qRgb(0, 0, 0));
+  EXPECT_GT(black, 1000);
+  EXPECT_GT(CountPixels(picture, qRgb(255, 255, 255)), 486 * 141 / 2);
+}
+
+}  // namespace
+}  // namespace velk
