@@ -1,0 +1,109 @@
+#include "roots/root_cursor.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "output/negative_zero.h"
+#include "response/plot_colors.h"
+#include "roots/plotted_roots.h"
+
+namespace velk {
+
+namespace {
+
+constexpr long double kNoRootYet = 1e38L;
+
+// The marker: a 12 by 12 square around the root, by exclusive-or. The black brush leaves its
+// interior as it is.
+void DrawMarker(Canvas& canvas, int x, int y) {
+  canvas.Rectangle(x - 6, y - 6, x + 6, y + 6);
+}
+
+void MoveMarker(Canvas& canvas, RootCursor& cursor, const RootsScales& scales) {
+  canvas.SetPenStyle(PenStyle::kSolid);
+  canvas.SetPenMode(PenMode::kExclusiveOr);
+  canvas.SetPenColor(kYellow);
+  canvas.SetBrushStyle(BrushStyle::kSolid);
+  canvas.SetBrushColor(kBlack);
+  DrawMarker(canvas, cursor.markerX, cursor.markerY);
+  cursor.markerX = RealToPixel(scales, cursor.re);
+  cursor.markerY = ImagToPixel(scales, cursor.im);
+  DrawMarker(canvas, cursor.markerX, cursor.markerY);
+  canvas.SetPenMode(PenMode::kCopy);
+}
+
+std::string Line(const char* format, long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, WithoutNegativeZero(value));
+  return text;
+}
+
+std::string RootLabel(const RootCursor& cursor) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s(%d):", cursor.kind == RootKind::kPole ? "Pole" : "Zero",
+                cursor.index);
+  return text;
+}
+
+void DrawReadOutPanel(Canvas& canvas, const RootCursor& cursor, const Design& design,
+                      const RootsScales& scales) {
+  canvas.SetBrushStyle(BrushStyle::kSolid);
+  canvas.SetBrushColor(kBlack);
+  canvas.SetFontColor(kWhite);
+  canvas.SetPenColor(kYellow);
+  canvas.Rectangle(scales.right + 2, scales.top, scales.right + 92, scales.top + 92);
+  const long double w = std::sqrt(cursor.re * cursor.re + cursor.im * cursor.im);
+  const int x = scales.right + 5;
+  canvas.Text(x, scales.top + 2, design.title);
+  canvas.Text(x, scales.top + 17, RootLabel(cursor));
+  canvas.Text(x, scales.top + 32, Line("Re:%10Lg", cursor.re));
+  canvas.Text(x, scales.top + 47, Line("Im:%10Lg", cursor.im));
+  canvas.Text(x, scales.top + 62, Line("w: %10Lg", w));
+  canvas.Text(x, scales.top + 77,
+              std::fabs(cursor.re) > 1e-12L ? Line("Q: %10Lg", w * -0.5L / cursor.re)
+                                            : std::string("Q: infinite"));
+}
+
+}  // namespace
+
+void FindNearestRoot(RootCursor& cursor, long double cr, long double ci, int design, RootKind kind,
+                     const RootSet& roots, int count, long double m) {
+  for (int k = 1; k <= count; ++k) {
+    const long double re = roots.re[static_cast<std::size_t>(k)] * m;
+    const long double im = roots.im[static_cast<std::size_t>(k)] * m;
+    const long double d = std::fabs(cr - re) + std::fabs(ci - im);
+    if (d < cursor.best) {
+      cursor.best = d;
+      cursor.design = design;
+      cursor.kind = kind;
+      cursor.index = k;
+      cursor.re = re;
+      cursor.im = im;
+    }
+  }
+}
+
+void ShowRootReadOut(Canvas& canvas, RootCursor& cursor, const DesignTable& table,
+                     const PlotSettings& settings, const RootsScales& scales, int x, int y) {
+  const long double cr = (x - scales.xOffset) / scales.xScale;
+  const long double ci = (y - scales.yOffset) / scales.yScale;
+  cursor.best = kNoRootYet;
+  for (int i = 0; i < table.designCount; ++i) {
+    const Design& design = table.designs[static_cast<std::size_t>(i)];
+    if (!design.approximated) continue;
+    const PlottedRoots roots = RootsToPlot(design, settings.plottedFunction);
+    FindNearestRoot(cursor, cr, ci, i, RootKind::kPole, *roots.crosses, roots.crossCount,
+                    roots.scale);
+    FindNearestRoot(cursor, cr, ci, i, RootKind::kZero, *roots.circles, roots.circleCount,
+                    roots.scale);
+  }
+  // No approximated design, or none with a root at a finite distance: the cursor would name a
+  // root that is not in the plot.
+  if (!(cursor.best < kNoRootYet)) return;
+  MoveMarker(canvas, cursor, scales);
+  DrawReadOutPanel(canvas, cursor, table.designs[static_cast<std::size_t>(cursor.design)], scales);
+}
+
+}  // namespace velk

@@ -1,0 +1,32 @@
+#include "roots/roots_scales.h"
+
+#include <cmath>
+
+namespace velk {
+
+void SetRootsScales(RootsScales& scales, const RootsView& view, int height) {
+  scales.left = 50;
+  scales.top = 3;
+  scales.bottom = height - 20;
+  scales.right = scales.left + (scales.bottom - scales.top);
+  scales.xScale = (scales.right - scales.left) / view.side;
+  scales.xOffset = scales.left - view.realMin * scales.xScale;
+  scales.yScale = (scales.bottom - scales.top) / -view.side;
+  scales.yOffset = scales.bottom - view.imagMin * scales.yScale;
+}
+
+int RealToPixel(const RootsScales& scales, long double v) {
+  const long double u = v * scales.xScale + scales.xOffset;
+  if (u > scales.right) return scales.right;
+  if (u < scales.left || std::isnan(u)) return scales.left;
+  return static_cast<int>(std::floor(u + 0.5L));
+}
+
+int ImagToPixel(const RootsScales& scales, long double v) {
+  const long double u = v * scales.yScale + scales.yOffset;
+  if (u > scales.bottom) return scales.bottom;
+  if (u < scales.top || std::isnan(u)) return scales.top;
+  return static_cast<int>(std::floor(u + 0.5L));
+}
+
+}  // namespace velk
