@@ -16,6 +16,9 @@
 #include "design/design_command.h"
 #include "design/design_selection.h"
 #include "design/highpass_limits_window.h"
+#include "design/irregular_design.h"
+#include "design/irregular_listing.h"
+#include "design/irregular_specification.h"
 #include "design/irregular_window.h"
 #include "design/limits_window_choice.h"
 #include "design/lowpass_limits_window.h"
@@ -49,6 +52,7 @@ Application::Application()
   ffrequency->onMenuCommand = [this](int number) { RunMenuCommand(number); };
   WireApproximationWindow();
   WireResponsePlot();
+  WireIrregularWindow();
 }
 
 void Application::WireApproximationWindow() {
@@ -60,9 +64,18 @@ void Application::WireApproximationWindow() {
   w.sapproximationExit = [this] { ClearDesign(context); };
   w.bapplyapproxClick = [this] {
     RunReportingErrors(fapproximation.get(), [this] {
-      const DesignInputs inputs{fapproximation->Settings(), ReadBandLimits(),
-                                fparameters->Settings().frequencyUnit, fprecision->Settings()};
-      DesignCommand(context, inputs);
+      const bool fresh = !context.table.Current().approximated;  // before the run sets it
+      const DesignOutcome outcome = DesignCommand(context, ReadDesignInputs());
+      if (outcome == DesignOutcome::kRefused) return;
+      // The Irregular window follows the design: its root counts for a fresh design, its
+      // extremes when it waits for them.
+      Design& d = context.table.Current();
+      IrregularSettings shown = firregular->Settings();
+      if (fresh) shown = ShowRootCounts(d, shown);
+      if (outcome == DesignOutcome::kAwaitingIrregular) {
+        shown = ShowExtremes(d, context.log, shown);
+      }
+      firregular->Load(shown);
     });
   };
   w.ttitleExit = [this] { StoreTitle(context, fapproximation->Settings().title); };
@@ -133,6 +146,36 @@ void Application::Quit() {
 
 void Application::RepaintResponse() {
   ffrequency->cfrequency->Repaint();
+}
+
+DesignInputs Application::ReadDesignInputs() const {
+  return {fapproximation->Settings(), ReadBandLimits(), fparameters->Settings().frequencyUnit,
+          fprecision->Settings()};
+}
+
+void Application::WireIrregularWindow() {
+  Tfirregular& w = *firregular;
+  using Operation = IrregularSettings (*)(Design&, MessageLog&, IrregularSettings);
+  const auto edit = [this](Operation operation) {
+    return [this, operation] {
+      RunReportingErrors(firregular.get(), [&] {
+        firregular->Load(operation(context.table.Current(), context.log, firregular->Settings()));
+      });
+    };
+  };
+  w.tpxExit = edit(SetRootsX);
+  w.tpyExit = edit(SetRootsY);
+  w.tchangefxExit = edit(ShowFx);
+  w.tfxtoExit = edit(SetFx);
+  w.tchangeAxExit = edit(SetAx);
+  w.tchangefyExit = edit(ShowFy);
+  w.tfytoExit = edit(SetFy);
+  w.tchangeAyExit = edit(SetAy);
+  w.blistfClick = [this] { ListExtremes(context.table.Current(), context.log); };
+  w.bcompleteClick = [this] {
+    RunReportingErrors(firregular.get(), [this] { CompleteDesign(context, ReadDesignInputs()); });
+  };
+  w.bhelpirClick = [this] { IrregularHelp(context.log); };
 }
 
 BandLimits Application::ReadBandLimits() const {

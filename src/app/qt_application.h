@@ -5,6 +5,7 @@
 #include "app/context.h"
 #include "app/ui.h"
 #include "design/band_limits.h"
+#include "design/design_inputs.h"
 
 class QWidget;
 
@@ -59,6 +60,9 @@ class Application : public Ui {
   void Activate();
   void WireApproximationWindow();
   void WireResponsePlot();
+  void WireIrregularWindow();
+  // Everything a design run reads from the windows, as they stand now.
+  DesignInputs ReadDesignInputs() const;
   // The texts of the four band-limit windows as they stand now.
   BandLimits ReadBandLimits() const;
   // Makes the design named in the design-number box current and shows it in the window.

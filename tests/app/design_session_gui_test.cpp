@@ -18,6 +18,7 @@
 #include "app/precision_window.h"
 #include "app/qt_application.h"
 #include "design/approximation_window.h"
+#include "design/irregular_window.h"
 #include "design/lowpass_limits_window.h"
 #include "gui_events.h"
 #include "platform/radio_group.h"
@@ -173,6 +174,23 @@ TEST_F(DesignSession, TheCursorShowsItsReadOutAndLeavesNoTrace) {
   EXPECT_NE(plot->image(), withCursor);
   SendKey(app.ffrequency.get(), Qt::Key_Left);  // and back: the same picture
   EXPECT_EQ(plot->image(), withCursor);
+}
+
+TEST_F(DesignSession, AnIrregularDesignWaitsForItsWindowAndCompletesThere) {
+  Tfapproximation& w = *app.fapproximation;
+  w.sapproximation->setItemIndex(kIrregular);
+  w.torder->setText(QStringLiteral("6"));
+  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  Tfirregular& irregular = *app.firregular;
+  EXPECT_TRUE(irregular.isVisible());
+  EXPECT_EQ(irregular.tpx->text(), QStringLiteral("0"));  // order 6: the parity, 0
+  EXPECT_EQ(irregular.tpy->text(), QStringLiteral("0"));
+  EXPECT_FALSE(app.context.table.Current().approximated);
+  EXPECT_FALSE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
+
+  QTest::mouseClick(irregular.bcomplete, Qt::LeftButton);
+  EXPECT_TRUE(app.context.table.Current().approximated);
+  EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
 }
 
 }  // namespace
