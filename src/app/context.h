@@ -3,6 +3,7 @@
 #include "app/design_table.h"
 #include "app/message_log.h"
 #include "app/ui.h"
+#include "biquad/pairing_command.h"
 #include "numeric/poly_stack.h"
 #include "numeric/random_generator.h"
 #include "response/plot_scales.h"
@@ -24,6 +25,7 @@ struct Context {
   PlotScales plotScales;        // the frequency response plot's mappings
   ResponseCache responseCache;  // the plot's evaluated points
   ResponseCommandState responseCommand;  // the plot's cursor, zoom rectangle and previous view
+  PairingState pairing;                  // the pairing window's typed pole and pointer
   bool activated = false;                // set by the first activation of the main window
 };
 

@@ -1,5 +1,6 @@
 #include "app/menu_command.h"
 
+#include "biquad/compute_multipliers.h"
 #include "design/limits_window_choice.h"
 #include "output/design_files.h"
 #include "output/listing.h"
@@ -35,6 +36,8 @@ void BiquadMultipliers(Context& context) {
     LogMessage(context.log, "No biquads designed.");
   } else if (!design.IsDigital()) {
     LogMessage(context.log, "Multipliers are only for digital filters.");
+  } else {
+    ComputeMultipliers(context.log, context.table, context.table.currentDesign, kCurrentDirectory);
   }
 }
 

@@ -8,7 +8,10 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/start_up.h"
+#include "biquad/cascade_design.h"
 #include "biquad/circuit_window.h"
+#include "biquad/paint_pairing.h"
+#include "biquad/pairing_help.h"
 #include "biquad/pairing_window.h"
 #include "design/approximation_window.h"
 #include "design/bandpass_limits_window.h"
@@ -53,6 +56,7 @@ Application::Application()
   WireApproximationWindow();
   WireResponsePlot();
   WireIrregularWindow();
+  WirePairingWindow();
 }
 
 void Application::WireApproximationWindow() {
@@ -76,6 +80,7 @@ void Application::WireApproximationWindow() {
         shown = ShowExtremes(d, context.log, shown);
       }
       firregular->Load(shown);
+      fbiquad->cbiquad->Repaint();  // the run emptied the sections
     });
   };
   w.ttitleExit = [this] { StoreTitle(context, fapproximation->Settings().title); };
@@ -153,6 +158,28 @@ DesignInputs Application::ReadDesignInputs() const {
           fprecision->Settings()};
 }
 
+void Application::WirePairingWindow() {
+  Tfbiquad& w = *fbiquad;
+  w.cbiquad->paintProcedure = [this](Canvas& canvas) {
+    PaintPairing(canvas, context.table.Current());
+  };
+  w.translator.procedure = [this](char command, int x, int y) {
+    if (PairingCommand(context.pairing, context.table.Current(), command, x, y)) {
+      fbiquad->cbiquad->Repaint();
+    }
+  };
+  w.bhelpbiquadClick = [this] { LogPairingHelp(context.log); };
+  w.bbiquadClick = [this] {
+    RunReportingErrors(fbiquad.get(), [this] {
+      const PlotSettings settings = fparameters->Settings();
+      ffrequency->cfrequency->Draw([&](Canvas& canvas) {
+        DesignCascade(canvas, context.log, context.table.Current(), settings, context.plotScales,
+                      context.responseCache);
+      });
+    });
+  };
+}
+
 void Application::WireIrregularWindow() {
   Tfirregular& w = *firregular;
   using Operation = IrregularSettings (*)(Design&, MessageLog&, IrregularSettings);
@@ -173,7 +200,10 @@ void Application::WireIrregularWindow() {
   w.tchangeAyExit = edit(SetAy);
   w.blistfClick = [this] { ListExtremes(context.table.Current(), context.log); };
   w.bcompleteClick = [this] {
-    RunReportingErrors(firregular.get(), [this] { CompleteDesign(context, ReadDesignInputs()); });
+    RunReportingErrors(firregular.get(), [this] {
+      CompleteDesign(context, ReadDesignInputs());
+      fbiquad->cbiquad->Repaint();  // the run emptied the sections
+    });
   };
   w.bhelpirClick = [this] { IrregularHelp(context.log); };
 }

@@ -61,6 +61,7 @@ class Application : public Ui {
   void WireApproximationWindow();
   void WireResponsePlot();
   void WireIrregularWindow();
+  void WirePairingWindow();
   // Everything a design run reads from the windows, as they stand now.
   DesignInputs ReadDesignInputs() const;
   // The texts of the four band-limit windows as they stand now.
