@@ -15,6 +15,7 @@ class HeadlessUi : public Ui {
   bool AskYesNo(const std::string&, const std::string&) override { return false; }
   void Quit() override {}
   void RepaintResponse() override {}
+  void RepaintRoots() override {}
 };
 
 }  // namespace velk

@@ -19,6 +19,7 @@ void ShowPolesAndZeros(Context& context) {
   }
   context.ui.HideWindow(WindowId::kRoots);
   context.ui.ShowWindow(WindowId::kRoots);
+  context.ui.RepaintRoots();
 }
 
 void DesignBiquadCascade(Context& context) {

@@ -30,6 +30,8 @@
 #include "response/limits_mask.h"
 #include "response/parameters_window.h"
 #include "response/plot_response.h"
+#include "roots/roots_command.h"
+#include "roots/roots_plot.h"
 #include "roots/roots_window.h"
 
 namespace velk {
@@ -57,6 +59,7 @@ Application::Application()
   WireResponsePlot();
   WireIrregularWindow();
   WirePairingWindow();
+  WireRootsPlot();
 }
 
 void Application::WireApproximationWindow() {
@@ -156,6 +159,26 @@ void Application::RepaintResponse() {
 DesignInputs Application::ReadDesignInputs() const {
   return {fapproximation->Settings(), ReadBandLimits(), fparameters->Settings().frequencyUnit,
           fprecision->Settings()};
+}
+
+void Application::RepaintRoots() {
+  froots->croots->Repaint();
+}
+
+void Application::WireRootsPlot() {
+  froots->croots->paintProcedure = [this](Canvas& canvas) {
+    PlotRoots(canvas, context.table, fparameters->Settings(), context.rootsView,
+              context.rootsScales, context.rootsCommand.cursor);
+  };
+  froots->translator.procedure = [this](char command, int x, int y) {
+    bool viewChanged = false;
+    froots->croots->Draw([&](Canvas& canvas) {
+      viewChanged =
+          RootsCommand(canvas, context.rootsCommand, context.rootsView, context.rootsScales,
+                       context.table, fparameters->Settings(), command, x, y);
+    });
+    if (viewChanged) RepaintRoots();
+  };
 }
 
 void Application::WirePairingWindow() {

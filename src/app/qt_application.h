@@ -37,6 +37,7 @@ class Application : public Ui {
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   void Quit() override;
   void RepaintResponse() override;
+  void RepaintRoots() override;
 
   QWidget* Window(WindowId window) const;
 
@@ -62,6 +63,7 @@ class Application : public Ui {
   void WireResponsePlot();
   void WireIrregularWindow();
   void WirePairingWindow();
+  void WireRootsPlot();
   // Everything a design run reads from the windows, as they stand now.
   DesignInputs ReadDesignInputs() const;
   // The texts of the four band-limit windows as they stand now.

@@ -19,6 +19,8 @@ class Ui {
   virtual void Quit() = 0;
   // Recomputes and redraws the frequency response plot.
   virtual void RepaintResponse() = 0;
+  // Redraws the poles and zeros plot.
+  virtual void RepaintRoots() = 0;
 };
 
 }  // namespace velk

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -17,12 +20,14 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/qt_application.h"
+#include "biquad/pairing_window.h"
 #include "design/approximation_window.h"
 #include "design/irregular_window.h"
 #include "design/lowpass_limits_window.h"
 #include "gui_events.h"
 #include "platform/radio_group.h"
 #include "response/parameters_window.h"
+#include "roots/roots_window.h"
 
 namespace velk {
 namespace {
@@ -191,6 +196,43 @@ TEST_F(DesignSession, AnIrregularDesignWaitsForItsWindowAndCompletesThere) {
   QTest::mouseClick(irregular.bcomplete, Qt::LeftButton);
   EXPECT_TRUE(app.context.table.Current().approximated);
   EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
+}
+
+TEST_F(DesignSession, PolesAndZerosShowsTheRootsOfTheDesign) {
+  app.fapproximation->sapproximation->setItemIndex(kElliptic);
+  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  app.ffrequency->commands[2]->trigger();  // Poles and zeros
+  ASSERT_TRUE(app.froots->isVisible());
+  // Design 1's crosses and circles are white.
+  EXPECT_GT(CountPixels(app.froots->croots->image(), qRgb(255, 255, 255)), 20);
+  SaveScreenshot(app.froots.get(), "roots-window");
+}
+
+TEST_F(DesignSession, ACascadeDesignedInThePairingWindowGivesMultipliers) {
+  Tfapproximation& w = *app.fapproximation;
+  w.sanadig->setItemIndex(kBilinear);
+  w.torder->setText(QStringLiteral("2"));
+  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  ASSERT_TRUE(app.context.table.Current().approximated);
+  app.ffrequency->commands[7]->trigger();  // Design biquad cascade
+  ASSERT_TRUE(app.fbiquad->isVisible());
+  // Fill the one section by hand as the window would: poles 1 and 2, zeros 1 and 2.
+  Design& d = app.context.table.Current();
+  d.sections[1].poles = {1, 2};
+  d.sections[1].zeros = {1, 2};
+  QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
+  ASSERT_TRUE(d.biquadsDesigned) << app.fmessages->tty1->toPlainText().toStdString();
+  SaveScreenshot(app.ffrequency.get(), "main-window-cascade");
+
+  // Biquad multipliers writes the "mul" file into the current directory.
+  const QString previous = QDir::currentPath();
+  QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  QDir::setCurrent(directory.path());
+  app.ffrequency->commands[8]->trigger();
+  QDir::setCurrent(previous);
+  EXPECT_TRUE(QFile::exists(directory.filePath(QStringLiteral("filter1.mul"))))
+      << app.fmessages->tty1->toPlainText().toStdString();
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ TEST_F(MenuFixture, PolesAndZerosNeedsADesign) {
   current().approximated = true;
   Run(3);
   EXPECT_TRUE(r.lines.empty());
-  EXPECT_EQ(r.ui.actions, (Actions{Hidden(WindowId::kRoots), Shown(WindowId::kRoots)}));
+  EXPECT_EQ(r.ui.actions,
+            (Actions{Hidden(WindowId::kRoots),
+                     Shown(WindowId::kRoots),
+                     {RecordingUi::Action::kRepaintRoots, WindowId::kRoots, "", ""}}));
 }
 
 TEST_F(MenuFixture, BiquadCascadeHidesThePairingWindowAndNeedsADesign) {

@@ -13,7 +13,7 @@ namespace velk::testing {
 class RecordingUi : public Ui {
  public:
   struct Action {
-    enum Kind { kShow, kHide, kAsk, kQuit, kRepaint } kind;
+    enum Kind { kShow, kHide, kAsk, kQuit, kRepaint, kRepaintRoots } kind;
     WindowId window = WindowId::kFrequency;
     std::string text, caption;
     friend bool operator==(const Action&, const Action&) = default;
@@ -28,6 +28,9 @@ class RecordingUi : public Ui {
   void Quit() override { actions.push_back({Action::kQuit, WindowId::kFrequency, "", ""}); }
   void RepaintResponse() override {
     actions.push_back({Action::kRepaint, WindowId::kFrequency, "", ""});
+  }
+  void RepaintRoots() override {
+    actions.push_back({Action::kRepaintRoots, WindowId::kRoots, "", ""});
   }
 
   std::vector<Action> actions;
