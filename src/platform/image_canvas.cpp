@@ -53,7 +53,7 @@ ImageCanvas::ImageCanvas(QImage& image) : image_(image) {}
 
 QFont ImageCanvas::PlotFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(11);
+  font.setPixelSize(10);
   return font;
 }
 

@@ -216,6 +216,7 @@ TEST_F(DesignSession, ACascadeDesignedInThePairingWindowGivesMultipliers) {
   ASSERT_TRUE(app.context.table.Current().approximated);
   app.ffrequency->commands[7]->trigger();  // Design biquad cascade
   ASSERT_TRUE(app.fbiquad->isVisible());
+  SaveScreenshot(app.fbiquad.get(), "pairing-window");
   // Fill the one section by hand as the window would: poles 1 and 2, zeros 1 and 2.
   Design& d = app.context.table.Current();
   d.sections[1].poles = {1, 2};
