@@ -50,6 +50,33 @@ Complex Polish(const Polynomial& p, Complex root) {
   return Size(value) <= startResidual ? z : root;
 }
 
+// The same polish for a real root in real arithmetic: p(x) and p'(x) by Horner's scheme.
+long double PolishReal(const Polynomial& p, long double root) {
+  const auto evaluate = [&p](long double x, long double& value, long double& slope) {
+    value = p.a[p.degree];
+    slope = 0;
+    for (int i = p.degree - 1; i >= 0; --i) {
+      slope = slope * x + value;
+      value = value * x + p.a[i];
+    }
+  };
+  long double value;
+  long double slope;
+  evaluate(root, value, slope);
+  const long double startResidual = std::fabs(value);
+  long double x = root;
+  long double lastStep = std::numeric_limits<long double>::infinity();
+  for (int step = 0; step < kPolishSteps && value != 0; ++step) {
+    const long double delta = value / slope;
+    const long double size = std::fabs(delta);
+    if (!(size < lastStep)) break;
+    x -= delta;
+    lastStep = size;
+    evaluate(x, value, slope);
+  }
+  return std::fabs(value) <= startResidual ? x : root;
+}
+
 void StoreRoot(RootSet& roots, int index, Complex z) {
   roots.re[index] = z.re;
   roots.im[index] = z.im;
@@ -57,7 +84,7 @@ void StoreRoot(RootSet& roots, int index, Complex z) {
 
 // A real root, polished on the original polynomial with its imaginary part held at zero.
 void StoreRealRoot(const Polynomial& original, RootSet& roots, int index, long double x) {
-  StoreRoot(roots, index, {Polish(original, {x, 0}).re, 0});
+  StoreRoot(roots, index, {PolishReal(original, x), 0});
 }
 
 // The roots of x² + u·x + v at indices k (the larger root, or the one with positive imaginary
