@@ -15,7 +15,8 @@ enum class PenMode { kCopy, kExclusiveOr };
 enum class BrushStyle { kSolid, kBackwardDiagonal };
 
 // The drawing surface of a paint box. Rectangles follow one rule: (left, top, right, bottom)
-// covers the pixels left..right-1 and top..bottom-1. The plots of the system draw only through
+// covers the pixels left..right-1 and top..bottom-1; corners given the other way round are
+// swapped first. The plots of the system draw only through
 // this interface, so they can be rendered into an image or recorded in tests.
 class Canvas {
  public:

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 #include <cmath>
+#include <utility>
 
 namespace velk {
 
@@ -18,6 +19,12 @@ QColor ToQColor(Color c) {
 double AngleFrom(double cx, double cy, int x, int y) {
   const double pi = 3.14159265358979323846;
   return std::atan2(cy - y, x - cx) * 180.0 / pi;
+}
+
+// Rectangles given by any two opposite corners are drawn as if given top-left first.
+void Normalize(int& left, int& top, int& right, int& bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
 }
 
 }  // namespace
@@ -58,12 +65,14 @@ QFont ImageCanvas::PlotFont() {
 }
 
 void ImageCanvas::FillRect(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
   if (right <= left || bottom <= top) return;
   Painter painter(*this, false, true, false);
   painter.drawRect(QRect(left, top, right - left, bottom - top));
 }
 
 void ImageCanvas::Rectangle(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
   if (right <= left || bottom <= top) return;
   Painter painter(*this, true, true, true);
   const QPen pen = painter.pen();
@@ -84,6 +93,7 @@ void ImageCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void ImageCanvas::Ellipse(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
   if (right <= left || bottom <= top) return;
   Painter painter(*this, true, true, true);
   painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));

@@ -76,6 +76,24 @@ TEST(ImageCanvas, CopyModeRectangleCoversLeftToRightMinusOne) {
   EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 255));  // interior filled by the brush
 }
 
+TEST(ImageCanvas, ARectangleGivenByItsOtherCornersIsTheSameRectangle) {
+  QImage normal(30, 30, QImage::Format_RGB32);
+  normal.fill(Qt::black);
+  QImage reversed = normal;
+  ImageCanvas a(normal);
+  ImageCanvas b(reversed);
+  for (ImageCanvas* canvas : {&a, &b}) {
+    canvas->SetPenColor(kYellow);
+    canvas->SetBrushColor({0, 0, 255});
+  }
+  a.Rectangle(4, 5, 20, 25);
+  b.Rectangle(20, 25, 4, 5);
+  EXPECT_EQ(normal, reversed);
+  a.Rectangle(2, 3, 9, 8);
+  b.Rectangle(2, 8, 9, 3);  // only the rows reversed
+  EXPECT_EQ(normal, reversed);
+}
+
 TEST(ImageCanvas, FillRectUsesTheBrushAndNoOutline) {
   QImage image(20, 20, QImage::Format_RGB32);
   image.fill(Qt::black);
