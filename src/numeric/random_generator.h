@@ -17,7 +17,9 @@ class RandomGenerator {
   }
 
   // A coordinate uniform in [-5, 5]: r * 10 / 32767 - 5.
-  long double NextCoordinate() { return static_cast<long double>(Next()) * 10.0L / 32767.0L - 5.0L; }
+  long double NextCoordinate() {
+    return static_cast<long double>(Next()) * 10.0L / 32767.0L - 5.0L;
+  }
 
  private:
   std::uint32_t state_ = 1;
