@@ -1,0 +1,107 @@
+// A long session of random specifications, menu commands, keys and mouse events in the three
+// interactive views, run under the sanitizers: nothing may crash, no number in the log may be
+// NaN, and the program must still design afterwards.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <random>
+#include "app/main_window.h"
+#include "app/messages_window.h"
+#include "app/qt_application.h"
+#include "biquad/pairing_window.h"
+#include "design/approximation_window.h"
+#include "gui_events.h"
+#include "platform/radio_group.h"
+#include "roots/roots_window.h"
+namespace velk {
+namespace {
+
+TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
+  // Biquad multipliers writes files into the current directory: keep them out of the build.
+  QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(directory.path());
+  Application app;
+  app.ffrequency->show();
+  (void)QTest::qWaitForWindowExposed(app.ffrequency.get());
+  app.ffrequency->activateWindow();
+  (void)QTest::qWaitForWindowActive(app.ffrequency.get());
+  std::mt19937 rng(7);  // fixed, so a failure can be replayed
+  const char keys[] = " ()^_+-AR.>,<LGMPDZ{}Uxabc0123456789\r";
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) b->reject();
+  });
+  closer.start();
+  for (int round = 0; round < 40; ++round) {
+    Tfapproximation& w = *app.fapproximation;
+    w.stype->setItemIndex(rng() % 4);
+    w.sapproximation->setItemIndex(rng() % 4);
+    w.sanadig->setItemIndex(rng() % 3);
+    w.torder->setText(QString::number(1 + rng() % 12));
+    w.tnumber->setText(QString::number(1 + rng() % 5));
+    w.tnumber->setModified(true);
+    QTest::keyClick(w.tnumber, Qt::Key_Return);
+    QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+    for (int cmd : {3, 8}) app.ffrequency->commands[cmd - 1]->trigger();
+    QWidget* targets[] = {app.ffrequency.get(), app.froots.get(), app.fbiquad.get()};
+    QWidget* boxes[] = {app.ffrequency->cfrequency, app.froots->croots, app.fbiquad->cbiquad};
+    for (int e = 0; e < 60; ++e) {
+      const int t = rng() % 3;
+      const int x = rng() % 900 - 20, y = rng() % 700 - 20;
+      switch (rng() % 5) {
+        case 0: {
+          char c = keys[rng() % (sizeof keys - 1)];
+          testing::SendKey(targets[t], Qt::Key_A, QString(QChar(c)));
+          break;
+        }
+        case 1:
+          testing::SendKey(targets[t], Qt::Key_Left + int(rng() % 4));
+          break;
+        case 2:
+          testing::SendMouse(boxes[t], QEvent::MouseButtonPress, x, y,
+                             rng() % 2 ? Qt::LeftButton : Qt::MiddleButton, Qt::LeftButton);
+          break;
+        case 3:
+          testing::SendMouse(boxes[t], QEvent::MouseMove, x, y, Qt::NoButton,
+                             rng() % 2 ? Qt::LeftButton : Qt::NoButton);
+          break;
+        case 4:
+          testing::SendMouse(boxes[t], QEvent::MouseButtonRelease, x, y, Qt::LeftButton,
+                             Qt::NoButton);
+          break;
+      }
+    }
+    QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
+    app.ffrequency->commands[8]->trigger();
+  }
+  closer.stop();
+  const QString log = app.fmessages->tty1->toPlainText();
+  EXPECT_FALSE(log.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+
+  // Back to the default specification in slot 1: it designs as on the first day.
+  Tfapproximation& w = *app.fapproximation;
+  w.tnumber->setText(QStringLiteral("1"));
+  w.tnumber->setModified(true);
+  QTest::keyClick(w.tnumber, Qt::Key_Return);
+  w.stype->setItemIndex(kLowPass);
+  w.sapproximation->setItemIndex(kButterworth);
+  w.sanadig->setItemIndex(kContinuous);
+  w.torder->setText(QStringLiteral("5"));
+  app.context.table.Current().approximated = false;
+  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  EXPECT_TRUE(app.context.table.Current().approximated);
+  EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
+  QDir::setCurrent(previous);
+}
+}  // namespace
+}  // namespace velk
