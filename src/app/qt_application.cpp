@@ -97,7 +97,10 @@ void Application::LoadSelectedDesign() {
   if (settings) fapproximation->Load(*settings);
 }
 
-Application::~Application() = default;
+Application::~Application() {
+  // The windows go first; nothing may log into the Messages window once it is gone.
+  context.log.sink = nullptr;
+}
 
 QWidget* Application::Window(WindowId window) const {
   switch (window) {
