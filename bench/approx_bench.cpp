@@ -19,7 +19,7 @@ namespace velk {
 namespace {
 
 // The design command's settings for an approximation of the given order, Amax 1 dB and Amin.
-void Specify(Design& design, ApproximationKind kind, int order, long double Amin) {
+void SetUpDesign(Design& design, ApproximationKind kind, int order, long double Amin) {
   design.n = order;
   design.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : order % 2;
   design.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : order % 2;
@@ -34,7 +34,8 @@ void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
   Context context(ui);
   const PrecisionLimits limits;
   Design fresh;
-  Specify(fresh, kind, static_cast<int>(state.range(0)), static_cast<long double>(state.range(1)));
+  SetUpDesign(fresh, kind, static_cast<int>(state.range(0)),
+              static_cast<long double>(state.range(1)));
   InitialApproximation(context, fresh.n, fresh.nx0, fresh.X);
   InitialApproximation(context, fresh.n, fresh.ny0, fresh.Y);
   Design design;

@@ -1,4 +1,4 @@
-// Timing of a whole design run from a fresh specification, as the Design button makes it: the
+// Timing of a whole design run started afresh, as the Design button makes it: the
 // design command, the optimisation, the band-pass transformation, the digital mapping and the
 // cascade preparation, logging into a log without a sink.
 

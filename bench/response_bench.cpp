@@ -88,7 +88,7 @@ struct Plot {
   }
   DesignTable table;
   PlotSettings settings;
-  MaskSpecification mask;
+  LimitsMaskInputs mask;
   PlotScales scales;
   ResponseCache cache;
   CountingCanvas canvas;

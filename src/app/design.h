@@ -39,7 +39,7 @@ enum ApproximationKind {
 // Values 0..2 of `timeKind`; a design is digital when timeKind > 0.
 enum TimeKind { kContinuous = 0, kBilinear = 1, kLdi = 2 };
 
-// One filter design: its specification, its polynomials and roots, the cached response curves
+// One filter design: what the user asked for, its polynomials and roots, the cached response curves
 // and its cascade.
 struct Design {
   std::string title;  // at most kMaxTitleLength characters

@@ -21,7 +21,7 @@
 #include "design/highpass_limits_window.h"
 #include "design/irregular_design.h"
 #include "design/irregular_listing.h"
-#include "design/irregular_specification.h"
+#include "design/irregular_settings.h"
 #include "design/irregular_window.h"
 #include "design/limits_window_choice.h"
 #include "design/lowpass_limits_window.h"
@@ -243,8 +243,8 @@ void Application::WireResponsePlot() {
     RunReportingErrors(ffrequency.get(), [&] {
       PlotSettings settings = fparameters->Settings();
       const ApproximationSettings approximation = fapproximation->Settings();
-      const MaskSpecification mask{approximation.filterType, approximation.amax, approximation.amin,
-                                   ReadBandLimits()};
+      const LimitsMaskInputs mask{approximation.filterType, approximation.amax, approximation.amin,
+                                  ReadBandLimits()};
       try {
         PlotResponse(canvas, context.table, settings, mask, context.plotScales,
                      context.responseCache, &context.responseCommand.cursor);

@@ -12,7 +12,8 @@ namespace velk {
 
 class RadioGroup;
 
-// "Approximation": the specification of the design being edited and its Design button.
+// "Approximation": the type, approximation, order and attenuations of the design being edited,
+// and its Design button.
 class Tfapproximation : public ToolWindow {
   Q_OBJECT
  public:
@@ -38,7 +39,7 @@ class Tfapproximation : public ToolWindow {
 
   std::function<void()> bapplyapproxClick;   // Design
   std::function<void()> stypeClick;          // another filter type chosen
-  std::function<void()> sapproximationExit;  // the specification was edited
+  std::function<void()> sapproximationExit;  // a value of the design was edited
   std::function<void()> ttitleExit;          // the title was edited
   std::function<void()> tnumberExit;         // the design number was edited
 

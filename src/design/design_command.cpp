@@ -12,7 +12,7 @@ namespace velk {
 
 namespace {
 
-struct Specification {
+struct EnteredValues {
   int order;
   long double samplingFrequency;
   long double Amax;
@@ -21,23 +21,23 @@ struct Specification {
 
 // The boxes converted in the order the design stores them, so that a failure names the first
 // box that is not a number.
-Specification ReadSpecification(const ApproximationSettings& s) {
-  Specification spec{};
-  spec.order = TextToInteger(s.order);
-  spec.samplingFrequency = TextToNumber(s.sampling);
-  spec.Amax = TextToNumber(s.amax);
-  spec.Amin = TextToNumber(s.amin);
-  return spec;
+EnteredValues ReadEnteredValues(const ApproximationSettings& s) {
+  EnteredValues entered{};
+  entered.order = TextToInteger(s.order);
+  entered.samplingFrequency = TextToNumber(s.sampling);
+  entered.Amax = TextToNumber(s.amax);
+  entered.Amin = TextToNumber(s.amin);
+  return entered;
 }
 
-bool CheckSpecification(const Specification& spec, MessageLog& log) {
-  if (spec.order < 1) {
+bool CheckEnteredValues(const EnteredValues& entered, MessageLog& log) {
+  if (entered.order < 1) {
     LogMessage(log, "The order must be at least 1.");
-  } else if (spec.samplingFrequency <= 0) {
+  } else if (entered.samplingFrequency <= 0) {
     LogMessage(log, "The sampling frequency must be above 0 Hz.");
-  } else if (spec.Amax <= 0) {
+  } else if (entered.Amax <= 0) {
     LogMessage(log, "The maximum passband attenuation must be above 0 dB.");
-  } else if (spec.Amin <= spec.Amax) {
+  } else if (entered.Amin <= entered.Amax) {
     LogMessage(log,
                "The minimum stopband attenuation must be above the maximum passband attenuation.");
   } else {
@@ -46,14 +46,14 @@ bool CheckSpecification(const Specification& spec, MessageLog& log) {
   return false;
 }
 
-void StoreSpecification(Design& d, const ApproximationSettings& s, const Specification& spec) {
+void StoreEnteredValues(Design& d, const ApproximationSettings& s, const EnteredValues& entered) {
   d.filterType = s.filterType;
   d.approximation = s.approximation;
-  d.order = spec.order;
+  d.order = entered.order;
   d.timeKind = s.timeKind;
-  d.samplingFrequency = spec.samplingFrequency;
-  d.Amax = spec.Amax;
-  d.Amin = spec.Amin;
+  d.samplingFrequency = entered.samplingFrequency;
+  d.Amax = entered.Amax;
+  d.Amin = entered.Amin;
   d.title = s.title.substr(0, kMaxTitleLength);
 }
 
@@ -101,19 +101,19 @@ DesignOutcome DesignCommand(Context& context, const DesignInputs& inputs) {
       s.approximation > kIrregular || s.timeKind < kContinuous || s.timeKind > kLdi) {
     return DesignOutcome::kRefused;
   }
-  const Specification spec = ReadSpecification(s);
-  if (!CheckSpecification(spec, context.log)) return DesignOutcome::kRefused;
+  const EnteredValues entered = ReadEnteredValues(s);
+  if (!CheckEnteredValues(entered, context.log)) return DesignOutcome::kRefused;
   const auto limits = ReadPrecisionLimits(inputs.precision, context.log);
   if (!limits) return DesignOutcome::kRefused;
   Design edges;
   edges.timeKind = s.timeKind;
-  edges.samplingFrequency = spec.samplingFrequency;
+  edges.samplingFrequency = entered.samplingFrequency;
   if (!CheckBandEdges(inputs.limits, s.filterType, edges, inputs.frequencyUnit, context.log)) {
     return DesignOutcome::kRefused;
   }
 
   Design& d = context.table.Current();
-  StoreSpecification(d, s, spec);
+  StoreEnteredValues(d, s, entered);
   MapApproximation(context, d);
   d.epsilon = std::sqrt(PowerRatioMinusOne(d.Amax));
   LogMessage(context.log, "epsilon: %10.6Lf", d.epsilon);

@@ -12,7 +12,7 @@ enum class DesignOutcome {
   kAwaitingIrregular,  // an irregular design waits for its extremes in the Irregular window
 };
 
-// The Design button: checks the inputs, stores the specification in the current design, maps the
+// The Design button: checks the inputs, stores the window's values in the current design, maps the
 // approximation onto the characteristic function (n, nx0, ny0, epsilon, alpha and, for a design
 // that is not approximated, the extreme targets) and runs the design. A box that is not a number
 // throws NotANumber before the design is changed.

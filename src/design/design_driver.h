@@ -6,10 +6,11 @@
 
 namespace velk {
 
-// Makes design `d` from its specification: starting point, optimisation of the prototype,
-// frequency transformation by the selected filter type, digital mapping, cascade preparation and
-// repaint, each step logged. Sets d.approximated; ends with "* The specified design was not
-// possible" when the order limit or a failure of the optimisation stopped it.
+// Makes design `d` from its stored type, approximation and attenuations: starting point,
+// optimisation of the prototype, frequency transformation by the selected filter type, digital
+// mapping, cascade preparation and repaint, each step logged. Sets d.approximated; ends with "* The
+// specified design was not possible" when the order limit or a failure of the optimisation stopped
+// it.
 void RunDesign(Context& context, Design& d, const DesignInputs& inputs,
                const PrecisionLimits& limits);
 

@@ -8,7 +8,7 @@ namespace velk {
 DesignOutcome CompleteDesign(Context& context, const DesignInputs& inputs) {
   Design& d = context.table.Current();
   if (d.n < 1) {
-    LogMessage(context.log, "No filter specified: press Design in the Approximation window first.");
+    LogMessage(context.log, "No filter set up: press Design in the Approximation window first.");
     return DesignOutcome::kRefused;
   }
   const auto limits = ReadPrecisionLimits(inputs.precision, context.log);

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "design/irregular_attenuation.h"
-#include "design/irregular_specification.h"
+#include "design/irregular_settings.h"
 #include "output/negative_zero.h"
 
 namespace velk {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "design/irregular_specification.h"
+#include "design/irregular_settings.h"
 #include "platform/tool_window.h"
 
 class QLineEdit;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace velk {
 
-// "Irregular filter specifications": the roots at the origin of X(w) and Y(w) and the prescribed
+// The Irregular window: the roots at the origin of X(w) and Y(w) and the prescribed
 // extremes of the current irregular design, and the button that designs it.
 class Tfirregular : public ToolWindow {
   Q_OBJECT

@@ -26,37 +26,37 @@ struct MaskRectangles {
 // Every text is converted before anything is drawn, so a bad one leaves the canvas's brush as it
 // was.
 MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
-                          const MaskSpecification& specification) {
-  const long double amin = TextToNumber(specification.amin);
-  const long double amax = TextToNumber(specification.amax);
+                          const LimitsMaskInputs& inputs) {
+  const long double amin = TextToNumber(inputs.amin);
+  const long double amax = TextToNumber(inputs.amax);
   const auto x = [&](const std::string& edgeText) {
     return FrequencyToPixel(s, settings, TextToNumber(edgeText));
   };
   const auto y = [&](long double gain) { return ValueToPixel(s, gain, s.gainScale, s.gainOffset); };
   const int L = s.left, R = s.right, T = s.top, B = s.bottom;
   MaskRectangles mask;
-  switch (specification.filterType) {
+  switch (inputs.filterType) {
     case kLowPass: {
-      const int p = x(specification.bands.lowPass[0]);
-      const int st = x(specification.bands.lowPass[1]);
+      const int p = x(inputs.bands.lowPass[0]);
+      const int st = x(inputs.bands.lowPass[1]);
       mask.Add(L, y(-amax), p, B);
       mask.Add(L, T, st, y(0));
       mask.Add(st, T, R, y(-amin));
       break;
     }
     case kHighPass: {
-      const int st = x(specification.bands.highPass[0]);
-      const int p = x(specification.bands.highPass[1]);
+      const int st = x(inputs.bands.highPass[0]);
+      const int p = x(inputs.bands.highPass[1]);
       mask.Add(L, T, st, y(-amin));
       mask.Add(st, T, R, y(0));
       mask.Add(p, y(-amax), R, B);
       break;
     }
     case kBandPass: {
-      const int s1 = x(specification.bands.bandPass[0]);
-      const int p1 = x(specification.bands.bandPass[1]);
-      const int p2 = x(specification.bands.bandPass[2]);
-      const int s2 = x(specification.bands.bandPass[3]);
+      const int s1 = x(inputs.bands.bandPass[0]);
+      const int p1 = x(inputs.bands.bandPass[1]);
+      const int p2 = x(inputs.bands.bandPass[2]);
+      const int s2 = x(inputs.bands.bandPass[3]);
       mask.Add(L, T, s1, y(-amin));
       mask.Add(s1, T, s2, y(0));
       mask.Add(p1, y(-amax), p2, B);
@@ -64,10 +64,10 @@ MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
       break;
     }
     case kBandReject: {
-      const int p1 = x(specification.bands.bandReject[0]);
-      const int s1 = x(specification.bands.bandReject[1]);
-      const int s2 = x(specification.bands.bandReject[2]);
-      const int p2 = x(specification.bands.bandReject[3]);
+      const int p1 = x(inputs.bands.bandReject[0]);
+      const int s1 = x(inputs.bands.bandReject[1]);
+      const int s2 = x(inputs.bands.bandReject[2]);
+      const int p2 = x(inputs.bands.bandReject[3]);
       mask.Add(L, y(-amax), p1, B);
       mask.Add(L, T, R, y(0));
       mask.Add(s1, y(0), s2, y(-amin));
@@ -81,8 +81,8 @@ MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
 }  // namespace
 
 void DrawLimitsMask(Canvas& canvas, const PlotScales& scales, const PlotSettings& settings,
-                    const MaskSpecification& specification) {
-  const MaskRectangles mask = Rectangles(scales, settings, specification);
+                    const LimitsMaskInputs& inputs) {
+  const MaskRectangles mask = Rectangles(scales, settings, inputs);
   canvas.SetBrushStyle(BrushStyle::kBackwardDiagonal);
   canvas.SetBrushColor(kRed);
   for (int i = 0; i < mask.count; ++i) {

@@ -9,9 +9,9 @@
 
 namespace velk {
 
-// The specification being edited, as the limits mask reads it: the filter type selected in the
-// Approximation window, its two attenuation texts and the band-limit windows' texts.
-struct MaskSpecification {
+// The values of the design being edited, as the limits mask reads them: the filter type selected in
+// the Approximation window, its two attenuation texts and the band-limit windows' texts.
+struct LimitsMaskInputs {
   int filterType = 0;       // stype: 0 low-pass, 1 high-pass, 2 band-pass, 3 band-reject
   std::string amax = "1";   // tamax, Maximum passband attenuation (dB)
   std::string amin = "40";  // tamin, Minimum stopband attenuation (dB)
@@ -23,6 +23,6 @@ struct MaskSpecification {
 // numbers on the plot's frequency axis. Leaves the brush solid black. Throws NotANumber on a text
 // that is not a number.
 void DrawLimitsMask(Canvas& canvas, const PlotScales& scales, const PlotSettings& settings,
-                    const MaskSpecification& specification);
+                    const LimitsMaskInputs& inputs);
 
 }  // namespace velk

@@ -91,7 +91,7 @@ void DrawCurves(Canvas& canvas, DesignTable& table, const PlotSettings& settings
 }  // namespace
 
 void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
-                  const MaskSpecification& mask, PlotScales& scales, ResponseCache& cache,
+                  const LimitsMaskInputs& mask, PlotScales& scales, ResponseCache& cache,
                   FrequencyCursor* cursor) {
   SetPlotBounds(scales, canvas.Width(), canvas.Height());
   const long double gainMin = TextToNumber(settings.gainMin);

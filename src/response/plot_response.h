@@ -11,7 +11,7 @@
 namespace velk {
 
 // Repaints the whole frequency response plot on `canvas`: black background, the limits mask of
-// the specification being edited, grid, axes and range labels, the frequency unit, then the gain
+// the design being edited, grid, axes and range labels, the frequency unit, then the gain
 // curve (and on request the phase and delay curves) of every approximated design, design 1 on
 // top. Points not yet in `cache` are evaluated from the designs' root sets and stored in their
 // curve arrays; every other repaint only redraws. Nothing is drawn past the mask and the axes
@@ -26,7 +26,7 @@ namespace velk {
 // `cursor`, when given, is the measuring cursor drawn over this plot: clearing the background
 // erases it, so its drawn position is forgotten then and its next drawing erases nothing.
 void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
-                  const MaskSpecification& mask, PlotScales& scales, ResponseCache& cache,
+                  const LimitsMaskInputs& mask, PlotScales& scales, ResponseCache& cache,
                   FrequencyCursor* cursor = nullptr);
 
 }  // namespace velk

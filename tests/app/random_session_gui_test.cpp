@@ -1,4 +1,4 @@
-// A long session of random specifications, menu commands, keys and mouse events in the three
+// A long session of random filter settings, menu commands, keys and mouse events in the three
 // interactive views, run under the sanitizers: nothing may crash, no number in the log may be
 // NaN, and the program must still design afterwards.
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
   const QString log = app.fmessages->tty1->toPlainText();
   EXPECT_FALSE(log.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
 
-  // Back to the default specification in slot 1: it designs as on the first day.
+  // Back to the default settings in slot 1: it designs as on the first day.
   Tfapproximation& w = *app.fapproximation;
   w.tnumber->setText(QStringLiteral("1"));
   w.tnumber->setModified(true);

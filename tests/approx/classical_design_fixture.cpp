@@ -10,8 +10,8 @@
 
 namespace velk::test {
 
-void SpecifyClassicalDesign(Design& design, ApproximationKind kind, int order, long double Amax,
-                            long double Amin) {
+void SetUpClassicalDesign(Design& design, ApproximationKind kind, int order, long double Amax,
+                          long double Amin) {
   design.approximation = kind;
   design.order = order;
   design.Amax = Amax;
@@ -48,7 +48,7 @@ EngineRun::EngineRun(ApproximationKind kind, int order, long double Amax, long d
     : ui(std::make_unique<testing::RecordingUi>()) {
   context.log.sink = [this](const std::string& line) { lines.push_back(line); };
   context.random.Seed(1);
-  SpecifyClassicalDesign(design, kind, order, Amax, Amin);
+  SetUpClassicalDesign(design, kind, order, Amax, Amin);
 }
 
 void EngineRun::PrepareStartingPoint() {

@@ -14,8 +14,8 @@ namespace velk::test {
 // What the design command derives from the Approximation window for a classical approximation:
 // n, nx0, ny0 by the approximation, epsilon and alpha from Amax and Amin, and on a fresh design
 // fx and fy alternating ±1 ending with -1 at the band edge.
-void SpecifyClassicalDesign(Design& design, ApproximationKind kind, int order, long double Amax,
-                            long double Amin);
+void SetUpClassicalDesign(Design& design, ApproximationKind kind, int order, long double Amax,
+                          long double Amin);
 
 // "Butterworth", "Chebyshev", "InverseChebyshev", "Elliptic": names for parameterised tests.
 std::string KindName(ApproximationKind kind);

@@ -14,7 +14,7 @@
 #include "app/text_conversion.h"
 #include "approx/attenuation_fixture.h"
 #include "design/design_command.h"
-#include "design/irregular_specification.h"
+#include "design/irregular_settings.h"
 
 namespace velk {
 namespace {
@@ -24,7 +24,7 @@ constexpr long double kToleranceDb = 1e-8L;
 // Design 1 after the first Design press with "Irregular" selected (Amax 1 dB, Amin 40 dB): the
 // window is showing the elliptic starting point and waits for "Complete design".
 struct IrregularDesign : ::testing::Test {
-  void Specify(const char* order) {
+  void SetUpDesign(const char* order) {
     FirstActivation(r.context);
     inputs.approximation.approximation = kIrregular;
     inputs.approximation.order = order;
@@ -60,7 +60,7 @@ class IrregularDesignCase : public IrregularDesign,
 
 TEST_P(IrregularDesignCase, EveryExtremeReachesTheAttenuationTyped) {
   const IrregularCase& c = GetParam();
-  Specify(c.order);
+  SetUpDesign(c.order);
   s.tpx = c.tpx;
   s = SetRootsX(d(), r.context.log, s);
   s.tpy = c.tpy;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // X(w) = w·q(w²) of order 5 has no room for a double zero at its first extreme and then a negative
 // value at the second: the run ends as not possible.
 TEST_F(IrregularDesign, AnImpossibleSetOfExtremesEndsAsNotPossible) {
-  Specify("5");
+  SetUpDesign("5");
   s.tchangefx = "1";
   s.tchangeAx = "0";
   SetAx(d(), r.context.log, s);
@@ -158,10 +158,10 @@ TEST_F(IrregularDesign, BadEntriesAreRefusedBeforeTheRun) {
          in.limits.lowPass = {"1.5", "1.2"};
        },
        "Band edges must be in increasing order."},
-      {"design never specified", [](DesignInputs&, DesignTable& table) { table.currentDesign = 1; },
-       "No filter specified: press Design in the Approximation window first."},
+      {"design never set up", [](DesignInputs&, DesignTable& table) { table.currentDesign = 1; },
+       "No filter set up: press Design in the Approximation window first."},
   };
-  Specify("5");
+  SetUpDesign("5");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     r.context.table.currentDesign = 0;
@@ -175,14 +175,14 @@ TEST_F(IrregularDesign, BadEntriesAreRefusedBeforeTheRun) {
 }
 
 TEST_F(IrregularDesign, APrecisionEntryThatIsNotANumberStopsBeforeTheRun) {
-  Specify("5");
+  SetUpDesign("5");
   inputs.precision.ttolo = "tight";
   EXPECT_THROW(CompleteDesign(r.context, inputs), NotANumber);
   EXPECT_TRUE(r.lines.empty());
 }
 
 TEST_F(IrregularDesign, ARepeatedRunStartsFromThePreviousOptimum) {
-  Specify("5");
+  SetUpDesign("5");
   ASSERT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kDesigned);
   EXPECT_TRUE(Logged("X(w): "));
   s.tchangefy = "1";

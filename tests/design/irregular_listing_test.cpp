@@ -9,7 +9,7 @@
 #include "app/recording_ui.h"
 #include "app/start_up.h"
 #include "design/design_command.h"
-#include "design/irregular_specification.h"
+#include "design/irregular_settings.h"
 
 namespace velk {
 namespace {

@@ -1,4 +1,4 @@
-// The Irregular filter specifications window over a real design: its boxes and buttons, each
+// The Irregular window over a real design: its boxes and buttons, each
 // handler wired to its operation as the application wires them.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "design/design_command.h"
 #include "design/irregular_design.h"
 #include "design/irregular_listing.h"
-#include "design/irregular_specification.h"
+#include "design/irregular_settings.h"
 #include "design/irregular_window.h"
 #include "platform/error_report.h"
 

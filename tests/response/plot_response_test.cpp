@@ -54,7 +54,7 @@ struct PlotFixture : ::testing::Test {
 
   DesignTable table;
   PlotSettings settings;
-  MaskSpecification mask;
+  LimitsMaskInputs mask;
   PlotScales scales;
   ResponseCache cache;
 };

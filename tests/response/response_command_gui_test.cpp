@@ -53,7 +53,7 @@ struct ImagePlotFixture : ::testing::Test {
   QImage image;
   DesignTable table;
   PlotSettings settings;
-  MaskSpecification mask;
+  LimitsMaskInputs mask;
   PlotScales scales;
   ResponseCache cache;
   ResponseCommandState state;
@@ -131,7 +131,7 @@ struct WiredPlotFixture : ::testing::Test {
     MakeButterworth(table.designs[0], 5, 1, 1);
     ffrequency.cfrequency->paintProcedure = [this](Canvas& canvas) {
       PlotSettings settings = fparameters.Settings();
-      PlotResponse(canvas, table, settings, MaskSpecification{}, plotScales, responseCache,
+      PlotResponse(canvas, table, settings, LimitsMaskInputs{}, plotScales, responseCache,
                    &responseCommand.cursor);
       fparameters.slog->setItemIndex(settings.frequencyScale);
     };

@@ -57,7 +57,7 @@ struct ResponseCommandFixture : ::testing::Test {
 
   DesignTable table;
   PlotSettings settings;
-  MaskSpecification mask;
+  LimitsMaskInputs mask;
   PlotScales scales;
   ResponseCache cache;
   ResponseCommandState state;

@@ -1,4 +1,4 @@
-#include "design/irregular_specification.h"
+#include "design/irregular_settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +77,7 @@ std::optional<std::size_t> ReadExtremeIndex(const std::string& text, int count, 
   return static_cast<std::size_t>(i);
 }
 
-// epsilon is 0 only for a design the design command never specified: no attenuation can be
+// epsilon is 0 only for a design the design command never set up: no attenuation can be
 // turned into a value then.
 bool AttenuationsDefined(const Design& d, MessageLog& log) {
   if (d.epsilon > 0) return true;

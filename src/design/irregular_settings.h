@@ -7,7 +7,7 @@
 
 namespace velk {
 
-// The Irregular filter specifications window's boxes, as they stand when an operation reads them.
+// The boxes of the Irregular window, as they stand when an operation reads them.
 struct IrregularSettings {
   std::string tpx = "1";         // Atten. zeros at zero: nx0
   std::string tpy = "1";         // Trans. zeros at infinity: ny0

@@ -1,7 +1,7 @@
 // The Irregular window's edits of the current design: the roots at the origin, each prescribed
 // extreme by value or by attenuation, and the refusals of counts, extreme numbers and attenuations
 // that have no meaning.
-#include "design/irregular_specification.h"
+#include "design/irregular_settings.h"
 
 #include <gtest/gtest.h>
 
