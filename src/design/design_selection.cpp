@@ -1,7 +1,6 @@
 #include "design/design_selection.h"
 
-#include <cstdio>
-
+#include "app/box_text.h"
 #include "app/text_conversion.h"
 #include "response/response_cache.h"
 
@@ -9,21 +8,15 @@ namespace velk {
 
 namespace {
 
-std::string FormatNumber(long double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%Lg", value);
-  return text;
-}
-
 ApproximationSettings SettingsOf(const Design& d, int number) {
   ApproximationSettings s;
   s.filterType = d.filterType;
   s.approximation = d.approximation;
   s.order = std::to_string(d.order);
   s.timeKind = d.timeKind;
-  s.sampling = FormatNumber(d.samplingFrequency);
-  s.amax = FormatNumber(d.Amax);
-  s.amin = FormatNumber(d.Amin);
+  s.sampling = BoxText(d.samplingFrequency);
+  s.amax = BoxText(d.Amax);
+  s.amin = BoxText(d.Amin);
   s.title = d.title;
   s.number = std::to_string(number);
   return s;

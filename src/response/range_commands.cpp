@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "app/box_text.h"
 #include "app/text_conversion.h"
-#include "response/range_text.h"
 
 namespace velk {
 
@@ -11,27 +11,27 @@ void ShiftGainRange(PlotSettings& settings, int direction) {
   const long double gainMin = TextToNumber(settings.gainMin);
   const long double gainMax = TextToNumber(settings.gainMax);
   const long double d = direction * (gainMax - gainMin) / 4;
-  settings.gainMin = RangeText(gainMin + d);
-  settings.gainMax = RangeText(gainMax + d);
+  settings.gainMin = BoxText(gainMin + d);
+  settings.gainMax = BoxText(gainMax + d);
 }
 
 void HalveGainRange(PlotSettings& settings) {
   const long double gainMin = TextToNumber(settings.gainMin);
   const long double gainMax = TextToNumber(settings.gainMax);
-  settings.gainMax = RangeText((gainMax + gainMin) / 2);
+  settings.gainMax = BoxText((gainMax + gainMin) / 2);
 }
 
 void DoubleGainRange(PlotSettings& settings) {
   const long double gainMin = TextToNumber(settings.gainMin);
   const long double gainMax = TextToNumber(settings.gainMax);
-  settings.gainMax = RangeText(2 * gainMax - gainMin);
+  settings.gainMax = BoxText(2 * gainMax - gainMin);
 }
 
 void HalveFrequencyRange(PlotSettings& settings) {
   const long double fmin = TextToNumber(settings.frequencyMin);
   const long double fmax = TextToNumber(settings.frequencyMax);
-  settings.frequencyMax = RangeText(settings.IsLogarithmic() ? fmin * std::sqrt(fmax / fmin)
-                                                             : fmin + (fmax - fmin) / 2);
+  settings.frequencyMax =
+      BoxText(settings.IsLogarithmic() ? fmin * std::sqrt(fmax / fmin) : fmin + (fmax - fmin) / 2);
 }
 
 void DoubleFrequencyRange(PlotSettings& settings) {
@@ -39,7 +39,7 @@ void DoubleFrequencyRange(PlotSettings& settings) {
   const long double fmax = TextToNumber(settings.frequencyMax);
   const long double ratio = fmax / fmin;
   settings.frequencyMax =
-      RangeText(settings.IsLogarithmic() ? fmin * ratio * ratio : fmin + 2 * (fmax - fmin));
+      BoxText(settings.IsLogarithmic() ? fmin * ratio * ratio : fmin + 2 * (fmax - fmin));
 }
 
 void ShiftFrequencyRange(PlotSettings& settings, int direction) {
@@ -54,15 +54,15 @@ void ShiftFrequencyRange(PlotSettings& settings, int direction) {
     fmin += d;
     fmax += d;
   }
-  settings.frequencyMin = RangeText(fmin);
-  settings.frequencyMax = RangeText(fmax);
+  settings.frequencyMin = BoxText(fmin);
+  settings.frequencyMax = BoxText(fmax);
 }
 
 void RestorePreviousView(PlotSettings& settings, const PreviousView& previous) {
-  settings.frequencyMin = RangeText(previous.frequencyMin);
-  settings.frequencyMax = RangeText(previous.frequencyMax);
-  settings.gainMin = RangeText(previous.gainMin);
-  settings.gainMax = RangeText(previous.gainMax);
+  settings.frequencyMin = BoxText(previous.frequencyMin);
+  settings.frequencyMax = BoxText(previous.frequencyMax);
+  settings.gainMin = BoxText(previous.gainMin);
+  settings.gainMax = BoxText(previous.gainMax);
 }
 
 }  // namespace velk

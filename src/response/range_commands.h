@@ -6,7 +6,7 @@
 namespace velk {
 
 // The key commands that pan and zoom the plot. Each reads the range texts it needs, computes the
-// new range and writes every value it changes back as RangeText; the delay range is never
+// new range and writes every value it changes back as BoxText; the delay range is never
 // touched. A text that is not a number throws NotANumber before anything is written.
 
 // "^" (direction +1) and "_" (-1): the gain range moves up or down by a quarter of its width.

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "app/box_text.h"
 #include "app/text_conversion.h"
 #include "response/plot_colors.h"
-#include "response/range_text.h"
 
 namespace velk {
 
@@ -26,12 +26,12 @@ void DrawRubberBand(Canvas& canvas, const ZoomRectangle& zoom) {
 // The frequency at pixel column x, written as the box shows it. On the logarithmic scale the
 // exponent is written first and the frequency computed from that text.
 std::string FrequencyText(const PlotScales& scales, bool logarithmic, int x) {
-  const std::string u = RangeText((x - scales.xOffset) / scales.xScale);
-  return logarithmic ? RangeText(std::exp(TextToNumber(u))) : u;
+  const std::string u = BoxText((x - scales.xOffset) / scales.xScale);
+  return logarithmic ? BoxText(std::exp(TextToNumber(u))) : u;
 }
 
 std::string GainText(const PlotScales& scales, int y) {
-  return RangeText((y - scales.gainOffset) / scales.gainScale);
+  return BoxText((y - scales.gainOffset) / scales.gainScale);
 }
 
 }  // namespace

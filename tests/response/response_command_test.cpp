@@ -217,7 +217,7 @@ TEST_F(ResponseCommandFixture, ZoomOutUndoesZoomInUpToSixDigits) {
   }
 }
 
-TEST_F(ResponseCommandFixture, RangeTextThatIsNotANumberStopsTheCommandBeforeAnyChange) {
+TEST_F(ResponseCommandFixture, BoxTextThatIsNotANumberStopsTheCommandBeforeAnyChange) {
   struct BadText {
     char command;
     std::string PlotSettings::*field;

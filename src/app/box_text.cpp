@@ -1,4 +1,4 @@
-#include "response/range_text.h"
+#include "app/box_text.h"
 
 #include <cstdio>
 
@@ -6,7 +6,7 @@
 
 namespace velk {
 
-std::string RangeText(long double value) {
+std::string BoxText(long double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%Lg", WithoutNegativeZero(value));
   return text;
