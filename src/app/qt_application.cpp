@@ -279,16 +279,14 @@ void Application::WireResponsePlot() {
 
 void Application::Activate() {
   RunReportingErrors(ffrequency.get(), [this] {
+    const bool first = !context.activated;
     if (!FirstActivation(context)) {
       QMessageBox::critical(ffrequency.get(), QStringLiteral("VELK"),
                             QStringLiteral("Not enough memory for a single design."));
       QApplication::exit(1);
       return;
     }
-    if (!selectedAtStart_) {
-      selectedAtStart_ = true;
-      LoadSelectedDesign();
-    }
+    if (first) LoadSelectedDesign();
   });
 }
 

@@ -71,7 +71,6 @@ class Application : public Ui {
   // Makes the design named in the design-number box current and shows it in the window.
   void LoadSelectedDesign();
 
-  bool selectedAtStart_ = false;
   void RunMenuCommand(int number);
 };
 
