@@ -7,13 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/context.h"
-#include "app/design.h"
-#include "app/headless_ui.h"
-#include "app/ui.h"
 #include "approx/characteristic_function.h"
 #include "approx/low_pass_optimization.h"
+#include "core/design.h"
 #include "numeric/precision_settings.h"
+#include "numeric/workspace.h"
 
 namespace velk {
 namespace {
@@ -30,26 +28,25 @@ void SetUpDesign(Design& design, ApproximationKind kind, int order, long double 
 }
 
 void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
-  HeadlessUi ui;
-  Context context(ui);
+  Workspace workspace;
   const PrecisionLimits limits;
   Design fresh;
   SetUpDesign(fresh, kind, static_cast<int>(state.range(0)),
               static_cast<long double>(state.range(1)));
-  InitialApproximation(context, fresh.n, fresh.nx0, fresh.X);
-  InitialApproximation(context, fresh.n, fresh.ny0, fresh.Y);
+  InitialApproximation(workspace, fresh.n, fresh.nx0, fresh.X);
+  InitialApproximation(workspace, fresh.n, fresh.ny0, fresh.Y);
   Design design;
   for (auto _ : state) {
     state.PauseTiming();
     design = fresh;
     InitExtremeFrequencies(design.n, design.nx0, design.wx);
     InitExtremeFrequencies(design.n, design.ny0, design.wy);
-    context.random.Seed(1);
+    workspace.random.Seed(1);
     state.ResumeTiming();
-    ApproximateLowPass(context, limits, design);
+    ApproximateLowPass(workspace, limits, design);
     benchmark::DoNotOptimize(design.EsRoots);
   }
-  if (context.designError) state.SkipWithError("the design failed");
+  if (workspace.designError) state.SkipWithError("the design failed");
 }
 
 // Arguments: order, Amin in dB. Elliptic 10 at 40 dB uses all 51 passes (it is near the limit of

@@ -4,10 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/context.h"
-#include "app/headless_ui.h"
-#include "app/start_up.h"
+#include "core/headless_ui.h"
 #include "design/design_command.h"
+#include "design/design_session.h"
 
 namespace velk {
 namespace {
@@ -15,18 +14,17 @@ namespace {
 void BM_BandPassDesign(benchmark::State& state, int approximation, const char* order,
                        int timeKind) {
   HeadlessUi ui;
-  Context context(ui);
-  FirstActivation(context);
+  DesignSession session(ui);
   DesignInputs inputs;
   inputs.approximation.filterType = kBandPass;
   inputs.approximation.approximation = approximation;
   inputs.approximation.order = order;
   inputs.approximation.timeKind = timeKind;
   for (auto _ : state) {
-    context.table.Current().approximated = false;  // every run starts afresh
-    const DesignOutcome outcome = DesignCommand(context, inputs);
+    session.table.Current().approximated = false;  // every run starts afresh
+    const DesignOutcome outcome = DesignCommand(session, inputs);
     if (outcome != DesignOutcome::kDesigned) state.SkipWithError("the design failed");
-    benchmark::DoNotOptimize(context.table.Current().Ez.degree);
+    benchmark::DoNotOptimize(session.table.Current().Ez.degree);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/message_log.h"
+#include "core/message_log.h"
 #include "numeric/linear_equations.h"
 #include "numeric/poly_stack.h"
 #include "numeric/root_finders.h"

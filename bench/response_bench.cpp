@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/design_table.h"
-#include "platform/canvas.h"
+#include "core/canvas.h"
+#include "core/design_table.h"
 #include "response/plot_response.h"
 
 namespace velk {

@@ -1,7 +1,7 @@
 #include "app/menu_command.h"
 
-#include "biquad/compute_multipliers.h"
 #include "design/limits_window_choice.h"
+#include "output/compute_multipliers.h"
 #include "output/design_files.h"
 #include "output/listing.h"
 
@@ -12,44 +12,44 @@ namespace {
 // Design files are written into the process's current directory.
 constexpr char kCurrentDirectory[] = "";
 
-void ShowPolesAndZeros(Context& context) {
-  if (!context.table.Current().approximated) {
-    LogMessage(context.log, "No filter designed.");
+void ShowPolesAndZeros(DesignSession& session) {
+  if (!session.table.Current().approximated) {
+    LogMessage(session.log, "No filter designed.");
     return;
   }
-  context.ui.HideWindow(WindowId::kRoots);
-  context.ui.ShowWindow(WindowId::kRoots);
-  context.ui.RepaintRoots();
+  session.ui.HideWindow(WindowId::kRoots);
+  session.ui.ShowWindow(WindowId::kRoots);
+  session.ui.RepaintRoots();
 }
 
-void DesignBiquadCascade(Context& context) {
-  context.ui.HideWindow(WindowId::kPairing);
-  if (context.table.Current().approximated) {
-    context.ui.ShowWindow(WindowId::kPairing);
+void DesignBiquadCascade(DesignSession& session) {
+  session.ui.HideWindow(WindowId::kPairing);
+  if (session.table.Current().approximated) {
+    session.ui.ShowWindow(WindowId::kPairing);
   } else {
-    LogMessage(context.log, "No approximation made.");
+    LogMessage(session.log, "No approximation made.");
   }
 }
 
-void BiquadMultipliers(Context& context) {
-  const Design& design = context.table.Current();
+void BiquadMultipliers(DesignSession& session) {
+  const Design& design = session.table.Current();
   if (!design.biquadsDesigned) {
-    LogMessage(context.log, "No biquads designed.");
+    LogMessage(session.log, "No biquads designed.");
   } else if (!design.IsDigital()) {
-    LogMessage(context.log, "Multipliers are only for digital filters.");
+    LogMessage(session.log, "Multipliers are only for digital filters.");
   } else {
-    ComputeMultipliers(context.log, context.table, context.table.currentDesign, kCurrentDirectory);
+    ComputeMultipliers(session.log, session.table, session.table.currentDesign, kCurrentDirectory);
   }
 }
 
-void Quit(Context& context) {
-  if (context.ui.AskYesNo("Really quit?", "Confirmation")) context.ui.Quit();
+void Quit(DesignSession& session) {
+  if (session.ui.AskYesNo("Really quit?", "Confirmation")) session.ui.Quit();
 }
 
 }  // namespace
 
-void MenuCommand(Context& context, int number, const MenuSettings& settings) {
-  Ui& ui = context.ui;
+void MenuCommand(DesignSession& session, int number, const MenuSettings& settings) {
+  Ui& ui = session.ui;
   switch (number) {
     case 1:
       ui.ShowWindow(WindowId::kApproximation);
@@ -59,29 +59,29 @@ void MenuCommand(Context& context, int number, const MenuSettings& settings) {
       ui.ShowWindow(WindowId::kParameters);
       break;
     case 3:
-      ShowPolesAndZeros(context);
+      ShowPolesAndZeros(session);
       break;
     case 4:
-      ListDesign(context.log, context.table, context.table.currentDesign);
+      ListDesign(session.log, session.table, session.table.currentDesign);
       break;
     case 5:
-      SaveDesign(context.log, context.table, context.table.currentDesign, kCurrentDirectory);
+      SaveDesign(session.log, session.table, session.table.currentDesign, kCurrentDirectory);
       break;
     case 6:
-      for (int i = 0; i < context.table.designCount; ++i) {
-        ListDesign(context.log, context.table, i);
+      for (int i = 0; i < session.table.designCount; ++i) {
+        ListDesign(session.log, session.table, i);
       }
       break;
     case 7:
-      for (int i = 0; i < context.table.designCount; ++i) {
-        SaveDesign(context.log, context.table, i, kCurrentDirectory);
+      for (int i = 0; i < session.table.designCount; ++i) {
+        SaveDesign(session.log, session.table, i, kCurrentDirectory);
       }
       break;
     case 8:
-      DesignBiquadCascade(context);
+      DesignBiquadCascade(session);
       break;
     case 9:
-      BiquadMultipliers(context);
+      BiquadMultipliers(session);
       break;
     case 10:
       ui.ShowWindow(WindowId::kPrecision);
@@ -93,7 +93,7 @@ void MenuCommand(Context& context, int number, const MenuSettings& settings) {
       ui.ShowWindow(WindowId::kCircuit);
       break;
     case 13:
-      Quit(context);
+      Quit(session);
       break;
     default:
       break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/context.h"
+#include "design/design_session.h"
 
 namespace velk {
 
@@ -10,6 +10,6 @@ struct MenuSettings {
 };
 
 // Runs main-menu command `number` (1..13, in menu order); other numbers do nothing.
-void MenuCommand(Context& context, int number, const MenuSettings& settings);
+void MenuCommand(DesignSession& session, int number, const MenuSettings& settings);
 
 }  // namespace velk

@@ -9,30 +9,30 @@
 #include "app/precision_window.h"
 #include "app/start_up.h"
 #include "biquad/cascade_design.h"
-#include "biquad/circuit_window.h"
 #include "biquad/paint_pairing.h"
 #include "biquad/pairing_help.h"
-#include "biquad/pairing_window.h"
-#include "design/approximation_window.h"
-#include "design/bandpass_limits_window.h"
-#include "design/bandreject_limits_window.h"
+#include "biquad/windows/circuit_window.h"
+#include "biquad/windows/pairing_window.h"
 #include "design/design_command.h"
 #include "design/design_selection.h"
-#include "design/highpass_limits_window.h"
 #include "design/irregular_design.h"
 #include "design/irregular_listing.h"
 #include "design/irregular_settings.h"
-#include "design/irregular_window.h"
 #include "design/limits_window_choice.h"
-#include "design/lowpass_limits_window.h"
+#include "design/windows/approximation_window.h"
+#include "design/windows/bandpass_limits_window.h"
+#include "design/windows/bandreject_limits_window.h"
+#include "design/windows/highpass_limits_window.h"
+#include "design/windows/irregular_window.h"
+#include "design/windows/lowpass_limits_window.h"
 #include "platform/error_report.h"
 #include "platform/radio_group.h"
 #include "response/limits_mask.h"
-#include "response/parameters_window.h"
 #include "response/plot_response.h"
+#include "response/windows/parameters_window.h"
 #include "roots/roots_command.h"
 #include "roots/roots_plot.h"
-#include "roots/roots_window.h"
+#include "roots/windows/roots_window.h"
 
 namespace velk {
 
@@ -50,7 +50,7 @@ Application::Application()
       firregular(std::make_unique<Tfirregular>()),
       fbiquad(std::make_unique<Tfbiquad>()),
       fcircuit(std::make_unique<Tfcircuit>()) {
-  context.log.sink = [this](const std::string& line) {
+  session.log.sink = [this](const std::string& line) {
     fmessages->AppendLine(QString::fromStdString(line));
   };
   ffrequency->onActivate = [this] { Activate(); };
@@ -66,40 +66,40 @@ void Application::WireApproximationWindow() {
   Tfapproximation& w = *fapproximation;
   w.stypeClick = [this] {
     ShowLimitsWindow(*this, fapproximation->Settings().filterType);
-    ClearDesign(context);
+    ClearDesign(session);
   };
-  w.sapproximationExit = [this] { ClearDesign(context); };
+  w.sapproximationExit = [this] { ClearDesign(session); };
   w.bapplyapproxClick = [this] {
     RunReportingErrors(fapproximation.get(), [this] {
-      const bool fresh = !context.table.Current().approximated;  // before the run sets it
-      const DesignOutcome outcome = DesignCommand(context, ReadDesignInputs());
+      const bool fresh = !session.table.Current().approximated;  // before the run sets it
+      const DesignOutcome outcome = DesignCommand(session, ReadDesignInputs());
       if (outcome == DesignOutcome::kRefused) return;
       // The Irregular window follows the design: its root counts for a fresh design, its
       // extremes when it waits for them.
-      Design& d = context.table.Current();
+      Design& d = session.table.Current();
       IrregularSettings shown = firregular->Settings();
       if (fresh) shown = ShowRootCounts(d, shown);
       if (outcome == DesignOutcome::kAwaitingIrregular) {
-        shown = ShowExtremes(d, context.log, shown);
+        shown = ShowExtremes(d, session.log, shown);
       }
       firregular->Load(shown);
       fbiquad->cbiquad->Repaint();  // the run emptied the sections
     });
   };
-  w.ttitleExit = [this] { StoreTitle(context, fapproximation->Settings().title); };
+  w.ttitleExit = [this] { StoreTitle(session, fapproximation->Settings().title); };
   w.tnumberExit = [this] {
     RunReportingErrors(fapproximation.get(), [this] { LoadSelectedDesign(); });
   };
 }
 
 void Application::LoadSelectedDesign() {
-  const auto settings = SelectDesign(context, fapproximation->Settings().number);
+  const auto settings = SelectDesign(session, fapproximation->Settings().number);
   if (settings) fapproximation->Load(*settings);
 }
 
 Application::~Application() {
   // The windows go first; nothing may log into the Messages window once it is gone.
-  context.log.sink = nullptr;
+  session.log.sink = nullptr;
 }
 
 QWidget* Application::Window(WindowId window) const {
@@ -168,17 +168,20 @@ void Application::RepaintRoots() {
   froots->croots->Repaint();
 }
 
+void Application::DesignsChanged() {
+  InvalidateResponse(views.responseCache);
+}
+
 void Application::WireRootsPlot() {
   froots->croots->paintProcedure = [this](Canvas& canvas) {
-    PlotRoots(canvas, context.table, fparameters->Settings(), context.rootsView,
-              context.rootsScales, context.rootsCommand.cursor);
+    PlotRoots(canvas, session.table, fparameters->Settings(), views.rootsView, views.rootsScales,
+              views.rootsCommand.cursor);
   };
   froots->translator.procedure = [this](char command, int x, int y) {
     bool viewChanged = false;
     froots->croots->Draw([&](Canvas& canvas) {
-      viewChanged =
-          RootsCommand(canvas, context.rootsCommand, context.rootsView, context.rootsScales,
-                       context.table, fparameters->Settings(), command, x, y);
+      viewChanged = RootsCommand(canvas, views.rootsCommand, views.rootsView, views.rootsScales,
+                                 session.table, fparameters->Settings(), command, x, y);
     });
     if (viewChanged) RepaintRoots();
   };
@@ -187,20 +190,20 @@ void Application::WireRootsPlot() {
 void Application::WirePairingWindow() {
   Tfbiquad& w = *fbiquad;
   w.cbiquad->paintProcedure = [this](Canvas& canvas) {
-    PaintPairing(canvas, context.table.Current());
+    PaintPairing(canvas, session.table.Current());
   };
   w.translator.procedure = [this](char command, int x, int y) {
-    if (PairingCommand(context.pairing, context.table.Current(), command, x, y)) {
+    if (PairingCommand(views.pairing, session.table.Current(), command, x, y)) {
       fbiquad->cbiquad->Repaint();
     }
   };
-  w.bhelpbiquadClick = [this] { LogPairingHelp(context.log); };
+  w.bhelpbiquadClick = [this] { LogPairingHelp(session.log); };
   w.bbiquadClick = [this] {
     RunReportingErrors(fbiquad.get(), [this] {
       const PlotSettings settings = fparameters->Settings();
       ffrequency->cfrequency->Draw([&](Canvas& canvas) {
-        DesignCascade(canvas, context.log, context.table.Current(), settings, context.plotScales,
-                      context.responseCache);
+        DesignCascade(canvas, session.log, session.table.Current(), settings, views.plotScales,
+                      views.responseCache);
       });
     });
   };
@@ -212,7 +215,7 @@ void Application::WireIrregularWindow() {
   const auto edit = [this](Operation operation) {
     return [this, operation] {
       RunReportingErrors(firregular.get(), [&] {
-        firregular->Load(operation(context.table.Current(), context.log, firregular->Settings()));
+        firregular->Load(operation(session.table.Current(), session.log, firregular->Settings()));
       });
     };
   };
@@ -224,14 +227,14 @@ void Application::WireIrregularWindow() {
   w.tchangefyExit = edit(ShowFy);
   w.tfytoExit = edit(SetFy);
   w.tchangeAyExit = edit(SetAy);
-  w.blistfClick = [this] { ListExtremes(context.table.Current(), context.log); };
+  w.blistfClick = [this] { ListExtremes(session.table.Current(), session.log); };
   w.bcompleteClick = [this] {
     RunReportingErrors(firregular.get(), [this] {
-      CompleteDesign(context, ReadDesignInputs());
+      CompleteDesign(session, ReadDesignInputs());
       fbiquad->cbiquad->Repaint();  // the run emptied the sections
     });
   };
-  w.bhelpirClick = [this] { IrregularHelp(context.log); };
+  w.bhelpirClick = [this] { IrregularHelp(session.log); };
 }
 
 BandLimits Application::ReadBandLimits() const {
@@ -246,8 +249,8 @@ void Application::WireResponsePlot() {
       const LimitsMaskInputs mask{approximation.filterType, approximation.amax, approximation.amin,
                                   ReadBandLimits()};
       try {
-        PlotResponse(canvas, context.table, settings, mask, context.plotScales,
-                     context.responseCache, &context.responseCommand.cursor);
+        PlotResponse(canvas, session.table, settings, mask, views.plotScales, views.responseCache,
+                     &views.responseCommand.cursor);
       } catch (...) {
         fparameters->slog->setItemIndex(settings.frequencyScale);
         throw;
@@ -256,14 +259,14 @@ void Application::WireResponsePlot() {
       fparameters->slog->setItemIndex(settings.frequencyScale);
     });
   };
-  fparameters->onInvalidate = [this] { InvalidateResponse(context.responseCache); };
+  fparameters->onInvalidate = [this] { InvalidateResponse(views.responseCache); };
   ffrequency->translator.procedure = [this](char command, int x, int y) {
     RunReportingErrors(ffrequency.get(), [&] {
       PlotSettings settings = fparameters->Settings();
       ResponseCommandResult result;
       ffrequency->cfrequency->Draw([&](Canvas& canvas) {
-        result = ResponseCommand(canvas, context.responseCommand, context.table, settings,
-                                 context.plotScales, context.responseCache, command, x, y);
+        result = ResponseCommand(canvas, views.responseCommand, session.table, settings,
+                                 views.plotScales, views.responseCache, command, x, y);
       });
       // The repaint reads the ranges from the window, so they go back there first.
       if (result.settingsChanged) fparameters->Load(settings);
@@ -279,8 +282,8 @@ void Application::WireResponsePlot() {
 
 void Application::Activate() {
   RunReportingErrors(ffrequency.get(), [this] {
-    const bool first = !context.activated;
-    if (!FirstActivation(context)) {
+    const bool first = !views.activated;
+    if (!FirstActivation(session, views.activated)) {
       QMessageBox::critical(ffrequency.get(), QStringLiteral("VELK"),
                             QStringLiteral("Not enough memory for a single design."));
       QApplication::exit(1);
@@ -292,7 +295,7 @@ void Application::Activate() {
 
 void Application::RunMenuCommand(int number) {
   RunReportingErrors(ffrequency.get(), [this, number] {
-    MenuCommand(context, number, {fapproximation->Settings().filterType});
+    MenuCommand(session, number, {fapproximation->Settings().filterType});
   });
 }
 

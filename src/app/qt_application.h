@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "app/context.h"
-#include "app/ui.h"
-#include "design/band_limits.h"
+#include "app/view_state.h"
+#include "core/band_limits.h"
+#include "core/ui.h"
 #include "design/design_inputs.h"
+#include "design/design_session.h"
 
 class QWidget;
 
@@ -38,10 +39,12 @@ class Application : public Ui {
   void Quit() override;
   void RepaintResponse() override;
   void RepaintRoots() override;
+  void DesignsChanged() override;
 
   QWidget* Window(WindowId window) const;
 
-  Context context{*this};
+  DesignSession session{*this};
+  ViewState views;
 
   std::unique_ptr<Tffrequency> ffrequency;
   std::unique_ptr<Tfapproximation> fapproximation;

@@ -2,19 +2,17 @@
 
 namespace velk {
 
-bool FirstActivation(Context& context) {
-  if (context.activated) return true;
-  context.activated = true;
-  InitDesignTable(context.table);
-  context.table.currentDesign = 0;
-  if (context.table.designCount == 0) return false;
-  context.random.Seed(1);
-  context.ui.ShowWindow(WindowId::kApproximation);
-  context.ui.ShowWindow(WindowId::kLowPassLimits);
-  context.ui.ShowWindow(WindowId::kMessages);
-  LogMessage(context.log, "Tessaro");
-  LogMessage(context.log, "Version %s", kVersionText);
-  LogMessage(context.log, "Maximum number of designs: %d", context.table.designCount);
+bool FirstActivation(DesignSession& session, bool& activated) {
+  if (activated) return true;
+  activated = true;
+  session.table.currentDesign = 0;
+  if (session.table.designCount == 0) return false;
+  session.ui.ShowWindow(WindowId::kApproximation);
+  session.ui.ShowWindow(WindowId::kLowPassLimits);
+  session.ui.ShowWindow(WindowId::kMessages);
+  LogMessage(session.log, "Tessaro");
+  LogMessage(session.log, "Version %s", kVersionText);
+  LogMessage(session.log, "Maximum number of designs: %d", session.table.designCount);
   return true;
 }
 

@@ -45,13 +45,13 @@ void Chebyshev(PolyStack& stack, int m) {
   }
 }
 
-void InitialApproximation(Context& context, int n, int z, Polynomial& dest) {
+void InitialApproximation(Workspace& workspace, int n, int z, Polynomial& dest) {
   const int m = n % 2 == 0 ? n - z : n - z + 1;
   const int k = n - m;
-  LogMessage(context.log, "Initial approximation: w^(%d)*C(%d)(w)", k, m);
-  Chebyshev(context.stack, m);
-  for (int i = 0; i < k; ++i) MulX(context.stack);
-  dest = context.stack.R0;
+  LogMessage(workspace.log, "Initial approximation: w^(%d)*C(%d)(w)", k, m);
+  Chebyshev(workspace.stack, m);
+  for (int i = 0; i < k; ++i) MulX(workspace.stack);
+  dest = workspace.stack.R0;
 }
 
 void InitExtremeTargets(int n, int z, ExtremeArray& values) {
@@ -64,9 +64,9 @@ void InitExtremeFrequencies(int n, int z, ExtremeArray& freqs) {
   for (int i = 1; i <= c; ++i) freqs[i] = 1.0L;
 }
 
-void FindExtremes(Context& context, const PrecisionLimits& limits, const Polynomial& G, int z,
+void FindExtremes(Workspace& workspace, const PrecisionLimits& limits, const Polynomial& G, int z,
                   int c, ExtremeArray& W) {
-  PolyStack& stack = context.stack;
+  PolyStack& stack = workspace.stack;
   stack.R1 = G;
   Reverse(stack.R1);
   Clean(stack.R1);
@@ -84,8 +84,8 @@ void FindExtremes(Context& context, const PrecisionLimits& limits, const Polynom
 
   // A side without extremes needs no roots: the search would only risk a spurious failure.
   if (c <= 1) return;
-  FindRootsReal(stack, limits, context.random, context.log, context.designError);
-  if (context.designError) return;
+  FindRootsReal(stack, limits, workspace.random, workspace.log, workspace.designError);
+  if (workspace.designError) return;
   SortRoots(stack.scratchRoots, stack.R0.degree, kSortByRealAscending);
   // A numerator that came out of lower degree than the side has extremes leaves no root for the
   // last ones; NaN makes that pass's system singular instead of reusing stale roots.
@@ -96,9 +96,9 @@ void FindExtremes(Context& context, const PrecisionLimits& limits, const Polynom
   for (int i = 1; i <= c - 1; ++i) {
     const long double re = stack.scratchRoots.re[i];
     if (stack.scratchRoots.im[i] != 0) {
-      LogMessage(context.log, "* Insufficient precision in roots calculation");
+      LogMessage(workspace.log, "* Insufficient precision in roots calculation");
     }
-    if (re < 0) LogMessage(context.log, "* Invalid sequence of extremes");
+    if (re < 0) LogMessage(workspace.log, "* Invalid sequence of extremes");
     W[i] = std::sqrt(std::fabs(re));
   }
 }

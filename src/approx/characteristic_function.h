@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/context.h"
+#include "core/polynomial.h"
 #include "numeric/poly_stack.h"
-#include "numeric/polynomial.h"
 #include "numeric/precision_settings.h"
+#include "numeric/workspace.h"
 
 namespace velk {
 
@@ -27,7 +27,7 @@ void Chebyshev(PolyStack& stack, int m);
 // dest <- w^k·C_m(w) (degree n, multiplier 1), the starting point of the optimisation: m is the
 // largest order of the parity of n that leaves exactly z roots at w = 0 (odd C_m has one itself).
 // Logs "Initial approximation: w^(k)*C(m)(w)". n in 1..kMaxDegree.
-void InitialApproximation(Context& context, int n, int z, Polynomial& dest);
+void InitialApproximation(Workspace& workspace, int n, int z, Polynomial& dest);
 
 // values[1..c-1] <- alternating ±1 ending with -1 at the band edge, c = SideCoefficientCount.
 void InitExtremeTargets(int n, int z, ExtremeArray& values);
@@ -40,7 +40,7 @@ void InitExtremeFrequencies(int n, int z, ExtremeArray& freqs);
 // derivative. Logs "* Insufficient precision in roots calculation" for a complex root and
 // "* Invalid sequence of extremes" for a negative one, and goes on with the magnitude. Leaves the
 // reduced numerator in R0 and Gr in R1. A root-finder failure sets designError.
-void FindExtremes(Context& context, const PrecisionLimits& limits, const Polynomial& G, int z,
+void FindExtremes(Workspace& workspace, const PrecisionLimits& limits, const Polynomial& G, int z,
                   int c, ExtremeArray& W);
 
 }  // namespace velk

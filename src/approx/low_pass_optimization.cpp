@@ -5,8 +5,8 @@
 
 #include "approx/order_capacity.h"
 #include "approx/prototype.h"
+#include "core/polynomial_listing.h"
 #include "numeric/linear_equations.h"
-#include "output/listing.h"
 
 namespace velk {
 
@@ -71,25 +71,25 @@ void StoreSolution(const EquationMatrix& m, int n, int z, int c, Polynomial& F) 
 
 }  // namespace
 
-void OptimizeSide(Context& context, const PrecisionLimits& limits, Polynomial& F,
+void OptimizeSide(Workspace& workspace, const PrecisionLimits& limits, Polynomial& F,
                   const Polynomial& G, const ExtremeArray& values, ExtremeArray& W, int n, int z,
                   long double alpha, bool& extremesStable) {
-  PolyStack& stack = context.stack;
+  PolyStack& stack = workspace.stack;
   const int c = SideCoefficientCount(n, z);
   ExtremeArray previousW = W;
   Polynomial previous = F;
   stack.R0 = F;
   for (int passes = 1;; ++passes) {
-    FindExtremes(context, limits, G, z, c, W);
-    if (context.designError) return;
+    FindExtremes(workspace, limits, G, z, c, W);
+    if (workspace.designError) return;
     const bool frequenciesUnmoved = FrequenciesUnmoved(W, previousW, c - 1, limits.ttolo);
     if (!frequenciesUnmoved) extremesStable = false;
     previousW = W;
 
     EquationMatrix m;  // rows 1..c, columns 1..c + 1 are all written
     BuildExchangeSystem(stack.R1, values, W, z, c, alpha, m);
-    SolveLinear(m, c, context.log, context.designError);
-    if (context.designError) return;
+    SolveLinear(m, c, workspace.log, workspace.designError);
+    if (workspace.designError) return;
     StoreSolution(m, n, z, c, stack.R0);
 
     const bool coefficientsUnmoved = CoefficientsUnmoved(stack.R0, previous, limits.ttolo);
@@ -100,26 +100,26 @@ void OptimizeSide(Context& context, const PrecisionLimits& limits, Polynomial& F
   F = stack.R0;
 }
 
-void ApproximateLowPass(Context& context, const PrecisionLimits& limits, Design& design) {
-  context.designError = false;
-  if (!CheckOrderCapacity(context, design)) return;
-  LogMessage(context.log, "Optimizing characteristic function...");
+void ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Design& design) {
+  workspace.designError = false;
+  if (!CheckOrderCapacity(workspace, design)) return;
+  LogMessage(workspace.log, "Optimizing characteristic function...");
   long passes = 0;
   while (true) {
     bool extremesStable = true;
-    OptimizeSide(context, limits, design.X, design.Y, design.fx, design.wx, design.n, design.nx0,
+    OptimizeSide(workspace, limits, design.X, design.Y, design.fx, design.wx, design.n, design.nx0,
                  design.alpha, extremesStable);
-    if (context.designError) return;
-    OptimizeSide(context, limits, design.Y, design.X, design.fy, design.wy, design.n, design.ny0,
+    if (workspace.designError) return;
+    OptimizeSide(workspace, limits, design.Y, design.X, design.fy, design.wy, design.n, design.ny0,
                  design.alpha, extremesStable);
-    if (context.designError) return;
+    if (workspace.designError) return;
     ++passes;
     if (extremesStable || passes > limits.timax) break;
   }
-  if (passes > limits.timax) LogMessage(context.log, "* Precision not attained");
-  PrintPolynomial(context.log, "X(w)", design.X);
-  PrintPolynomial(context.log, "Y(w)", design.Y);
-  BuildPrototype(context, limits, design, passes);
+  if (passes > limits.timax) LogMessage(workspace.log, "* Precision not attained");
+  PrintPolynomial(workspace.log, "X(w)", design.X);
+  PrintPolynomial(workspace.log, "Y(w)", design.Y);
+  BuildPrototype(workspace, limits, design, passes);
 }
 
 }  // namespace velk

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/context.h"
-#include "app/design.h"
 #include "approx/characteristic_function.h"
-#include "numeric/polynomial.h"
+#include "core/design.h"
+#include "core/polynomial.h"
 #include "numeric/precision_settings.h"
+#include "numeric/workspace.h"
 
 namespace velk {
 
@@ -18,14 +18,14 @@ namespace velk {
 // or a root-finder failure it returns at once with designError set and builds no prototype.
 // Expects n >= 1 and nx0, ny0 in 0..n of the parity of n, as the design command and the
 // irregular window set them.
-void ApproximateLowPass(Context& context, const PrecisionLimits& limits, Design& design);
+void ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Design& design);
 
 // Up to tikmax exchange passes on F, the side with z roots at the origin, G being the other side's
 // polynomial: each finds the extremes W[1..c-1] of F/Gr and solves for the coefficients that give
 // F(W[i]) = values[i]·Gr(W[i])/alpha there and F(1) = 1. Clears extremesStable when an extreme
 // or a coefficient moved by more than ttolo (a frequency measured against at least 1, a
 // coefficient against the largest one). On failure (designError) F keeps its value on entry.
-void OptimizeSide(Context& context, const PrecisionLimits& limits, Polynomial& F,
+void OptimizeSide(Workspace& workspace, const PrecisionLimits& limits, Polynomial& F,
                   const Polynomial& G, const ExtremeArray& values, ExtremeArray& W, int n, int z,
                   long double alpha, bool& extremesStable);
 

@@ -8,10 +8,10 @@ int LargestIntermediateDegree(int n, int nx0, int ny0) {
   return std::max(n, 2 * n - 1 - std::min(nx0, ny0));
 }
 
-bool CheckOrderCapacity(Context& context, const Design& design) {
+bool CheckOrderCapacity(Workspace& workspace, const Design& design) {
   if (LargestIntermediateDegree(design.n, design.nx0, design.ny0) <= kMaxDegree) return true;
-  LogMessage(context.log, "* Too high order");
-  context.designError = true;
+  LogMessage(workspace.log, "* Too high order");
+  workspace.designError = true;
   return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/context.h"
-#include "app/design.h"
+#include "core/design.h"
+#include "numeric/workspace.h"
 
 namespace velk {
 
@@ -13,6 +13,6 @@ int LargestIntermediateDegree(int n, int nx0, int ny0);
 // True when the design's n, nx0, ny0 stay within kMaxDegree everywhere. Otherwise logs
 // "* Too high order", sets designError and returns false. The design driver calls it before the
 // initial approximation; ApproximateLowPass calls it again before optimising.
-bool CheckOrderCapacity(Context& context, const Design& design);
+bool CheckOrderCapacity(Workspace& workspace, const Design& design);
 
 }  // namespace velk

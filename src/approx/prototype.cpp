@@ -4,11 +4,11 @@
 #include <limits>
 #include <optional>
 
+#include "core/polynomial_listing.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/polynomial_operations.h"
 #include "numeric/reconstruct.h"
 #include "numeric/root_finders.h"
-#include "output/listing.h"
 
 namespace velk {
 
@@ -118,8 +118,8 @@ Complex PolishPole(const Polynomial& F, const Polynomial& P, Complex pole) {
 
 }  // namespace
 
-void NormalizeEdge(Context& context, const PrecisionLimits& limits) {
-  PolyStack& stack = context.stack;
+void NormalizeEdge(Workspace& workspace, const PrecisionLimits& limits) {
+  PolyStack& stack = workspace.stack;
   // D = alpha·X - Yr; afterwards R1 = alpha·X, R2 = Yr.
   stack.R3 = stack.R1;
   stack.R2 = stack.R0;
@@ -130,8 +130,8 @@ void NormalizeEdge(Context& context, const PrecisionLimits& limits) {
   stack.R0 = stack.R1;
   stack.R1 = stack.R2;
   if (!edge) {
-    LogMessage(context.log, "* Passband edge not found");
-    context.designError = true;
+    LogMessage(workspace.log, "* Passband edge not found");
+    workspace.designError = true;
     return;
   }
   const long double w0 = *edge;
@@ -140,16 +140,16 @@ void NormalizeEdge(Context& context, const PrecisionLimits& limits) {
   stack.R1.cte /= Power(w0, stack.R0.degree - stack.R1.degree);
 }
 
-void SolveFeldtkeller(Context& context, const PrecisionLimits& limits, const Polynomial& F,
+void SolveFeldtkeller(Workspace& workspace, const PrecisionLimits& limits, const Polynomial& F,
                       const Polynomial& P, Polynomial& E) {
-  PolyStack& stack = context.stack;
+  PolyStack& stack = workspace.stack;
   MirrorProduct(stack, F);
   Push(stack);
   MirrorProduct(stack, P);
   Add(stack);  // E(s)E(-s) in y = s²
   const int m = stack.R0.degree;
-  FindRoots(stack, false, limits, context.random, context.log, context.designError);
-  if (context.designError) return;
+  FindRoots(stack, false, limits, workspace.random, workspace.log, workspace.designError);
+  if (workspace.designError) return;
   SortRoots(stack.scratchRoots, m, kSortByRealAscending);
 
   // Each y = a + jb becomes -sqrt(conj(y)): the square root in the left half-plane. The y come in
@@ -163,25 +163,26 @@ void SolveFeldtkeller(Context& context, const PrecisionLimits& limits, const Pol
     stack.scratchRoots.re[i] = pole.re;
     stack.scratchRoots.im[i] = pole.im;
   }
-  PrintRoots(context.log, "E(s)", stack.scratchRoots, stack.R0);
+  PrintRoots(workspace.log, "E(s)", stack.scratchRoots, stack.R0);
 
-  Reconstruct(stack, m, 1, context.log);
+  Reconstruct(stack, m, 1, workspace.log);
   Scale(stack, F.degree == P.degree ? std::sqrt(F.cte * F.cte + P.cte * P.cte) : F.cte);
   E = stack.R0;
-  PrintPolynomial(context.log, "E(s)", E);
+  PrintPolynomial(workspace.log, "E(s)", E);
 }
 
-void BuildPrototype(Context& context, const PrecisionLimits& limits, Design& design, long passes) {
-  PolyStack& stack = context.stack;
+void BuildPrototype(Workspace& workspace, const PrecisionLimits& limits, Design& design,
+                    long passes) {
+  PolyStack& stack = workspace.stack;
   stack.R0 = design.X;
   stack.R1 = design.Y;
   Scale(stack, design.alpha);
   Reverse(stack.R1);
   Clean(stack.R1);
 
-  LogMessage(context.log, "Normalizing LP filter...");
-  NormalizeEdge(context, limits);
-  if (context.designError) return;
+  LogMessage(workspace.log, "Normalizing LP filter...");
+  NormalizeEdge(workspace, limits);
+  if (workspace.designError) return;
   MakeMonic(stack.R0);
   MakeMonic(stack.R1);
   // R0/R1 = epsilon·alpha·X/Yr = K in the normalised frequency.
@@ -191,28 +192,28 @@ void BuildPrototype(Context& context, const PrecisionLimits& limits, Design& des
   WToS(stack.R1);
   design.Ps = stack.R1;
   design.Fs = stack.R0;
-  PrintPolynomial(context.log, "F(s)", design.Fs);
-  PrintPolynomial(context.log, "P(s)", design.Ps);
+  PrintPolynomial(workspace.log, "F(s)", design.Fs);
+  PrintPolynomial(workspace.log, "P(s)", design.Ps);
 
-  LogMessage(context.log, "Solving FeldtKeller's equation...");
-  SolveFeldtkeller(context, limits, design.Fs, design.Ps, design.Es);
-  if (context.designError) return;
+  LogMessage(workspace.log, "Solving FeldtKeller's equation...");
+  SolveFeldtkeller(workspace, limits, design.Fs, design.Ps, design.Es);
+  if (workspace.designError) return;
   SortRoots(stack.scratchRoots, design.Es.degree, kSortByImaginaryDescending);
   design.EsRoots = stack.scratchRoots;
 
   if (design.Ps.degree > 0) {
-    LogMessage(context.log, "Computing transmission zeros...");
+    LogMessage(workspace.log, "Computing transmission zeros...");
     stack.R0 = design.Ps;
-    FindRoots(stack, true, limits, context.random, context.log, context.designError);
-    if (context.designError) return;
+    FindRoots(stack, true, limits, workspace.random, workspace.log, workspace.designError);
+    if (workspace.designError) return;
     design.PsRoots = stack.scratchRoots;
   }
-  LogMessage(context.log, "Computing attenuation zeros...");
+  LogMessage(workspace.log, "Computing attenuation zeros...");
   stack.R0 = design.Fs;
-  FindRoots(stack, true, limits, context.random, context.log, context.designError);
-  if (context.designError) return;
+  FindRoots(stack, true, limits, workspace.random, workspace.log, workspace.designError);
+  if (workspace.designError) return;
   design.FsRoots = stack.scratchRoots;
-  LogMessage(context.log, "LP filter optimized in %ld iterations", passes);
+  LogMessage(workspace.log, "LP filter optimized in %ld iterations", passes);
 }
 
 }  // namespace velk

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/context.h"
-#include "app/design.h"
-#include "numeric/polynomial.h"
+#include "core/design.h"
+#include "core/polynomial.h"
 #include "numeric/precision_settings.h"
+#include "numeric/workspace.h"
 
 namespace velk {
 
@@ -12,14 +12,15 @@ namespace velk {
 // finds poles (sorted by descending imaginary part), transmission zeros (when P is not constant)
 // and attenuation zeros, listing each step. Ends with "LP filter optimized in <passes>
 // iterations". Stops with designError set when the edge or a set of roots is not found.
-void BuildPrototype(Context& context, const PrecisionLimits& limits, Design& design, long passes);
+void BuildPrototype(Workspace& workspace, const PrecisionLimits& limits, Design& design,
+                    long passes);
 
 // With R0 = alpha·X and R1 = Yr: finds w0 > 0 where alpha·X(w0) = Yr(w0) by Newton's method from
 // w = 1 (at most 100 steps, stopping when the step is below ttolr) and rescales both so that the
 // quotient becomes its value at w0·w: R0 and R1 then hold the rescaled alpha·X and Yr. A zero
 // derivative, a diverging or non-converging iteration or a zero edge log
 // "* Passband edge not found" and set designError; the registers are then left unscaled.
-void NormalizeEdge(Context& context, const PrecisionLimits& limits);
+void NormalizeEdge(Workspace& workspace, const PrecisionLimits& limits);
 
 // E <- the solution of E(s)E(-s) = F(s)F(-s) + P(s)P(-s) whose roots lie in the left half-plane
 // (on the axis for a root y = 0): monic times the multiplier that matches the leading
@@ -27,7 +28,7 @@ void NormalizeEdge(Context& context, const PrecisionLimits& limits);
 // are polished by Newton steps on F(s)F(-s) + P(s)P(-s) evaluated through F and P. Lists the poles
 // and E; the poles stay in stack.scratchRoots. A root-finder failure sets designError and leaves E
 // unchanged.
-void SolveFeldtkeller(Context& context, const PrecisionLimits& limits, const Polynomial& F,
+void SolveFeldtkeller(Workspace& workspace, const PrecisionLimits& limits, const Polynomial& F,
                       const Polynomial& P, Polynomial& E);
 
 }  // namespace velk

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <numbers>
 
-#include "app/text_conversion.h"
 #include "biquad/section_colors.h"
+#include "core/text_conversion.h"
 #include "numeric/complex_arithmetic.h"
 
 namespace velk {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/design.h"
-#include "app/message_log.h"
-#include "platform/canvas.h"
+#include "core/canvas.h"
+#include "core/design.h"
+#include "core/message_log.h"
 #include "response/plot_scales.h"
 #include "response/plot_settings.h"
 #include "response/response_cache.h"

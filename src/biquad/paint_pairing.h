@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/design.h"
-#include "platform/canvas.h"
+#include "core/canvas.h"
+#include "core/design.h"
 
 namespace velk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_log.h"
+#include "core/message_log.h"
 
 namespace velk {
 

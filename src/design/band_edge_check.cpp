@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/text_conversion.h"
-#include "design/frequency_unit.h"
-#include "output/negative_zero.h"
+#include "core/frequency_unit.h"
+#include "core/number_format.h"
+#include "core/text_conversion.h"
 
 namespace velk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/design.h"
-#include "app/message_log.h"
-#include "design/band_limits.h"
+#include "core/band_limits.h"
+#include "core/design.h"
+#include "core/message_log.h"
 
 namespace velk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/design.h"
-#include "app/message_log.h"
+#include "core/design.h"
+#include "core/message_log.h"
 #include "numeric/poly_stack.h"
 
 namespace velk {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/text_conversion.h"
 #include "approx/characteristic_function.h"
 #include "approx/order_capacity.h"
+#include "core/text_conversion.h"
 #include "design/band_edge_check.h"
 #include "design/design_driver.h"
 
@@ -65,13 +65,13 @@ long double PowerRatioMinusOne(long double attenuationDb) {
 
 // Each classical approximation is a choice of the roots at w = 0 of X (attenuation zeros at the
 // origin) and of Y (transmission zeros at infinity).
-void MapApproximation(Context& context, Design& d) {
+void MapApproximation(DesignSession& session, Design& d) {
   static constexpr const char* kLogLines[] = {"Butterworth filter", "Chebyshev filter",
                                               "Inverse Chebyshev filter", "Elliptic filter",
                                               "Irregular filter"};
   const int N = d.order;
   const int parity = N % 2;
-  LogMessage(context.log, "%s", kLogLines[d.approximation]);
+  LogMessage(session.log, "%s", kLogLines[d.approximation]);
   switch (d.approximation) {
     case kButterworth:
       d.n = N, d.nx0 = N, d.ny0 = N;
@@ -86,7 +86,7 @@ void MapApproximation(Context& context, Design& d) {
       d.n = N, d.nx0 = parity, d.ny0 = parity;
       break;
     case kIrregular:
-      context.ui.ShowWindow(WindowId::kIrregular);
+      session.ui.ShowWindow(WindowId::kIrregular);
       // An irregular design that holds an approximation keeps the roots set in its window.
       if (!d.approximated) d.n = N, d.nx0 = parity, d.ny0 = parity;
       break;
@@ -95,30 +95,30 @@ void MapApproximation(Context& context, Design& d) {
 
 }  // namespace
 
-DesignOutcome DesignCommand(Context& context, const DesignInputs& inputs) {
+DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs) {
   const ApproximationSettings& s = inputs.approximation;
   if (s.filterType < kLowPass || s.filterType > kBandReject || s.approximation < kButterworth ||
       s.approximation > kIrregular || s.timeKind < kContinuous || s.timeKind > kLdi) {
     return DesignOutcome::kRefused;
   }
   const EnteredValues entered = ReadEnteredValues(s);
-  if (!CheckEnteredValues(entered, context.log)) return DesignOutcome::kRefused;
-  const auto limits = ReadPrecisionLimits(inputs.precision, context.log);
+  if (!CheckEnteredValues(entered, session.log)) return DesignOutcome::kRefused;
+  const auto limits = ReadPrecisionLimits(inputs.precision, session.log);
   if (!limits) return DesignOutcome::kRefused;
   Design edges;
   edges.timeKind = s.timeKind;
   edges.samplingFrequency = entered.samplingFrequency;
-  if (!CheckBandEdges(inputs.limits, s.filterType, edges, inputs.frequencyUnit, context.log)) {
+  if (!CheckBandEdges(inputs.limits, s.filterType, edges, inputs.frequencyUnit, session.log)) {
     return DesignOutcome::kRefused;
   }
 
-  Design& d = context.table.Current();
+  Design& d = session.table.Current();
   StoreEnteredValues(d, s, entered);
-  MapApproximation(context, d);
+  MapApproximation(session, d);
   d.epsilon = std::sqrt(PowerRatioMinusOne(d.Amax));
-  LogMessage(context.log, "epsilon: %10.6Lf", d.epsilon);
+  LogMessage(session.log, "epsilon: %10.6Lf", d.epsilon);
   d.alpha = std::sqrt(std::sqrt(PowerRatioMinusOne(d.Amin)) / d.epsilon);
-  LogMessage(context.log, "alpha:   %10.6Lf", d.alpha);
+  LogMessage(session.log, "alpha:   %10.6Lf", d.alpha);
   // An order beyond the capacity has no room for its targets; the run refuses it.
   const bool fits = LargestIntermediateDegree(d.n, d.nx0, d.ny0) <= kMaxDegree;
   if (!d.approximated && fits) {
@@ -126,7 +126,7 @@ DesignOutcome DesignCommand(Context& context, const DesignInputs& inputs) {
     InitExtremeTargets(d.n, d.ny0, d.fy);
   }
   if (d.approximation == kIrregular) return DesignOutcome::kAwaitingIrregular;
-  RunDesign(context, d, inputs, *limits);
+  RunDesign(session, d, inputs, *limits);
   return d.approximated ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
 }
 

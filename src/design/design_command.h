@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/context.h"
 #include "design/design_inputs.h"
+#include "design/design_session.h"
 
 namespace velk {
 
@@ -16,6 +16,6 @@ enum class DesignOutcome {
 // approximation onto the characteristic function (n, nx0, ny0, epsilon, alpha and, for a design
 // that is not approximated, the extreme targets) and runs the design. A box that is not a number
 // throws NotANumber before the design is changed.
-DesignOutcome DesignCommand(Context& context, const DesignInputs& inputs);
+DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs);
 
 }  // namespace velk

@@ -2,17 +2,16 @@
 
 #include <cmath>
 
-#include "app/text_conversion.h"
 #include "approx/characteristic_function.h"
 #include "approx/low_pass_optimization.h"
 #include "approx/order_capacity.h"
+#include "core/text_conversion.h"
 #include "design/bandpass_transform.h"
 #include "design/bandreject_transform.h"
 #include "design/bilinear_transform.h"
 #include "design/frequency_scaling.h"
 #include "design/highpass_transform.h"
 #include "design/ldi_transform.h"
-#include "response/response_cache.h"
 
 namespace velk {
 
@@ -20,64 +19,64 @@ namespace {
 
 // The starting point of the optimisation: w^k·C_m(w) on both sides for a fresh design, the
 // previous optimum otherwise; the extreme positions are reset every run.
-void PrepareCharacteristicFunction(Context& context, Design& d) {
+void PrepareCharacteristicFunction(DesignSession& session, Design& d) {
   if (!d.approximated) {
-    LogMessage(context.log, "X(w): ");
-    InitialApproximation(context, d.n, d.nx0, d.X);
-    LogMessage(context.log, "Y(w): ");
-    InitialApproximation(context, d.n, d.ny0, d.Y);
+    LogMessage(session.log, "X(w): ");
+    InitialApproximation(session, d.n, d.nx0, d.X);
+    LogMessage(session.log, "Y(w): ");
+    InitialApproximation(session, d.n, d.ny0, d.Y);
   }
   InitExtremeFrequencies(d.n, d.nx0, d.wx);
   InitExtremeFrequencies(d.n, d.ny0, d.wy);
 }
 
 // A band-pass or band-reject filter doubles the prototype order.
-bool CheckBandOrder(Context& context, const DesignInputs& inputs) {
+bool CheckBandOrder(DesignSession& session, const DesignInputs& inputs) {
   const int type = inputs.approximation.filterType;
   if (type != kBandPass && type != kBandReject) return true;
   if (2 * TextToInteger(inputs.approximation.order) <= kMaxDegree) return true;
-  LogMessage(context.log, "* Too high order");
-  context.designError = true;
+  LogMessage(session.log, "* Too high order");
+  session.designError = true;
   return false;
 }
 
 // Turns the normalized low-pass prototype into the filter of the selected type and, for a digital
 // design, maps it to the z plane. `normalization` ends in rad/s.
-void TransformPrototype(Context& context, Design& d, const DesignInputs& inputs) {
+void TransformPrototype(DesignSession& session, Design& d, const DesignInputs& inputs) {
   static constexpr const char* kTransformLines[] = {nullptr, "Doing LP-HP transformation...",
                                                     "Doing LP-BP transformation...",
                                                     "Doing LP-BR transformation..."};
   const int type = inputs.approximation.filterType;
-  if (type != kLowPass) LogMessage(context.log, "%s", kTransformLines[type]);
+  if (type != kLowPass) LogMessage(session.log, "%s", kTransformLines[type]);
   const ScalingFactors scaling = FrequencyScaling(inputs.limits, type, d, inputs.frequencyUnit);
   d.normalization = scaling.w0;
   switch (type) {
     case kHighPass:
-      TransformHighPass(context.stack, d, context.log);
+      TransformHighPass(session.stack, d, session.log);
       break;
     case kBandPass:
-      TransformBandPass(context.stack, d, scaling.bandwidth, context.log);
+      TransformBandPass(session.stack, d, scaling.bandwidth, session.log);
       break;
     case kBandReject:
-      TransformBandReject(context.stack, d, scaling.bandwidth, context.log);
+      TransformBandReject(session.stack, d, scaling.bandwidth, session.log);
       break;
     default:
       break;
   }
   d.normalization *= RadiansPerSecondPerUnit(inputs.frequencyUnit);
   if (d.timeKind == kBilinear) {
-    LogMessage(context.log, "Doing bilinear transformation...");
-    TransformBilinear(context.stack, d, context.log);
+    LogMessage(session.log, "Doing bilinear transformation...");
+    TransformBilinear(session.stack, d, session.log);
   } else if (d.timeKind == kLdi) {
-    LogMessage(context.log, "Doing LDI transformation...");
-    TransformLdi(context.stack, d, context.log);
+    LogMessage(session.log, "Doing LDI transformation...");
+    TransformLdi(session.stack, d, session.log);
   }
 }
 
 // Sorts the roots in the order the pairing window numbers them and empties the sections, each
 // given an equal share of the numerator's multiplier.
-void PrepareCascade(Context& context, Design& d) {
-  LogMessage(context.log, "Preparing cascade design...");
+void PrepareCascade(DesignSession& session, Design& d) {
+  LogMessage(session.log, "Preparing cascade design...");
   const bool digital = d.IsDigital();
   d.nPoles = digital ? d.Ez.degree : d.Es.degree;
   d.nZeros = digital ? d.Pz.degree : d.Ps.degree;
@@ -99,20 +98,20 @@ void PrepareCascade(Context& context, Design& d) {
 
 }  // namespace
 
-void RunDesign(Context& context, Design& d, const DesignInputs& inputs,
+void RunDesign(DesignSession& session, Design& d, const DesignInputs& inputs,
                const PrecisionLimits& limits) {
-  context.designError = false;
-  if (CheckOrderCapacity(context, d)) {
-    PrepareCharacteristicFunction(context, d);
-    if (CheckBandOrder(context, inputs)) ApproximateLowPass(context, limits, d);
+  session.designError = false;
+  if (CheckOrderCapacity(session, d)) {
+    PrepareCharacteristicFunction(session, d);
+    if (CheckBandOrder(session, inputs)) ApproximateLowPass(session, limits, d);
   }
-  d.approximated = !context.designError;
-  if (d.approximated) TransformPrototype(context, d, inputs);
-  PrepareCascade(context, d);
-  LogMessage(context.log, "Design complete");
-  InvalidateResponse(context.responseCache);
-  context.ui.RepaintResponse();
-  if (!d.approximated) LogMessage(context.log, "* The specified design was not possible");
+  d.approximated = !session.designError;
+  if (d.approximated) TransformPrototype(session, d, inputs);
+  PrepareCascade(session, d);
+  LogMessage(session.log, "Design complete");
+  session.ui.DesignsChanged();
+  session.ui.RepaintResponse();
+  if (!d.approximated) LogMessage(session.log, "* The specified design was not possible");
 }
 
 }  // namespace velk

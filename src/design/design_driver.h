@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/context.h"
 #include "design/design_inputs.h"
+#include "design/design_session.h"
 #include "numeric/precision_settings.h"
 
 namespace velk {
@@ -11,7 +11,7 @@ namespace velk {
 // mapping, cascade preparation and repaint, each step logged. Sets d.approximated; ends with "* The
 // specified design was not possible" when the order limit or a failure of the optimisation stopped
 // it.
-void RunDesign(Context& context, Design& d, const DesignInputs& inputs,
+void RunDesign(DesignSession& session, Design& d, const DesignInputs& inputs,
                const PrecisionLimits& limits);
 
 }  // namespace velk

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/band_limits.h"
+#include "core/frequency_unit.h"
 #include "design/approximation_settings.h"
-#include "design/band_limits.h"
-#include "design/frequency_unit.h"
 #include "numeric/precision_settings.h"
 
 namespace velk {

@@ -1,8 +1,7 @@
 #include "design/design_selection.h"
 
-#include "app/box_text.h"
-#include "app/text_conversion.h"
-#include "response/response_cache.h"
+#include "core/number_format.h"
+#include "core/text_conversion.h"
 
 namespace velk {
 
@@ -24,27 +23,28 @@ ApproximationSettings SettingsOf(const Design& d, int number) {
 
 }  // namespace
 
-std::optional<ApproximationSettings> SelectDesign(Context& context, const std::string& numberText) {
+std::optional<ApproximationSettings> SelectDesign(DesignSession& session,
+                                                  const std::string& numberText) {
   const int number = TextToInteger(numberText);
-  DesignTable& table = context.table;
+  DesignTable& table = session.table;
   if (number < 1 || number > table.designCount) return std::nullopt;
   table.currentDesign = number - 1;
-  context.ui.HideWindow(WindowId::kPairing);
-  context.ui.ShowWindow(WindowId::kApproximation);
+  session.ui.HideWindow(WindowId::kPairing);
+  session.ui.ShowWindow(WindowId::kApproximation);
   return SettingsOf(table.Current(), number);
 }
 
-void ClearDesign(Context& context) {
-  Design& d = context.table.Current();
+void ClearDesign(DesignSession& session) {
+  Design& d = session.table.Current();
   d.approximated = false;
   d.biquadsDesigned = false;
-  InvalidateResponse(context.responseCache);
-  context.ui.HideWindow(WindowId::kRoots);
-  LogMessage(context.log, "Design cleared");
+  session.ui.DesignsChanged();
+  session.ui.HideWindow(WindowId::kRoots);
+  LogMessage(session.log, "Design cleared");
 }
 
-void StoreTitle(Context& context, const std::string& title) {
-  context.table.Current().title = title.substr(0, kMaxTitleLength);
+void StoreTitle(DesignSession& session, const std::string& title) {
+  session.table.Current().title = title.substr(0, kMaxTitleLength);
 }
 
 }  // namespace velk

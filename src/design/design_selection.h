@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/context.h"
 #include "design/approximation_settings.h"
+#include "design/design_session.h"
 
 namespace velk {
 
@@ -12,13 +12,14 @@ namespace velk {
 // Approximation window. Returns the stored settings to load into the window, or nothing when the
 // number names no usable slot (the previous design stays current). A text that is not a whole
 // number throws NotANumber before anything changes.
-std::optional<ApproximationSettings> SelectDesign(Context& context, const std::string& numberText);
+std::optional<ApproximationSettings> SelectDesign(DesignSession& session,
+                                                  const std::string& numberText);
 
 // Marks the current design as not designed (its polynomials and settings stay), so that it is
 // neither plotted nor listed and the next design run starts afresh; hides the Roots window.
-void ClearDesign(Context& context);
+void ClearDesign(DesignSession& session);
 
 // Copies the title text into the current design, cut to the longest title a design holds.
-void StoreTitle(Context& context, const std::string& title);
+void StoreTitle(DesignSession& session, const std::string& title);
 
 }  // namespace velk

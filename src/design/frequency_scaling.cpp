@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/text_conversion.h"
+#include "core/text_conversion.h"
 #include "design/prewarp.h"
 
 namespace velk {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/design.h"
-#include "design/band_limits.h"
+#include "core/band_limits.h"
+#include "core/design.h"
 
 namespace velk {
 

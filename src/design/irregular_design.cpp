@@ -5,20 +5,20 @@
 
 namespace velk {
 
-DesignOutcome CompleteDesign(Context& context, const DesignInputs& inputs) {
-  Design& d = context.table.Current();
+DesignOutcome CompleteDesign(DesignSession& session, const DesignInputs& inputs) {
+  Design& d = session.table.Current();
   if (d.n < 1) {
-    LogMessage(context.log, "No filter set up: press Design in the Approximation window first.");
+    LogMessage(session.log, "No filter set up: press Design in the Approximation window first.");
     return DesignOutcome::kRefused;
   }
-  const auto limits = ReadPrecisionLimits(inputs.precision, context.log);
+  const auto limits = ReadPrecisionLimits(inputs.precision, session.log);
   if (!limits) return DesignOutcome::kRefused;
   // The run maps to the z plane with the design's own time and sampling frequency.
   if (!CheckBandEdges(inputs.limits, inputs.approximation.filterType, d, inputs.frequencyUnit,
-                      context.log)) {
+                      session.log)) {
     return DesignOutcome::kRefused;
   }
-  RunDesign(context, d, inputs, *limits);
+  RunDesign(session, d, inputs, *limits);
   return d.approximated ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
 }
 

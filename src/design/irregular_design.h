@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/context.h"
 #include "design/design_command.h"
 #include "design/design_inputs.h"
+#include "design/design_session.h"
 
 namespace velk {
 
@@ -10,6 +10,6 @@ namespace velk {
 // the Irregular window. `inputs` are read from the other windows as for the Design button. Refuses
 // with a plain sentence, before anything runs, a design that was never set up (order 0), bad
 // precision entries and bad band edges. A box that is not a number throws NotANumber.
-DesignOutcome CompleteDesign(Context& context, const DesignInputs& inputs);
+DesignOutcome CompleteDesign(DesignSession& session, const DesignInputs& inputs);
 
 }  // namespace velk

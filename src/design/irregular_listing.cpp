@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "core/number_format.h"
 #include "design/irregular_attenuation.h"
 #include "design/irregular_settings.h"
-#include "output/negative_zero.h"
 
 namespace velk {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "app/text_conversion.h"
 #include "approx/characteristic_function.h"
+#include "core/text_conversion.h"
 #include "design/irregular_attenuation.h"
 
 namespace velk {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/design.h"
-#include "app/message_log.h"
+#include "core/design.h"
+#include "core/message_log.h"
 
 namespace velk {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/frequency_unit.h"
+#include "core/frequency_unit.h"
 
 namespace velk {
 

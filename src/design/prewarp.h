@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/design.h"
+#include "core/design.h"
 
 namespace velk {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "numeric/complex.h"
+#include "core/complex.h"
 
 namespace velk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numeric/complex.h"
+#include "core/complex.h"
 
 namespace velk {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/message_log.h"
-#include "numeric/polynomial.h"
+#include "core/message_log.h"
+#include "core/polynomial.h"
 
 namespace velk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "numeric/polynomial.h"
-#include "numeric/root_set.h"
+#include "core/polynomial.h"
+#include "core/root_set.h"
 
 namespace velk {
 

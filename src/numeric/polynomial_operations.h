@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numeric/polynomial.h"
+#include "core/polynomial.h"
 
 namespace velk {
 

@@ -1,6 +1,6 @@
 #include "numeric/precision_settings.h"
 
-#include "app/text_conversion.h"
+#include "core/text_conversion.h"
 
 namespace velk {
 

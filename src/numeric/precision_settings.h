@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/message_log.h"
+#include "core/message_log.h"
 
 namespace velk {
 

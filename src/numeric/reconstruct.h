@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_log.h"
+#include "core/message_log.h"
 #include "numeric/poly_stack.h"
 
 namespace velk {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "core/number_format.h"
 #include "output/file_title.h"
-#include "output/negative_zero.h"
 #include "output/text_file.h"
 
 namespace velk {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/design.h"
-#include "app/design_table.h"
-#include "app/message_log.h"
-#include "numeric/polynomial.h"
-#include "numeric/root_set.h"
+#include "core/design.h"
+#include "core/design_table.h"
+#include "core/message_log.h"
+#include "core/polynomial.h"
+#include "core/root_set.h"
 
 namespace velk {
 

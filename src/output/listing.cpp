@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "output/negative_zero.h"
+#include "core/number_format.h"
 
 namespace velk {
 
 namespace {
 
-constexpr long double kRootTolerance = 1e-12L;
 constexpr int kCoefficientDecimals = 15;  // of "%20.15Lf"
 
 // A cascade coefficient made ready for "%20.15Lf", which must never show "-0.000000000000000".
@@ -18,34 +17,6 @@ long double Fixed(long double value) {
 }
 
 }  // namespace
-
-void PrintPolynomial(MessageLog& log, const std::string& name, const Polynomial& p) {
-  LogMessage(log, "Polynomial %s:", name.c_str());
-  for (int i = 0; i <= p.degree; ++i) {
-    LogMessage(log, "a(%d): %Lg", i, WithoutNegativeZero(p.a[static_cast<std::size_t>(i)]));
-  }
-  LogMessage(log, "cte: %Lg", WithoutNegativeZero(p.cte));
-}
-
-void PrintRoots(MessageLog& log, const std::string& name, const RootSet& roots,
-                const Polynomial& p) {
-  LogMessage(log, "Roots of %s:", name.c_str());
-  for (int k = 1; k <= p.degree; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    LogMessage(log, "x(%2d):%Lg %Lgj", k, WithoutNegativeZero(roots.re[i]),
-               WithoutNegativeZero(roots.im[i]));
-  }
-  for (int k = 1; k <= p.degree; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const long double re = roots.re[i];
-    const long double im = roots.im[i];
-    if (im > kRootTolerance && std::fabs(re) > kRootTolerance) {
-      const long double w = std::sqrt(re * re + im * im);
-      const long double q = -0.5L * w / re;
-      LogMessage(log, "w,Q(%2d):%Lg %Lg", k, WithoutNegativeZero(w), WithoutNegativeZero(q));
-    }
-  }
-}
 
 void PrintCascade(MessageLog& log, const Design& design) {
   LogMessage(log, "Realization in cascade of biquads:");

@@ -2,21 +2,14 @@
 
 #include <string>
 
-#include "app/design.h"
-#include "app/design_table.h"
-#include "app/message_log.h"
-#include "numeric/polynomial.h"
-#include "numeric/root_set.h"
+#include "core/design.h"
+#include "core/design_table.h"
+#include "core/message_log.h"
+#include "core/polynomial.h"
+#include "core/polynomial_listing.h"
+#include "core/root_set.h"
 
 namespace velk {
-
-// Logs "Polynomial <name>:", one "a(i): ..." line per coefficient 0..degree, then the multiplier.
-void PrintPolynomial(MessageLog& log, const std::string& name, const Polynomial& p);
-
-// Logs the roots 1..p.degree of `roots`, then natural frequency w and quality factor Q of every
-// root clearly in the upper half plane and off the imaginary axis (one per complex pair).
-void PrintRoots(MessageLog& log, const std::string& name, const RootSet& roots,
-                const Polynomial& p);
 
 // Logs the sections 1..nSections of the design's cascade: their poles, zeros and gains, then the
 // numerator and denominator coefficients of each.

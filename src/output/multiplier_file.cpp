@@ -1,7 +1,7 @@
 #include "output/multiplier_file.h"
 
+#include "core/number_format.h"
 #include "output/design_files.h"
-#include "output/negative_zero.h"
 #include "output/text_file.h"
 
 namespace velk {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/design.h"
-#include "app/message_log.h"
 #include "biquad/section_multipliers.h"
+#include "core/design.h"
+#include "core/message_log.h"
 
 namespace velk {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/message_log.h"
+#include "core/message_log.h"
 
 namespace velk {
 

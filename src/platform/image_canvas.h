@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 namespace velk {
 

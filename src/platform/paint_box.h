@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 namespace velk {
 

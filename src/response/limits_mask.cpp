@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/design.h"
-#include "app/text_conversion.h"
+#include "core/design.h"
+#include "core/text_conversion.h"
 #include "response/plot_colors.h"
 
 namespace velk {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "design/band_limits.h"
-#include "platform/canvas.h"
+#include "core/band_limits.h"
+#include "core/canvas.h"
 #include "response/plot_scales.h"
 #include "response/plot_settings.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/design_table.h"
-#include "platform/canvas.h"
+#include "core/canvas.h"
+#include "core/design_table.h"
 
 namespace velk {
 

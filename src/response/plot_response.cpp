@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/text_conversion.h"
+#include "core/text_conversion.h"
 #include "response/draw_axes.h"
 #include "response/evaluate_response.h"
 #include "response/plot_colors.h"

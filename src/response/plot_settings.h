@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "design/frequency_unit.h"  // sHertz: kUnitHertz, kUnitRadiansPerSecond
+#include "core/frequency_unit.h"  // sHertz: kUnitHertz, kUnitRadiansPerSecond
 
 namespace velk {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/box_text.h"
-#include "app/text_conversion.h"
+#include "core/number_format.h"
+#include "core/text_conversion.h"
 
 namespace velk {
 

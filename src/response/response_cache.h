@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/design.h"
+#include "core/design.h"
 
 namespace velk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/design_table.h"
-#include "platform/canvas.h"
+#include "core/canvas.h"
+#include "core/design_table.h"
 #include "response/frequency_cursor.h"
 #include "response/plot_scales.h"
 #include "response/plot_settings.h"

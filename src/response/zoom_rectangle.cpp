@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/box_text.h"
-#include "app/text_conversion.h"
+#include "core/number_format.h"
+#include "core/text_conversion.h"
 #include "response/plot_colors.h"
 
 namespace velk {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/design.h"
-#include "numeric/root_set.h"
+#include "core/design.h"
+#include "core/root_set.h"
 
 namespace velk {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "output/negative_zero.h"
+#include "core/number_format.h"
 #include "response/plot_colors.h"
 #include "roots/plotted_roots.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/design_table.h"
-#include "numeric/root_set.h"
-#include "platform/canvas.h"
+#include "core/canvas.h"
+#include "core/design_table.h"
+#include "core/root_set.h"
 #include "response/plot_settings.h"
 #include "roots/roots_scales.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "biquad/pairing_window.h"
-#include "gui_events.h"
-#include "roots/roots_window.h"
+#include "biquad/windows/pairing_window.h"
+#include "roots/windows/roots_window.h"
+#include "support/gui_events.h"
 
 namespace velk {
 namespace {

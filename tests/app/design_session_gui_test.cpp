@@ -20,14 +20,14 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/qt_application.h"
-#include "biquad/pairing_window.h"
-#include "design/approximation_window.h"
-#include "design/irregular_window.h"
-#include "design/lowpass_limits_window.h"
-#include "gui_events.h"
+#include "biquad/windows/pairing_window.h"
+#include "design/windows/approximation_window.h"
+#include "design/windows/irregular_window.h"
+#include "design/windows/lowpass_limits_window.h"
 #include "platform/radio_group.h"
-#include "response/parameters_window.h"
-#include "roots/roots_window.h"
+#include "response/windows/parameters_window.h"
+#include "roots/windows/roots_window.h"
+#include "support/gui_events.h"
 
 namespace velk {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(DesignSession, PressingDesignPlotsTheNewDesign) {
   const QString log = app.fmessages->tty1->toPlainText();
   EXPECT_TRUE(log.contains(QStringLiteral("Elliptic filter\nepsilon:   0.508847")));
   EXPECT_TRUE(log.endsWith(QStringLiteral("Design complete")));
-  EXPECT_TRUE(app.context.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().approximated);
 
   const QImage after = app.ffrequency->cfrequency->image();
   // Design 1 is drawn in white.
@@ -85,19 +85,19 @@ TEST_F(DesignSession, PressingDesignPlotsTheNewDesign) {
 TEST_F(DesignSession, ABadBoxIsReportedAndTheDesignStays) {
   Tfapproximation& w = *app.fapproximation;
   QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-  ASSERT_TRUE(app.context.table.Current().approximated);
+  ASSERT_TRUE(app.session.table.Current().approximated);
   w.tamax->setText(QStringLiteral("0"));
   QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
   EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(
       QStringLiteral("The maximum passband attenuation must be above 0 dB.")));
-  EXPECT_TRUE(app.context.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().approximated);
 }
 
 TEST_F(DesignSession, TheTypedPassbandEdgeScalesTheDesignAndApplyRedrawsTheMask) {
   app.flplimits->tlpf1->setText(QStringLiteral("2"));
   app.flplimits->tlpf2->setText(QStringLiteral("3"));
   QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  EXPECT_EQ(app.context.table.Current().normalization, 2.0L);
+  EXPECT_EQ(app.session.table.Current().normalization, 2.0L);
 
   const QImage before = app.ffrequency->cfrequency->image();
   app.flplimits->tlpf2->setText(QStringLiteral("4"));
@@ -111,14 +111,14 @@ TEST_F(DesignSession, ResizingTheMainWindowRedrawsThePlotToTheNewSize) {
   QApplication::processEvents();
   const PaintBox* plot = app.ffrequency->cfrequency;
   EXPECT_EQ(plot->image().size(), plot->size());
-  EXPECT_EQ(app.context.plotScales.right, plot->width() - 5);
-  EXPECT_LT(app.context.plotScales.bottom, plot->height());
+  EXPECT_EQ(app.views.plotScales.right, plot->width() - 5);
+  EXPECT_LT(app.views.plotScales.bottom, plot->height());
   EXPECT_GT(CountPixels(plot->image(), qRgb(255, 255, 255)), 0);
 }
 
 TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
   QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  ASSERT_TRUE(app.context.table.Current().approximated);
+  ASSERT_TRUE(app.session.table.Current().approximated);
   const QString logBefore = app.fmessages->tty1->toPlainText();
 
   app.fprecision->timax->setText(QStringLiteral("many"));
@@ -139,7 +139,7 @@ TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
   const QStringList lines = app.fmessages->tty1->toPlainText().split(QLatin1Char('\n'));
   EXPECT_TRUE(lines.last().endsWith(QLatin1Char('.'))) << lines.last().toStdString();
   EXPECT_FALSE(lines.last().startsWith(QStringLiteral("Design complete")));
-  EXPECT_TRUE(app.context.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().approximated);
 }
 
 TEST_F(DesignSession, PlotKeysAndTheZoomDragChangeTheRangesInTheParametersWindow) {
@@ -190,11 +190,11 @@ TEST_F(DesignSession, AnIrregularDesignWaitsForItsWindowAndCompletesThere) {
   EXPECT_TRUE(irregular.isVisible());
   EXPECT_EQ(irregular.tpx->text(), QStringLiteral("0"));  // order 6: the parity, 0
   EXPECT_EQ(irregular.tpy->text(), QStringLiteral("0"));
-  EXPECT_FALSE(app.context.table.Current().approximated);
+  EXPECT_FALSE(app.session.table.Current().approximated);
   EXPECT_FALSE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
 
   QTest::mouseClick(irregular.bcomplete, Qt::LeftButton);
-  EXPECT_TRUE(app.context.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().approximated);
   EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
 }
 
@@ -213,12 +213,12 @@ TEST_F(DesignSession, ACascadeDesignedInThePairingWindowGivesMultipliers) {
   w.sanadig->setItemIndex(kBilinear);
   w.torder->setText(QStringLiteral("2"));
   QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-  ASSERT_TRUE(app.context.table.Current().approximated);
+  ASSERT_TRUE(app.session.table.Current().approximated);
   app.ffrequency->commands[7]->trigger();  // Design biquad cascade
   ASSERT_TRUE(app.fbiquad->isVisible());
   SaveScreenshot(app.fbiquad.get(), "pairing-window");
   // Fill the one section by hand as the window would: poles 1 and 2, zeros 1 and 2.
-  Design& d = app.context.table.Current();
+  Design& d = app.session.table.Current();
   d.sections[1].poles = {1, 2};
   d.sections[1].zeros = {1, 2};
   QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);

@@ -2,27 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "app/recording_ui.h"
-#include "app/start_up.h"
+#include "support/recording_ui.h"
 
 namespace velk {
 namespace {
 
 using testing::Hidden;
-using testing::RecordingContext;
+using testing::RecordingSession;
 using testing::RecordingUi;
 using testing::Shown;
 using Actions = std::vector<RecordingUi::Action>;
 
 struct MenuFixture : ::testing::Test {
   MenuFixture() {
-    FirstActivation(r.context);
     r.lines.clear();
     r.ui.actions.clear();
   }
-  Design& current() { return r.context.table.Current(); }
-  void Run(int number, int filterType = 0) { MenuCommand(r.context, number, {filterType}); }
-  RecordingContext r;
+  Design& current() { return r.session.table.Current(); }
+  void Run(int number, int filterType = 0) { MenuCommand(r.session, number, {filterType}); }
+  RecordingSession r;
 };
 
 TEST_F(MenuFixture, CommandsThatShowAWindow) {

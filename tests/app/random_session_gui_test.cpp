@@ -15,11 +15,11 @@
 #include "app/main_window.h"
 #include "app/messages_window.h"
 #include "app/qt_application.h"
-#include "biquad/pairing_window.h"
-#include "design/approximation_window.h"
-#include "gui_events.h"
+#include "biquad/windows/pairing_window.h"
+#include "design/windows/approximation_window.h"
 #include "platform/radio_group.h"
-#include "roots/roots_window.h"
+#include "roots/windows/roots_window.h"
+#include "support/gui_events.h"
 namespace velk {
 namespace {
 
@@ -97,9 +97,9 @@ TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
   w.sapproximation->setItemIndex(kButterworth);
   w.sanadig->setItemIndex(kContinuous);
   w.torder->setText(QStringLiteral("5"));
-  app.context.table.Current().approximated = false;
+  app.session.table.Current().approximated = false;
   QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-  EXPECT_TRUE(app.context.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().approximated);
   EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
   QDir::setCurrent(previous);
 }

@@ -16,13 +16,13 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/qt_application.h"
-#include "app/text_conversion.h"
-#include "biquad/pairing_window.h"
-#include "design/approximation_window.h"
-#include "design/lowpass_limits_window.h"
+#include "biquad/windows/pairing_window.h"
+#include "core/text_conversion.h"
+#include "design/windows/approximation_window.h"
+#include "design/windows/lowpass_limits_window.h"
 #include "platform/error_report.h"
-#include "response/parameters_window.h"
-#include "roots/roots_window.h"
+#include "response/windows/parameters_window.h"
+#include "roots/windows/roots_window.h"
 
 namespace velk {
 namespace {
@@ -131,14 +131,14 @@ TEST_F(ShellFixture, NumbersArePrintedWithAPointUnderACommaLocale) {
   ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","))
       << "the window tests run under de_DE.UTF-8";
   Start();
-  LogMessage(app.context.log, "epsilon: %10.6Lf", std::sqrt(std::pow(10.0L, 0.1L) - 1.0L));
+  LogMessage(app.session.log, "epsilon: %10.6Lf", std::sqrt(std::pow(10.0L, 0.1L) - 1.0L));
   EXPECT_EQ(LogLines(app).last(), QStringLiteral("epsilon:   0.508847"));
 }
 
 TEST_F(ShellFixture, LineFeedInsideALoggedLineShowsAsALineBreak) {
   Start();
-  LogMessage(app.context.log, "Design #%d - %s:\n", 1, "filter1");
-  LogMessage(app.context.log, "next");
+  LogMessage(app.session.log, "Design #%d - %s:\n", 1, "filter1");
+  LogMessage(app.session.log, "next");
   const QStringList lines = LogLines(app);
   EXPECT_EQ(lines.mid(3), (QStringList{"Design #1 - filter1:", "", "next"}));
 }

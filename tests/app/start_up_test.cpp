@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/recording_ui.h"
+#include "support/recording_ui.h"
 
 namespace velk {
 namespace {
 
-using testing::RecordingContext;
+using testing::RecordingSession;
 using testing::Shown;
 
 TEST(FirstActivation, ShowsThreeWindowsInOrderAndLogsTheBannerOnce) {
-  RecordingContext r;
-  ASSERT_TRUE(FirstActivation(r.context));
+  RecordingSession r;
+  bool activated = false;
+  ASSERT_TRUE(FirstActivation(r.session, activated));
   EXPECT_EQ(r.lines, (std::vector<std::string>{"Tessaro", "Version 2.0 - 4/7/2019",
                                                "Maximum number of designs: 5"}));
   EXPECT_EQ(r.ui.actions, (std::vector<testing::RecordingUi::Action>{
@@ -21,27 +22,20 @@ TEST(FirstActivation, ShowsThreeWindowsInOrderAndLogsTheBannerOnce) {
 }
 
 TEST(FirstActivation, SecondActivationChangesNothing) {
-  RecordingContext r;
-  FirstActivation(r.context);
-  r.context.table.designs[2].order = 9;
-  r.context.table.currentDesign = 2;
+  RecordingSession r;
+  bool activated = false;
+  FirstActivation(r.session, activated);
+  r.session.table.designs[2].order = 9;
+  r.session.table.currentDesign = 2;
   const auto linesBefore = r.lines;
   const auto actionsBefore = r.ui.actions;
 
-  EXPECT_TRUE(FirstActivation(r.context));
+  EXPECT_TRUE(FirstActivation(r.session, activated));
 
   EXPECT_EQ(r.lines, linesBefore);
   EXPECT_EQ(r.ui.actions, actionsBefore);
-  EXPECT_EQ(r.context.table.designs[2].order, 9);
-  EXPECT_EQ(r.context.table.currentDesign, 2);
-}
-
-TEST(FirstActivation, SeedsTheGeneratorWithOne) {
-  RecordingContext r;
-  r.context.random.Seed(12345);
-  FirstActivation(r.context);
-  // From state 1: 1 * 22695477 + 1 = 22695478 = 346 * 65536 + 20022, so the output is 346.
-  EXPECT_EQ(r.context.random.Next(), 346);
+  EXPECT_EQ(r.session.table.designs[2].order, 9);
+  EXPECT_EQ(r.session.table.currentDesign, 2);
 }
 
 }  // namespace

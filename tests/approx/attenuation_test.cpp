@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "attenuation_fixture.h"
-#include "classical_design_fixture.h"
+#include "approx/classical_design_fixture.h"
+#include "support/attenuation.h"
 
 namespace velk {
 namespace {
@@ -59,7 +59,7 @@ TEST_P(AttenuationTest, RipplesReachTheLimitsAndPolesAreStable) {
   const DesignCase& wanted = GetParam();
   EngineRun run(wanted.kind, wanted.order, wanted.Amax, wanted.Amin);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   ASSERT_FALSE(run.Logged("* Precision not attained"));
   const Design& d = run.design;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "classical_design_fixture.h"
+#include "approx/classical_design_fixture.h"
 
 namespace velk {
 namespace {
@@ -77,7 +77,7 @@ TEST_P(InitialApproximationTest, IsPowerOfWTimesChebyshevWithZRootsAtTheOrigin) 
   const InitialCase& c = GetParam();
   EngineRun run(kElliptic, c.n);
   Polynomial X;
-  InitialApproximation(run.context, c.n, c.z, X);
+  InitialApproximation(run.workspace, c.n, c.z, X);
   EXPECT_EQ(run.lines, std::vector<std::string>{c.logLine});
   EXPECT_EQ(X.degree, c.n);
   EXPECT_EQ(X.cte, 1);
@@ -128,7 +128,7 @@ TEST(InitExtremeFrequenciesTest, SetsOneBeyondTheLastExtreme) {
 // FindExtremes on F = f with G = w^4 (Gr = 1), so that the extremes are those of f itself.
 struct ExtremesRun {
   explicit ExtremesRun(const std::vector<long double>& f) : run(kElliptic, 4) {
-    Polynomial& F = run.context.stack.R0;
+    Polynomial& F = run.workspace.stack.R0;
     F.degree = static_cast<int>(f.size()) - 1;
     F.cte = 1;
     for (std::size_t i = 0; i < f.size(); ++i) F.a[i] = f[i];
@@ -136,7 +136,7 @@ struct ExtremesRun {
     G.cte = 1;
     G.a[4] = 1;
   }
-  void Find(int c) { FindExtremes(run.context, run.limits, G, 0, c, W); }
+  void Find(int c) { FindExtremes(run.workspace, run.limits, G, 0, c, W); }
 
   EngineRun run;
   Polynomial G;
@@ -149,28 +149,28 @@ TEST(FindExtremesTest, ExtremesOfC4AreAtZeroAndRootHalf) {
   EXPECT_EQ(extremes.W[1], 0);
   EXPECT_NEAR(extremes.W[2], std::sqrt(0.5L), 1e-17L);
   // The reduced numerator 32y² - 16y, and Gr = 1.
-  const PolyStack& stack = extremes.run.context.stack;
+  const PolyStack& stack = extremes.run.workspace.stack;
   EXPECT_EQ(Values(stack.R0), (std::vector<long double>{0, -16, 32}));
   EXPECT_EQ(Values(stack.R1), std::vector<long double>{1});
   EXPECT_TRUE(extremes.run.lines.empty());
-  EXPECT_FALSE(extremes.run.context.designError);
+  EXPECT_FALSE(extremes.run.workspace.designError);
 }
 
 TEST(FindExtremesTest, OddFunctionWithRootsAtTheOriginReducesFromPowerZMinusOne) {
   // F = C5 = 16w^5 - 20w^3 + 5w (z = 1, c = 3), Gr = 1: F' = 80w^4 - 60w^2 + 5, in y
   // 80y² - 60y + 5 with roots (3 ± √5)/8, the extremes cos²(2π/5) and cos²(π/5) of C5.
   EngineRun run(kChebyshev, 5);
-  Chebyshev(run.context.stack, 5);
+  Chebyshev(run.workspace.stack, 5);
   Polynomial G;
   G.degree = 5;
   G.cte = 1;
   G.a[5] = 1;
   ExtremeArray W{};
-  FindExtremes(run.context, run.limits, G, 1, 3, W);
+  FindExtremes(run.workspace, run.limits, G, 1, 3, W);
   const long double pi = std::acos(-1.0L);
   EXPECT_NEAR(W[1], std::cos(2 * pi / 5), 1e-17L);
   EXPECT_NEAR(W[2], std::cos(pi / 5), 1e-17L);
-  EXPECT_EQ(Values(run.context.stack.R0), (std::vector<long double>{5, -60, 80}));
+  EXPECT_EQ(Values(run.workspace.stack.R0), (std::vector<long double>{5, -60, 80}));
 }
 
 TEST(FindExtremesTest, NegativeRootWarnsAndStillGivesTheMagnitudesSquareRoot) {
@@ -180,7 +180,7 @@ TEST(FindExtremesTest, NegativeRootWarnsAndStillGivesTheMagnitudesSquareRoot) {
   EXPECT_EQ(extremes.run.lines, std::vector<std::string>{"* Invalid sequence of extremes"});
   EXPECT_NEAR(extremes.W[1], std::sqrt(0.5L), 1e-17L);
   EXPECT_EQ(extremes.W[2], 0);
-  EXPECT_FALSE(extremes.run.context.designError);
+  EXPECT_FALSE(extremes.run.workspace.designError);
 }
 
 TEST(FindExtremesTest, ComplexRootsWarnOncePerOffendingRoot) {

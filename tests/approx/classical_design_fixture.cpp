@@ -1,9 +1,8 @@
-#include "classical_design_fixture.h"
+#include "approx/classical_design_fixture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/recording_ui.h"
 #include "approx/characteristic_function.h"
 #include "approx/low_pass_optimization.h"
 #include "approx/order_capacity.h"
@@ -44,18 +43,17 @@ std::string KindName(ApproximationKind kind) {
   return "Irregular";
 }
 
-EngineRun::EngineRun(ApproximationKind kind, int order, long double Amax, long double Amin)
-    : ui(std::make_unique<testing::RecordingUi>()) {
-  context.log.sink = [this](const std::string& line) { lines.push_back(line); };
-  context.random.Seed(1);
+EngineRun::EngineRun(ApproximationKind kind, int order, long double Amax, long double Amin) {
+  workspace.log.sink = [this](const std::string& line) { lines.push_back(line); };
+  workspace.random.Seed(1);
   SetUpClassicalDesign(design, kind, order, Amax, Amin);
 }
 
 void EngineRun::PrepareStartingPoint() {
-  if (!CheckOrderCapacity(context, design)) return;
+  if (!CheckOrderCapacity(workspace, design)) return;
   if (!design.approximated) {
-    InitialApproximation(context, design.n, design.nx0, design.X);
-    InitialApproximation(context, design.n, design.ny0, design.Y);
+    InitialApproximation(workspace, design.n, design.nx0, design.X);
+    InitialApproximation(workspace, design.n, design.ny0, design.Y);
   }
   InitExtremeFrequencies(design.n, design.nx0, design.wx);
   InitExtremeFrequencies(design.n, design.ny0, design.wy);
@@ -63,8 +61,8 @@ void EngineRun::PrepareStartingPoint() {
 
 void EngineRun::Approximate() {
   PrepareStartingPoint();
-  if (context.designError) return;
-  ApproximateLowPass(context, limits, design);
+  if (workspace.designError) return;
+  ApproximateLowPass(workspace, limits, design);
 }
 
 bool EngineRun::Logged(const std::string& line) const {

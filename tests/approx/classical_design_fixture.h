@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/context.h"
-#include "app/design.h"
-#include "app/ui.h"
+#include "core/design.h"
 #include "numeric/precision_settings.h"
+#include "numeric/workspace.h"
 
 namespace velk::test {
 
@@ -20,7 +18,7 @@ void SetUpClassicalDesign(Design& design, ApproximationKind kind, int order, lon
 // "Butterworth", "Chebyshev", "InverseChebyshev", "Elliptic": names for parameterised tests.
 std::string KindName(ApproximationKind kind);
 
-// A fresh context (generator seeded with 1, as at start-up), the default precision limits and one
+// A fresh workspace (generator seeded with 1, as at start-up), the default precision limits and one
 // design, with every log line kept.
 struct EngineRun {
   EngineRun(ApproximationKind kind, int order, long double Amax = 1, long double Amin = 40);
@@ -39,8 +37,7 @@ struct EngineRun {
   // Index of the first log line equal to `line`, or -1.
   int LineIndex(const std::string& line) const;
 
-  std::unique_ptr<Ui> ui;  // a recording one; the engine never uses the windows
-  Context context{*ui};
+  Workspace workspace;
   std::vector<std::string> lines;
   PrecisionLimits limits;
   Design design;

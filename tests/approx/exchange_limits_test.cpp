@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "attenuation_fixture.h"
-#include "classical_design_fixture.h"
+#include "approx/classical_design_fixture.h"
+#include "support/attenuation.h"
 
 namespace velk {
 namespace {
@@ -31,7 +31,7 @@ TEST_P(BeyondReachTest, EndsWithASingularSystemAndNoPrototype) {
   const EllipticCase& c = GetParam();
   EngineRun run(kElliptic, c.order, 1, c.Amin);
   run.Approximate();
-  EXPECT_TRUE(run.context.designError);
+  EXPECT_TRUE(run.workspace.designError);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_EQ(run.lines.back(), "* Singular system of equations");
   EXPECT_FALSE(run.Logged("Normalizing LP filter..."));
@@ -54,7 +54,7 @@ TEST_P(BoundaryTest, FinishesWithStablePolesAndLimitsNearlyMet) {
   const EllipticCase& c = GetParam();
   EngineRun run(kElliptic, c.order, 1, c.Amin);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   if (c.order >= 10) {
     EXPECT_TRUE(run.Logged("* Precision not attained"));
   }

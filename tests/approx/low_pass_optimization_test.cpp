@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "approx/characteristic_function.h"
-#include "attenuation_fixture.h"
-#include "classical_design_fixture.h"
+#include "approx/classical_design_fixture.h"
+#include "support/attenuation.h"
 
 namespace velk {
 namespace {
@@ -46,7 +46,7 @@ TEST(ApproximateLowPassTest, ButterworthSolvesXEqualsYEqualsWToTheNInOnePass) {
   for (const int order : {1, 2, 5, 12}) {
     EngineRun run(kButterworth, order);
     run.Approximate();
-    ASSERT_FALSE(run.context.designError) << order;
+    ASSERT_FALSE(run.workspace.designError) << order;
     EXPECT_TRUE(IsMonomial(run.design.X, order)) << order;
     EXPECT_TRUE(IsMonomial(run.design.Y, order)) << order;
     EXPECT_EQ(Iterations(run), 1) << order;
@@ -57,7 +57,7 @@ TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYS
   for (int order = 1; order <= 12; ++order) {
     EngineRun run(kChebyshev, order);
     run.Approximate();
-    ASSERT_FALSE(run.context.designError) << order;
+    ASSERT_FALSE(run.workspace.designError) << order;
     const Design& d = run.design;
     EXPECT_TRUE(IsMonomial(d.Y, order)) << order;
     // X = C_n(w0·w)/alpha with C_n(w0) = alpha, so that X(1) = 1.
@@ -84,7 +84,7 @@ TEST(ApproximateLowPassTest, EllipticOrderTwoRunsUntilTheCoefficientsSettle) {
   // steady would leave a passband peak of about 1.0078 dB.
   EngineRun run(kElliptic, 2);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   EXPECT_EQ(run.design.wx[1], 0);
   EXPECT_EQ(run.design.wy[1], 0);
   EXPECT_GT(Iterations(run), 2);
@@ -95,11 +95,11 @@ TEST(ApproximateLowPassTest, EllipticOrderTwoRunsUntilTheCoefficientsSettle) {
 TEST(ApproximateLowPassTest, RepeatedRunStartsFromThePreviousOptimumAndSettlesInTwoPasses) {
   EngineRun run(kElliptic, 5);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   run.design.approximated = true;
   run.lines.clear();
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   EXPECT_FALSE(run.Logged("Initial approximation: w^(0)*C(5)(w)"));
   // The first pass compares with the frequencies reset to 1, so it is never stable.
   EXPECT_EQ(Iterations(run), 2);
@@ -111,8 +111,8 @@ TEST(ApproximateLowPassTest, SeveralPassesPerSideStillMeetTheLimitsInFewerAltern
   EngineRun thrice(kElliptic, 6, 0.5L, 60);
   thrice.limits.tikmax = 3;
   thrice.Approximate();
-  ASSERT_FALSE(once.context.designError);
-  ASSERT_FALSE(thrice.context.designError);
+  ASSERT_FALSE(once.workspace.designError);
+  ASSERT_FALSE(thrice.workspace.designError);
   EXPECT_LT(Iterations(thrice), Iterations(once));
   const test::BandExtremes extremes = test::MeasureBandExtremes(thrice.design);
   ASSERT_EQ(extremes.passbandMaxima.size(), 3u);
@@ -125,7 +125,7 @@ TEST(ApproximateLowPassTest, UnsettledAfterTimaxPassesWarnsAndStillBuildsTheProt
   EngineRun run(kElliptic, 5);
   run.limits.ttolo = 1e-30L;  // never reached
   run.Approximate();
-  EXPECT_FALSE(run.context.designError);
+  EXPECT_FALSE(run.workspace.designError);
   EXPECT_TRUE(run.Logged("* Precision not attained"));
   EXPECT_EQ(Iterations(run), run.limits.timax + 1);
   EXPECT_NEAR(test::AttenuationDb(run.design, 1), 1, 1e-8L);
@@ -142,7 +142,7 @@ TEST(ApproximateLowPassTest, SingularStopbandSideKeepsTheNewXAndTheOldY) {
   run.design.Y.a[0] = 1;
   const Polynomial heldY = run.design.Y;
   run.Approximate();
-  EXPECT_TRUE(run.context.designError);
+  EXPECT_TRUE(run.workspace.designError);
   EXPECT_TRUE(IsMonomial(run.design.X, 4));
   EXPECT_EQ(run.design.Y.degree, heldY.degree);
   EXPECT_EQ(run.design.Y.a, heldY.a);
@@ -162,8 +162,8 @@ TEST(OptimizeSideTest, SingularSystemLeavesFAsCalledAndTheFoundFrequencies) {
   ExtremeArray W{};
   InitExtremeFrequencies(4, 0, W);
   bool extremesStable = true;
-  OptimizeSide(run.context, run.limits, F, G, values, W, 4, 0, 10, extremesStable);
-  EXPECT_TRUE(run.context.designError);
+  OptimizeSide(run.workspace, run.limits, F, G, values, W, 4, 0, 10, extremesStable);
+  EXPECT_TRUE(run.workspace.designError);
   EXPECT_EQ(F.a, held.a);
   EXPECT_EQ(W[1], 0);
   EXPECT_EQ(W[2], 0);
@@ -175,7 +175,7 @@ TEST(ApproximateLowPassTest, RootFinderFailureIsKeptForTheDriver) {
   EngineRun run(kElliptic, 5);
   run.limits.timax = 1;
   run.Approximate();
-  EXPECT_TRUE(run.context.designError);
+  EXPECT_TRUE(run.workspace.designError);
   EXPECT_TRUE(run.Logged("* Roots did not converge"));
   EXPECT_FALSE(run.Logged("Normalizing LP filter..."));
   EXPECT_EQ(Iterations(run), -1);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "approx/classical_design_fixture.h"
 #include "approx/low_pass_optimization.h"
-#include "classical_design_fixture.h"
 
 namespace velk {
 namespace {
@@ -34,8 +34,8 @@ class OrderCapacityTest : public testing::TestWithParam<CapacityCase> {};
 TEST_P(OrderCapacityTest, RefusesOnlyOrdersBeyondTheBound) {
   const CapacityCase& c = GetParam();
   EngineRun run(c.kind, c.order);
-  EXPECT_EQ(CheckOrderCapacity(run.context, run.design), c.fits);
-  EXPECT_EQ(run.context.designError, !c.fits);
+  EXPECT_EQ(CheckOrderCapacity(run.workspace, run.design), c.fits);
+  EXPECT_EQ(run.workspace.designError, !c.fits);
   EXPECT_EQ(run.lines,
             c.fits ? std::vector<std::string>{} : std::vector<std::string>{"* Too high order"});
 }
@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
   EngineRun run(kElliptic, 30);
-  run.context.designError = false;
-  ApproximateLowPass(run.context, run.limits, run.design);  // X and Y were never set up
-  EXPECT_TRUE(run.context.designError);
+  run.workspace.designError = false;
+  ApproximateLowPass(run.workspace, run.limits, run.design);  // X and Y were never set up
+  EXPECT_TRUE(run.workspace.designError);
   EXPECT_EQ(run.lines, std::vector<std::string>{"* Too high order"});
   EXPECT_EQ(run.design.X.degree, 0);
   EXPECT_EQ(run.design.Es.degree, 0);
@@ -64,7 +64,7 @@ TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
 TEST(ApproximateLowPassTest, ButterworthReachesTheFinalDegreeForty) {
   EngineRun run(kButterworth, kMaxDegree);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   EXPECT_EQ(run.design.Es.degree, kMaxDegree);
   EXPECT_FALSE(run.Logged("* Imprecise polynomial reconstruction"));
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "attenuation_fixture.h"
-#include "classical_design_fixture.h"
+#include "approx/classical_design_fixture.h"
+#include "support/attenuation.h"
 
 namespace velk {
 namespace {
@@ -69,7 +69,7 @@ constexpr long double kFourDecimals = 0.5e-4L * std::numbers::sqrt2_v<long doubl
 TEST(DefaultWindowPrototypeTest, ButterworthPolesOnTheCircleOfRadiusEpsilonToMinusOneFifth) {
   EngineRun run(kButterworth, 5);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   const std::vector<Root> quoted = {{-1.1447L, 0},
                                     {-0.9261L, 0.6728L},
                                     {-0.9261L, -0.6728L},
@@ -82,7 +82,7 @@ TEST(DefaultWindowPrototypeTest, ButterworthPolesOnTheCircleOfRadiusEpsilonToMin
 TEST(DefaultWindowPrototypeTest, ChebyshevPolesAndOneDecibelAtBothMaximaAndTheEdge) {
   EngineRun run(kChebyshev, 5);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   const std::vector<Root> quoted = {{-0.2895L, 0},
                                     {-0.2342L, 0.6119L},
                                     {-0.2342L, -0.6119L},
@@ -98,7 +98,7 @@ TEST(DefaultWindowPrototypeTest, ChebyshevPolesAndOneDecibelAtBothMaximaAndTheEd
 TEST(DefaultWindowPrototypeTest, InverseChebyshevReachesFortyDecibelsAtBothStopbandMinima) {
   EngineRun run(kInverseChebyshev, 5);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   const test::BandExtremes extremes = test::MeasureBandExtremes(run.design);
   ASSERT_EQ(extremes.stopbandMinima.size(), 2u);
   for (const long double floor : extremes.stopbandMinima) EXPECT_NEAR(floor, 40, 1e-8L);
@@ -108,7 +108,7 @@ TEST(DefaultWindowPrototypeTest, InverseChebyshevReachesFortyDecibelsAtBothStopb
 TEST(DefaultWindowPrototypeTest, EllipticReachesBothLimitsTwiceAndOneDecibelAtTheEdge) {
   EngineRun run(kElliptic, 5);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   const test::BandExtremes extremes = test::MeasureBandExtremes(run.design);
   ASSERT_EQ(extremes.passbandMaxima.size(), 2u);
   ASSERT_EQ(extremes.stopbandMinima.size(), 2u);
@@ -129,7 +129,7 @@ TEST_P(ClosedFormPolesTest, PolesMatchTheClosedForm) {
   const ClosedFormCase& c = GetParam();
   EngineRun run(c.kind, c.order, c.Amax, 40);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   const long double epsilon = run.design.epsilon;
   const std::vector<Root> expected = c.kind == kButterworth ? ButterworthPoles(c.order, epsilon)
                                                             : ChebyshevPoles(c.order, epsilon);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(ButterworthAndChebyshev, ClosedFormPolesTest,
 TEST(BuildPrototypeTest, ButterworthHasFEqualSToTheNAndAConstantP) {
   EngineRun run(kButterworth, 4);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   const Design& d = run.design;
   EXPECT_EQ(d.Fs.degree, 4);
   EXPECT_EQ(d.Fs.cte, 1);
@@ -179,7 +179,7 @@ TEST(BuildPrototypeTest, EvenEllipticAndInverseChebyshevHaveEqualDegreesAndEMult
   for (const ApproximationKind kind : {kElliptic, kInverseChebyshev}) {
     EngineRun run(kind, 6);
     run.Approximate();
-    ASSERT_FALSE(run.context.designError) << test::KindName(kind);
+    ASSERT_FALSE(run.workspace.designError) << test::KindName(kind);
     const Design& d = run.design;
     EXPECT_EQ(d.Fs.degree, 6);
     EXPECT_EQ(d.Ps.degree, 6);
@@ -192,7 +192,7 @@ TEST(BuildPrototypeTest, OddOrderAttenuationZerosIncludeTheOrigin) {
   for (const ApproximationKind kind : {kChebyshev, kElliptic}) {
     EngineRun run(kind, 5);
     run.Approximate();
-    ASSERT_FALSE(run.context.designError);
+    ASSERT_FALSE(run.workspace.designError);
     int atOrigin = 0;
     for (int k = 1; k <= run.design.Fs.degree; ++k) {
       if (run.design.FsRoots.re[k] == 0 && run.design.FsRoots.im[k] == 0) ++atOrigin;
@@ -204,7 +204,7 @@ TEST(BuildPrototypeTest, OddOrderAttenuationZerosIncludeTheOrigin) {
 TEST(BuildPrototypeTest, LogsEveryStepInOrder) {
   EngineRun run(kElliptic, 5);
   run.Approximate();
-  ASSERT_FALSE(run.context.designError);
+  ASSERT_FALSE(run.workspace.designError);
   const std::vector<std::string> steps = {"Optimizing characteristic function...",
                                           "Polynomial X(w):",
                                           "Polynomial Y(w):",
@@ -233,8 +233,8 @@ TEST(BuildPrototypeTest, LogsEveryStepInOrder) {
 struct EdgeRun {
   EdgeRun(const std::vector<long double>& alphaX, const std::vector<long double>& Yr)
       : run(kElliptic, 3) {
-    Set(run.context.stack.R0, alphaX);
-    Set(run.context.stack.R1, Yr);
+    Set(run.workspace.stack.R0, alphaX);
+    Set(run.workspace.stack.R1, Yr);
   }
   static void Set(Polynomial& p, const std::vector<long double>& a) {
     p = Polynomial{};
@@ -255,8 +255,8 @@ TEST(NormalizeEdgeTest, MovesTheCrossingOfAlphaXAndYrToOne) {
   const std::vector<long double> alphaX = {0, -6, 0, 8};
   const std::vector<long double> Yr = {1, 0, 0.5L};
   EdgeRun edge(alphaX, Yr);
-  NormalizeEdge(edge.run.context, edge.run.limits);
-  ASSERT_FALSE(edge.run.context.designError);
+  NormalizeEdge(edge.run.workspace, edge.run.limits);
+  ASSERT_FALSE(edge.run.workspace.designError);
   EXPECT_TRUE(edge.run.lines.empty());
 
   // The crossing by bisection of 8w³ - 0.5w² - 6w - 1 on [0.9, 1.1].
@@ -272,7 +272,7 @@ TEST(NormalizeEdgeTest, MovesTheCrossingOfAlphaXAndYrToOne) {
   Polynomial before1;
   EdgeRun::Set(before0, alphaX);
   EdgeRun::Set(before1, Yr);
-  const PolyStack& s = edge.run.context.stack;
+  const PolyStack& s = edge.run.workspace.stack;
   EXPECT_NEAR(EdgeRun::Value(s.R0, 1) / EdgeRun::Value(s.R1, 1), 1, 1e-15L);
   for (const long double w : {0.2L, 0.5L, 0.8L, 1.5L}) {
     EXPECT_NEAR(EdgeRun::Value(s.R0, w) / EdgeRun::Value(s.R1, w),
@@ -286,11 +286,11 @@ TEST(NormalizeEdgeTest, ButterworthEdgeIsAlphaToTheMinusOneOverN) {
   // alpha·w^4 against Yr = 1: w0 = alpha^(-1/4), after which R1's multiplier is alpha.
   const long double alpha = 14.018304L;
   EdgeRun edge({0, 0, 0, 0, 1}, {1});
-  edge.run.context.stack.R0.cte = alpha;
-  NormalizeEdge(edge.run.context, edge.run.limits);
-  ASSERT_FALSE(edge.run.context.designError);
-  EXPECT_NEAR(edge.run.context.stack.R1.cte, alpha, 1e-15L * alpha);
-  EXPECT_EQ(edge.run.context.stack.R0.cte, alpha);
+  edge.run.workspace.stack.R0.cte = alpha;
+  NormalizeEdge(edge.run.workspace, edge.run.limits);
+  ASSERT_FALSE(edge.run.workspace.designError);
+  EXPECT_NEAR(edge.run.workspace.stack.R1.cte, alpha, 1e-15L * alpha);
+  EXPECT_EQ(edge.run.workspace.stack.R0.cte, alpha);
 }
 
 TEST(NormalizeEdgeTest, ZeroDerivativeOrNoCrossingIsReportedAndLeavesTheRegisters) {
@@ -306,10 +306,10 @@ TEST(NormalizeEdgeTest, ZeroDerivativeOrNoCrossingIsReportedAndLeavesTheRegister
   };
   for (const Case& c : cases) {
     EdgeRun edge(c.alphaX, c.Yr);
-    NormalizeEdge(edge.run.context, edge.run.limits);
-    EXPECT_TRUE(edge.run.context.designError) << c.what;
+    NormalizeEdge(edge.run.workspace, edge.run.limits);
+    EXPECT_TRUE(edge.run.workspace.designError) << c.what;
     EXPECT_EQ(edge.run.lines, std::vector<std::string>{"* Passband edge not found"}) << c.what;
-    const PolyStack& s = edge.run.context.stack;
+    const PolyStack& s = edge.run.workspace.stack;
     for (std::size_t i = 0; i < c.alphaX.size(); ++i) EXPECT_EQ(s.R0.a[i], c.alphaX[i]) << c.what;
     for (std::size_t i = 0; i < c.Yr.size(); ++i) EXPECT_EQ(s.R1.a[i], c.Yr[i]) << c.what;
   }
@@ -320,8 +320,8 @@ TEST(BuildPrototypeTest, EdgeNotFoundStopsBeforeFAndP) {
   EngineRun run(kElliptic, 2);
   EdgeRun::Set(run.design.X, {1, 0, 1});
   EdgeRun::Set(run.design.Y, {0, 0, 1});
-  BuildPrototype(run.context, run.limits, run.design, 3);
-  EXPECT_TRUE(run.context.designError);
+  BuildPrototype(run.workspace, run.limits, run.design, 3);
+  EXPECT_TRUE(run.workspace.designError);
   EXPECT_EQ(run.lines,
             (std::vector<std::string>{"Normalizing LP filter...", "* Passband edge not found"}));
 }
@@ -335,13 +335,14 @@ TEST(SolveFeldtkellerTest, RootYZeroGivesAPoleAtTheOrigin) {
   EdgeRun::Set(F, {0, 1, 0, 1});
   EdgeRun::Set(P, {0, 1});
   Polynomial E;
-  SolveFeldtkeller(run.context, run.limits, F, P, E);
-  ASSERT_FALSE(run.context.designError);
+  SolveFeldtkeller(run.workspace, run.limits, F, P, E);
+  ASSERT_FALSE(run.workspace.designError);
   const long double a = std::sqrt((std::sqrt(2.0L) - 1) / 2);
   const long double b = std::sqrt((std::sqrt(2.0L) + 1) / 2);
   std::vector<Root> poles;
   for (int k = 1; k <= 3; ++k) {
-    poles.emplace_back(run.context.stack.scratchRoots.re[k], run.context.stack.scratchRoots.im[k]);
+    poles.emplace_back(run.workspace.stack.scratchRoots.re[k],
+                       run.workspace.stack.scratchRoots.im[k]);
   }
   EXPECT_LT(WorstDistance(poles, {{0, 0}, {-a, b}, {-a, -b}}), 1e-17L);
   EXPECT_TRUE(std::find(poles.begin(), poles.end(), Root(0, 0)) != poles.end()) << "exactly 0";

@@ -9,13 +9,13 @@
 #include <cstdlib>
 
 #include "biquad/cascade_design.h"
-#include "biquad/circuit_window.h"
 #include "biquad/paint_pairing.h"
 #include "biquad/pairing_command.h"
 #include "biquad/pairing_help.h"
-#include "biquad/pairing_window.h"
-#include "biquad_designs.h"
-#include "gui_events.h"
+#include "biquad/windows/circuit_window.h"
+#include "biquad/windows/pairing_window.h"
+#include "support/biquad_designs.h"
+#include "support/gui_events.h"
 
 namespace velk {
 namespace {
@@ -81,7 +81,7 @@ struct PairingWindowFixture : ::testing::Test {
 
   Design design = TwelvePoles();
   PairingState state;
-  testing::KeptLog kept;
+  testing::CapturedLog kept;
   PlotSettings settings;  // the parameters window's defaults: 0.2 to 5 rad/s, 299 segments, log
   PlotScales scales = testing::MakeScales(0.2L, 5, 299, true);
   ResponseCache cache;

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/text_conversion.h"
-#include "biquad_designs.h"
+#include "core/text_conversion.h"
 #include "numeric/complex_arithmetic.h"
 #include "response/plot_colors.h"
-#include "response/recording_canvas.h"
+#include "support/biquad_designs.h"
+#include "support/recording_canvas.h"
 
 namespace velk {
 namespace {
 
 using testing::Assign;
-using testing::KeptLog;
+using testing::CapturedLog;
 using testing::MakeDesign;
 using testing::MakeScales;
 using testing::MakeSettings;
@@ -37,7 +37,7 @@ struct Cascade : ::testing::Test {
     return DesignCascade(canvas, kept.log, d, settings, scales, cache);
   }
 
-  KeptLog kept;
+  CapturedLog kept;
   RecordingCanvas canvas{852, 675};
   PlotScales scales;
   ResponseCache cache;

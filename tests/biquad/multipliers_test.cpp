@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/design_table.h"
-#include "biquad/compute_multipliers.h"
 #include "biquad/section_multipliers.h"
-#include "biquad_designs.h"
+#include "core/design_table.h"
 #include "numeric/complex_arithmetic.h"
+#include "output/compute_multipliers.h"
+#include "support/biquad_designs.h"
+#include "support/temp_directory.h"
 
 namespace velk {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::KeptLog;
+using testing::CapturedLog;
 
 BiquadSection MakeSection(long double a2, long double a1, long double a0, long double b2,
                           long double b1, long double b0) {
@@ -117,10 +118,8 @@ TEST(SectionMultipliers, TheStructureRealisesTheSectionWithInvertedSign) {
 // ---------------------------------------------------------------------------------------------
 // The multipliers of a whole cascade: log and "mul" file.
 
-struct MultipliersFixture : ::testing::Test {
-  MultipliersFixture() {
-    std::string pattern = (fs::temp_directory_path() / "velk-mul-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
+struct MultipliersFixture : ::testing::Test, testing::TempDirectory {
+  MultipliersFixture() : testing::TempDirectory("velk-mul") {
     table.designCount = 5;
     Design& d = table.designs[1];
     d.title = "notch";
@@ -137,15 +136,7 @@ struct MultipliersFixture : ::testing::Test {
     // Pole 0.5, zero -1, gain 0.25: F = 0.5, B = 0.5, H = 0.25.
     d.sections[3] = MakeSection(0, 1, -0.5L, 0, 0.25L, 0.25L);
   }
-  ~MultipliersFixture() override { fs::remove_all(dir); }
-
-  std::string Read(const std::string& name) const {
-    std::ifstream in(fs::path(dir) / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  std::string dir;
-  KeptLog kept;
+  CapturedLog kept;
   DesignTable table;
 };
 
@@ -211,7 +202,7 @@ TEST_F(MultipliersFixture, DesignsWithoutDigitalCascadeOrFileNameWriteNothing) {
   for (const Case& c : cases) {
     DesignTable copy = table;
     c.arrange(copy.designs[1]);
-    KeptLog log;
+    CapturedLog log;
     EXPECT_FALSE(ComputeMultipliers(log.log, copy, 1, dir)) << c.name;
     EXPECT_EQ(log.lines, c.log) << c.name;
     EXPECT_TRUE(fs::is_empty(dir)) << c.name;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "biquad_designs.h"
+#include "support/biquad_designs.h"
 
 namespace velk {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "biquad/biquad_structure.h"
 #include "biquad/paint_pairing.h"
-#include "biquad_designs.h"
 #include "response/plot_colors.h"
-#include "response/recording_canvas.h"
+#include "support/biquad_designs.h"
+#include "support/recording_canvas.h"
 
 namespace velk {
 namespace {

@@ -11,9 +11,9 @@
 #include "app/main_window.h"
 #include "app/messages_window.h"
 #include "app/qt_application.h"
-#include "design/approximation_window.h"
-#include "design/highpass_limits_window.h"
-#include "design/lowpass_limits_window.h"
+#include "design/windows/approximation_window.h"
+#include "design/windows/highpass_limits_window.h"
+#include "design/windows/lowpass_limits_window.h"
 #include "platform/radio_group.h"
 
 namespace velk {
@@ -58,7 +58,7 @@ TEST_F(ApproximationWindowFixture, ShowsTheDefaultsOfDesignOne) {
 }
 
 TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
-  Design& third = app.context.table.designs[2];
+  Design& third = app.session.table.designs[2];
   third.order = 7;
   third.Amin = 55.5L;
   third.title = "third";
@@ -66,7 +66,7 @@ TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
 
   Retype(w.tnumber, QStringLiteral("3"));
 
-  EXPECT_EQ(app.context.table.currentDesign, 2);
+  EXPECT_EQ(app.session.table.currentDesign, 2);
   EXPECT_EQ(w.torder->text(), QStringLiteral("7"));
   EXPECT_EQ(w.tamin->text(), QStringLiteral("55.5"));
   EXPECT_EQ(w.tsampling->text(), QStringLiteral("10"));
@@ -76,7 +76,7 @@ TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
 }
 
 TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeClearsItAndShowsItsLimits) {
-  Design& second = app.context.table.designs[1];
+  Design& second = app.session.table.designs[1];
   second.filterType = kHighPass;
   second.approximated = true;
 
@@ -101,11 +101,11 @@ TEST_F(ApproximationWindowFixture, AnEmptyDesignNumberIsReportedAndChangesNothin
   w.tnumber->selectAll();
   QTest::keyClick(w.tnumber, Qt::Key_Backspace);
   EXPECT_TRUE(report.contains(QStringLiteral("''"))) << report.toStdString();
-  EXPECT_EQ(app.context.table.currentDesign, 1);
+  EXPECT_EQ(app.session.table.currentDesign, 1);
 }
 
 TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPolynomials) {
-  Design& d = app.context.table.Current();
+  Design& d = app.session.table.Current();
   d.approximated = true;
   d.biquadsDesigned = true;
   d.X.degree = 5;
@@ -122,7 +122,7 @@ TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPoly
 
 TEST_F(ApproximationWindowFixture, LeavingTheTitleStoresIt) {
   Retype(w.ttitle, QStringLiteral("my lowpass"));
-  EXPECT_EQ(app.context.table.Current().title, "my lowpass");
+  EXPECT_EQ(app.session.table.Current().title, "my lowpass");
 }
 
 }  // namespace

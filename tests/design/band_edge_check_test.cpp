@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text_conversion.h"
-#include "design/frequency_unit.h"
+#include "core/frequency_unit.h"
+#include "core/text_conversion.h"
 #include "design/transform_fixture.h"
 
 namespace velk {

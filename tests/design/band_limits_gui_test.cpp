@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "design/bandpass_limits_window.h"
-#include "design/bandreject_limits_window.h"
-#include "design/highpass_limits_window.h"
-#include "design/lowpass_limits_window.h"
+#include "design/windows/bandpass_limits_window.h"
+#include "design/windows/bandreject_limits_window.h"
+#include "design/windows/highpass_limits_window.h"
+#include "design/windows/lowpass_limits_window.h"
 
 namespace velk {
 namespace {

@@ -5,23 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/recording_ui.h"
-#include "app/start_up.h"
-#include "app/text_conversion.h"
+#include "core/text_conversion.h"
+#include "support/recording_ui.h"
 
 namespace velk {
 namespace {
 
-using testing::RecordingContext;
+using testing::RecordingSession;
 
 struct DesignCommandFixture : ::testing::Test {
   DesignCommandFixture() {
-    FirstActivation(r.context);
     r.lines.clear();
     r.ui.actions.clear();
   }
-  DesignOutcome Design() { return DesignCommand(r.context, inputs); }
-  velk::Design& current() { return r.context.table.Current(); }
+  DesignOutcome Design() { return DesignCommand(r.session, inputs); }
+  velk::Design& current() { return r.session.table.Current(); }
   bool Logged(const std::string& line) const {
     return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
   }
@@ -30,7 +28,7 @@ struct DesignCommandFixture : ::testing::Test {
     const auto it = std::find(r.lines.begin(), r.lines.end(), line);
     return it == r.lines.end() ? -1 : it - r.lines.begin();
   }
-  RecordingContext r;
+  RecordingSession r;
   DesignInputs inputs;
 };
 
@@ -203,7 +201,7 @@ TEST_F(DesignCommandFixture, RefusedInputsLeaveTheDesignAsItWas) {
     DesignInputs bad = inputs;
     c.change(bad);
     r.lines.clear();
-    EXPECT_EQ(DesignCommand(r.context, bad), DesignOutcome::kRefused);
+    EXPECT_EQ(DesignCommand(r.session, bad), DesignOutcome::kRefused);
     ASSERT_EQ(r.lines.size(), 1u);
     EXPECT_EQ(r.lines[0].back(), '.');
     EXPECT_TRUE(current().approximated);

@@ -6,9 +6,8 @@
 #include <cmath>
 #include <complex>
 
-#include "app/recording_ui.h"
-#include "app/start_up.h"
 #include "design/design_command.h"
+#include "support/recording_ui.h"
 
 namespace velk {
 namespace {
@@ -51,8 +50,7 @@ class DesignResponse : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DesignResponse, AttenuationIsAmaxAtEveryTypedPassbandEdge) {
   const Case c = GetParam();
-  testing::RecordingContext r;
-  FirstActivation(r.context);
+  testing::RecordingSession r;
   DesignInputs inputs;
   inputs.approximation.filterType = c.filterType;
   inputs.approximation.approximation = c.approximation;
@@ -62,8 +60,8 @@ TEST_P(DesignResponse, AttenuationIsAmaxAtEveryTypedPassbandEdge) {
   inputs.approximation.amax = "0.5";
   inputs.approximation.amin = "50";
   inputs.frequencyUnit = c.unit;
-  ASSERT_EQ(DesignCommand(r.context, inputs), DesignOutcome::kDesigned);
-  const Design& d = r.context.table.Current();
+  ASSERT_EQ(DesignCommand(r.session, inputs), DesignOutcome::kDesigned);
+  const Design& d = r.session.table.Current();
 
   // The typed passband edges (defaults of the limits windows) in rad/s.
   const long double unit = c.unit == kUnitHertz ? kTwoPi : 1.0L;

@@ -2,29 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "app/recording_ui.h"
-#include "app/start_up.h"
-#include "app/text_conversion.h"
+#include "core/text_conversion.h"
+#include "support/recording_ui.h"
 
 namespace velk {
 namespace {
 
 using testing::Hidden;
-using testing::RecordingContext;
+using testing::RecordingSession;
 using testing::Shown;
 using Actions = std::vector<testing::RecordingUi::Action>;
 
 struct SelectionFixture : ::testing::Test {
   SelectionFixture() {
-    FirstActivation(r.context);
     r.lines.clear();
     r.ui.actions.clear();
   }
-  RecordingContext r;
+  RecordingSession r;
 };
 
 TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
-  Design& third = r.context.table.designs[2];
+  Design& third = r.session.table.designs[2];
   third.filterType = kBandPass;
   third.approximation = kElliptic;
   third.order = 7;
@@ -34,10 +32,10 @@ TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
   third.Amin = 60;
   third.title = "notch";
 
-  const auto settings = SelectDesign(r.context, "3");
+  const auto settings = SelectDesign(r.session, "3");
 
   ASSERT_TRUE(settings.has_value());
-  EXPECT_EQ(r.context.table.currentDesign, 2);
+  EXPECT_EQ(r.session.table.currentDesign, 2);
   EXPECT_EQ(settings->filterType, kBandPass);
   EXPECT_EQ(settings->approximation, kElliptic);
   EXPECT_EQ(settings->order, "7");
@@ -51,32 +49,32 @@ TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
 }
 
 TEST_F(SelectionFixture, NumbersOutsideTheTableKeepThePreviousDesign) {
-  SelectDesign(r.context, "2");
+  SelectDesign(r.session, "2");
   r.ui.actions.clear();
   for (const char* text : {"0", "6", "-1", "99"}) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(SelectDesign(r.context, text).has_value());
-    EXPECT_EQ(r.context.table.currentDesign, 1);
+    EXPECT_FALSE(SelectDesign(r.session, text).has_value());
+    EXPECT_EQ(r.session.table.currentDesign, 1);
   }
   EXPECT_TRUE(r.ui.actions.empty());
 }
 
 TEST_F(SelectionFixture, ATextThatIsNotANumberChangesNothing) {
-  SelectDesign(r.context, "2");
-  EXPECT_THROW(SelectDesign(r.context, ""), NotANumber);
-  EXPECT_THROW(SelectDesign(r.context, "x"), NotANumber);
-  EXPECT_EQ(r.context.table.currentDesign, 1);
+  SelectDesign(r.session, "2");
+  EXPECT_THROW(SelectDesign(r.session, ""), NotANumber);
+  EXPECT_THROW(SelectDesign(r.session, "x"), NotANumber);
+  EXPECT_EQ(r.session.table.currentDesign, 1);
 }
 
 TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {
-  Design& d = r.context.table.Current();
+  Design& d = r.session.table.Current();
   d.approximated = true;
   d.biquadsDesigned = true;
   d.Es.degree = 5;
   d.X.degree = 5;
   d.order = 5;
 
-  ClearDesign(r.context);
+  ClearDesign(r.session);
 
   EXPECT_FALSE(d.approximated);
   EXPECT_FALSE(d.biquadsDesigned);
@@ -87,11 +85,11 @@ TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {
 }
 
 TEST_F(SelectionFixture, TitlesAreStoredAndCutToFiftyNineCharacters) {
-  StoreTitle(r.context, "lowpass A");
-  EXPECT_EQ(r.context.table.Current().title, "lowpass A");
-  StoreTitle(r.context, std::string(70, 't'));
-  EXPECT_EQ(r.context.table.Current().title, std::string(59, 't'));
-  EXPECT_EQ(r.context.table.designs[1].title, "filter2");
+  StoreTitle(r.session, "lowpass A");
+  EXPECT_EQ(r.session.table.Current().title, "lowpass A");
+  StoreTitle(r.session, std::string(70, 't'));
+  EXPECT_EQ(r.session.table.Current().title, std::string(59, 't'));
+  EXPECT_EQ(r.session.table.designs[1].title, "filter2");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/text_conversion.h"
-#include "design/frequency_unit.h"
+#include "core/frequency_unit.h"
+#include "core/text_conversion.h"
 #include "design/prewarp.h"
 
 namespace velk {

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_ui.h"
-#include "app/start_up.h"
-#include "app/text_conversion.h"
-#include "approx/attenuation_fixture.h"
+#include "core/text_conversion.h"
 #include "design/design_command.h"
 #include "design/irregular_settings.h"
+#include "support/attenuation.h"
+#include "support/recording_ui.h"
 
 namespace velk {
 namespace {
@@ -25,17 +24,16 @@ constexpr long double kToleranceDb = 1e-8L;
 // window is showing the elliptic starting point and waits for "Complete design".
 struct IrregularDesign : ::testing::Test {
   void SetUpDesign(const char* order) {
-    FirstActivation(r.context);
     inputs.approximation.approximation = kIrregular;
     inputs.approximation.order = order;
-    ASSERT_EQ(DesignCommand(r.context, inputs), DesignOutcome::kAwaitingIrregular);
+    ASSERT_EQ(DesignCommand(r.session, inputs), DesignOutcome::kAwaitingIrregular);
     r.lines.clear();
   }
   bool Logged(const std::string& line) const {
     return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
   }
-  Design& d() { return r.context.table.Current(); }
-  testing::RecordingContext r;
+  Design& d() { return r.session.table.Current(); }
+  testing::RecordingSession r;
   DesignInputs inputs;
   IrregularSettings s;
 };
@@ -62,22 +60,22 @@ TEST_P(IrregularDesignCase, EveryExtremeReachesTheAttenuationTyped) {
   const IrregularCase& c = GetParam();
   SetUpDesign(c.order);
   s.tpx = c.tpx;
-  s = SetRootsX(d(), r.context.log, s);
+  s = SetRootsX(d(), r.session.log, s);
   s.tpy = c.tpy;
-  s = SetRootsY(d(), r.context.log, s);
+  s = SetRootsY(d(), r.session.log, s);
   for (std::size_t i = 0; i < c.passband.size(); ++i) {
     s.tchangefx = std::to_string(i + 1);
     s.tchangeAx = c.passband[i];
-    s = SetAx(d(), r.context.log, s);
+    s = SetAx(d(), r.session.log, s);
   }
   for (std::size_t i = 0; i < c.stopband.size(); ++i) {
     s.tchangefy = std::to_string(i + 1);
     s.tchangeAy = c.stopband[i];
-    s = SetAy(d(), r.context.log, s);
+    s = SetAy(d(), r.session.log, s);
   }
   ASSERT_TRUE(r.lines.empty()) << r.lines.front();
 
-  ASSERT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kDesigned);
+  ASSERT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kDesigned);
   EXPECT_FALSE(Logged("* Precision not attained"));
   EXPECT_EQ(r.lines.back(), "Design complete");
 
@@ -138,8 +136,8 @@ TEST_F(IrregularDesign, AnImpossibleSetOfExtremesEndsAsNotPossible) {
   SetUpDesign("5");
   s.tchangefx = "1";
   s.tchangeAx = "0";
-  SetAx(d(), r.context.log, s);
-  EXPECT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kNotPossible);
+  SetAx(d(), r.session.log, s);
+  EXPECT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kNotPossible);
   EXPECT_EQ(r.lines.back(), "* The specified design was not possible");
   EXPECT_FALSE(d().approximated);
 }
@@ -164,11 +162,11 @@ TEST_F(IrregularDesign, BadEntriesAreRefusedBeforeTheRun) {
   SetUpDesign("5");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    r.context.table.currentDesign = 0;
+    r.session.table.currentDesign = 0;
     DesignInputs spoilt = inputs;
-    c.spoil(spoilt, r.context.table);
+    c.spoil(spoilt, r.session.table);
     r.lines.clear();
-    EXPECT_EQ(CompleteDesign(r.context, spoilt), DesignOutcome::kRefused);
+    EXPECT_EQ(CompleteDesign(r.session, spoilt), DesignOutcome::kRefused);
     EXPECT_EQ(r.lines, std::vector<std::string>{c.message});
     EXPECT_FALSE(d().approximated);
   }
@@ -177,19 +175,19 @@ TEST_F(IrregularDesign, BadEntriesAreRefusedBeforeTheRun) {
 TEST_F(IrregularDesign, APrecisionEntryThatIsNotANumberStopsBeforeTheRun) {
   SetUpDesign("5");
   inputs.precision.ttolo = "tight";
-  EXPECT_THROW(CompleteDesign(r.context, inputs), NotANumber);
+  EXPECT_THROW(CompleteDesign(r.session, inputs), NotANumber);
   EXPECT_TRUE(r.lines.empty());
 }
 
 TEST_F(IrregularDesign, ARepeatedRunStartsFromThePreviousOptimum) {
   SetUpDesign("5");
-  ASSERT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kDesigned);
+  ASSERT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kDesigned);
   EXPECT_TRUE(Logged("X(w): "));
   s.tchangefy = "1";
   s.tchangeAy = "50";
-  SetAy(d(), r.context.log, s);
+  SetAy(d(), r.session.log, s);
   r.lines.clear();
-  ASSERT_EQ(CompleteDesign(r.context, inputs), DesignOutcome::kDesigned);
+  ASSERT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kDesigned);
   EXPECT_FALSE(Logged("X(w): "));  // editing an extreme keeps the design's X and Y
   const test::BandExtremes extremes = test::MeasureBandExtremes(d());
   ASSERT_EQ(extremes.stopbandMinima.size(), 2u);

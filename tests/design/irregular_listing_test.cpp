@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_ui.h"
-#include "app/start_up.h"
 #include "design/design_command.h"
 #include "design/irregular_settings.h"
+#include "support/recording_ui.h"
 
 namespace velk {
 namespace {
@@ -19,22 +18,21 @@ using Lines = std::vector<std::string>;
 // Design 1 after the first Design press with "Irregular" selected: Amax 1 dB, Amin 40 dB.
 struct IrregularListing : ::testing::Test {
   IrregularListing() {
-    FirstActivation(r.context);
     DesignInputs inputs;
     inputs.approximation.approximation = kIrregular;
     inputs.approximation.order = "5";
-    if (DesignCommand(r.context, inputs) != DesignOutcome::kAwaitingIrregular) {
+    if (DesignCommand(r.session, inputs) != DesignOutcome::kAwaitingIrregular) {
       ADD_FAILURE() << "the irregular design did not wait for its extremes";
     }
     r.lines.clear();
   }
-  Design& d() { return r.context.table.Current(); }
+  Design& d() { return r.session.table.Current(); }
   Lines List() {
     r.lines.clear();
-    ListExtremes(d(), r.context.log);
+    ListExtremes(d(), r.session.log);
     return r.lines;
   }
-  testing::RecordingContext r;
+  testing::RecordingSession r;
 };
 
 TEST_F(IrregularListing, TheEllipticStartListsAmaxAndAminAtEveryExtreme) {
@@ -46,13 +44,13 @@ TEST_F(IrregularListing, ZerosListAsZeroDecibelsAndInfinity) {
   IrregularSettings s;
   s.tchangefx = "2";
   s.tchangeAx = "0";  // a double attenuation zero, from a negative value
-  s = SetAx(d(), r.context.log, s);
+  s = SetAx(d(), r.session.log, s);
   s.tchangefy = "2";
   s.tchangeAy = "1000";  // a double transmission zero, from a negative value
-  s = SetAy(d(), r.context.log, s);
+  s = SetAy(d(), r.session.log, s);
   s.tchangefy = "1";
   s.tfyto = "0.5";  // 10·log10(1 + (√9999/0.5)²) = 46.020274 dB
-  SetFy(d(), r.context.log, s);
+  SetFy(d(), r.session.log, s);
 
   EXPECT_EQ(List(), (Lines{"Extremes of X(w):", "fx(1)=1 (1 dB)", "fx(2)=0 (0 dB)",
                            "Extremes of Y(w):", "fy(1)=0.5 (46.0203 dB)", "fy(2)=0 (infinity)"}));
@@ -61,15 +59,15 @@ TEST_F(IrregularListing, ZerosListAsZeroDecibelsAndInfinity) {
 TEST_F(IrregularListing, ASideWithoutExtremesListsOnlyItsHeading) {
   IrregularSettings s;
   s.tpx = "5";
-  SetRootsX(d(), r.context.log, s);
+  SetRootsX(d(), r.session.log, s);
   s.tpy = "3";
-  SetRootsY(d(), r.context.log, s);
+  SetRootsY(d(), r.session.log, s);
   EXPECT_EQ(List(), (Lines{"Extremes of X(w):", "Extremes of Y(w):", "fy(1)=-1 (40 dB)"}));
 }
 
 TEST(IrregularHelpText, LogsTheSixteenLinesOfTheHelp) {
-  testing::RecordingContext r;
-  IrregularHelp(r.context.log);
+  testing::RecordingSession r;
+  IrregularHelp(r.session.log);
   EXPECT_EQ(
       r.lines,
       (Lines{

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_conversion.h"
+#include "core/text_conversion.h"
 #include "design/transform_fixture.h"
 
 namespace velk {

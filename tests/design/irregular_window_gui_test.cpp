@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_ui.h"
-#include "app/start_up.h"
 #include "design/design_command.h"
 #include "design/irregular_design.h"
 #include "design/irregular_listing.h"
 #include "design/irregular_settings.h"
-#include "design/irregular_window.h"
+#include "design/windows/irregular_window.h"
 #include "platform/error_report.h"
+#include "support/recording_ui.h"
 
 namespace velk {
 namespace {
@@ -51,14 +50,13 @@ TEST(IrregularWindow, ShowsItsControlsWithTheirLabelsAndDefaults) {
 // as the design command's irregular branch shows it.
 struct IrregularWindowSession : ::testing::Test {
   IrregularWindowSession() {
-    FirstActivation(r.context);
     inputs.approximation.approximation = kIrregular;
     inputs.approximation.order = "6";
-    if (DesignCommand(r.context, inputs) != DesignOutcome::kAwaitingIrregular) {
+    if (DesignCommand(r.session, inputs) != DesignOutcome::kAwaitingIrregular) {
       ADD_FAILURE() << "the irregular design did not wait for its extremes";
     }
-    Design& d = r.context.table.Current();
-    w.Load(ShowExtremes(d, r.context.log, ShowRootCounts(d, w.Settings())));
+    Design& d = r.session.table.Current();
+    w.Load(ShowExtremes(d, r.session.log, ShowRootCounts(d, w.Settings())));
     Wire();
     r.lines.clear();
     w.show();
@@ -71,7 +69,7 @@ struct IrregularWindowSession : ::testing::Test {
     const auto edit = [this](Operation operation) {
       return [this, operation] {
         RunReportingErrors(
-            &w, [&] { w.Load(operation(r.context.table.Current(), r.context.log, w.Settings())); });
+            &w, [&] { w.Load(operation(r.session.table.Current(), r.session.log, w.Settings())); });
       };
     };
     w.tpxExit = edit(SetRootsX);
@@ -82,20 +80,20 @@ struct IrregularWindowSession : ::testing::Test {
     w.tchangefyExit = edit(ShowFy);
     w.tfytoExit = edit(SetFy);
     w.tchangeAyExit = edit(SetAy);
-    w.blistfClick = [this] { ListExtremes(r.context.table.Current(), r.context.log); };
+    w.blistfClick = [this] { ListExtremes(r.session.table.Current(), r.session.log); };
     w.bcompleteClick = [this] {
-      RunReportingErrors(&w, [this] { CompleteDesign(r.context, inputs); });
+      RunReportingErrors(&w, [this] { CompleteDesign(r.session, inputs); });
     };
-    w.bhelpirClick = [this] { IrregularHelp(r.context.log); };
+    w.bhelpirClick = [this] { IrregularHelp(r.session.log); };
   }
   static void Retype(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
   }
-  Design& d() { return r.context.table.Current(); }
+  Design& d() { return r.session.table.Current(); }
 
-  testing::RecordingContext r;
+  testing::RecordingSession r;
   DesignInputs inputs;
   Tfirregular w;
 };

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/design.h"
-#include "app/message_log.h"
-#include "numeric/polynomial.h"
-#include "numeric/root_set.h"
+#include "core/design.h"
+#include "core/message_log.h"
+#include "core/polynomial.h"
+#include "core/root_set.h"
 
 namespace velk::test {
 

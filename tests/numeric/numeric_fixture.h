@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/message_log.h"
-#include "numeric/polynomial.h"
-#include "numeric/root_set.h"
+#include "core/message_log.h"
+#include "core/polynomial.h"
+#include "core/root_set.h"
 
 namespace velk::test {
 

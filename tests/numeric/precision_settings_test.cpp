@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text_conversion.h"
+#include "core/text_conversion.h"
 #include "numeric/numeric_fixture.h"
 
 namespace velk {

@@ -1,7 +1,6 @@
 #include "output/design_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/design_table.h"
-#include "app/menu_command.h"
-#include "app/recording_ui.h"
+#include "core/design_table.h"
+#include "support/temp_directory.h"
 
 namespace velk {
 namespace {
@@ -21,28 +19,11 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 // A fresh empty directory for each test, removed afterwards, and a log whose lines are kept.
-struct FilesFixture : ::testing::Test {
-  FilesFixture() {
-    std::string pattern = (fs::temp_directory_path() / "velk-files-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
+struct FilesFixture : ::testing::Test, testing::TempDirectory {
+  FilesFixture() : testing::TempDirectory("velk-files") {
     log.sink = [this](const std::string& line) { lines.push_back(line); };
   }
-  ~FilesFixture() override { fs::remove_all(dir); }
 
-  std::string Read(const std::string& name) const {
-    std::ifstream in(fs::path(dir) / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::set<std::string> Files() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-  std::string PathOf(const std::string& name) const { return (fs::path(dir) / name).string(); }
-
-  std::string dir;
   MessageLog log;
   Lines lines;
 };
@@ -337,56 +318,6 @@ TEST_F(SaveFixture, AFileThatCannotBeWrittenIsReportedAndTheSaveStops) {
                           "* Could not write file " + PathOf("filter1.es") + ": Is a directory"}));
   EXPECT_EQ(Files(), (std::set<std::string>{"plain", "filter1.ps", "filter1.es"}));
   EXPECT_TRUE(fs::is_directory(fs::path(dir) / "filter1.es"));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Menu commands 5 and 7 write into the current directory.
-
-struct MenuSaveFixture : FilesFixture {
-  MenuSaveFixture() {
-    previous = fs::current_path();
-    fs::current_path(dir);
-    InitDesignTable(r.context.table);
-    for (int i : {0, 2}) {
-      Design& d = r.context.table.designs[static_cast<std::size_t>(i)];
-      d.approximated = true;
-      d.normalization = i + 1;
-    }
-  }
-  ~MenuSaveFixture() override { fs::current_path(previous); }
-  void Run(int number) { MenuCommand(r.context, number, MenuSettings{}); }
-
-  fs::path previous;
-  testing::RecordingContext r;
-};
-
-TEST_F(MenuSaveFixture, SaveDesignWritesTheCurrentDesign) {
-  r.context.table.currentDesign = 2;
-  Run(5);
-  EXPECT_EQ(Files(),
-            (std::set<std::string>{"filter3.ps", "filter3.es", "filter3.rps", "filter3.res"}));
-  EXPECT_EQ(r.lines,
-            (Lines{"Polynomial saved in file filter3.ps", "Polynomial saved in file filter3.es",
-                   "Roots saved in file filter3.rps", "Roots saved in file filter3.res"}));
-
-  r.lines.clear();
-  r.context.table.currentDesign = 1;  // not approximated
-  Run(5);
-  EXPECT_TRUE(r.lines.empty());
-}
-
-TEST_F(MenuSaveFixture, SaveAllDesignsWritesTheApproximatedSlotsInOrder) {
-  Run(7);
-  EXPECT_EQ(r.lines.size(), 8u);
-  EXPECT_EQ(r.lines.front(), "Polynomial saved in file filter1.ps");
-  EXPECT_EQ(r.lines.back(), "Roots saved in file filter3.res");
-  EXPECT_EQ(Files().size(), 8u);
-
-  // Two designs of one title: the higher-numbered one's files remain.
-  r.context.table.designs[2].title = "filter1";
-  Run(7);
-  EXPECT_EQ(Read("filter1.ps"),
-            "0   1.000000000000000\r\n   1.000000000000000\r\n                   3\r\n");
 }
 
 }  // namespace

@@ -8,26 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/context.h"
-#include "app/design_table.h"
-#include "app/headless_ui.h"
-#include "app/menu_command.h"
-#include "app/message_log.h"
+#include "core/design_table.h"
+#include "core/message_log.h"
+#include "support/captured_log.h"
 
 namespace velk {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A message log whose lines are kept for comparison.
-struct CapturedLog {
-  CapturedLog() = default;
-  CapturedLog(const CapturedLog&) = delete;  // the sink points at this object
-  CapturedLog& operator=(const CapturedLog&) = delete;
-
-  Lines lines;
-  MessageLog log{[this](const std::string& line) { lines.push_back(line); }};
-};
+using testing::CapturedLog;
 
 Polynomial MakePolynomial(long double cte, std::vector<long double> coefficients) {
   Polynomial p;
@@ -126,7 +115,7 @@ void PrintTo(const WqCase& c, std::ostream* os) {
   *os << c.what;
 }
 
-class PrintRootsWq : public testing::TestWithParam<WqCase> {};
+class PrintRootsWq : public ::testing::TestWithParam<WqCase> {};
 
 TEST_P(PrintRootsWq, WqLineOnlyForImaginaryAndRealPartsStrictlyBeyondTheTolerance) {
   const WqCase& c = GetParam();
@@ -144,18 +133,18 @@ TEST_P(PrintRootsWq, WqLineOnlyForImaginaryAndRealPartsStrictlyBeyondTheToleranc
 
 INSTANTIATE_TEST_SUITE_P(
     Tolerance, PrintRootsWq,
-    testing::Values(WqCase{"imaginary part exactly 1e-12", -1, 1e-12L, nullptr},
-                    WqCase{"real part exactly -1e-12", -1e-12L, 1, nullptr},
-                    WqCase{"real part exactly +1e-12", 1e-12L, 1, nullptr},
-                    WqCase{"real root", -1, 0, nullptr},
-                    WqCase{"root on the imaginary axis", 0, 1, nullptr},
-                    WqCase{"lower member of a pair", -1, -1, nullptr},
-                    // w = sqrt(1 + 4e-24) = 1, Q = 1 / 2
-                    WqCase{"imaginary part just above", -1, 2e-12L, "w,Q( 1):1 0.5"},
-                    // w = 1, Q = 1 / (2 * 2e-12) = 2.5e11
-                    WqCase{"real part just beyond", -2e-12L, 1, "w,Q( 1):1 2.5e+11"},
-                    // the same formulas for a root with a positive real part: Q < 0
-                    WqCase{"right half plane", 1, 1, "w,Q( 1):1.41421 -0.707107"}));
+    ::testing::Values(WqCase{"imaginary part exactly 1e-12", -1, 1e-12L, nullptr},
+                      WqCase{"real part exactly -1e-12", -1e-12L, 1, nullptr},
+                      WqCase{"real part exactly +1e-12", 1e-12L, 1, nullptr},
+                      WqCase{"real root", -1, 0, nullptr},
+                      WqCase{"root on the imaginary axis", 0, 1, nullptr},
+                      WqCase{"lower member of a pair", -1, -1, nullptr},
+                      // w = sqrt(1 + 4e-24) = 1, Q = 1 / 2
+                      WqCase{"imaginary part just above", -1, 2e-12L, "w,Q( 1):1 0.5"},
+                      // w = 1, Q = 1 / (2 * 2e-12) = 2.5e11
+                      WqCase{"real part just beyond", -2e-12L, 1, "w,Q( 1):1 2.5e+11"},
+                      // the same formulas for a root with a positive real part: Q < 0
+                      WqCase{"right half plane", 1, 1, "w,Q( 1):1.41421 -0.707107"}));
 
 // ---------------------------------------------------------------------------------------------
 // PrintCascade
@@ -318,7 +307,7 @@ TEST(ListDesign, ContinuousDesignListsPolynomialsRootsCascadeAndNormalizationFac
                               "Normalization factor: 0.5"}));
 }
 
-class ListDigitalDesign : public testing::TestWithParam<int> {};
+class ListDigitalDesign : public ::testing::TestWithParam<int> {};
 
 // The same slot made digital: P(z) = 0.25 (z + 1)^2, E(z) = z^2 - z + 0.5 with poles 0.5 +- 0.5j
 // (w = sqrt(0.5) = 0.707107, Q = -w / (2 * 0.5) = -0.707107). The continuous polynomials, the
@@ -345,7 +334,7 @@ TEST_P(ListDigitalDesign, ListsTheZPolynomialsWithoutNormalizationFactor) {
                               "w,Q( 1):0.707107 -0.707107"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BilinearAndLdi, ListDigitalDesign, testing::Values(kBilinear, kLdi));
+INSTANTIATE_TEST_SUITE_P(BilinearAndLdi, ListDigitalDesign, ::testing::Values(kBilinear, kLdi));
 
 TEST(ListDesign, DesignNotApproximatedOrOutsideTheUsableSlotsLogsNothing) {
   LowPassTable lowPass;
@@ -412,45 +401,5 @@ TEST(ListDesign, NoNumberIsShownAsNegativeZero) {
 
 // The listing of a start-up slot that has been marked approximated: all polynomials are the
 // constant 1, there are no roots and the normalization factor is 1.
-Lines StartUpListing(const std::string& heading) {
-  return {
-      heading,   "Polynomial P(s):", "a(0): 1",        "cte: 1",         "Polynomial E(s):",
-      "a(0): 1", "cte: 1",           "Roots of P(s):", "Roots of E(s):", "Normalization factor: 1",
-  };
-}
-
-struct MenuListing : testing::Test {
-  MenuListing() {
-    InitDesignTable(context.table);
-    context.log = out.log;
-    context.table.designCount = 4;  // slot 4 (#5) could not be set up
-    for (const int slot : {0, 2, 4}) context.table.designs[slot].approximated = true;
-  }
-  HeadlessUi ui;
-  Context context{ui};
-  CapturedLog out;
-};
-
-TEST_F(MenuListing, ListDesignListsOnlyTheCurrentDesign) {
-  context.table.currentDesign = 2;
-  MenuCommand(context, 4, MenuSettings{});
-  EXPECT_EQ(out.lines, StartUpListing("Design #3 - filter3:\n"));
-}
-
-TEST_F(MenuListing, ListDesignOfADesignNeverApproximatedLogsNothing) {
-  context.table.currentDesign = 1;
-  MenuCommand(context, 4, MenuSettings{});
-  EXPECT_EQ(out.lines, Lines{});
-}
-
-TEST_F(MenuListing, ListAllDesignsListsTheApproximatedUsableSlotsInOrder) {
-  context.table.currentDesign = 1;
-  MenuCommand(context, 6, MenuSettings{});
-  Lines expected = StartUpListing("Design #1 - filter1:\n");
-  const Lines third = StartUpListing("Design #3 - filter3:\n");
-  expected.insert(expected.end(), third.begin(), third.end());
-  EXPECT_EQ(out.lines, expected);
-}
-
 }  // namespace
 }  // namespace velk

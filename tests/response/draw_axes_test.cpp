@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "response/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace velk {
 namespace {

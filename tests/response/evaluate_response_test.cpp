@@ -5,8 +5,8 @@
 #include <cmath>
 #include <complex>
 
-#include "response/hand_designs.h"
 #include "response/plot_settings.h"
+#include "support/hand_designs.h"
 
 namespace velk {
 namespace {

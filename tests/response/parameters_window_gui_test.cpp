@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "platform/radio_group.h"
-#include "response/parameters_window.h"
+#include "response/windows/parameters_window.h"
 
 namespace velk {
 namespace {

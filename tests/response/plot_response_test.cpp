@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/text_conversion.h"
-#include "response/hand_designs.h"
-#include "response/recording_canvas.h"
+#include "core/text_conversion.h"
+#include "support/hand_designs.h"
+#include "support/recording_canvas.h"
 
 namespace velk {
 namespace {

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "gui_events.h"
 #include "platform/error_report.h"
 #include "platform/image_canvas.h"
 #include "platform/radio_group.h"
-#include "response/hand_designs.h"
-#include "response/parameters_window.h"
 #include "response/plot_response.h"
 #include "response/response_command.h"
+#include "response/windows/parameters_window.h"
+#include "support/gui_events.h"
+#include "support/hand_designs.h"
 
 namespace velk {
 namespace {

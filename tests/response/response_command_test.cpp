@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/text_conversion.h"
-#include "response/hand_designs.h"
+#include "core/text_conversion.h"
 #include "response/plot_response.h"
-#include "response/recording_canvas.h"
+#include "support/hand_designs.h"
+#include "support/recording_canvas.h"
 
 namespace velk {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "response/plot_colors.h"
-#include "response/recording_canvas.h"
-#include "roots/roots_designs.h"
+#include "support/recording_canvas.h"
+#include "support/roots_designs.h"
 
 namespace velk {
 namespace {

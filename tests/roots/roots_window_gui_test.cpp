@@ -7,12 +7,12 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "gui_events.h"
 #include "platform/image_canvas.h"
 #include "roots/roots_command.h"
-#include "roots/roots_designs.h"
 #include "roots/roots_plot.h"
-#include "roots/roots_window.h"
+#include "roots/windows/roots_window.h"
+#include "support/gui_events.h"
+#include "support/roots_designs.h"
 
 namespace velk {
 namespace {

@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
-#include "app/headless_ui.h"
-#include "app/start_up.h"
-#include "app/text_conversion.h"
+#include "core/headless_ui.h"
+#include "core/text_conversion.h"
 #include "design/design_command.h"
+#include "design/design_session.h"
 #include "output/design_files.h"
 #include "output/listing.h"
 
@@ -166,15 +165,14 @@ int Run(const std::vector<std::string>& args) {
   }
 
   HeadlessUi ui;
-  Context context(ui);
-  FirstActivation(context);          // sets up the design table; its banner belongs to the windows
+  DesignSession session(ui);
   std::vector<std::string> pending;  // the log, held back until the inputs are accepted
-  context.log.sink = [&pending](const std::string& line) { pending.push_back(line); };
-  context.table.Current().title = options.inputs.approximation.title;
+  session.log.sink = [&pending](const std::string& line) { pending.push_back(line); };
+  session.table.Current().title = options.inputs.approximation.title;
 
   DesignOutcome outcome;
   try {
-    outcome = DesignCommand(context, options.inputs);
+    outcome = DesignCommand(session, options.inputs);
   } catch (const NotANumber& error) {
     std::cerr << "velk-design: " << error.what() << '\n';
     return kRefused;
@@ -185,11 +183,11 @@ int Run(const std::vector<std::string>& args) {
     return kRefused;
   }
   for (const std::string& line : pending) std::cout << line << '\n';
-  context.log.sink = [](const std::string& line) { std::cout << line << '\n'; };
-  const int current = context.table.currentDesign;
-  if (options.list) ListDesign(context.log, context.table, current);
+  session.log.sink = [](const std::string& line) { std::cout << line << '\n'; };
+  const int current = session.table.currentDesign;
+  if (options.list) ListDesign(session.log, session.table, current);
   const bool saved =
-      !options.save || SaveDesign(context.log, context.table, current, options.directory);
+      !options.save || SaveDesign(session.log, session.table, current, options.directory);
   std::cout.flush();
   if (!saved) return kNotSaved;
   return outcome == DesignOutcome::kDesigned ? kDesigned : kNotPossible;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "biquad/pairing_command.h"
+#include "response/plot_scales.h"
+#include "response/response_cache.h"
+#include "response/response_command.h"
+#include "roots/roots_command.h"
+#include "roots/roots_scales.h"
+
+namespace velk {
+
+// What the windows remember between events, apart from the designs: the mappings and evaluated
+// points of the plots, their cursors and zoom, and the pairing window's typed pole.
+struct ViewState {
+  PlotScales plotScales;                 // the frequency response plot's mappings
+  ResponseCache responseCache;           // the plot's evaluated points
+  ResponseCommandState responseCommand;  // the plot's cursor, zoom rectangle and previous view
+  RootsView rootsView;                   // the visible square of the roots plot
+  RootsScales rootsScales;               // its mapping as the last repaint left it
+  RootsCommandState rootsCommand;        // its read-out cursor and zoom square
+  PairingState pairing;                  // the pairing window's typed pole and pointer
+  bool activated = false;                // set by the first activation of the main window
+};
+
+}  // namespace velk

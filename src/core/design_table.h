@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "core/design.h"
+
+namespace velk {
+
+inline constexpr int kMaxDesigns = 5;
+
+// The five design slots; `designCount` of them are usable, `currentDesign` is 0-based.
+struct DesignTable {
+  std::array<Design, kMaxDesigns> designs;
+  int designCount = 0;
+  int currentDesign = 0;
+
+  Design& Current() { return designs[static_cast<std::size_t>(currentDesign)]; }
+  const Design& Current() const { return designs[static_cast<std::size_t>(currentDesign)]; }
+};
+
+// Sets every slot to its start-up values and obtains its three curve arrays. A slot whose arrays
+// cannot be obtained ends the usable range: `designCount` counts the slots before it.
+void InitDesignTable(DesignTable& table);
+
+}  // namespace velk

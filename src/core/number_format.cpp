@@ -1,0 +1,31 @@
+#include "core/number_format.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace velk {
+
+long double WithoutNegativeZero(long double value) {
+  return value == 0.0L ? 0.0L : value;
+}
+
+long double WithoutNegativeZero(long double value, int decimals) {
+  if (value == 0.0L) return 0.0L;
+  if (!(value < 0.0L && value > -1.0L)) return value;  // only these can print as "-0.000..."
+  // Ask the formatter itself, so that the decision follows its exact rounding: the value prints
+  // as "-0.000..." precisely when no digit other than 0 appears.
+  const int places = std::max(decimals, 0);
+  std::string text(static_cast<std::size_t>(places) + 8, '\0');  // "-0." and the decimals
+  const int length = std::snprintf(text.data(), text.size(), "%.*Lf", places, value);
+  text.resize(static_cast<std::size_t>(std::max(length, 0)));
+  const bool printsAsZero = text.find_first_not_of("-0.") == std::string::npos;
+  return printsAsZero ? 0.0L : value;
+}
+
+std::string BoxText(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%Lg", WithoutNegativeZero(value));
+  return text;
+}
+
+}  // namespace velk

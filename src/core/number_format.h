@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace velk {
+
+// Numbers written to the log or to files never show "-0". For a value printed with "%Lg" only a
+// true negative zero would, so it becomes +0; every other value passes unchanged.
+long double WithoutNegativeZero(long double value);
+
+// For a value printed with a fixed number of decimals ("%20.15Lf" has 15): a negative value that
+// rounds to zero at that precision (such as -1e-30, which would print as "-0.000000000000000")
+// becomes +0, as does a negative zero; every other value passes unchanged. `decimals` >= 0.
+long double WithoutNegativeZero(long double value, int decimals);
+
+// A number as the program writes it into a text box (a design's stored values, the plot ranges
+// set by the cursor and zoom commands): "%Lg", six significant digits, and "0" rather than "-0".
+std::string BoxText(long double value);
+
+}  // namespace velk

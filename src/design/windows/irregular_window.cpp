@@ -1,0 +1,112 @@
+#include "design/windows/irregular_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velk {
+
+namespace {
+
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+std::string TextOf(const QLineEdit* box) {
+  return box->text().toStdString();
+}
+
+}  // namespace
+
+Tfirregular::Tfirregular()
+    : ToolWindow(QStringLiteral("Irregular filter specifications"), 466, 219, 295, 232) {
+  tpx = AddBox("1", &Tfirregular::tpxExit);
+  tpy = AddBox("1", &Tfirregular::tpyExit);
+  tchangefx = AddBox("1", &Tfirregular::tchangefxExit);
+  tfxto = AddBox("1", &Tfirregular::tfxtoExit);
+  tchangeAx = AddBox("1", &Tfirregular::tchangeAxExit);
+  tchangefy = AddBox("1", &Tfirregular::tchangefyExit);
+  tfyto = AddBox("1", &Tfirregular::tfytoExit);
+  tchangeAy = AddBox("40", &Tfirregular::tchangeAyExit);
+  blistf = new QPushButton(QStringLiteral("List extremes"));
+  bcomplete = new QPushButton(QStringLiteral("Complete design"));
+  bhelpir = new QPushButton(QStringLiteral("?"));
+  bhelpir->setMaximumWidth(30);
+
+  // Label, box and, for the two value boxes, "to" and the value beside the extreme number.
+  auto* grid = new QGridLayout;
+  grid->setVerticalSpacing(2);
+  const auto row = [grid](int r, const char* label, QLineEdit* box) {
+    grid->addWidget(new QLabel(QString::fromUtf8(label)), r, 0);
+    grid->addWidget(box, r, 1);
+  };
+  row(0, "Atten. zeros at zero", tpx);
+  row(1, "Trans. zeros at infinity", tpy);
+  row(2, "Change fx", tchangefx);
+  grid->addWidget(new QLabel(QStringLiteral("to")), 2, 2);
+  grid->addWidget(tfxto, 2, 3);
+  row(3, "Passband att (dB)", tchangeAx);
+  row(4, "Change fy", tchangefy);
+  grid->addWidget(new QLabel(QStringLiteral("to")), 4, 2);
+  grid->addWidget(tfyto, 4, 3);
+  row(5, "Stopband att (dB)", tchangeAy);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(blistf);
+  buttons->addWidget(bcomplete);
+  buttons->addWidget(bhelpir);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->addLayout(grid);
+  layout->addStretch();
+  layout->addLayout(buttons);
+
+  connect(blistf, &QPushButton::clicked, this, [this] { Call(blistfClick); });
+  connect(bcomplete, &QPushButton::clicked, this, [this] { Call(bcompleteClick); });
+  connect(bhelpir, &QPushButton::clicked, this, [this] { Call(bhelpirClick); });
+}
+
+Tfirregular::~Tfirregular() {
+  DisconnectControls();
+}
+
+QLineEdit* Tfirregular::AddBox(const char* text, std::function<void()> Tfirregular::*handler) {
+  auto* box = new QLineEdit(QString::fromUtf8(text));
+  // Leaving a box acts only when the box was edited: moving through the window changes nothing.
+  connect(box, &QLineEdit::editingFinished, this, [this, box, handler] {
+    if (!box->isModified()) return;
+    box->setModified(false);
+    Call(this->*handler);
+  });
+  return box;
+}
+
+IrregularSettings Tfirregular::Settings() const {
+  IrregularSettings s;
+  s.tpx = TextOf(tpx);
+  s.tpy = TextOf(tpy);
+  s.tchangefx = TextOf(tchangefx);
+  s.tfxto = TextOf(tfxto);
+  s.tchangeAx = TextOf(tchangeAx);
+  s.tchangefy = TextOf(tchangefy);
+  s.tfyto = TextOf(tfyto);
+  s.tchangeAy = TextOf(tchangeAy);
+  return s;
+}
+
+void Tfirregular::Load(const IrregularSettings& s) {
+  tpx->setText(Text(s.tpx));
+  tpy->setText(Text(s.tpy));
+  tchangefx->setText(Text(s.tchangefx));
+  tfxto->setText(Text(s.tfxto));
+  tchangeAx->setText(Text(s.tchangeAx));
+  tchangefy->setText(Text(s.tchangefy));
+  tfyto->setText(Text(s.tfyto));
+  tchangeAy->setText(Text(s.tchangeAy));
+}
+
+}  // namespace velk

@@ -1,0 +1,58 @@
+#include "output/compute_multipliers.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "biquad/section_multipliers.h"
+#include "core/number_format.h"
+#include "output/file_title.h"
+#include "output/multiplier_file.h"
+
+namespace velk {
+
+namespace {
+
+void LogMultipliers(MessageLog& log, int i, const BiquadMultipliers& m) {
+  const auto fixed = [](long double value) { return WithoutNegativeZero(value, 15); };
+  LogMessage(log, "A%d %20.15Lf", i, fixed(m.A));
+  LogMessage(log, "C%d %20.15Lf", i, fixed(m.C));
+  LogMessage(log, "F%d %20.15Lf", i, fixed(m.F));
+  LogMessage(log, "L%d %20.15Lf", i, fixed(m.L));
+  LogMessage(log, "B%d %20.15Lf", i, fixed(m.B));
+  LogMessage(log, "H%d %20.15Lf", i, fixed(m.H));
+}
+
+}  // namespace
+
+bool ComputeMultipliers(MessageLog& log, const DesignTable& table, int index,
+                        const std::string& directory) {
+  if (index < 0 || index >= table.designCount) return false;
+  const Design& d = table.designs[static_cast<std::size_t>(index)];
+  if (!d.biquadsDesigned || !d.IsDigital()) return false;
+  if (!TitleCanNameFile(d.title)) {
+    LogMessage(log, "The title of design %d cannot name a file.", index + 1);
+    return false;
+  }
+  LogMessage(log, "Biquad multipliers:");
+  std::vector<NumberedMultipliers> blocks;
+  for (int i = 1; i <= d.nSections; ++i) {
+    const BiquadSection& section = d.sections[static_cast<std::size_t>(i)];
+    LogMessage(log, "Session %d: %s %s", i, section.a2 != 0 ? "second" : "first", "order");
+    BiquadMultipliers m;
+    switch (ComputeSectionMultipliers(section, m)) {
+      case MultiplierOutcome::kNotPossible:
+        LogMessage(log, "* The design of biquad #%d is not possible.", i);
+        continue;
+      case MultiplierOutcome::kFirstOrderWithTwoZeros:
+        LogMessage(log, "* A first-order section cannot have two zeros.");
+        continue;
+      case MultiplierOutcome::kComputed:
+        break;
+    }
+    LogMultipliers(log, i, m);
+    blocks.push_back({i, m});
+  }
+  return WriteMultiplierFile(log, directory, d, blocks);
+}
+
+}  // namespace velk

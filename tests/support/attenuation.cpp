@@ -1,0 +1,116 @@
+#include "support/attenuation.h"
+
+#include <cmath>
+#include <complex>
+#include <functional>
+#include <limits>
+#include <numbers>
+
+namespace velk::test {
+
+namespace {
+
+using ComplexValue = std::complex<long double>;
+
+ComplexValue ValueAt(const Polynomial& p, ComplexValue s) {
+  ComplexValue value = 0;
+  for (int i = p.degree; i >= 0; --i) value = value * s + p.a[i];
+  return value * p.cte;
+}
+
+// The extreme of f in [low, high] (a minimum, or a maximum when `maximum`), to the resolution of
+// long double: the interval shrinks by the golden ratio 100 times.
+long double GoldenSection(const std::function<long double(long double)>& f, long double low,
+                          long double high, bool maximum) {
+  const long double ratio = (std::sqrt(5.0L) - 1) / 2;
+  const auto better = [&](long double a, long double b) { return maximum ? a > b : a < b; };
+  long double x1 = high - ratio * (high - low);
+  long double x2 = low + ratio * (high - low);
+  long double f1 = f(x1);
+  long double f2 = f(x2);
+  for (int i = 0; i < 100; ++i) {
+    if (better(f1, f2)) {
+      high = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = high - ratio * (high - low);
+      f1 = f(x1);
+    } else {
+      low = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = low + ratio * (high - low);
+      f2 = f(x2);
+    }
+  }
+  return f((low + high) / 2);
+}
+
+// An extreme must stand out from its surroundings by this much: rounding noise on flat stretches
+// (a Butterworth passband near w = 0) makes no extremes.
+constexpr long double kProminenceDb = 1e-6L;
+
+// The local extremes of f over t in [0, 1) sampled at t = sin(πk/2N), which crowds the samples
+// toward 1 where ripples crowd; a grid point is taken once f has moved away from it by the
+// prominence on both sides (t = 0 on its one side), then refined between its neighbours.
+std::vector<long double> LocalExtremes(const std::function<long double(long double)>& f,
+                                       bool maximum, int samples) {
+  const long double sign = maximum ? 1 : -1;
+  std::vector<long double> t(static_cast<std::size_t>(samples) + 1);
+  std::vector<long double> value(t.size());
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    t[k] = std::sin(std::numbers::pi_v<long double> / 2 * static_cast<long double>(k) / samples);
+    value[k] = sign * f(t[k]);
+  }
+  std::vector<std::size_t> found;
+  std::size_t best = 0;    // highest point since the last valley
+  std::size_t lowest = 0;  // lowest point since the last peak
+  bool lookingForPeak = true;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (value[k] > value[best]) best = k;
+    if (value[k] < value[lowest]) lowest = k;
+    if (lookingForPeak && value[k] < value[best] - kProminenceDb) {
+      found.push_back(best);
+      lowest = k;
+      lookingForPeak = false;
+    } else if (!lookingForPeak && value[k] > value[lowest] + kProminenceDb) {
+      best = k;
+      lookingForPeak = true;
+    }
+  }
+  std::vector<long double> extremes;
+  for (const std::size_t k : found) {
+    extremes.push_back(k == 0 ? sign * value[0] : GoldenSection(f, t[k - 1], t[k + 1], maximum));
+  }
+  return extremes;
+}
+
+}  // namespace
+
+long double AttenuationDb(const Design& design, long double w) {
+  const ComplexValue s(0, w);
+  return 20 * std::log10(std::abs(ValueAt(design.Es, s) / ValueAt(design.Ps, s)));
+}
+
+long double AttenuationAtInfinityDb(const Design& design) {
+  if (design.Es.degree != design.Ps.degree) return std::numeric_limits<long double>::infinity();
+  const long double leadingE = design.Es.cte * design.Es.a[design.Es.degree];
+  const long double leadingP = design.Ps.cte * design.Ps.a[design.Ps.degree];
+  return 20 * std::log10(std::fabs(leadingE / leadingP));
+}
+
+BandExtremes MeasureBandExtremes(const Design& design) {
+  const int samples = 400 * design.n + 1000;
+  BandExtremes result;
+  result.passbandMaxima =
+      LocalExtremes([&](long double w) { return AttenuationDb(design, w); }, true, samples);
+  // The stopband in v = 1/w, so that v = 0 stands for infinity.
+  result.stopbandMinima = LocalExtremes(
+      [&](long double v) {
+        return v == 0 ? AttenuationAtInfinityDb(design) : AttenuationDb(design, 1 / v);
+      },
+      false, samples);
+  return result;
+}
+
+}  // namespace velk::test

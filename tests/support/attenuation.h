@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "core/design.h"
+
+namespace velk::test {
+
+// Attenuation of the prototype P(s)/E(s) in dB at s = jw, 20·log10|E(jw)/P(jw)|, computed from
+// the finished polynomials alone (not from the characteristic function).
+long double AttenuationDb(const Design& design, long double w);
+
+// The limit of the attenuation for w -> infinity: finite only when E and P have equal degrees.
+long double AttenuationAtInfinityDb(const Design& design);
+
+// The local extremes of the attenuation, each located on a fine grid and refined by golden-section
+// search: the maxima in the passband 0 <= w < 1 (w = 0 included when it is one) and the minima
+// in the stopband 1 < w <= infinity (infinity included when it is one).
+struct BandExtremes {
+  std::vector<long double> passbandMaxima;
+  std::vector<long double> stopbandMinima;
+};
+BandExtremes MeasureBandExtremes(const Design& design);
+
+}  // namespace velk::test
