@@ -1,37 +1,13 @@
 #include "design/band_edge_check.h"
 
-#include <span>
-#include <string>
-#include <vector>
-
+#include "core/design.h"
 #include "core/frequency_unit.h"
 #include "core/number_format.h"
-#include "core/text_conversion.h"
 
 namespace velk {
 
-namespace {
-
-std::span<const std::string> BoxesOf(const BandLimits& limits, int filterType) {
-  switch (filterType) {
-    case kHighPass:
-      return limits.highPass;
-    case kBandPass:
-      return limits.bandPass;
-    case kBandReject:
-      return limits.bandReject;
-    default:
-      return limits.lowPass;
-  }
-}
-
-}  // namespace
-
-bool CheckBandEdges(const BandLimits& limits, int filterType, const Design& design,
-                    int frequencyUnit, MessageLog& log) {
-  std::vector<long double> edges;
-  for (const std::string& box : BoxesOf(limits, filterType)) edges.push_back(TextToNumber(box));
-
+bool CheckBandEdges(const std::vector<long double>& edges, int timeKind,
+                    long double samplingFrequency, int frequencyUnit, MessageLog& log) {
   for (long double edge : edges) {
     if (!(edge > 0)) {
       LogMessage(log, "Band edges must be positive.");
@@ -44,10 +20,9 @@ bool CheckBandEdges(const BandLimits& limits, int filterType, const Design& desi
       return false;
     }
   }
-  if (design.IsDigital()) {
+  if (timeKind != kContinuous && !edges.empty()) {
     // Half the sampling frequency, in the unit of the edges.
-    const long double nyquist =
-        kPi * design.samplingFrequency / RadiansPerSecondPerUnit(frequencyUnit);
+    const long double nyquist = kPi * samplingFrequency / RadiansPerSecondPerUnit(frequencyUnit);
     if (!(edges.back() < nyquist)) {
       LogMessage(
           log, "Band edges of a digital design must be below half the sampling frequency (%Lg %s).",

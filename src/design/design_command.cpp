@@ -4,57 +4,21 @@
 
 #include "approx/characteristic_function.h"
 #include "approx/order_capacity.h"
-#include "core/text_conversion.h"
-#include "design/band_edge_check.h"
 #include "design/design_driver.h"
 
 namespace velk {
 
 namespace {
 
-struct EnteredValues {
-  int order;
-  long double samplingFrequency;
-  long double Amax;
-  long double Amin;
-};
-
-// The boxes converted in the order the design stores them, so that a failure names the first
-// box that is not a number.
-EnteredValues ReadEnteredValues(const ApproximationSettings& s) {
-  EnteredValues entered{};
-  entered.order = TextToInteger(s.order);
-  entered.samplingFrequency = TextToNumber(s.sampling);
-  entered.Amax = TextToNumber(s.amax);
-  entered.Amin = TextToNumber(s.amin);
-  return entered;
-}
-
-bool CheckEnteredValues(const EnteredValues& entered, MessageLog& log) {
-  if (entered.order < 1) {
-    LogMessage(log, "The order must be at least 1.");
-  } else if (entered.samplingFrequency <= 0) {
-    LogMessage(log, "The sampling frequency must be above 0 Hz.");
-  } else if (entered.Amax <= 0) {
-    LogMessage(log, "The maximum passband attenuation must be above 0 dB.");
-  } else if (entered.Amin <= entered.Amax) {
-    LogMessage(log,
-               "The minimum stopband attenuation must be above the maximum passband attenuation.");
-  } else {
-    return true;
-  }
-  return false;
-}
-
-void StoreEnteredValues(Design& d, const ApproximationSettings& s, const EnteredValues& entered) {
-  d.filterType = s.filterType;
-  d.approximation = s.approximation;
-  d.order = entered.order;
-  d.timeKind = s.timeKind;
-  d.samplingFrequency = entered.samplingFrequency;
-  d.Amax = entered.Amax;
-  d.Amin = entered.Amin;
-  d.title = s.title.substr(0, kMaxTitleLength);
+void StoreSpecification(Design& d, const DesignSpecification& spec) {
+  d.filterType = spec.filterType;
+  d.approximation = spec.approximation;
+  d.order = spec.order;
+  d.timeKind = spec.timeKind;
+  d.samplingFrequency = spec.samplingFrequency;
+  d.Amax = spec.Amax;
+  d.Amin = spec.Amin;
+  d.title = spec.title.substr(0, kMaxTitleLength);
 }
 
 // 10^(0.1·A) - 1 for an attenuation of A dB, computed as expm1 so that a small attenuation keeps
@@ -96,24 +60,15 @@ void MapApproximation(DesignSession& session, Design& d) {
 }  // namespace
 
 DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs) {
-  const ApproximationSettings& s = inputs.approximation;
-  if (s.filterType < kLowPass || s.filterType > kBandReject || s.approximation < kButterworth ||
-      s.approximation > kIrregular || s.timeKind < kContinuous || s.timeKind > kLdi) {
-    return DesignOutcome::kRefused;
-  }
-  const EnteredValues entered = ReadEnteredValues(s);
-  if (!CheckEnteredValues(entered, session.log)) return DesignOutcome::kRefused;
-  const auto limits = ReadPrecisionLimits(inputs.precision, session.log);
-  if (!limits) return DesignOutcome::kRefused;
-  Design edges;
-  edges.timeKind = s.timeKind;
-  edges.samplingFrequency = entered.samplingFrequency;
-  if (!CheckBandEdges(inputs.limits, s.filterType, edges, inputs.frequencyUnit, session.log)) {
-    return DesignOutcome::kRefused;
-  }
+  const auto spec = ReadSpecification(inputs, session.log);
+  if (!spec) return DesignOutcome::kRefused;
+  return DesignCommand(session, *spec);
+}
 
+DesignOutcome DesignCommand(DesignSession& session, const DesignSpecification& spec) {
+  if (!CheckSpecification(spec, session.log)) return DesignOutcome::kRefused;
   Design& d = session.table.Current();
-  StoreEnteredValues(d, s, entered);
+  StoreSpecification(d, spec);
   MapApproximation(session, d);
   d.epsilon = std::sqrt(PowerRatioMinusOne(d.Amax));
   LogMessage(session.log, "epsilon: %10.6Lf", d.epsilon);
@@ -126,7 +81,7 @@ DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs) 
     InitExtremeTargets(d.n, d.ny0, d.fy);
   }
   if (d.approximation == kIrregular) return DesignOutcome::kAwaitingIrregular;
-  RunDesign(session, d, inputs, *limits);
+  RunDesign(session, d, spec);
   return d.approximated ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/design_inputs.h"
 #include "design/design_session.h"
+#include "design/design_specification.h"
 
 namespace velk {
 
@@ -17,5 +18,8 @@ enum class DesignOutcome {
 // that is not approximated, the extreme targets) and runs the design. A box that is not a number
 // throws NotANumber before the design is changed.
 DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs);
+
+// The same from a specification given as numbers, checked as the windows' values are.
+DesignOutcome DesignCommand(DesignSession& session, const DesignSpecification& spec);
 
 }  // namespace velk

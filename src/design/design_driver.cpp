@@ -5,7 +5,6 @@
 #include "approx/characteristic_function.h"
 #include "approx/low_pass_optimization.h"
 #include "approx/order_capacity.h"
-#include "core/text_conversion.h"
 #include "design/bandpass_transform.h"
 #include "design/bandreject_transform.h"
 #include "design/bilinear_transform.h"
@@ -31,10 +30,9 @@ void PrepareCharacteristicFunction(DesignSession& session, Design& d) {
 }
 
 // A band-pass or band-reject filter doubles the prototype order.
-bool CheckBandOrder(DesignSession& session, const DesignInputs& inputs) {
-  const int type = inputs.approximation.filterType;
-  if (type != kBandPass && type != kBandReject) return true;
-  if (2 * TextToInteger(inputs.approximation.order) <= kMaxDegree) return true;
+bool CheckBandOrder(DesignSession& session, const Design& d, int filterType) {
+  if (filterType != kBandPass && filterType != kBandReject) return true;
+  if (2 * d.n <= kMaxDegree) return true;
   LogMessage(session.log, "* Too high order");
   session.designError = true;
   return false;
@@ -42,13 +40,13 @@ bool CheckBandOrder(DesignSession& session, const DesignInputs& inputs) {
 
 // Turns the normalized low-pass prototype into the filter of the selected type and, for a digital
 // design, maps it to the z plane. `normalization` ends in rad/s.
-void TransformPrototype(DesignSession& session, Design& d, const DesignInputs& inputs) {
+void TransformPrototype(DesignSession& session, Design& d, const DesignSpecification& spec) {
   static constexpr const char* kTransformLines[] = {nullptr, "Doing LP-HP transformation...",
                                                     "Doing LP-BP transformation...",
                                                     "Doing LP-BR transformation..."};
-  const int type = inputs.approximation.filterType;
+  const int type = spec.filterType;
   if (type != kLowPass) LogMessage(session.log, "%s", kTransformLines[type]);
-  const ScalingFactors scaling = FrequencyScaling(inputs.limits, type, d, inputs.frequencyUnit);
+  const ScalingFactors scaling = FrequencyScaling(spec.edges, type, d, spec.frequencyUnit);
   d.normalization = scaling.w0;
   switch (type) {
     case kHighPass:
@@ -63,7 +61,7 @@ void TransformPrototype(DesignSession& session, Design& d, const DesignInputs& i
     default:
       break;
   }
-  d.normalization *= RadiansPerSecondPerUnit(inputs.frequencyUnit);
+  d.normalization *= RadiansPerSecondPerUnit(spec.frequencyUnit);
   if (d.timeKind == kBilinear) {
     LogMessage(session.log, "Doing bilinear transformation...");
     TransformBilinear(session.stack, d, session.log);
@@ -98,15 +96,16 @@ void PrepareCascade(DesignSession& session, Design& d) {
 
 }  // namespace
 
-void RunDesign(DesignSession& session, Design& d, const DesignInputs& inputs,
-               const PrecisionLimits& limits) {
+void RunDesign(DesignSession& session, Design& d, const DesignSpecification& spec) {
   session.designError = false;
   if (CheckOrderCapacity(session, d)) {
     PrepareCharacteristicFunction(session, d);
-    if (CheckBandOrder(session, inputs)) ApproximateLowPass(session, limits, d);
+    if (CheckBandOrder(session, d, spec.filterType)) {
+      ApproximateLowPass(session, spec.precision, d);
+    }
   }
   d.approximated = !session.designError;
-  if (d.approximated) TransformPrototype(session, d, inputs);
+  if (d.approximated) TransformPrototype(session, d, spec);
   PrepareCascade(session, d);
   LogMessage(session.log, "Design complete");
   session.ui.DesignsChanged();

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "design/design_inputs.h"
 #include "design/design_session.h"
-#include "numeric/precision_settings.h"
+#include "design/design_specification.h"
 
 namespace velk {
 
-// Makes design `d` from its stored type, approximation and attenuations: starting point,
-// optimisation of the prototype, frequency transformation by the selected filter type, digital
-// mapping, cascade preparation and repaint, each step logged. Sets d.approximated; ends with "* The
-// specified design was not possible" when the order limit or a failure of the optimisation stopped
-// it.
-void RunDesign(DesignSession& session, Design& d, const DesignInputs& inputs,
-               const PrecisionLimits& limits);
+// Makes design `d` from its stored approximation and attenuations: starting point, optimisation
+// of the prototype, frequency transformation by the filter type of `spec` to its band edges,
+// digital mapping, cascade preparation and repaint, each step logged. The optimisation works
+// within spec.precision. Sets d.approximated; ends with "* The specified design was not
+// possible" when the order limit or a failure of the optimisation stopped it.
+void RunDesign(DesignSession& session, Design& d, const DesignSpecification& spec);
 
 }  // namespace velk

@@ -1,9 +1,7 @@
 #include "design/frequency_scaling.h"
 
 #include <cmath>
-#include <string>
 
-#include "core/text_conversion.h"
 #include "design/prewarp.h"
 
 namespace velk {
@@ -18,24 +16,18 @@ ScalingFactors CentreAndBandwidth(long double lower, long double upper) {
 
 }  // namespace
 
-ScalingFactors FrequencyScaling(const BandLimits& limits, int filterType, const Design& design,
-                                int frequencyUnit) {
-  const auto edge = [&](const std::string& box) {
-    return Prewarp(TextToNumber(box), design, frequencyUnit);
-  };
+ScalingFactors FrequencyScaling(const std::vector<long double>& edges, int filterType,
+                                const Design& design, int frequencyUnit) {
+  const auto edge = [&](std::size_t box) { return Prewarp(edges[box], design, frequencyUnit); };
   switch (filterType) {
     case kHighPass:
-      return {edge(limits.highPass[1]), 0};
-    case kBandPass: {
-      const long double lower = edge(limits.bandPass[1]);
-      return CentreAndBandwidth(lower, edge(limits.bandPass[2]));
-    }
-    case kBandReject: {
-      const long double lower = edge(limits.bandReject[0]);
-      return CentreAndBandwidth(lower, edge(limits.bandReject[3]));
-    }
+      return {edge(1), 0};
+    case kBandPass:
+      return CentreAndBandwidth(edge(1), edge(2));
+    case kBandReject:
+      return CentreAndBandwidth(edge(0), edge(3));
     default:
-      return {edge(limits.lowPass[0]), 0};
+      return {edge(0), 0};
   }
 }
 

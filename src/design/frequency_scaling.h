@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/band_limits.h"
+#include <vector>
+
 #include "core/design.h"
 
 namespace velk {
@@ -12,11 +13,11 @@ struct ScalingFactors {
   long double bandwidth = 0;  // B: (upper - lower passband edge) / w0; 0 for low- and high-pass
 };
 
-// Reads the prewarped passband edges of the limits window of `filterType` (item index of the
-// filter-type selector): the edge itself for low-pass and high-pass, the geometric centre w0 and
-// the relative bandwidth B of the two edges for band-pass and band-reject. Each box is converted
-// when it is read; a text that is not a number throws NotANumber.
-ScalingFactors FrequencyScaling(const BandLimits& limits, int filterType, const Design& design,
-                                int frequencyUnit);
+// From the edges of the limits window of `filterType` (item index of the filter-type selector),
+// in window order: the prewarped passband edge itself for low-pass and high-pass, the geometric
+// centre w0 and the relative bandwidth B of the two prewarped passband edges for band-pass and
+// band-reject. `edges` holds as many values as that window has boxes.
+ScalingFactors FrequencyScaling(const std::vector<long double>& edges, int filterType,
+                                const Design& design, int frequencyUnit);
 
 }  // namespace velk

@@ -11,14 +11,21 @@ DesignOutcome CompleteDesign(DesignSession& session, const DesignInputs& inputs)
     LogMessage(session.log, "No filter set up: press Design in the Approximation window first.");
     return DesignOutcome::kRefused;
   }
-  const auto limits = ReadPrecisionLimits(inputs.precision, session.log);
-  if (!limits) return DesignOutcome::kRefused;
+  const auto precision = ReadPrecisionLimits(inputs.precision, session.log);
+  if (!precision) return DesignOutcome::kRefused;
   // The run maps to the z plane with the design's own time and sampling frequency.
-  if (!CheckBandEdges(inputs.limits, inputs.approximation.filterType, d, inputs.frequencyUnit,
+  DesignSpecification spec;
+  spec.filterType = inputs.approximation.filterType;
+  spec.timeKind = d.timeKind;
+  spec.samplingFrequency = d.samplingFrequency;
+  spec.edges = ReadBandEdges(inputs.limits, spec.filterType);
+  spec.frequencyUnit = inputs.frequencyUnit;
+  spec.precision = *precision;
+  if (!CheckBandEdges(spec.edges, spec.timeKind, spec.samplingFrequency, spec.frequencyUnit,
                       session.log)) {
     return DesignOutcome::kRefused;
   }
-  RunDesign(session, d, inputs, *limits);
+  RunDesign(session, d, spec);
   return d.approximated ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
 }
 

@@ -12,7 +12,11 @@ std::optional<PrecisionLimits> ReadPrecisionLimits(const PrecisionSettings& sett
   limits.ttolrmax = TextToNumber(settings.ttolrmax);
   limits.tikmax = TextToInteger(settings.tikmax);
   limits.ttolo = TextToNumber(settings.ttolo);
+  if (!CheckPrecisionLimits(limits, log)) return std::nullopt;
+  return limits;
+}
 
+bool CheckPrecisionLimits(const PrecisionLimits& limits, MessageLog& log) {
   bool valid = true;
   auto refuse = [&](const char* sentence) {
     LogMessage(log, "%s", sentence);
@@ -26,8 +30,7 @@ std::optional<PrecisionLimits> ReadPrecisionLimits(const PrecisionSettings& sett
   }
   if (limits.tikmax < 1) refuse("The number of iterations before inversion must be at least 1.");
   if (limits.ttolo <= 0) refuse("The tolerance for optimization must be positive.");
-  if (!valid) return std::nullopt;
-  return limits;
+  return valid;
 }
 
 }  // namespace velk

@@ -38,4 +38,8 @@ struct PrecisionLimits {
 std::optional<PrecisionLimits> ReadPrecisionLimits(const PrecisionSettings& settings,
                                                    MessageLog& log);
 
+// The range check of ReadPrecisionLimits, for limits given as numbers: true when acceptable,
+// otherwise one plain sentence per entry out of range in the log.
+bool CheckPrecisionLimits(const PrecisionLimits& limits, MessageLog& log);
+
 }  // namespace velk

@@ -4,6 +4,7 @@
 
 #include "core/frequency_unit.h"
 #include "core/text_conversion.h"
+#include "design/design_specification.h"
 #include "design/transform_fixture.h"
 
 namespace velk {
@@ -74,19 +75,31 @@ TEST(CheckBandEdges, AcceptsPositiveIncreasingEdgesBelowHalfTheSamplingFrequency
     d.timeKind = c.timeKind;
     d.samplingFrequency = 10;
     test::LogLines out;
-    const bool accepted = CheckBandEdges(WithBoxes(c.type, c.boxes), c.type, d, c.unit, out.log);
+    const bool accepted = CheckBandEdges(ReadBandEdges(WithBoxes(c.type, c.boxes), c.type),
+                                         d.timeKind, d.samplingFrequency, c.unit, out.log);
     EXPECT_EQ(accepted, c.refusal == nullptr);
     EXPECT_EQ(out.lines, c.refusal ? Lines{c.refusal} : Lines{});
   }
 }
 
-TEST(CheckBandEdges, ABoxThatIsNotANumberFailsItsConversion) {
+TEST(ReadBandEdges, ABoxThatIsNotANumberFailsItsConversion) {
   for (const int type : {kLowPass, kHighPass, kBandPass, kBandReject}) {
     SCOPED_TRACE(type);
-    test::LogLines out;
-    EXPECT_THROW(CheckBandEdges(WithBoxes(type, {"1", "x"}), type, Design{}, kUnitHertz, out.log),
-                 NotANumber);
+    EXPECT_THROW(ReadBandEdges(WithBoxes(type, {"1", "x"}), type), NotANumber);
   }
+}
+
+TEST(ReadBandEdges, ReadsTheBoxesOfTheSelectedWindowInOrder) {
+  BandLimits limits;
+  limits.lowPass = {"1", "2"};
+  limits.highPass = {"3", "4"};
+  limits.bandPass = {"5", "6", "7", "8"};
+  limits.bandReject = {"9", "10", "11", "12"};
+  using Edges = std::vector<long double>;
+  EXPECT_EQ(ReadBandEdges(limits, kLowPass), (Edges{1, 2}));
+  EXPECT_EQ(ReadBandEdges(limits, kHighPass), (Edges{3, 4}));
+  EXPECT_EQ(ReadBandEdges(limits, kBandPass), (Edges{5, 6, 7, 8}));
+  EXPECT_EQ(ReadBandEdges(limits, kBandReject), (Edges{9, 10, 11, 12}));
 }
 
 }  // namespace

@@ -46,6 +46,71 @@ TEST_F(DesignCommandFixture, DefaultWindowDesignsAButterworthLowPass) {
   EXPECT_EQ(current().normalization, 1.0L);
 }
 
+TEST_F(DesignCommandFixture, ASpecificationGivenAsNumbersDesignsWhatTheSameBoxesDesign) {
+  inputs.approximation.filterType = kBandPass;
+  inputs.approximation.approximation = kElliptic;
+  inputs.approximation.order = "4";
+  inputs.approximation.timeKind = kBilinear;
+  ASSERT_EQ(Design(), DesignOutcome::kDesigned);
+  const std::vector<std::string> fromBoxes = r.lines;
+  const velk::Design typed = current();
+
+  RecordingSession numbers;
+  DesignSpecification spec;
+  spec.filterType = kBandPass;
+  spec.approximation = kElliptic;
+  spec.order = 4;
+  spec.timeKind = kBilinear;
+  spec.edges = {0.5L, 0.8L, 1.25L, 2};
+  ASSERT_EQ(DesignCommand(numbers.session, spec), DesignOutcome::kDesigned);
+  EXPECT_EQ(numbers.lines, fromBoxes);
+  const velk::Design& given = numbers.session.table.Current();
+  ASSERT_EQ(given.nPoles, typed.nPoles);
+  for (int k = 1; k <= given.nPoles; ++k) {
+    EXPECT_EQ(given.EsRoots.re[static_cast<std::size_t>(k)],
+              typed.EsRoots.re[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(given.EsRoots.im[static_cast<std::size_t>(k)],
+              typed.EsRoots.im[static_cast<std::size_t>(k)]);
+  }
+}
+
+TEST_F(DesignCommandFixture, ASpecificationGivenAsNumbersIsCheckedLikeTheBoxes) {
+  struct Case {
+    const char* name;
+    void (*change)(DesignSpecification&);
+    const char* refusal;  // nullptr: refused without a sentence
+  };
+  const Case cases[] = {
+      {"order 0", [](DesignSpecification& s) { s.order = 0; }, "The order must be at least 1."},
+      {"Amin below Amax", [](DesignSpecification& s) { s.Amin = 0.5L; },
+       "The minimum stopband attenuation must be above the maximum passband attenuation."},
+      {"no iterations", [](DesignSpecification& s) { s.precision.timax = 0; },
+       "The maximum number of iterations must be at least 1."},
+      {"edges decreasing",
+       [](DesignSpecification& s) {
+         s.edges = {1.2L, 1};
+       },
+       "Band edges must be in increasing order."},
+      {"three edges for a low-pass",
+       [](DesignSpecification& s) {
+         s.edges = {1, 1.2L, 2};
+       },
+       nullptr},
+      {"unknown filter type", [](DesignSpecification& s) { s.filterType = 4; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingSession fresh;
+    DesignSpecification spec;
+    spec.edges = {1, 1.2L};
+    c.change(spec);
+    EXPECT_EQ(DesignCommand(fresh.session, spec), DesignOutcome::kRefused);
+    EXPECT_EQ(fresh.lines,
+              c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_FALSE(fresh.session.table.Current().approximated);
+  }
+}
+
 TEST_F(DesignCommandFixture, MapsEachApproximationOntoRootsAtTheOrigin) {
   struct Case {
     int approximation, order, nx0, ny0;

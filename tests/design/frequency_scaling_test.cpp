@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/frequency_unit.h"
-#include "core/text_conversion.h"
+#include "design/design_specification.h"
 #include "design/prewarp.h"
 
 namespace velk {
@@ -67,7 +67,8 @@ TEST(FrequencyScaling, ReadsThePassbandEdgesOfTheSelectedType) {
   for (const int unit : {kUnitHertz, kUnitRadiansPerSecond}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
-      const ScalingFactors s = FrequencyScaling(c.limits, c.type, DesignOf(kContinuous, 10), unit);
+      const ScalingFactors s = FrequencyScaling(ReadBandEdges(c.limits, c.type), c.type,
+                                                DesignOf(kContinuous, 10), unit);
       EXPECT_NEAR(static_cast<double>(s.w0), static_cast<double>(c.w0), 1e-15);
       EXPECT_NEAR(static_cast<double>(s.bandwidth), static_cast<double>(c.bandwidth), 1e-15);
     }
@@ -77,42 +78,10 @@ TEST(FrequencyScaling, ReadsThePassbandEdgesOfTheSelectedType) {
 TEST(FrequencyScaling, PrewarpsBothEdgesOfADigitalBand) {
   // Band-pass edges 0.8 and 1.25 rad/s at 10 Hz, bilinear: 20·tan(0.04) and 20·tan(0.0625).
   const long double lower = 20 * std::tan(0.04L), upper = 20 * std::tan(0.0625L);
-  const ScalingFactors s =
-      FrequencyScaling(BandLimits{}, kBandPass, DesignOf(kBilinear, 10), kUnitRadiansPerSecond);
+  const ScalingFactors s = FrequencyScaling(ReadBandEdges(BandLimits{}, kBandPass), kBandPass,
+                                            DesignOf(kBilinear, 10), kUnitRadiansPerSecond);
   EXPECT_NEAR(static_cast<double>(s.w0 * s.w0), static_cast<double>(lower * upper), 1e-15);
   EXPECT_NEAR(static_cast<double>(s.bandwidth * s.w0), static_cast<double>(upper - lower), 1e-15);
-}
-
-TEST(FrequencyScaling, ConvertsOnlyThePassbandBoxesItReads) {
-  struct Case {
-    const char* name;
-    int type;
-    int box;  // index of the box made unreadable, within the type's window
-    bool throws;
-  };
-  const Case cases[] = {
-      {"tlpf1", kLowPass, 0, true},     {"tlpf2", kLowPass, 1, false},
-      {"thpf1", kHighPass, 0, false},   {"thpf2", kHighPass, 1, true},
-      {"tbpf1", kBandPass, 0, false},   {"tbpf2", kBandPass, 1, true},
-      {"tbpf3", kBandPass, 2, true},    {"tbpf4", kBandPass, 3, false},
-      {"tbrf1", kBandReject, 0, true},  {"tbrf2", kBandReject, 1, false},
-      {"tbrf3", kBandReject, 2, false}, {"tbrf4", kBandReject, 3, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    BandLimits limits;
-    const auto box = static_cast<std::size_t>(c.box);
-    if (c.type == kLowPass) limits.lowPass[box] = "1,5";
-    if (c.type == kHighPass) limits.highPass[box] = "1,5";
-    if (c.type == kBandPass) limits.bandPass[box] = "1,5";
-    if (c.type == kBandReject) limits.bandReject[box] = "1,5";
-    const Design d = DesignOf(kContinuous, 10);
-    if (c.throws) {
-      EXPECT_THROW(FrequencyScaling(limits, c.type, d, kUnitRadiansPerSecond), NotANumber);
-    } else {
-      EXPECT_NO_THROW(FrequencyScaling(limits, c.type, d, kUnitRadiansPerSecond));
-    }
-  }
 }
 
 }  // namespace
