@@ -24,6 +24,19 @@ void AddRootsAtMinusOne(PolyStack& stack, int first, int count) {
   }
 }
 
+// A numerator p of degree below nE gains its missing roots at z = -1 (the images of its zeros at
+// infinity); its multiplier becomes p's at K2 over the denominator's value vE there.
+void MapNumeratorAndRebuild(PolyStack& stack, const Polynomial& p, RootSet& roots, Polynomial& pz,
+                            int nE, long double K2, long double vE, long double normalization,
+                            long double fs, MessageLog& log) {
+  MapRootsBilinear(stack, p, roots, normalization, fs);
+  AddRootsAtMinusOne(stack, p.degree, nE - p.degree);
+  Reconstruct(stack, nE, 1, log);
+  Scale(stack, p.cte * MonicPartAt(p, K2) / vE);
+  roots = stack.scratchRoots;
+  pz = stack.R0;
+}
+
 }  // namespace
 
 void MapRootsBilinear(PolyStack& stack, const Polynomial& p, RootSet roots,
@@ -40,8 +53,6 @@ void MapRootsBilinear(PolyStack& stack, const Polynomial& p, RootSet roots,
 
 void TransformBilinear(PolyStack& stack, Design& design, MessageLog& log) {
   const Polynomial& E = design.Es;
-  const Polynomial& P = design.Ps;
-  const Polynomial& F = design.Fs;
   const long double normalization = design.normalization;
   const long double fs = design.samplingFrequency;
   const int nE = E.degree;
@@ -53,21 +64,11 @@ void TransformBilinear(PolyStack& stack, Design& design, MessageLog& log) {
 
   // A factor (s - r) becomes (K2 - r)·(z - z_r)/(z + 1): the gains are the monic parts at K2.
   const long double K2 = 2.0L * fs / normalization;
-  const long double vE = MonicPartAt(E, K2);
-
-  MapRootsBilinear(stack, P, design.PsRoots, normalization, fs);
-  AddRootsAtMinusOne(stack, P.degree, nE - P.degree);
-  Reconstruct(stack, nE, 1, log);
-  Scale(stack, P.cte * MonicPartAt(P, K2) / (E.cte * vE));
-  design.PsRoots = stack.scratchRoots;
-  design.Pz = stack.R0;
-
-  MapRootsBilinear(stack, F, design.FsRoots, normalization, fs);
-  AddRootsAtMinusOne(stack, F.degree, nE - F.degree);
-  Reconstruct(stack, nE, 1, log);
-  Scale(stack, F.cte * MonicPartAt(F, K2) / (E.cte * vE));
-  design.FsRoots = stack.scratchRoots;
-  design.Fz = stack.R0;
+  const long double vE = E.cte * MonicPartAt(E, K2);
+  MapNumeratorAndRebuild(stack, design.Ps, design.PsRoots, design.Pz, nE, K2, vE, normalization, fs,
+                         log);
+  MapNumeratorAndRebuild(stack, design.Fs, design.FsRoots, design.Fz, nE, K2, vE, normalization, fs,
+                         log);
 }
 
 }  // namespace velk
