@@ -71,7 +71,7 @@ struct InitialCase {
   std::vector<long double> coefficients;
 };
 
-class InitialApproximationTest : public testing::TestWithParam<InitialCase> {};
+class InitialApproximationTest : public ::testing::TestWithParam<InitialCase> {};
 
 TEST_P(InitialApproximationTest, IsPowerOfWTimesChebyshevWithZRootsAtTheOrigin) {
   const InitialCase& c = GetParam();
@@ -86,7 +86,7 @@ TEST_P(InitialApproximationTest, IsPowerOfWTimesChebyshevWithZRootsAtTheOrigin) 
 
 INSTANTIATE_TEST_SUITE_P(
     HandCases, InitialApproximationTest,
-    testing::Values(
+    ::testing::Values(
         InitialCase{5, 1, "Initial approximation: w^(0)*C(5)(w)", {0, 5, 0, -20, 0, 16}},
         InitialCase{4, 0, "Initial approximation: w^(0)*C(4)(w)", {1, 0, -8, 0, 8}},
         InitialCase{6, 6, "Initial approximation: w^(6)*C(0)(w)", {0, 0, 0, 0, 0, 0, 1}},

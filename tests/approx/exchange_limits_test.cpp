@@ -20,12 +20,12 @@ struct EllipticCase {
   long double Amin;
 };
 
-std::string CaseName(const testing::TestParamInfo<EllipticCase>& info) {
+std::string CaseName(const ::testing::TestParamInfo<EllipticCase>& info) {
   return "order" + std::to_string(info.param.order) + "_Amin" +
          std::to_string(static_cast<int>(info.param.Amin));
 }
 
-class BeyondReachTest : public testing::TestWithParam<EllipticCase> {};
+class BeyondReachTest : public ::testing::TestWithParam<EllipticCase> {};
 
 TEST_P(BeyondReachTest, EndsWithASingularSystemAndNoPrototype) {
   const EllipticCase& c = GetParam();
@@ -44,11 +44,11 @@ std::vector<EllipticCase> BeyondReach() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Elliptic, BeyondReachTest, testing::ValuesIn(BeyondReach()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Elliptic, BeyondReachTest, ::testing::ValuesIn(BeyondReach()), CaseName);
 
 // Orders 9 to 11 at 40 dB converge so slowly that the passes run out near the noise floor of the
 // extremes: the design is still built, with the warning from order 10 on.
-class BoundaryTest : public testing::TestWithParam<EllipticCase> {};
+class BoundaryTest : public ::testing::TestWithParam<EllipticCase> {};
 
 TEST_P(BoundaryTest, FinishesWithStablePolesAndLimitsNearlyMet) {
   const EllipticCase& c = GetParam();
@@ -70,8 +70,8 @@ TEST_P(BoundaryTest, FinishesWithStablePolesAndLimitsNearlyMet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elliptic, BoundaryTest,
-                         testing::Values(EllipticCase{9, 40}, EllipticCase{10, 40},
-                                         EllipticCase{11, 40}),
+                         ::testing::Values(EllipticCase{9, 40}, EllipticCase{10, 40},
+                                           EllipticCase{11, 40}),
                          CaseName);
 
 }  // namespace

@@ -29,7 +29,7 @@ struct CapacityCase {
   bool fits;
 };
 
-class OrderCapacityTest : public testing::TestWithParam<CapacityCase> {};
+class OrderCapacityTest : public ::testing::TestWithParam<CapacityCase> {};
 
 TEST_P(OrderCapacityTest, RefusesOnlyOrdersBeyondTheBound) {
   const CapacityCase& c = GetParam();
@@ -42,11 +42,11 @@ TEST_P(OrderCapacityTest, RefusesOnlyOrdersBeyondTheBound) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachApproximation, OrderCapacityTest,
-    testing::Values(CapacityCase{kButterworth, 40, true}, CapacityCase{kButterworth, 41, false},
-                    CapacityCase{kChebyshev, 21, true}, CapacityCase{kChebyshev, 22, false},
-                    CapacityCase{kInverseChebyshev, 21, true},
-                    CapacityCase{kInverseChebyshev, 22, false}, CapacityCase{kElliptic, 21, true},
-                    CapacityCase{kElliptic, 22, false}),
+    ::testing::Values(CapacityCase{kButterworth, 40, true}, CapacityCase{kButterworth, 41, false},
+                      CapacityCase{kChebyshev, 21, true}, CapacityCase{kChebyshev, 22, false},
+                      CapacityCase{kInverseChebyshev, 21, true},
+                      CapacityCase{kInverseChebyshev, 22, false}, CapacityCase{kElliptic, 21, true},
+                      CapacityCase{kElliptic, 22, false}),
     [](const auto& info) {
       return test::KindName(info.param.kind) + "_order" + std::to_string(info.param.order);
     });

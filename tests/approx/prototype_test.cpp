@@ -123,7 +123,7 @@ struct ClosedFormCase {
   long double Amax;
 };
 
-class ClosedFormPolesTest : public testing::TestWithParam<ClosedFormCase> {};
+class ClosedFormPolesTest : public ::testing::TestWithParam<ClosedFormCase> {};
 
 TEST_P(ClosedFormPolesTest, PolesMatchTheClosedForm) {
   const ClosedFormCase& c = GetParam();
@@ -151,7 +151,7 @@ std::vector<ClosedFormCase> ClosedFormCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(ButterworthAndChebyshev, ClosedFormPolesTest,
-                         testing::ValuesIn(ClosedFormCases()), [](const auto& info) {
+                         ::testing::ValuesIn(ClosedFormCases()), [](const auto& info) {
                            return test::KindName(info.param.kind) + "_order" +
                                   std::to_string(info.param.order) + "_Amax" +
                                   std::to_string(static_cast<int>(info.param.Amax * 10)) + "tenths";

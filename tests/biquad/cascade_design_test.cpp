@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -118,6 +120,10 @@ struct CascadeCase {
   std::function<Design()> make;
   PlotSettings settings;
 };
+
+void PrintTo(const CascadeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A fifth-order digital design: poles 0.6 +- 0.6j, 0.4 +- 0.3j and 0.5, three zeros at -1; and
 // the hand design above ordered the other way, its real pole first.
@@ -303,6 +309,10 @@ struct RefusalCase {
   std::function<void(Design&)> arrange;
   const char* message;  // nullptr: nothing is logged
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CascadeRefusals : public Cascade, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -41,7 +41,7 @@ void PrintTo(const FixedCase& c, std::ostream* os) {
   *os << '"' << c.shown << '"';
 }
 
-class WithoutNegativeZeroFixed : public testing::TestWithParam<FixedCase> {};
+class WithoutNegativeZeroFixed : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(WithoutNegativeZeroFixed, NegativeValuesThatRoundToZeroPrintWithoutSign) {
   const FixedCase& c = GetParam();
@@ -50,7 +50,7 @@ TEST_P(WithoutNegativeZeroFixed, NegativeValuesThatRoundToZeroPrintWithoutSign) 
 
 INSTANTIATE_TEST_SUITE_P(
     Decimals15, WithoutNegativeZeroFixed,
-    testing::Values(
+    ::testing::Values(
         FixedCase{-0.0L, "   0.000000000000000"}, FixedCase{-1e-30L, "   0.000000000000000"},
         FixedCase{-4e-16L, "   0.000000000000000"},  // below half a last digit
         FixedCase{-6e-16L, "  -0.000000000000001"},  // above: a real last digit

@@ -74,7 +74,7 @@ TEST(CheckBandEdges, AcceptsPositiveIncreasingEdgesBelowHalfTheSamplingFrequency
     Design d;
     d.timeKind = c.timeKind;
     d.samplingFrequency = 10;
-    test::LogLines out;
+    testing::CapturedLog out;
     const bool accepted = CheckBandEdges(ReadBandEdges(WithBoxes(c.type, c.boxes), c.type),
                                          d.timeKind, d.samplingFrequency, c.unit, out.log);
     EXPECT_EQ(accepted, c.refusal == nullptr);

@@ -3,6 +3,8 @@
 // filter type, continuous and digital, in both frequency units.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <complex>
 
@@ -36,14 +38,22 @@ struct Case {
   int filterType, approximation, timeKind, unit;
 };
 
-std::string Name(const ::testing::TestParamInfo<Case>& info) {
+// The case as its test is named: type, approximation, time and unit.
+std::string CaseName(const Case& c) {
   static const char* types[] = {"LowPass", "HighPass", "BandPass", "BandReject"};
   static const char* approximations[] = {"Butterworth", "Chebyshev", "InverseChebyshev",
                                          "Elliptic"};
   static const char* times[] = {"Continuous", "Bilinear", "Ldi"};
-  const Case& c = info.param;
   return std::string(types[c.filterType]) + approximations[c.approximation] + times[c.timeKind] +
          (c.unit == kUnitHertz ? "Hz" : "RadPerS");
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << CaseName(c);
+}
+
+std::string Name(const ::testing::TestParamInfo<Case>& info) {
+  return CaseName(info.param);
 }
 
 class DesignResponse : public ::testing::TestWithParam<Case> {};

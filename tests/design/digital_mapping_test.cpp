@@ -12,10 +12,10 @@ namespace velk {
 namespace {
 
 using test::Cx;
-using test::LogLines;
 using test::Prototype;
 using test::RootsOf;
 using test::ValueAt;
+using testing::CapturedLog;
 
 const long double kTwoPi = 6.283185307179586476925286766559L;
 
@@ -66,7 +66,7 @@ TEST(TransformBilinear, IsTheSubstitutionOfTheContinuousVariable) {
         Design d = DigitalDesign(prototype, highPass, kBilinear, t);
         const Design original = DigitalDesign(prototype, highPass, kBilinear, t);
         PolyStack stack;
-        LogLines out;
+        testing::CapturedLog out;
         TransformBilinear(stack, d, out.log);
 
         EXPECT_TRUE(out.lines.empty());
@@ -102,7 +102,7 @@ TEST(TransformBilinear, MapsTheFirstOrderPrototypeAsComputedByHand) {
   d.normalization = kTwoPi;  // 1 Hz
   d.samplingFrequency = 10;
   PolyStack stack;
-  LogLines out;
+  testing::CapturedLog out;
   TransformBilinear(stack, d, out.log);
   const long double K2 = 10 / 3.141592653589793238462643383279502884L;
   const long double p = (K2 - 1) / (K2 + 1);
@@ -131,7 +131,7 @@ TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
         Design d = DigitalDesign(prototype, highPass, kLdi, t);
         const Design original = DigitalDesign(prototype, highPass, kLdi, t);
         PolyStack stack;
-        LogLines out;
+        testing::CapturedLog out;
         TransformLdi(stack, d, out.log);
 
         EXPECT_TRUE(out.lines.empty());
@@ -175,7 +175,7 @@ TEST(TransformLdi, MapsTheFirstOrderPrototypeAsComputedByHand) {
   d.normalization = 1;
   d.samplingFrequency = 10;
   PolyStack stack;
-  LogLines out;
+  testing::CapturedLog out;
   TransformLdi(stack, d, out.log);
   const long double q = -0.1L;
   const long double p = (2 + q * q + q * std::sqrt(q * q + 4)) / 2;

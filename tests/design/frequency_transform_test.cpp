@@ -13,11 +13,11 @@ namespace velk {
 namespace {
 
 using test::Cx;
-using test::LogLines;
 using test::Prototype;
 using test::RootsOf;
 using test::SameRoots;
 using test::ValueAt;
+using testing::CapturedLog;
 
 constexpr long double kTolerance = 1e-15L;
 
@@ -61,7 +61,7 @@ TEST(FrequencyTransformation, GivesThePrototypesFunctionsOfTheSubstitutedVariabl
         SCOPED_TRACE(std::string(t.name) + ", " + prototype.name +
                      ", B = " + std::to_string(static_cast<double>(B)));
         PolyStack stack;
-        LogLines out;
+        testing::CapturedLog out;
         Design d = test::MakeDesign(prototype);
         t.run(stack, d, out.log);
 
@@ -133,7 +133,7 @@ TEST(FrequencyTransformation, MapsTheFirstOrderPrototypeAsComputedByHand) {
     SCOPED_TRACE(c.name);
     Design d = test::MakeDesign(test::Prototypes()[0]);
     PolyStack stack;
-    LogLines out;
+    testing::CapturedLog out;
     if (c.type == 1) TransformHighPass(stack, d, out.log);
     if (c.type == 2) TransformBandPass(stack, d, c.B, out.log);
     if (c.type == 3) TransformBandReject(stack, d, c.B, out.log);
@@ -158,7 +158,7 @@ TEST(FrequencyTransformation, MapsTheFirstOrderPrototypeAsComputedByHand) {
 TEST(FrequencyTransformation, AllPoleBandRejectHasItsTransmissionZerosAtTheCentre) {
   Design d = test::MakeDesign(test::Prototypes()[1]);  // second-order Butterworth
   PolyStack stack;
-  LogLines out;
+  testing::CapturedLog out;
   TransformBandReject(stack, d, 1.5L, out.log);
   EXPECT_TRUE(
       SameRoots(RootsOf(d.PsRoots, d.Ps.degree), {{0, 1}, {0, -1}, {0, 1}, {0, -1}}, kTolerance));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -52,6 +54,10 @@ struct IrregularCase {
   std::vector<long double> expectedMaxima;
   std::vector<long double> expectedMinima;
 };
+
+void PrintTo(const IrregularCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class IrregularDesignCase : public IrregularDesign,
                             public ::testing::WithParamInterface<IrregularCase> {};

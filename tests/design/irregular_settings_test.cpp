@@ -33,7 +33,7 @@ struct IrregularEdit : ::testing::Test {
     d.fy[1] = 1, d.fy[2] = -1;
   }
   Design d;
-  test::LogLines log;
+  testing::CapturedLog log;
   IrregularSettings s;
 };
 

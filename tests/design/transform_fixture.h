@@ -8,23 +8,11 @@
 #include "core/message_log.h"
 #include "core/polynomial.h"
 #include "core/root_set.h"
+#include "support/captured_log.h"
 
 namespace velk::test {
 
 using Cx = std::complex<long double>;
-
-// A message log whose lines are kept for inspection.
-class LogLines {
- public:
-  LogLines() {
-    log.sink = [this](const std::string& line) { lines.push_back(line); };
-  }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  MessageLog log;
-  std::vector<std::string> lines;
-};
 
 // cte·Σ a[k]·x^k over k = 0..degree.
 Cx ValueAt(const Polynomial& p, Cx x);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace velk {
@@ -13,7 +15,12 @@ struct ComplexCase {
   Complex expected;
 };
 
-class ComplexDivTest : public testing::TestWithParam<ComplexCase> {};
+void PrintTo(const ComplexCase& c, std::ostream* os) {
+  *os << "(" << static_cast<double>(c.p.re) << ", " << static_cast<double>(c.p.im) << ") / ("
+      << static_cast<double>(c.q.re) << ", " << static_cast<double>(c.q.im) << ")";
+}
+
+class ComplexDivTest : public ::testing::TestWithParam<ComplexCase> {};
 
 TEST_P(ComplexDivTest, GivesTheQuotient) {
   const ComplexCase& c = GetParam();
@@ -25,13 +32,13 @@ TEST_P(ComplexDivTest, GivesTheQuotient) {
 
 INSTANTIATE_TEST_SUITE_P(
     DivisorsOnAnAxisAndInGeneralPosition, ComplexDivTest,
-    testing::Values(ComplexCase{{1, 0}, {0, 2}, {0, -0.5L}},     // imaginary divisor
-                    ComplexCase{{3, -6}, {3, 0}, {1, -2}},       // real divisor
-                    ComplexCase{{1, 1}, {1, 1}, {1, 0}},         // scaled form
-                    ComplexCase{{3, 4}, {1, 2}, {2.2L, -0.4L}},  // (11 - 2j)/5
-                    ComplexCase{{-5, 10}, {3, 4}, {1, 2}},       // undoes the product below
-                    // the squares of this divisor's parts would overflow
-                    ComplexCase{{1e300L, 0}, {1e4000L, 1e4000L}, {5e-3701L, -5e-3701L}}));
+    ::testing::Values(ComplexCase{{1, 0}, {0, 2}, {0, -0.5L}},     // imaginary divisor
+                      ComplexCase{{3, -6}, {3, 0}, {1, -2}},       // real divisor
+                      ComplexCase{{1, 1}, {1, 1}, {1, 0}},         // scaled form
+                      ComplexCase{{3, 4}, {1, 2}, {2.2L, -0.4L}},  // (11 - 2j)/5
+                      ComplexCase{{-5, 10}, {3, 4}, {1, 2}},       // undoes the product below
+                      // the squares of this divisor's parts would overflow
+                      ComplexCase{{1e300L, 0}, {1e4000L, 1e4000L}, {5e-3701L, -5e-3701L}}));
 
 TEST(ComplexMulTest, MultipliesLikeBinomials) {
   const Complex product = ComplexMul({1, 2}, {3, 4});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <random>
 
@@ -19,7 +21,7 @@ EquationMatrix System(const std::vector<std::vector<long double>>& rows) {
   return m;
 }
 
-class SolveLinearTest : public testing::Test {
+class SolveLinearTest : public ::testing::Test {
  protected:
   void Solve(EquationMatrix& m, int n) { SolveLinear(m, n, captured.log, designError); }
 
@@ -28,7 +30,7 @@ class SolveLinearTest : public testing::Test {
     EXPECT_TRUE(designError);
   }
 
-  test::CapturedLog captured;
+  testing::CapturedLog captured;
   bool designError = true;  // cleared by every solve that succeeds
 };
 
@@ -92,7 +94,12 @@ struct PivotCase {
   bool accepted;
 };
 
-class PivotThresholdTest : public SolveLinearTest, public testing::WithParamInterface<PivotCase> {};
+void PrintTo(const PivotCase& c, std::ostream* os) {
+  *os << "pivot " << static_cast<double>(c.pivot) << (c.accepted ? " accepted" : " singular");
+}
+
+class PivotThresholdTest : public SolveLinearTest,
+                           public ::testing::WithParamInterface<PivotCase> {};
 
 TEST_P(PivotThresholdTest, AcceptsPivotsDownToExactly1eMinus12) {
   EquationMatrix m = System({{GetParam().pivot, 3 * GetParam().pivot}});
@@ -108,10 +115,10 @@ TEST_P(PivotThresholdTest, AcceptsPivotsDownToExactly1eMinus12) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Magnitudes, PivotThresholdTest,
-                         testing::Values(PivotCase{1e-12L, true}, PivotCase{-1e-12L, true},
-                                         PivotCase{std::nextafter(1e-12L, 0.0L), false},
-                                         PivotCase{-std::nextafter(1e-12L, 0.0L), false},
-                                         PivotCase{0, false}));
+                         ::testing::Values(PivotCase{1e-12L, true}, PivotCase{-1e-12L, true},
+                                           PivotCase{std::nextafter(1e-12L, 0.0L), false},
+                                           PivotCase{-std::nextafter(1e-12L, 0.0L), false},
+                                           PivotCase{0, false}));
 
 }  // namespace
 }  // namespace velk

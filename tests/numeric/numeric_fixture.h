@@ -7,21 +7,9 @@
 #include "core/message_log.h"
 #include "core/polynomial.h"
 #include "core/root_set.h"
+#include "support/captured_log.h"
 
 namespace velk::test {
-
-// A message log whose lines are kept for inspection.
-class CapturedLog {
- public:
-  CapturedLog() {
-    log.sink = [this](const std::string& line) { lines.push_back(line); };
-  }
-  CapturedLog(const CapturedLog&) = delete;
-  CapturedLog& operator=(const CapturedLog&) = delete;
-
-  MessageLog log;
-  std::vector<std::string> lines;
-};
 
 using ComplexRoot = std::complex<long double>;
 

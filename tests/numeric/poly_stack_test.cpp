@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "numeric/numeric_fixture.h"
 
 namespace velk {
@@ -17,7 +19,7 @@ void ExpectPolynomial(const Polynomial& p, const std::vector<long double>& coeff
 }
 
 // Registers with distinct contents, so that every move between them shows.
-class PolyStackTest : public testing::Test {
+class PolyStackTest : public ::testing::Test {
  protected:
   void Load(const Polynomial& r0, const Polynomial& r1) {
     stack.R0 = r0;
@@ -149,7 +151,11 @@ struct SortCase {
   std::vector<long double> sortedIm;
 };
 
-class SortRootsTest : public testing::TestWithParam<SortCase> {};
+void PrintTo(const SortCase& c, std::ostream* os) {
+  *os << "mode " << c.mode;
+}
+
+class SortRootsTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortRootsTest, OrdersRootsOneToCountStably) {
   const SortCase& c = GetParam();
@@ -172,7 +178,7 @@ TEST_P(SortRootsTest, OrdersRootsOneToCountStably) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, SortRootsTest,
-    testing::Values(
+    ::testing::Values(
         // descending imaginary part; the two 2's keep their order (told apart by real parts)
         SortCase{2, {10, 20, 30, 40}, {-1, 2, 0, 2}, {20, 40, 30, 10}, {2, 2, 0, -1}},
         // ascending real part; the two 1's keep their order

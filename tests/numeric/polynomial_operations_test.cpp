@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "numeric/numeric_fixture.h"
 
 namespace velk {
@@ -39,7 +41,11 @@ struct CleanCase {
   std::vector<long double> expected;
 };
 
-class CleanTest : public testing::TestWithParam<CleanCase> {};
+void PrintTo(const CleanCase& c, std::ostream* os) {
+  for (const long double a : c.coefficients) *os << static_cast<double>(a) << " ";
+}
+
+class CleanTest : public ::testing::TestWithParam<CleanCase> {};
 
 TEST_P(CleanTest, DropsNegligibleCoefficientsAndZeroLeadingTerms) {
   Polynomial p = MakePolynomial(GetParam().coefficients, 5);
@@ -50,12 +56,12 @@ TEST_P(CleanTest, DropsNegligibleCoefficientsAndZeroLeadingTerms) {
 
 INSTANTIATE_TEST_SUITE_P(
     Coefficients, CleanTest,
-    testing::Values(CleanCase{{1, 1e-13L, 3}, {1, 0, 3}},       // 1e-13 < 3e-12
-                    CleanCase{{0, 0, 0}, {}},                   // zero polynomial: degree -1
-                    CleanCase{{1, 2, 1e-13L}, {1, 2}},          // negligible leading term
-                    CleanCase{{1, -2, 0, 0}, {1, -2}},          // zero leading terms
-                    CleanCase{{3e-12L, 1, 3}, {3e-12L, 1, 3}},  // not below the threshold
-                    CleanCase{{4, 6, -5e12L}, {0, 6, -5e12L}}));
+    ::testing::Values(CleanCase{{1, 1e-13L, 3}, {1, 0, 3}},       // 1e-13 < 3e-12
+                      CleanCase{{0, 0, 0}, {}},                   // zero polynomial: degree -1
+                      CleanCase{{1, 2, 1e-13L}, {1, 2}},          // negligible leading term
+                      CleanCase{{1, -2, 0, 0}, {1, -2}},          // zero leading terms
+                      CleanCase{{3e-12L, 1, 3}, {3e-12L, 1, 3}},  // not below the threshold
+                      CleanCase{{4, 6, -5e12L}, {0, 6, -5e12L}}));
 
 TEST(MakeMonicTest, MovesTheLeadingCoefficientIntoTheMultiplier) {
   Polynomial p = MakePolynomial({2, 4});
@@ -85,7 +91,12 @@ struct WToSCase {
   long double sCte;
 };
 
-class WToSTest : public testing::TestWithParam<WToSCase> {};
+void PrintTo(const WToSCase& c, std::ostream* os) {
+  *os << static_cast<double>(c.cte) << " x";
+  for (const long double a : c.w) *os << " " << static_cast<double>(a);
+}
+
+class WToSTest : public ::testing::TestWithParam<WToSCase> {};
 
 TEST_P(WToSTest, SubstitutesWithPositiveLeadingCoefficientAndMultiplier) {
   Polynomial p = MakePolynomial(GetParam().w, GetParam().cte);
@@ -97,11 +108,11 @@ TEST_P(WToSTest, SubstitutesWithPositiveLeadingCoefficientAndMultiplier) {
 // w = s/j: w² = -s², w³ = j·s³, w⁴ = s⁴, w⁵ = -j·s⁵ (the factor j of odd polynomials dropped).
 INSTANTIATE_TEST_SUITE_P(
     Polynomials, WToSTest,
-    testing::Values(WToSCase{{-1, 0, 1}, 1, {1, 0, 1}, 1},              // w² - 1 -> s² + 1
-                    WToSCase{{0, 1}, 1, {0, 1}, 1},                     // w -> s
-                    WToSCase{{0, 0, 0, 2}, -3, {0, 0, 0, 2}, 3},        // w³ -> s³
-                    WToSCase{{1, 0, -2, 0, 1}, 1, {1, 0, 2, 0, 1}, 1},  // (w² - 1)² -> (s² + 1)²
-                    WToSCase{{0, 3, 0, 4, 0, 1}, 1, {0, 3, 0, -4, 0, 1}, 1}));  // sign flip
+    ::testing::Values(WToSCase{{-1, 0, 1}, 1, {1, 0, 1}, 1},              // w² - 1 -> s² + 1
+                      WToSCase{{0, 1}, 1, {0, 1}, 1},                     // w -> s
+                      WToSCase{{0, 0, 0, 2}, -3, {0, 0, 0, 2}, 3},        // w³ -> s³
+                      WToSCase{{1, 0, -2, 0, 1}, 1, {1, 0, 2, 0, 1}, 1},  // (w² - 1)² -> (s² + 1)²
+                      WToSCase{{0, 3, 0, 4, 0, 1}, 1, {0, 3, 0, -4, 0, 1}, 1}));  // sign flip
 
 }  // namespace
 }  // namespace velk

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/text_conversion.h"
 #include "numeric/numeric_fixture.h"
 
@@ -9,7 +11,7 @@ namespace velk {
 namespace {
 
 TEST(PrecisionSettingsTest, DefaultTextsGiveTheDefaultLimits) {
-  test::CapturedLog captured;
+  testing::CapturedLog captured;
   const std::optional<PrecisionLimits> limits =
       ReadPrecisionLimits(PrecisionSettings{}, captured.log);
   ASSERT_TRUE(limits.has_value());
@@ -28,12 +30,16 @@ struct EntryCase {
   std::string text;
 };
 
-class NotANumberEntryTest : public testing::TestWithParam<EntryCase> {};
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
+
+class NotANumberEntryTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(NotANumberEntryTest, ThrowsNamingTheText) {
   PrecisionSettings settings;
   settings.*GetParam().entry = GetParam().text;
-  test::CapturedLog captured;
+  testing::CapturedLog captured;
   try {
     ReadPrecisionLimits(settings, captured.log);
     ADD_FAILURE() << "no exception";
@@ -43,18 +49,24 @@ TEST_P(NotANumberEntryTest, ThrowsNamingTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, NotANumberEntryTest,
-                         testing::Values(EntryCase{&PrecisionSettings::timax, "fifty"},
-                                         EntryCase{&PrecisionSettings::timax,
-                                                   "2.5"},  // not a whole number
-                                         EntryCase{&PrecisionSettings::ttolr, "1e-11x"},
-                                         EntryCase{&PrecisionSettings::ttolrmax, ""},
-                                         EntryCase{&PrecisionSettings::tikmax, "one"},
-                                         EntryCase{&PrecisionSettings::ttolo, "nan"}));
+                         ::testing::Values(EntryCase{&PrecisionSettings::timax, "fifty"},
+                                           EntryCase{&PrecisionSettings::timax,
+                                                     "2.5"},  // not a whole number
+                                           EntryCase{&PrecisionSettings::ttolr, "1e-11x"},
+                                           EntryCase{&PrecisionSettings::ttolrmax, ""},
+                                           EntryCase{&PrecisionSettings::tikmax, "one"},
+                                           EntryCase{&PrecisionSettings::ttolo, "nan"}));
 
 struct RangeCase {
   PrecisionSettings settings;
   bool accepted;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  const PrecisionSettings& s = c.settings;
+  *os << s.timax << " " << s.ttolr << " " << s.ttolrmax << " " << s.tikmax << " " << s.ttolo
+      << (c.accepted ? " accepted" : " refused");
+}
 
 PrecisionSettings With(Entry entry, const std::string& text, Entry other = nullptr,
                        const std::string& otherText = "") {
@@ -64,10 +76,10 @@ PrecisionSettings With(Entry entry, const std::string& text, Entry other = nullp
   return settings;
 }
 
-class RangeTest : public testing::TestWithParam<RangeCase> {};
+class RangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(RangeTest, RefusesOutOfRangeNumbersInTheLog) {
-  test::CapturedLog captured;
+  testing::CapturedLog captured;
   const std::optional<PrecisionLimits> limits =
       ReadPrecisionLimits(GetParam().settings, captured.log);
   EXPECT_EQ(limits.has_value(), GetParam().accepted);
@@ -84,7 +96,7 @@ TEST_P(RangeTest, RefusesOutOfRangeNumbersInTheLog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, RangeTest,
-    testing::Values(
+    ::testing::Values(
         RangeCase{With(&PrecisionSettings::timax, "1"), true},
         RangeCase{With(&PrecisionSettings::timax, "0"), false},
         RangeCase{With(&PrecisionSettings::timax, "-3"), false},

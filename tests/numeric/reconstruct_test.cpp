@@ -12,7 +12,7 @@ namespace {
 using test::MakePolynomial;
 using test::SameValue;
 
-class ReconstructTest : public testing::Test {
+class ReconstructTest : public ::testing::Test {
  protected:
   void SetRoots(const std::vector<test::ComplexRoot>& roots) {
     for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -28,7 +28,7 @@ class ReconstructTest : public testing::Test {
   }
 
   PolyStack stack;
-  test::CapturedLog captured;
+  testing::CapturedLog captured;
 };
 
 TEST_F(ReconstructTest, NoRootsGiveTheMultiplierAlone) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <numbers>
 
@@ -23,6 +25,10 @@ std::string FinderName(Finder finder) {
   return finder == Finder::kBairstow ? "FindRootsReal" : "FindRoots";
 }
 
+void PrintTo(Finder finder, std::ostream* os) {
+  *os << FinderName(finder);
+}
+
 // One root finder run on a fresh stack with R0 = p and the default limits, unless a test
 // changes them; the generator starts from seed 1 as at program start.
 class RootFinderRun {
@@ -41,7 +47,7 @@ class RootFinderRun {
   PolyStack stack;
   PrecisionLimits limits;
   RandomGenerator random;
-  test::CapturedLog captured;
+  testing::CapturedLog captured;
   bool designError = false;
 };
 
@@ -53,7 +59,7 @@ bool SameState(RandomGenerator a, RandomGenerator b) {
   return true;
 }
 
-class KnownRootsTest : public testing::TestWithParam<std::tuple<int, Finder>> {};
+class KnownRootsTest : public ::testing::TestWithParam<std::tuple<int, Finder>> {};
 
 TEST_P(KnownRootsTest, FindsEveryWellSeparatedRootToRelativePrecision) {
   const auto [degree, finder] = GetParam();
@@ -67,8 +73,8 @@ TEST_P(KnownRootsTest, FindsEveryWellSeparatedRootToRelativePrecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Degrees1To40, KnownRootsTest,
-                         testing::Combine(testing::Range(1, kMaxDegree + 1),
-                                          testing::Values(Finder::kBairstow, Finder::kNewton)),
+                         ::testing::Combine(::testing::Range(1, kMaxDegree + 1),
+                                            ::testing::Values(Finder::kBairstow, Finder::kNewton)),
                          [](const auto& info) {
                            return FinderName(std::get<1>(info.param)) + "_degree" +
                                   std::to_string(std::get<0>(info.param));
@@ -104,7 +110,7 @@ Polynomial Chebyshev(int n) {
   return current;
 }
 
-class ChebyshevRootsTest : public testing::TestWithParam<std::tuple<int, Finder>> {};
+class ChebyshevRootsTest : public ::testing::TestWithParam<std::tuple<int, Finder>> {};
 
 TEST_P(ChebyshevRootsTest, FindsTheCosinesOfOddMultiplesOfPiOver2n) {
   const auto [n, finder] = GetParam();
@@ -120,8 +126,8 @@ TEST_P(ChebyshevRootsTest, FindsTheCosinesOfOddMultiplesOfPiOver2n) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders1To20, ChebyshevRootsTest,
-                         testing::Combine(testing::Range(1, 21),
-                                          testing::Values(Finder::kBairstow, Finder::kNewton)),
+                         ::testing::Combine(::testing::Range(1, 21),
+                                            ::testing::Values(Finder::kBairstow, Finder::kNewton)),
                          [](const auto& info) {
                            return FinderName(std::get<1>(info.param)) + "_order" +
                                   std::to_string(std::get<0>(info.param));
@@ -196,7 +202,7 @@ TEST(FindRootsTest, FindsAMultipleRootAmongSimpleOnes) {
   EXPECT_LE(WorstRelativeError(found, expected), 1e-9L);
 }
 
-class BothFindersTest : public testing::TestWithParam<Finder> {};
+class BothFindersTest : public ::testing::TestWithParam<Finder> {};
 
 TEST_P(BothFindersTest, LeaveTheRegistersAsTheyWere) {
   RootFinderRun run(MonicWithRoots(test::WellSeparatedRoots(12, 5)));
@@ -239,7 +245,7 @@ TEST_P(BothFindersTest, GiveUpAfterBoundedRestartsAndFailTheDesign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finders, BothFindersTest,
-                         testing::Values(Finder::kBairstow, Finder::kNewton),
+                         ::testing::Values(Finder::kBairstow, Finder::kNewton),
                          [](const auto& info) { return FinderName(info.param); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -77,6 +79,10 @@ struct RangeCase {
   std::vector<std::string> ranges;  // fmin, fmax, gain min, gain max after the command
   bool invalidates;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << "'" << c.command << "' " << (c.scale == kLogarithmicScale ? "logarithmic" : "linear");
+}
 
 class RangeCommands : public ResponseCommandFixture,
                       public ::testing::WithParamInterface<RangeCase> {};
