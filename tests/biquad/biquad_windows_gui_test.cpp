@@ -14,8 +14,10 @@
 #include "biquad/pairing_help.h"
 #include "biquad/windows/circuit_window.h"
 #include "biquad/windows/pairing_window.h"
-#include "support/biquad_designs.h"
+#include "support/captured_log.h"
 #include "support/gui_events.h"
+#include "support/hand_designs.h"
+#include "support/plot_geometry.h"
 
 namespace velk {
 namespace {

@@ -14,7 +14,9 @@
 #include "core/text_conversion.h"
 #include "numeric/complex_arithmetic.h"
 #include "response/plot_colors.h"
-#include "support/biquad_designs.h"
+#include "support/captured_log.h"
+#include "support/hand_designs.h"
+#include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
 
 namespace velk {

@@ -12,7 +12,9 @@
 #include "core/design_table.h"
 #include "numeric/complex_arithmetic.h"
 #include "output/compute_multipliers.h"
-#include "support/biquad_designs.h"
+#include "support/captured_log.h"
+#include "support/hand_designs.h"
+#include "support/plot_geometry.h"
 #include "support/temp_directory.h"
 
 namespace velk {

@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-#include "support/biquad_designs.h"
+#include "support/hand_designs.h"
+#include "support/plot_geometry.h"
 
 namespace velk {
 namespace {

@@ -8,7 +8,8 @@
 #include "biquad/biquad_structure.h"
 #include "biquad/paint_pairing.h"
 #include "response/plot_colors.h"
-#include "support/biquad_designs.h"
+#include "support/hand_designs.h"
+#include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
 
 namespace velk {

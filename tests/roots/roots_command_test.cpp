@@ -7,8 +7,9 @@
 
 #include "response/plot_colors.h"
 #include "roots/roots_plot.h"
+#include "support/hand_designs.h"
+#include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
-#include "support/roots_designs.h"
 
 namespace velk {
 namespace {

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "response/plot_colors.h"
+#include "support/hand_designs.h"
+#include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
-#include "support/roots_designs.h"
 
 namespace velk {
 namespace {

@@ -12,7 +12,8 @@
 #include "roots/roots_plot.h"
 #include "roots/windows/roots_window.h"
 #include "support/gui_events.h"
-#include "support/roots_designs.h"
+#include "support/hand_designs.h"
+#include "support/plot_geometry.h"
 
 namespace velk {
 namespace {

@@ -1,7 +1,15 @@
 #pragma once
 
+// Designs with known roots, built by hand from closed forms or chosen values, for the tests of
+// the response, the roots plot and the cascade. The response, the plot and the cascade read only
+// a design's degrees, multipliers and roots, so the coefficients are left out.
+
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/design.h"
 
@@ -9,13 +17,18 @@ namespace velk::testing {
 
 inline constexpr long double kPi = std::numbers::pi_v<long double>;
 
-// Sets `p` to cte times a polynomial of the given degree whose roots the design keeps apart; the
-// response is evaluated from the roots and the multiplier only.
-inline void SetFactored(Polynomial& p, int degree, long double cte) {
-  p = Polynomial{};
+// cte times a monic polynomial of the given degree whose roots the design keeps apart: the
+// response, the plot and the cascade read only the degree, the multiplier and the roots.
+inline Polynomial Factored(int degree, long double cte) {
+  Polynomial p;
   p.degree = degree;
   p.cte = cte;
   p.a[static_cast<std::size_t>(degree)] = 1;
+  return p;
+}
+
+inline void SetFactored(Polynomial& p, int degree, long double cte) {
+  p = Factored(degree, cte);
 }
 
 inline void SetRoot(RootSet& roots, int i, long double re, long double im) {
@@ -46,6 +59,112 @@ inline void MakeButterworth(Design& d, int n, long double amax, long double norm
     SetRoot(d.FsRoots, k, 0, 0);
   }
   d.approximated = true;
+}
+
+// A continuous Butterworth low-pass of order n with its passband factor 1: the poles lie on the
+// unit circle at e^(j pi (2k + n - 1) / (2n)), k = 1..n, in the left half-plane; no finite
+// transmission zero (P is a constant); the attenuation zeros, the roots of F = s^n, all at the
+// origin. The plot shows the roots multiplied by `normalization`.
+inline void MakeUnitButterworth(Design& d, int n, long double normalization) {
+  d.timeKind = kContinuous;
+  d.normalization = normalization;
+  SetFactored(d.Es, n, 1);
+  SetFactored(d.Ps, 0, 1);
+  SetFactored(d.Fs, n, 1);
+  for (int k = 1; k <= n; ++k) {
+    const long double angle = kPi * (2 * k + n - 1) / (2 * n);
+    SetRoot(d.EsRoots, k, std::cos(angle), std::sin(angle));
+    SetRoot(d.FsRoots, k, 0, 0);
+  }
+  d.approximated = true;
+}
+
+// A digital (bilinear) second-order design: poles 0.5 +- 0.5j, a double zero at z = -1 (the first
+// stored with a negative zero imaginary part, as conjugation leaves it) and a double attenuation
+// zero at z = 1.
+// The continuous polynomials have other degrees and the normalization is not 1, so a plot that
+// read them would draw the wrong roots.
+inline void MakeDigitalPair(Design& d) {
+  d.timeKind = kBilinear;
+  d.normalization = 3;
+  SetFactored(d.Es, 5, 1);
+  SetFactored(d.Ps, 4, 1);
+  SetFactored(d.Fs, 3, 1);
+  SetFactored(d.Ez, 2, 1);
+  SetFactored(d.Pz, 2, 1);
+  SetFactored(d.Fz, 2, 1);
+  SetRoot(d.EsRoots, 1, 0.5L, 0.5L);
+  SetRoot(d.EsRoots, 2, 0.5L, -0.5L);
+  SetRoot(d.PsRoots, 1, -1, -0.0L);
+  SetRoot(d.PsRoots, 2, -1, 0);
+  SetRoot(d.FsRoots, 1, 1, 0);
+  SetRoot(d.FsRoots, 2, 1, 0);
+  d.approximated = true;
+}
+
+// A continuous second-order design normalized to 2: poles stored as -0.3 +- 0.4j, transmission
+// zeros as +-0.75j and attenuation zeros as +-0.25j, shown twice as large.
+inline void MakeContinuousPair(Design& d) {
+  d.timeKind = kContinuous;
+  d.normalization = 2;
+  SetFactored(d.Es, 2, 1);
+  SetFactored(d.Ps, 2, 1);
+  SetFactored(d.Fs, 2, 1);
+  SetRoot(d.EsRoots, 1, -0.3L, 0.4L);
+  SetRoot(d.EsRoots, 2, -0.3L, -0.4L);
+  SetRoot(d.PsRoots, 1, 0, 0.75L);
+  SetRoot(d.PsRoots, 2, 0, -0.75L);
+  SetRoot(d.FsRoots, 1, 0, 0.25L);
+  SetRoot(d.FsRoots, 2, 0, -0.25L);
+  d.approximated = true;
+}
+
+using RootList = std::vector<std::pair<long double, long double>>;
+
+inline void SetRoots(RootSet& set, const RootList& roots) {
+  set = RootSet{};
+  for (std::size_t k = 0; k < roots.size(); ++k) {
+    set.re[k + 1] = roots[k].first;
+    set.im[k + 1] = roots[k].second;
+  }
+}
+
+// A finished design as the design driver leaves it: roots ordered by decreasing imaginary part,
+// empty sections, each with the gain cte^(1/nSections).
+inline Design MakeDesign(int timeKind, long double cte, const RootList& poles,
+                         const RootList& zeros, long double gain) {
+  Design d;
+  d.title = "cascade";
+  d.timeKind = timeKind;
+  d.samplingFrequency = 10;
+  d.normalization = 1;
+  const int nPoles = static_cast<int>(poles.size());
+  const int nZeros = static_cast<int>(zeros.size());
+  Polynomial& E = timeKind == kContinuous ? d.Es : d.Ez;
+  Polynomial& P = timeKind == kContinuous ? d.Ps : d.Pz;
+  E = Factored(nPoles, 1);
+  P = Factored(nZeros, cte);
+  SetRoots(d.EsRoots, poles);
+  SetRoots(d.PsRoots, zeros);
+  d.nPoles = nPoles;
+  d.nZeros = nZeros;
+  d.nSections = (nPoles + 1) / 2;
+  for (int i = 1; i <= d.nSections; ++i) d.sections[static_cast<std::size_t>(i)].gain = gain;
+  d.approximated = true;
+  return d;
+}
+
+// H(s) = 2 (s^2 + 4) / ((s^2 + s + 1)(s + 1)): poles -1/2 + j sqrt(3)/2 (1), -1 (2) and their
+// conjugate (3), zeros j2 (1) and -j2 (2); two sections of gain sqrt(2) each.
+inline Design NotchedThirdOrder() {
+  const long double h = 0.86602540378443864676372317075294L;  // sqrt(3) / 2
+  return MakeDesign(kContinuous, 2, {{-0.5L, h}, {-1, 0}, {-0.5L, -h}}, {{0, 2}, {0, -2}},
+                    1.4142135623730950488016887242097L);
+}
+
+inline void Assign(Design& d, int section, std::array<int, 2> poles, std::array<int, 2> zeros) {
+  d.sections[static_cast<std::size_t>(section)].poles = poles;
+  d.sections[static_cast<std::size_t>(section)].zeros = zeros;
 }
 
 }  // namespace velk::testing
