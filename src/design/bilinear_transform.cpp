@@ -3,18 +3,12 @@
 #include <cstddef>
 
 #include "numeric/complex_arithmetic.h"
+#include "numeric/polynomial_evaluation.h"
 #include "numeric/reconstruct.h"
 
 namespace velk {
 
 namespace {
-
-// The coefficient array of p, without its multiplier, at the real point x (Horner's rule).
-long double MonicPartAt(const Polynomial& p, long double x) {
-  long double value = 0;
-  for (int k = p.degree; k >= 0; --k) value = value * x + p.a[static_cast<std::size_t>(k)];
-  return value;
-}
 
 // Puts `count` roots at z = -1 after the first `first` roots of the scratch set.
 void AddRootsAtMinusOne(PolyStack& stack, int first, int count) {
@@ -32,7 +26,7 @@ void MapNumeratorAndRebuild(PolyStack& stack, const Polynomial& p, RootSet& root
   MapRootsBilinear(stack, p, roots, normalization, fs);
   AddRootsAtMinusOne(stack, p.degree, nE - p.degree);
   Reconstruct(stack, nE, 1, log);
-  Scale(stack, p.cte * MonicPartAt(p, K2) / vE);
+  Scale(stack, p.cte * CoefficientsAt(p, K2) / vE);
   roots = stack.scratchRoots;
   pz = stack.R0;
 }
@@ -64,7 +58,7 @@ void TransformBilinear(PolyStack& stack, Design& design, MessageLog& log) {
 
   // A factor (s - r) becomes (K2 - r)·(z - z_r)/(z + 1): the gains are the monic parts at K2.
   const long double K2 = 2.0L * fs / normalization;
-  const long double vE = E.cte * MonicPartAt(E, K2);
+  const long double vE = E.cte * CoefficientsAt(E, K2);
   MapNumeratorAndRebuild(stack, design.Ps, design.PsRoots, design.Pz, nE, K2, vE, normalization, fs,
                          log);
   MapNumeratorAndRebuild(stack, design.Fs, design.FsRoots, design.Fz, nE, K2, vE, normalization, fs,

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "numeric/complex_arithmetic.h"
+#include "numeric/polynomial_evaluation.h"
 #include "numeric/root_finders.h"
 
 namespace velk {
@@ -20,61 +21,37 @@ long double Size(Complex z) {
   return std::fabs(z.re) + std::fabs(z.im);
 }
 
-// p(z) and p'(z) by Horner's scheme.
-void Evaluate(const Polynomial& p, Complex z, Complex& value, Complex& slope) {
-  value = {p.a[p.degree], 0};
-  slope = {0, 0};
-  for (int i = p.degree - 1; i >= 0; --i) {
-    slope = ComplexMul(slope, z);
-    slope = {slope.re + value.re, slope.im + value.im};
-    value = ComplexMul(value, z);
-    value.re += p.a[i];
-  }
-}
-
 Complex Polish(const Polynomial& p, Complex root) {
-  Complex value;
-  Complex slope;
-  Evaluate(p, root, value, slope);
-  const long double startResidual = Size(value);
+  auto at = CoefficientsAndSlopeAt(p, root);
+  const long double startResidual = Size(at.value);
   Complex z = root;
   long double lastStep = std::numeric_limits<long double>::infinity();
-  for (int step = 0; step < kPolishSteps && Size(value) > 0; ++step) {
-    const Complex delta = ComplexDiv(value, slope);
+  for (int step = 0; step < kPolishSteps && Size(at.value) > 0; ++step) {
+    const Complex delta = ComplexDiv(at.value, at.slope);
     const long double size = Size(delta);
     if (!(size < lastStep)) break;
     z = {z.re - delta.re, z.im - delta.im};
     lastStep = size;
-    Evaluate(p, z, value, slope);
+    at = CoefficientsAndSlopeAt(p, z);
   }
-  return Size(value) <= startResidual ? z : root;
+  return Size(at.value) <= startResidual ? z : root;
 }
 
-// The same polish for a real root in real arithmetic: p(x) and p'(x) by Horner's scheme.
+// The same polish for a real root in real arithmetic.
 long double PolishReal(const Polynomial& p, long double root) {
-  const auto evaluate = [&p](long double x, long double& value, long double& slope) {
-    value = p.a[p.degree];
-    slope = 0;
-    for (int i = p.degree - 1; i >= 0; --i) {
-      slope = slope * x + value;
-      value = value * x + p.a[i];
-    }
-  };
-  long double value;
-  long double slope;
-  evaluate(root, value, slope);
-  const long double startResidual = std::fabs(value);
+  auto at = CoefficientsAndSlopeAt(p, root);
+  const long double startResidual = std::fabs(at.value);
   long double x = root;
   long double lastStep = std::numeric_limits<long double>::infinity();
-  for (int step = 0; step < kPolishSteps && value != 0; ++step) {
-    const long double delta = value / slope;
+  for (int step = 0; step < kPolishSteps && at.value != 0; ++step) {
+    const long double delta = at.value / at.slope;
     const long double size = std::fabs(delta);
     if (!(size < lastStep)) break;
     x -= delta;
     lastStep = size;
-    evaluate(x, value, slope);
+    at = CoefficientsAndSlopeAt(p, x);
   }
-  return std::fabs(value) <= startResidual ? x : root;
+  return std::fabs(at.value) <= startResidual ? x : root;
 }
 
 void StoreRoot(RootSet& roots, int index, Complex z) {
