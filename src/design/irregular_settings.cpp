@@ -1,6 +1,7 @@
 #include "design/irregular_settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -29,18 +30,58 @@ std::string FormatValue(long double value) {
   return text;
 }
 
-// The words of one side of the characteristic function in the window's messages.
+// One side of the characteristic function as the window edits it: the words of its messages,
+// the design's fields it changes, the boxes it reads and shows, and how a value and its
+// attenuation convert into each other.
 struct Side {
   const char* band;         // "passband"
   const char* count;        // "attenuation zeros at zero"
   const char* wrongParity;  // the refusal of a count of the wrong parity
-  const char* attenuation;  // "passband attenuation"
+  int Design::*rootsAtZero;
+  std::array<long double, kMaxDegree + 1> Design::*values;
+  std::string IrregularSettings::*countBox;
+  std::string IrregularSettings::*indexBox;
+  std::string IrregularSettings::*valueBox;
+  std::string IrregularSettings::*attenuationBox;
+  long double (*attenuationOf)(const Design& d, long double value);
+  long double (*valueOf)(const Design& d, long double attenuation);
+  bool (*attenuationAccepted)(long double attenuation);
+  const char* attenuationRefusal;
 };
 
-constexpr Side kPassband = {"passband", "attenuation zeros at zero",
-                            "Wrong parity in X(w) roots at 0", "passband attenuation"};
-constexpr Side kStopband = {"stopband", "transmission zeros at infinity",
-                            "Wrong parity in Y(w) roots at 0", "stopband attenuation"};
+const Side kPassband = {
+    "passband",
+    "attenuation zeros at zero",
+    "Wrong parity in X(w) roots at 0",
+    &Design::nx0,
+    &Design::fx,
+    &IrregularSettings::tpx,
+    &IrregularSettings::tchangefx,
+    &IrregularSettings::tfxto,
+    &IrregularSettings::tchangeAx,
+    [](const Design& d, long double value) { return PassbandAttenuation(d.epsilon, value); },
+    [](const Design& d, long double dB) { return PassbandMagnitude(d.epsilon, dB); },
+    [](long double dB) { return dB >= 0; },
+    "The passband attenuation must not be negative.",
+};
+
+const Side kStopband = {
+    "stopband",
+    "transmission zeros at infinity",
+    "Wrong parity in Y(w) roots at 0",
+    &Design::ny0,
+    &Design::fy,
+    &IrregularSettings::tpy,
+    &IrregularSettings::tchangefy,
+    &IrregularSettings::tfyto,
+    &IrregularSettings::tchangeAy,
+    [](const Design& d, long double value) {
+      return StopbandAttenuation(d.epsilon, d.alpha, value);
+    },
+    [](const Design& d, long double dB) { return StopbandMagnitude(d.epsilon, d.alpha, dB); },
+    [](long double dB) { return dB > 0; },
+    "The stopband attenuation must be above 0 dB.",
+};
 
 // A count of roots at w = 0 fits a prototype of order n when it lies in 0..n with the parity of n.
 bool AcceptRootCount(int count, int n, const Side& side, MessageLog& log) {
@@ -95,6 +136,57 @@ bool PointAtExtreme(std::string& indexText, int count) {
   return true;
 }
 
+// The count of roots at w = 0 typed in the side's box; the side's values return to ±1.
+IrregularSettings SetRoots(const Side& side, Design& d, MessageLog& log, IrregularSettings s) {
+  const int count = TextToInteger(s.*side.countBox);
+  if (AcceptRootCount(count, d.n, side, log)) {
+    d.*side.rootsAtZero = count;
+    ResetTargets(d.n, count, d.*side.values);
+  } else {
+    s.*side.countBox = FormatCount(d.*side.rootsAtZero);
+  }
+  return s;
+}
+
+std::optional<std::size_t> ReadExtremeIndex(const Side& side, const Design& d,
+                                            const IrregularSettings& s, MessageLog& log) {
+  const int count = IrregularExtremeCount(d.n, d.*side.rootsAtZero);
+  return ReadExtremeIndex(s.*side.indexBox, count, side, log);
+}
+
+IrregularSettings SetValue(const Side& side, Design& d, MessageLog& log, IrregularSettings s) {
+  const auto i = ReadExtremeIndex(side, d, s, log);
+  if (!i) return s;
+  const long double value = TextToNumber(s.*side.valueBox);
+  (d.*side.values)[*i] = value;
+  s.*side.attenuationBox = FormatValue(side.attenuationOf(d, value));
+  return s;
+}
+
+IrregularSettings ShowValue(const Side& side, Design& d, MessageLog& log, IrregularSettings s) {
+  const auto i = ReadExtremeIndex(side, d, s, log);
+  if (!i) return s;
+  s.*side.valueBox = FormatValue((d.*side.values)[*i]);
+  return SetValue(side, d, log, std::move(s));
+}
+
+IrregularSettings SetAttenuation(const Side& side, Design& d, MessageLog& log,
+                                 IrregularSettings s) {
+  const long double attenuation = TextToNumber(s.*side.attenuationBox);
+  const auto i = ReadExtremeIndex(side, d, s, log);
+  if (!i || !AttenuationsDefined(d, log)) return s;
+  if (!side.attenuationAccepted(attenuation)) {
+    LogMessage(log, "%s", side.attenuationRefusal);
+    return s;
+  }
+  long double value = side.valueOf(d, attenuation);
+  // The value keeps its place in the alternating pattern, a negative zero included.
+  if (std::signbit((d.*side.values)[*i])) value = -value;
+  (d.*side.values)[*i] = value;
+  s.*side.valueBox = FormatValue(value);
+  return s;
+}
+
 }  // namespace
 
 int IrregularExtremeCount(int n, int z) {
@@ -102,88 +194,28 @@ int IrregularExtremeCount(int n, int z) {
 }
 
 IrregularSettings SetRootsX(Design& d, MessageLog& log, IrregularSettings s) {
-  const int count = TextToInteger(s.tpx);
-  if (AcceptRootCount(count, d.n, kPassband, log)) {
-    d.nx0 = count;
-    ResetTargets(d.n, d.nx0, d.fx);
-  } else {
-    s.tpx = FormatCount(d.nx0);
-  }
-  return s;
+  return SetRoots(kPassband, d, log, std::move(s));
 }
-
 IrregularSettings SetRootsY(Design& d, MessageLog& log, IrregularSettings s) {
-  const int count = TextToInteger(s.tpy);
-  if (AcceptRootCount(count, d.n, kStopband, log)) {
-    d.ny0 = count;
-    ResetTargets(d.n, d.ny0, d.fy);
-  } else {
-    s.tpy = FormatCount(d.ny0);
-  }
-  return s;
+  return SetRoots(kStopband, d, log, std::move(s));
 }
-
 IrregularSettings ShowFx(Design& d, MessageLog& log, IrregularSettings s) {
-  const auto i = ReadExtremeIndex(s.tchangefx, IrregularExtremeCount(d.n, d.nx0), kPassband, log);
-  if (!i) return s;
-  s.tfxto = FormatValue(d.fx[*i]);
-  return SetFx(d, log, std::move(s));
+  return ShowValue(kPassband, d, log, std::move(s));
 }
-
 IrregularSettings SetFx(Design& d, MessageLog& log, IrregularSettings s) {
-  const auto i = ReadExtremeIndex(s.tchangefx, IrregularExtremeCount(d.n, d.nx0), kPassband, log);
-  if (!i) return s;
-  const long double value = TextToNumber(s.tfxto);
-  d.fx[*i] = value;
-  s.tchangeAx = FormatValue(PassbandAttenuation(d.epsilon, value));
-  return s;
+  return SetValue(kPassband, d, log, std::move(s));
 }
-
 IrregularSettings SetAx(Design& d, MessageLog& log, IrregularSettings s) {
-  const long double attenuation = TextToNumber(s.tchangeAx);
-  const auto i = ReadExtremeIndex(s.tchangefx, IrregularExtremeCount(d.n, d.nx0), kPassband, log);
-  if (!i || !AttenuationsDefined(d, log)) return s;
-  if (attenuation < 0) {
-    LogMessage(log, "The %s must not be negative.", kPassband.attenuation);
-    return s;
-  }
-  long double value = PassbandMagnitude(d.epsilon, attenuation);
-  // The value keeps its place in the alternating pattern, a negative zero included.
-  if (std::signbit(d.fx[*i])) value = -value;
-  d.fx[*i] = value;
-  s.tfxto = FormatValue(value);
-  return s;
+  return SetAttenuation(kPassband, d, log, std::move(s));
 }
-
 IrregularSettings ShowFy(Design& d, MessageLog& log, IrregularSettings s) {
-  const auto i = ReadExtremeIndex(s.tchangefy, IrregularExtremeCount(d.n, d.ny0), kStopband, log);
-  if (!i) return s;
-  s.tfyto = FormatValue(d.fy[*i]);
-  return SetFy(d, log, std::move(s));
+  return ShowValue(kStopband, d, log, std::move(s));
 }
-
 IrregularSettings SetFy(Design& d, MessageLog& log, IrregularSettings s) {
-  const auto i = ReadExtremeIndex(s.tchangefy, IrregularExtremeCount(d.n, d.ny0), kStopband, log);
-  if (!i) return s;
-  const long double value = TextToNumber(s.tfyto);
-  d.fy[*i] = value;
-  s.tchangeAy = FormatValue(StopbandAttenuation(d.epsilon, d.alpha, value));
-  return s;
+  return SetValue(kStopband, d, log, std::move(s));
 }
-
 IrregularSettings SetAy(Design& d, MessageLog& log, IrregularSettings s) {
-  const long double attenuation = TextToNumber(s.tchangeAy);
-  const auto i = ReadExtremeIndex(s.tchangefy, IrregularExtremeCount(d.n, d.ny0), kStopband, log);
-  if (!i || !AttenuationsDefined(d, log)) return s;
-  if (!(attenuation > 0)) {
-    LogMessage(log, "The %s must be above 0 dB.", kStopband.attenuation);
-    return s;
-  }
-  long double value = StopbandMagnitude(d.epsilon, d.alpha, attenuation);
-  if (std::signbit(d.fy[*i])) value = -value;
-  d.fy[*i] = value;
-  s.tfyto = FormatValue(value);
-  return s;
+  return SetAttenuation(kStopband, d, log, std::move(s));
 }
 
 IrregularSettings ShowRootCounts(const Design& d, IrregularSettings s) {

@@ -6,21 +6,14 @@
 
 #include "core/number_format.h"
 #include "core/text_conversion.h"
-#include "response/plot_colors.h"
+#include "response/rubber_band.h"
 
 namespace velk {
 
 namespace {
 
-// The band's outline in purple; exclusive-or with the black brush leaves its interior as it is.
 void DrawRubberBand(Canvas& canvas, const ZoomRectangle& zoom) {
-  canvas.SetPenStyle(PenStyle::kSolid);
-  canvas.SetPenMode(PenMode::kExclusiveOr);
-  canvas.SetPenColor(kPurple);
-  canvas.SetBrushStyle(BrushStyle::kSolid);
-  canvas.SetBrushColor(kBlack);
-  canvas.Rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2);
-  canvas.SetPenMode(PenMode::kCopy);
+  DrawRubberBand(canvas, zoom.x1, zoom.y1, zoom.x2, zoom.y2);
 }
 
 // The frequency at pixel column x, written as the box shows it. On the logarithmic scale the

@@ -2,24 +2,17 @@
 
 #include <algorithm>
 
-#include "response/plot_colors.h"
+#include "response/rubber_band.h"
 #include "response/plot_scales.h"
 
 namespace velk {
 
 namespace {
 
-// The square's outline in purple; exclusive-or with the black brush leaves its interior as it is.
 // A square dragged upwards has its corners swapped, so it is drawn from the smaller coordinates.
 void DrawSquare(Canvas& canvas, const ZoomSquare& zoom) {
-  canvas.SetPenStyle(PenStyle::kSolid);
-  canvas.SetPenMode(PenMode::kExclusiveOr);
-  canvas.SetPenColor(kPurple);
-  canvas.SetBrushStyle(BrushStyle::kSolid);
-  canvas.SetBrushColor(kBlack);
-  canvas.Rectangle(std::min(zoom.x0, zoom.x1), std::min(zoom.y0, zoom.y1),
-                   std::max(zoom.x0, zoom.x1), std::max(zoom.y0, zoom.y1));
-  canvas.SetPenMode(PenMode::kCopy);
+  DrawRubberBand(canvas, std::min(zoom.x0, zoom.x1), std::min(zoom.y0, zoom.y1),
+                 std::max(zoom.x0, zoom.x1), std::max(zoom.y0, zoom.y1));
 }
 
 }  // namespace
