@@ -22,21 +22,22 @@ QString Text(const std::string& s) {
 
 Tfapproximation::Tfapproximation()
     : ToolWindow(QStringLiteral("Approximation"), 873, 470, 410, 351) {
+  const ApproximationSettings defaults;
   stype = new RadioGroup(QStringLiteral("Filter type"),
                          {"Low-pass", "High-pass", "Band-pass", "Band-reject"}, 4);
   sapproximation =
       new RadioGroup(QStringLiteral("Approximation"),
                      {"Butterworth", "Chebyshev", "Inverse Chebyshev", "Elliptic", "Irregular"}, 2);
-  torder = new QLineEdit(QStringLiteral("5"));
+  torder = new QLineEdit(Text(defaults.order));
   sanadig =
       new RadioGroup(QStringLiteral("Time"), {"Continuous", "Digital bilinear", "Digital LDI"}, 3);
-  tsampling = new QLineEdit(QStringLiteral("10"));
-  tamin = new QLineEdit(QStringLiteral("40"));
-  tamax = new QLineEdit(QStringLiteral("1"));
+  tsampling = new QLineEdit(Text(defaults.sampling));
+  tamin = new QLineEdit(Text(defaults.amin));
+  tamax = new QLineEdit(Text(defaults.amax));
   bapplyapprox = new QPushButton(QStringLiteral("Design"));
-  ttitle = new QLineEdit(QStringLiteral("filter1"));
+  ttitle = new QLineEdit(Text(defaults.title));
   ttitle->setMaxLength(kMaxTitleLength);
-  tnumber = new QLineEdit(QStringLiteral("1"));
+  tnumber = new QLineEdit(Text(defaults.number));
   tnumber->setStyleSheet(QStringLiteral("color: red"));
   auto* numberLabel = new QLabel(QStringLiteral("Design #"));
   numberLabel->setStyleSheet(QStringLiteral("color: red"));

@@ -23,14 +23,15 @@ std::string TextOf(const QLineEdit* box) {
 
 Tfirregular::Tfirregular()
     : ToolWindow(QStringLiteral("Irregular filter specifications"), 466, 219, 295, 232) {
-  tpx = AddBox("1", &Tfirregular::tpxExit);
-  tpy = AddBox("1", &Tfirregular::tpyExit);
-  tchangefx = AddBox("1", &Tfirregular::tchangefxExit);
-  tfxto = AddBox("1", &Tfirregular::tfxtoExit);
-  tchangeAx = AddBox("1", &Tfirregular::tchangeAxExit);
-  tchangefy = AddBox("1", &Tfirregular::tchangefyExit);
-  tfyto = AddBox("1", &Tfirregular::tfytoExit);
-  tchangeAy = AddBox("40", &Tfirregular::tchangeAyExit);
+  const IrregularSettings defaults;
+  tpx = AddBox(defaults.tpx, &Tfirregular::tpxExit);
+  tpy = AddBox(defaults.tpy, &Tfirregular::tpyExit);
+  tchangefx = AddBox(defaults.tchangefx, &Tfirregular::tchangefxExit);
+  tfxto = AddBox(defaults.tfxto, &Tfirregular::tfxtoExit);
+  tchangeAx = AddBox(defaults.tchangeAx, &Tfirregular::tchangeAxExit);
+  tchangefy = AddBox(defaults.tchangefy, &Tfirregular::tchangefyExit);
+  tfyto = AddBox(defaults.tfyto, &Tfirregular::tfytoExit);
+  tchangeAy = AddBox(defaults.tchangeAy, &Tfirregular::tchangeAyExit);
   blistf = new QPushButton(QStringLiteral("List extremes"));
   bcomplete = new QPushButton(QStringLiteral("Complete design"));
   bhelpir = new QPushButton(QStringLiteral("?"));
@@ -74,8 +75,9 @@ Tfirregular::~Tfirregular() {
   DisconnectControls();
 }
 
-QLineEdit* Tfirregular::AddBox(const char* text, std::function<void()> Tfirregular::*handler) {
-  auto* box = new QLineEdit(QString::fromUtf8(text));
+QLineEdit* Tfirregular::AddBox(const std::string& text,
+                               std::function<void()> Tfirregular::*handler) {
+  auto* box = new QLineEdit(Text(text));
   // Leaving a box acts only when the box was edited: moving through the window changes nothing.
   connect(box, &QLineEdit::editingFinished, this, [this, box, handler] {
     if (!box->isModified()) return;

@@ -50,7 +50,7 @@ class Tfirregular : public ToolWindow {
 
  private:
   // A box with its default text whose edit, once left, calls the handler member named.
-  QLineEdit* AddBox(const char* text, std::function<void()> Tfirregular::*handler);
+  QLineEdit* AddBox(const std::string& text, std::function<void()> Tfirregular::*handler);
   static void Call(const std::function<void()>& handler) {
     if (handler) handler();
   }
