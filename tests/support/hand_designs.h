@@ -167,4 +167,18 @@ inline void Assign(Design& d, int section, std::array<int, 2> poles, std::array<
   d.sections[static_cast<std::size_t>(section)].zeros = zeros;
 }
 
+// A cascade section with the given denominator a2 x^2 + a1 x + a0 and numerator
+// b2 x^2 + b1 x + b0, its gain included.
+inline BiquadSection MakeSection(long double a2, long double a1, long double a0, long double b2,
+                                 long double b1, long double b0) {
+  BiquadSection s;
+  s.a2 = a2;
+  s.a1 = a1;
+  s.a0 = a0;
+  s.b2 = b2;
+  s.b1 = b1;
+  s.b0 = b0;
+  return s;
+}
+
 }  // namespace velk::testing
