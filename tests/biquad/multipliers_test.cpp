@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
 
 #include "biquad/section_multipliers.h"
-#include "core/design_table.h"
 #include "numeric/complex_arithmetic.h"
 #include "support/hand_designs.h"
 
