@@ -38,7 +38,7 @@ void TextFile::Print(const char* format, ...) {
 }
 
 bool TextFile::Write(MessageLog& log, const std::string& path) const {
-  const std::string bytes = WithCarriageReturns(text_);
+  const std::string bytes = lineEnds_ == LineEnds::kCrLf ? WithCarriageReturns(text_) : text_;
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   bool written = file != nullptr;

@@ -7,9 +7,13 @@
 namespace velk {
 
 // The contents of a text file the program writes, built with printf formats. Every line feed of
-// the formats is written as carriage return and line feed.
+// the formats is written as carriage return and line feed, or kept as it is for files meant
+// for other programs' readers (the exports).
 class TextFile {
  public:
+  enum class LineEnds { kCrLf, kLf };
+  explicit TextFile(LineEnds lineEnds = LineEnds::kCrLf) : lineEnds_(lineEnds) {}
+
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   // Creates or replaces the file `path` with the contents. On failure logs
@@ -20,6 +24,7 @@ class TextFile {
   const std::string& text() const { return text_; }
 
  private:
+  LineEnds lineEnds_;
   std::string text_;
 };
 

@@ -4,7 +4,8 @@
 //
 // Exit status: 0 designed; 1 the run ended "* The specified design was not possible"; 2 the
 // arguments or values were refused before any design ran (one line on standard error); 3 the
-// design was made but --save could not write its files.
+// design was made but --save could not write its files (or --out its export); 4 the design was
+// made but its cascade (--biquads auto) or its export was refused.
 
 #include <cstdio>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cascade_options.h"
 #include "core/headless_ui.h"
 #include "core/text_conversion.h"
 #include "design/design_command.h"
@@ -28,6 +30,7 @@ constexpr int kDesigned = 0;
 constexpr int kNotPossible = 1;
 constexpr int kRefused = 2;
 constexpr int kNotSaved = 3;
+constexpr int kCascadeRefused = 4;
 
 const char* const kUsage =
     "usage: velk-design [--type lowpass|highpass|bandpass|bandreject]\n"
@@ -36,7 +39,8 @@ const char* const kUsage =
     "         [--amax DB] [--amin DB] [--edges E1,E2[,E3,E4]] [--unit hz|rad/s]\n"
     "         [--title NAME] [--max-iterations N] [--min-root-tol T] [--max-root-tol T]\n"
     "         [--passes-before-inversion N] [--optimization-tol T]\n"
-    "         [--save] [--dir DIR] [--list]\n";
+    "         [--save] [--dir DIR] [--list]\n"
+    "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n";
 
 struct Options {
   DesignInputs inputs;
@@ -44,6 +48,7 @@ struct Options {
   bool save = false;
   bool list = false;
   std::string directory = ".";
+  CascadeOptions cascade;
 };
 
 class Refusal : public std::runtime_error {
@@ -140,6 +145,9 @@ Options ParseArguments(const std::vector<std::string>& args) {
       o.inputs.frequencyUnit = Choice(option, value, {"hz", "rad/s"});
     } else if (option == "--edges") {
       o.edges = value;
+    } else if (IsCascadeOption(option)) {
+      const std::string refusal = TakeCascadeOption(o.cascade, option, value);
+      if (!refusal.empty()) throw Refusal(refusal);
     } else {
       throw Refusal("velk-design: unknown option '" + option + "'");
     }
@@ -148,6 +156,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
     throw Refusal("velk-design: the title has more than 59 characters");
   }
   ApplyEdges(o);
+  const std::string refusal = CheckCascadeOptions(o.cascade, a.timeKind);
+  if (!refusal.empty()) throw Refusal(refusal);
   return o;
 }
 
@@ -185,11 +195,23 @@ int Run(const std::vector<std::string>& args) {
   for (const std::string& line : pending) std::cout << line << '\n';
   session.log.sink = [](const std::string& line) { std::cout << line << '\n'; };
   const int current = session.table.currentDesign;
+  const CascadeStatus cascade =
+      outcome == DesignOutcome::kDesigned
+          ? DesignAutomaticCascade(session, options.cascade, options.inputs.frequencyUnit,
+                                   !options.list)
+          : CascadeStatus::kDone;
   if (options.list) ListDesign(session.log, session.table, current);
   const bool saved =
       !options.save || SaveDesign(session.log, session.table, current, options.directory);
+  const CascadeStatus finished =
+      saved && cascade == CascadeStatus::kDone && outcome == DesignOutcome::kDesigned
+          ? FinishCascade(session, options.cascade, options.inputs, options.save, options.directory)
+          : CascadeStatus::kDone;
   std::cout.flush();
-  if (!saved) return kNotSaved;
+  if (!saved || finished == CascadeStatus::kNotWritten) return kNotSaved;
+  if (cascade == CascadeStatus::kRefused || finished == CascadeStatus::kRefused) {
+    return kCascadeRefused;
+  }
   return outcome == DesignOutcome::kDesigned ? kDesigned : kNotPossible;
 }
 

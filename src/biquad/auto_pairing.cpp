@@ -1,0 +1,272 @@
+#include "biquad/auto_pairing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "biquad/pairing_command.h"
+#include "core/complex.h"
+#include "core/number_format.h"
+
+namespace velk {
+
+namespace {
+
+long double Re(const RootSet& roots, int k) {
+  return roots.re[static_cast<std::size_t>(k)];
+}
+long double Im(const RootSet& roots, int k) {
+  return roots.im[static_cast<std::size_t>(k)];
+}
+
+// A root of the s plane: the root itself (continuous) or ln z (digital).
+Complex SPlaneImage(const Design& design, const RootSet& roots, int k) {
+  const long double re = Re(roots, k), im = Im(roots, k);
+  if (!design.IsDigital()) return {re, im};
+  return {std::log(std::hypot(re, im)), std::atan2(im, re)};
+}
+
+// A pole or zero as the pairing sees it: a complex root with its conjugate (the set's numbering
+// puts the conjugate of root k of n at n + 1 - k) or one real root.
+struct RootUnit {
+  int root = 0;       // the member with the positive imaginary part, or the real root
+  int conjugate = 0;  // 0 for a real root
+  bool IsReal() const { return conjugate == 0; }
+};
+
+std::vector<RootUnit> UnitsOf(const RootSet& roots, int count) {
+  std::vector<RootUnit> units;
+  for (int k = 1; k <= count; ++k) {
+    const long double im = Im(roots, k);
+    if (im > kComplexRootLimit) {
+      units.push_back({k, count + 1 - k});
+    } else if (std::fabs(im) <= kComplexRootLimit) {
+      units.push_back({k, 0});
+    }
+  }
+  return units;
+}
+
+long double Distance(const RootSet& a, int i, const RootSet& b, int j) {
+  return std::hypot(Re(a, i) - Re(b, j), Im(a, i) - Im(b, j));
+}
+
+// The zeros not yet given to a section.
+class ZeroPool {
+ public:
+  explicit ZeroPool(const Design& design)
+      : roots_(design.PsRoots), units_(UnitsOf(design.PsRoots, design.nZeros)) {
+    taken_.assign(units_.size(), false);
+  }
+
+  int RealLeft() const {
+    int count = 0;
+    for (std::size_t u = 0; u < units_.size(); ++u) count += !taken_[u] && units_[u].IsReal();
+    return count;
+  }
+
+  // Takes the zero unit nearest to root k of `poles`, among the complex units when `complex`
+  // and the real ones when `real`; an empty unit when there is none.
+  RootUnit TakeNearest(const RootSet& poles, int k, bool complex, bool real) {
+    std::size_t best = units_.size();
+    long double bestDistance = std::numeric_limits<long double>::infinity();
+    for (std::size_t u = 0; u < units_.size(); ++u) {
+      if (taken_[u] || (units_[u].IsReal() ? !real : !complex)) continue;
+      const long double d = Distance(poles, k, roots_, units_[u].root);
+      if (best == units_.size() || d < bestDistance) best = u, bestDistance = d;
+    }
+    if (best == units_.size()) return {};
+    taken_[best] = true;
+    return units_[best];
+  }
+
+  // The units no section took.
+  std::vector<RootUnit> Left() const {
+    std::vector<RootUnit> left;
+    for (std::size_t u = 0; u < units_.size(); ++u) {
+      if (!taken_[u]) left.push_back(units_[u]);
+    }
+    return left;
+  }
+
+ private:
+  const RootSet& roots_;
+  std::vector<RootUnit> units_;
+  std::vector<bool> taken_;
+};
+
+struct PlannedSection {
+  std::array<int, 2> poles{};
+  std::array<int, 2> zeros{};
+};
+
+int FreeZeroSlots(const PlannedSection& s) {
+  return (s.zeros[0] == 0) + (s.zeros[1] == 0);
+}
+
+// The zeros of a second-order section whose first pole is root k: the nearest unit, with its
+// conjugate when complex, or with the real zero nearest to root `second` when real. `spareReal`
+// real zeros may be taken; the others are kept for the first-order section still to come.
+std::array<int, 2> TakeZerosOfPair(ZeroPool& zeros, const RootSet& poles, int k, int second,
+                                   int spareReal) {
+  const RootUnit first = zeros.TakeNearest(poles, k, true, spareReal >= 1);
+  if (first.root == 0) return {0, 0};
+  if (!first.IsReal()) return {first.root, first.conjugate};
+  const RootUnit other = zeros.TakeNearest(poles, second, false, spareReal >= 2);
+  return {first.root, other.root};
+}
+
+// The unused real pole nearest to zero q, or the next one in `order` when q is 0.
+std::size_t PartnerRealPole(const std::vector<RootUnit>& order, const std::vector<bool>& used,
+                            const Design& design, int q) {
+  std::size_t best = order.size();
+  long double bestDistance = std::numeric_limits<long double>::infinity();
+  for (std::size_t u = 0; u < order.size(); ++u) {
+    if (used[u] || !order[u].IsReal()) continue;
+    if (q == 0) return u;
+    const long double d = Distance(design.EsRoots, order[u].root, design.PsRoots, q);
+    if (best == order.size() || d < bestDistance) best = u, bestDistance = d;
+  }
+  return best;
+}
+
+// The pole units, highest Q first.
+std::vector<RootUnit> PolesByDecreasingQ(const Design& design) {
+  std::vector<RootUnit> units = UnitsOf(design.EsRoots, design.nPoles);
+  std::stable_sort(units.begin(), units.end(), [&](const RootUnit& a, const RootUnit& b) {
+    return RootQ(design, design.EsRoots, a.root) > RootQ(design, design.EsRoots, b.root);
+  });
+  return units;
+}
+
+// A zero no section took goes to the nearest section with room for it, so that the table is
+// complete whenever the slots allow it.
+void PlaceLeftZeros(const Design& design, const std::vector<RootUnit>& left,
+                    std::vector<PlannedSection>& sections) {
+  for (const RootUnit& zero : left) {
+    PlannedSection* best = nullptr;
+    long double bestDistance = std::numeric_limits<long double>::infinity();
+    for (PlannedSection& s : sections) {
+      const bool secondOrder = s.poles[1] != 0;
+      const int needed = zero.IsReal() ? 1 : 2;
+      if (FreeZeroSlots(s) < needed || (!secondOrder && (needed > 1 || FreeZeroSlots(s) < 2))) {
+        continue;
+      }
+      const long double d = Distance(design.EsRoots, s.poles[0], design.PsRoots, zero.root);
+      if (best == nullptr || d < bestDistance) best = &s, bestDistance = d;
+    }
+    if (best == nullptr) continue;  // the cascade design will report the missing zero
+    if (zero.IsReal()) {
+      best->zeros[best->zeros[0] == 0 ? 0 : 1] = zero.root;
+    } else {
+      best->zeros = {zero.root, zero.conjugate};
+    }
+  }
+}
+
+std::vector<PlannedSection> PlanSections(const Design& design) {
+  const std::vector<RootUnit> order = PolesByDecreasingQ(design);
+  std::vector<bool> used(order.size(), false);
+  int realLeft = 0;
+  for (const RootUnit& u : order) realLeft += u.IsReal();
+  ZeroPool zeros(design);
+  std::vector<PlannedSection> sections;
+  for (std::size_t u = 0; u < order.size(); ++u) {
+    if (used[u]) continue;
+    used[u] = true;
+    const RootUnit pole = order[u];
+    PlannedSection s;
+    s.poles = {pole.root, pole.conjugate};
+    if (pole.IsReal()) --realLeft;
+    if (pole.IsReal() && realLeft == 0) {
+      // The first-order section of an odd order: one real zero at most.
+      s.zeros[0] = zeros.TakeNearest(design.EsRoots, pole.root, false, true).root;
+      sections.push_back(s);
+      continue;
+    }
+    // Two real poles make a section when no conjugate completes it; the one still unpaired
+    // at the end keeps a real zero.
+    const int reserve = (realLeft - (pole.IsReal() ? 1 : 0)) % 2;
+    const int spareReal = std::max(zeros.RealLeft() - reserve, 0);
+    if (!pole.IsReal()) {
+      s.zeros = TakeZerosOfPair(zeros, design.EsRoots, pole.root, pole.root, spareReal);
+    } else {
+      const RootUnit nearest = zeros.TakeNearest(design.EsRoots, pole.root, true, spareReal >= 1);
+      const std::size_t partner =
+          PartnerRealPole(order, used, design, nearest.IsReal() ? 0 : nearest.root);
+      used[partner] = true;
+      --realLeft;
+      s.poles[1] = order[partner].root;
+      if (!nearest.IsReal()) {
+        s.zeros = {nearest.root, nearest.conjugate};
+      } else if (nearest.root != 0) {
+        const RootUnit other =
+            zeros.TakeNearest(design.EsRoots, order[partner].root, false, spareReal >= 2);
+        s.zeros = {nearest.root, other.root};
+      }
+    }
+    sections.push_back(s);
+  }
+  PlaceLeftZeros(design, zeros.Left(), sections);
+  return sections;
+}
+
+std::string ListOfQ(const std::vector<long double>& qs) {
+  std::string text;
+  for (const long double q : qs) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.3Lg", WithoutNegativeZero(q));
+    if (!text.empty()) text += ", ";
+    text += number;
+  }
+  return text;
+}
+
+}  // namespace
+
+long double RootQ(const Design& design, const RootSet& roots, int k) {
+  if (design.IsDigital() && Re(roots, k) == 0 && Im(roots, k) == 0) return 0;
+  const Complex s = SPlaneImage(design, roots, k);
+  const long double q = std::hypot(s.re, s.im) / (2 * std::fabs(s.re));
+  return std::isnan(q) ? 0 : q;  // a root at s = 0
+}
+
+long double SectionQ(const Design& design, const std::array<int, 2>& poles) {
+  if (poles[0] == 0 || poles[1] == 0) {
+    const int pole = poles[0] != 0 ? poles[0] : poles[1];
+    return pole == 0 ? 0 : RootQ(design, design.EsRoots, pole);
+  }
+  const Complex s1 = SPlaneImage(design, design.EsRoots, poles[0]);
+  const Complex s2 = SPlaneImage(design, design.EsRoots, poles[1]);
+  const long double product = std::hypot(s1.re, s1.im) * std::hypot(s2.re, s2.im);
+  const long double q = std::sqrt(product) / std::hypot(s1.re + s2.re, s1.im + s2.im);
+  return std::isnan(q) ? 0 : q;
+}
+
+bool AutoPair(MessageLog& log, Design& design) {
+  if (!design.approximated) return false;
+  std::vector<PlannedSection> sections = PlanSections(design);
+  // Built highest Q first; lowest Q first in the cascade, ties in reverse order of building.
+  std::reverse(sections.begin(), sections.end());
+  std::stable_sort(sections.begin(), sections.end(),
+                   [&](const PlannedSection& a, const PlannedSection& b) {
+                     return SectionQ(design, a.poles) < SectionQ(design, b.poles);
+                   });
+  std::vector<long double> qs;
+  for (int i = 1; i <= design.nSections; ++i) {
+    BiquadSection& section = design.sections[static_cast<std::size_t>(i)];
+    const std::size_t planned = static_cast<std::size_t>(i - 1);
+    section.poles = planned < sections.size() ? sections[planned].poles : std::array<int, 2>{};
+    section.zeros = planned < sections.size() ? sections[planned].zeros : std::array<int, 2>{};
+    qs.push_back(SectionQ(design, section.poles));
+  }
+  LogMessage(log, "Automatic pairing: %d sections, nearest zeros, lowest Q first (Q %s)",
+             design.nSections, ListOfQ(qs).c_str());
+  return true;
+}
+
+}  // namespace velk

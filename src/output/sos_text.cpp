@@ -1,0 +1,47 @@
+#include <cstdio>
+
+#include "core/number_format.h"
+#include "output/export_texts.h"
+
+namespace velk {
+
+namespace {
+
+// 17 significant digits, a blank in place of the sign of a positive number.
+std::string RowText(const SectionRow& row) {
+  char text[200];
+  std::snprintf(text, sizeof text, "% .16Le % .16Le % .16Le % .16Le % .16Le % .16Le",
+                WithoutNegativeZero(row.b[0]), WithoutNegativeZero(row.b[1]),
+                WithoutNegativeZero(row.b[2]), WithoutNegativeZero(row.a[0]),
+                WithoutNegativeZero(row.a[1]), WithoutNegativeZero(row.a[2]));
+  return text;
+}
+
+std::string VariableText(const Design& design) {
+  return design.IsDigital() ? "in z^-1"
+                            : "as (b0 s^2 + b1 s + b2) / (a0 s^2 + a1 s + a2), s in rad/s";
+}
+
+}  // namespace
+
+std::string SosText(const Design& design, const DesignEdges& edges,
+                    const std::vector<SectionRow>& rows) {
+  std::string text = "# " + CommentText(design.title) + ": " + DescribeDesign(design, edges) +
+                     "; " + std::to_string(rows.size()) + " sections b0 b1 b2 a0 a1 a2 " +
+                     VariableText(design) + "\n";
+  for (const SectionRow& row : rows) text += RowText(row) + "\n";
+  return text;
+}
+
+std::string MatlabText(const Design& design, const DesignEdges& edges,
+                       const std::vector<SectionRow>& rows) {
+  std::string text = "% " + CommentText(design.title) + ": " + DescribeDesign(design, edges) +
+                     "\n% sos: one section a row, b0 b1 b2 a0 a1 a2 " + VariableText(design) +
+                     ";\n% the gain is in the sections, so g = 1.\n";
+  text += "sos = [\n";
+  for (const SectionRow& row : rows) text += "  " + RowText(row) + ";\n";
+  text += "];\ng = 1;\n";
+  return text;
+}
+
+}  // namespace velk

@@ -1,0 +1,49 @@
+#pragma once
+
+// The cascade options of velk-design: pair the design's poles and zeros automatically, design
+// its biquad cascade over a frequency range, and export the cascade.
+
+#include <optional>
+#include <string>
+
+#include "design/design_inputs.h"
+#include "design/design_session.h"
+#include "output/cascade_export.h"
+
+namespace velk {
+
+struct CascadeOptions {
+  bool automatic = false;                 // --biquads auto
+  std::optional<std::string> range;       // --range FMIN,FMAX, in the plot's frequency unit
+  std::optional<ExportFormat> format;     // --export sos|matlab|cmsis|json
+  std::optional<std::string> exportPath;  // --out FILE
+};
+
+// True for --biquads, --range, --export and --out, the options TakeCascadeOption reads.
+bool IsCascadeOption(const std::string& option);
+
+// Reads one cascade option and its value. Returns the line that refuses the value, or an empty
+// text when it is taken.
+std::string TakeCascadeOption(CascadeOptions& options, const std::string& option,
+                              const std::string& value);
+
+// Checks the cascade options together, once every option is read, against the design's time
+// kind. Returns the line that refuses them, or an empty text.
+std::string CheckCascadeOptions(const CascadeOptions& options, int timeKind);
+
+enum class CascadeStatus { kDone, kRefused, kNotWritten };
+
+// After a design that succeeded: with --biquads auto, pairs the poles and zeros of the current
+// design, designs the cascade over the range (the plot's default range when none is given) and,
+// when `printCoefficients`, logs the cascade as the listing shows it. kRefused when the cascade
+// could not be designed.
+CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOptions& options,
+                                     int frequencyUnit, bool printCoefficients);
+
+// After the design files are saved: for a digital cascade saved with --save, the multipliers
+// (logged and written into `directory`); then the export of --export into --out. kNotWritten
+// when a file could not be written, kRefused when the export was refused.
+CascadeStatus FinishCascade(DesignSession& session, const CascadeOptions& options,
+                            const DesignInputs& inputs, bool save, const std::string& directory);
+
+}  // namespace velk
