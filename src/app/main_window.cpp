@@ -23,6 +23,9 @@ constexpr std::array<const char*, kMenuCommandCount> kCommandCaptions = {"Approx
                                                                          "Biquad structure",
                                                                          "Quit"};
 
+constexpr std::array<const char*, kExportCommandCount> kExportCaptions = {
+    "Second-order sections (sos)...", "MATLAB script...", "CMSIS-DSP header...", "JSON..."};
+
 }  // namespace
 
 Tffrequency::Tffrequency() {
@@ -45,6 +48,14 @@ Tffrequency::Tffrequency() {
       if (onMenuCommand) onMenuCommand(i + 1);
     });
     commands[static_cast<std::size_t>(i)] = action;
+  }
+  Export1 = menuBar()->addMenu(QStringLiteral("Export"));
+  for (int i = 0; i < kExportCommandCount; ++i) {
+    QAction* action = Export1->addAction(QString::fromLatin1(kExportCaptions[i]));
+    connect(action, &QAction::triggered, this, [this, i] {
+      if (onExportCommand) onExportCommand(i);
+    });
+    exports[static_cast<std::size_t>(i)] = action;
   }
 }
 

@@ -1,13 +1,17 @@
 #include "app/qt_application.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+
+#include "app/export_command.h"
 
 #include "app/main_window.h"
 #include "app/menu_command.h"
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/start_up.h"
+#include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
 #include "biquad/paint_pairing.h"
 #include "biquad/pairing_help.h"
@@ -55,6 +59,12 @@ Application::Application()
   };
   ffrequency->onActivate = [this] { Activate(); };
   ffrequency->onMenuCommand = [this](int number) { RunMenuCommand(number); };
+  ffrequency->onExportCommand = [this](int index) { RunExportCommand(index); };
+  askExportPath = [this](const std::string& suggested) {
+    return QFileDialog::getSaveFileName(ffrequency.get(), QStringLiteral("Export"),
+                                        QString::fromStdString(suggested))
+        .toStdString();
+  };
   WireApproximationWindow();
   WireResponsePlot();
   WireIrregularWindow();
@@ -72,8 +82,10 @@ void Application::WireApproximationWindow() {
   w.bapplyapproxClick = [this] {
     RunReportingErrors(fapproximation.get(), [this] {
       const bool fresh = !session.table.Current().approximated;  // before the run sets it
-      const DesignOutcome outcome = DesignCommand(session, ReadDesignInputs());
+      const DesignInputs inputs = ReadDesignInputs();
+      const DesignOutcome outcome = DesignCommand(session, inputs);
       if (outcome == DesignOutcome::kRefused) return;
+      RememberDesignEdges(inputs);
       // The Irregular window follows the design: its root counts for a fresh design, its
       // extremes when it waits for them.
       Design& d = session.table.Current();
@@ -198,6 +210,10 @@ void Application::WirePairingWindow() {
     }
   };
   w.bhelpbiquadClick = [this] { LogPairingHelp(session.log); };
+  w.bautobiquadClick = [this] {
+    views.pairing.typedPole = 0;  // a number typed before must not move a pole afterwards
+    if (AutoPair(session.log, session.table.Current())) fbiquad->cbiquad->Repaint();
+  };
   w.bbiquadClick = [this] {
     RunReportingErrors(fbiquad.get(), [this] {
       const PlotSettings settings = fparameters->Settings();
@@ -230,7 +246,9 @@ void Application::WireIrregularWindow() {
   w.blistfClick = [this] { ListExtremes(session.table.Current(), session.log); };
   w.bcompleteClick = [this] {
     RunReportingErrors(firregular.get(), [this] {
-      CompleteDesign(session, ReadDesignInputs());
+      const DesignInputs inputs = ReadDesignInputs();
+      CompleteDesign(session, inputs);
+      RememberDesignEdges(inputs);
       fbiquad->cbiquad->Repaint();  // the run emptied the sections
     });
   };
@@ -296,6 +314,21 @@ void Application::Activate() {
 void Application::RunMenuCommand(int number) {
   RunReportingErrors(ffrequency.get(), [this, number] {
     MenuCommand(session, number, {fapproximation->Settings().filterType});
+  });
+}
+
+void Application::RememberDesignEdges(const DesignInputs& inputs) {
+  views.designEdges[static_cast<std::size_t>(session.table.currentDesign)] = {inputs.limits,
+                                                                              inputs.frequencyUnit};
+}
+
+void Application::RunExportCommand(int index) {
+  static constexpr ExportFormat kFormats[] = {ExportFormat::kSos, ExportFormat::kMatlab,
+                                              ExportFormat::kCmsis, ExportFormat::kJson};
+  if (index < 0 || index >= kExportCommandCount) return;
+  RunReportingErrors(ffrequency.get(), [this, index] {
+    const auto slot = static_cast<std::size_t>(session.table.currentDesign);
+    ExportCommand(session, kFormats[index], views.designEdges[slot], askExportPath);
   });
 }
 

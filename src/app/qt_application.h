@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/view_state.h"
 #include "core/band_limits.h"
@@ -45,6 +47,8 @@ class Application : public Ui {
 
   DesignSession session{*this};
   ViewState views;
+  // Asks for the file an export is written to, offering the given name; empty when cancelled.
+  std::function<std::string(const std::string&)> askExportPath;
 
   std::unique_ptr<Tffrequency> ffrequency;
   std::unique_ptr<Tfapproximation> fapproximation;
@@ -75,6 +79,9 @@ class Application : public Ui {
   void LoadSelectedDesign();
 
   void RunMenuCommand(int number);
+  void RunExportCommand(int index);
+  // Keeps the band edges and unit a design run of the current slot was made with.
+  void RememberDesignEdges(const DesignInputs& inputs);
 };
 
 }  // namespace velk

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "biquad/pairing_command.h"
+#include "core/design_table.h"
+#include "output/export_description.h"
 #include "response/plot_scales.h"
 #include "response/response_cache.h"
 #include "response/response_command.h"
@@ -19,7 +23,8 @@ struct ViewState {
   RootsScales rootsScales;               // its mapping as the last repaint left it
   RootsCommandState rootsCommand;        // its read-out cursor and zoom square
   PairingState pairing;                  // the pairing window's typed pole and pointer
-  bool activated = false;                // set by the first activation of the main window
+  std::array<DesignEdges, kMaxDesigns> designEdges;  // the band edges each slot was designed with
+  bool activated = false;  // set by the first activation of the main window
 };
 
 }  // namespace velk

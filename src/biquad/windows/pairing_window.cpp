@@ -10,6 +10,9 @@ Tfbiquad::Tfbiquad() : ToolWindow(QStringLiteral("Pole-zero pairing/order"), 874
   bbiquad->setGeometry(8, 8, 97, 25);
   bhelpbiquad = new QPushButton(QStringLiteral("?"), this);
   bhelpbiquad->setGeometry(112, 8, 25, 25);
+  bautobiquad = new QPushButton(QStringLiteral("Auto"), this);
+  bautobiquad->setGeometry(144, 8, 49, 25);
+  bautobiquad->setFocusPolicy(Qt::NoFocus);  // typed pole numbers keep going to the table
   cbiquad = new PaintBox(this);
   cbiquad->setGeometry(8, 40, 801, 313);
   cbiquad->setFocusPolicy(Qt::NoFocus);
@@ -19,6 +22,9 @@ Tfbiquad::Tfbiquad() : ToolWindow(QStringLiteral("Pole-zero pairing/order"), 874
   });
   connect(bhelpbiquad, &QPushButton::clicked, this, [this] {
     if (bhelpbiquadClick) bhelpbiquadClick();
+  });
+  connect(bautobiquad, &QPushButton::clicked, this, [this] {
+    if (bautobiquadClick) bautobiquadClick();
   });
   bbiquad->installEventFilter(this);
   cbiquad->mouseDown = [this](QMouseEvent* e) { translator.MousePress(e); };

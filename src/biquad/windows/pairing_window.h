@@ -9,9 +9,10 @@
 
 namespace velk {
 
-// "Pole-zero pairing/order": the "Design biquads" button, the help button and the pairing view
-// `cbiquad`. Characters typed in the window, or while the "Design biquads" button has the focus,
-// and the view's presses and moves become pairing commands.
+// "Pole-zero pairing/order": the "Design biquads" button, the help button, the "Auto" button
+// that fills the table by the nearest rule, and the pairing view `cbiquad`. Characters typed in the
+// window, or while the "Design biquads" button has the focus, and the view's presses and moves
+// become pairing commands.
 class Tfbiquad : public ToolWindow {
   Q_OBJECT
  public:
@@ -20,11 +21,13 @@ class Tfbiquad : public ToolWindow {
 
   QPushButton* bbiquad;
   QPushButton* bhelpbiquad;
+  QPushButton* bautobiquad;
   PaintBox* cbiquad;
   CommandTranslator translator{CommandTranslator::ViewKind::kPairing};
 
   std::function<void()> bbiquadClick;
   std::function<void()> bhelpbiquadClick;
+  std::function<void()> bautobiquadClick;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,0 +1,34 @@
+#include "app/export_command.h"
+
+#include "output/file_title.h"
+
+namespace velk {
+
+std::string SuggestedExportName(const Design& design, ExportFormat format) {
+  const std::string base = TitleCanNameFile(design.title) ? design.title : "cascade";
+  switch (format) {
+    case ExportFormat::kSos:
+      return base + ".sos";
+    case ExportFormat::kMatlab:
+      return base + ".m";
+    case ExportFormat::kCmsis:
+      return base + ".h";
+    case ExportFormat::kJson:
+      return base + ".json";
+  }
+  return base;
+}
+
+void ExportCommand(DesignSession& session, ExportFormat format, const DesignEdges& edges,
+                   const std::function<std::string(const std::string&)>& askPath) {
+  const Design& design = session.table.Current();
+  if (const auto refusal = ExportRefusal(design, format)) {
+    LogMessage(session.log, "%s", refusal->c_str());
+    return;
+  }
+  const std::string path = askPath(SuggestedExportName(design, format));
+  if (path.empty()) return;
+  ExportCascade(session.log, design, edges, format, path);
+}
+
+}  // namespace velk
