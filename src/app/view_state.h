@@ -23,8 +23,9 @@ struct ViewState {
   RootsScales rootsScales;               // its mapping as the last repaint left it
   RootsCommandState rootsCommand;        // its read-out cursor and zoom square
   PairingState pairing;                  // the pairing window's typed pole and pointer
-  std::array<DesignEdges, kMaxDesigns> designEdges;  // the band edges each slot was designed with
-  bool activated = false;  // set by the first activation of the main window
+  bool activated = false;                // set by the first activation of the main window
+  // The band edges and their unit each slot was last designed with, for the exports.
+  std::array<DesignEdges, kMaxDesigns> designEdges;
 };
 
 }  // namespace velk

@@ -9,8 +9,8 @@
 
 namespace velk {
 
-// "Pole-zero pairing/order": the "Design biquads" button, the help button, the "Auto" button
-// that fills the table by the nearest rule, and the pairing view `cbiquad`. Characters typed in the
+// "Pole-zero pairing/order": the "Design biquads" button, the help button, the "Auto" button that
+// fills the table by the nearest rule, and the pairing view `cbiquad`. Characters typed in the
 // window, or while the "Design biquads" button has the focus, and the view's presses and moves
 // become pairing commands.
 class Tfbiquad : public ToolWindow {
