@@ -1,0 +1,36 @@
+#pragma once
+
+// Filters designed by the program's own design path, as the Design button makes them, for the
+// tests of what is built on a finished design (the cascade and its exports).
+
+#include <string>
+
+#include "core/headless_ui.h"
+#include "design/design_command.h"
+#include "design/design_session.h"
+
+namespace velk::testing {
+
+struct FilterSpec {
+  int filterType = kLowPass;
+  int approximation = kButterworth;
+  int order = 5;
+  int timeKind = kContinuous;
+};
+
+// The design of `spec` with every other input at the windows' defaults (sampling 10 Hz, Amax 1
+// dB, Amin 40 dB, the default band edges in rad/s); `approximated` is false when it failed.
+inline Design DesignedFilter(const FilterSpec& spec) {
+  HeadlessUi ui;
+  DesignSession session(ui);
+  session.log.sink = [](const std::string&) {};
+  DesignInputs inputs;
+  inputs.approximation.filterType = spec.filterType;
+  inputs.approximation.approximation = spec.approximation;
+  inputs.approximation.order = std::to_string(spec.order);
+  inputs.approximation.timeKind = spec.timeKind;
+  DesignCommand(session, inputs);
+  return session.table.Current();
+}
+
+}  // namespace velk::testing
