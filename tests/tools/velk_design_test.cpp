@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "numeric/complex_arithmetic.h"
+#include "support/designed_filters.h"
 
 namespace {
 
@@ -142,6 +147,155 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
     EXPECT_TRUE(Files().empty());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cascade options.
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST_F(VelkDesign, AutomaticBiquadsPrintTheCascadeAndSaveItsFiles) {
+  const Result r = RunVelkDesign(
+      "--type bandpass --approximation elliptic --order 4 --time bilinear --biquads auto --save",
+      directory);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Design complete\nAutomatic pairing: 4 sections"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Biquad coefficients:\nSection 1:\nb21 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Biquads saved in file ./filter1.biq"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Biquad multipliers saved in file ./filter1.mul"), std::string::npos);
+  EXPECT_TRUE(fs::exists(directory / "filter1.biq"));
+  EXPECT_TRUE(fs::exists(directory / "filter1.mul"));
+}
+
+TEST_F(VelkDesign, AContinuousCascadeHasNoMultipliersAndAListingShowsItOnce) {
+  const Result r = RunVelkDesign("--title lp --biquads auto --range 0,3 --list --save", directory);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Count(r.out, "Realization in cascade of biquads:"), 1u) << r.out;
+  EXPECT_TRUE(fs::exists(directory / "lp.biq"));
+  EXPECT_FALSE(fs::exists(directory / "lp.mul"));
+}
+
+TEST_F(VelkDesign, AnExportThatCannotBeWrittenEndsWithStatusThree) {
+  const Result r = RunVelkDesign("--biquads auto --export json --out missing/f.json", directory);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.out.find("* Could not write file missing/f.json: No such file or directory"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST_F(VelkDesign, CascadeOptionsThatCannotWorkAreRefusedBeforeTheDesign) {
+  const struct {
+    const char* arguments;
+    const char* line;
+  } cases[] = {
+      {"--biquads auto --export pdf --out f", "velk-design: --export does not take 'pdf'"},
+      {"--biquads manual", "velk-design: --biquads does not take 'manual'"},
+      {"--biquads auto --range 5,1",
+       "velk-design: --range needs two numbers FMIN,FMAX with 0 <= FMIN < FMAX"},
+      {"--biquads auto --range 1",
+       "velk-design: --range needs two numbers FMIN,FMAX with 0 <= FMIN < FMAX"},
+      {"--biquads auto --range -1,1",
+       "velk-design: --range needs two numbers FMIN,FMAX with 0 <= FMIN < FMAX"},
+      {"--range 1,2", "velk-design: --range needs --biquads auto"},
+      {"--biquads auto --export sos", "velk-design: --export and --out go together"},
+      {"--biquads auto --out f", "velk-design: --export and --out go together"},
+      {"--export sos --out f", "velk-design: No biquads designed. --export needs --biquads auto"},
+      {"--biquads auto --export cmsis --out f",
+       "velk-design: CMSIS-DSP headers are only for digital filters."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r = RunVelkDesign(c.arguments, directory);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err, std::string(c.line) + "\n");
+    EXPECT_TRUE(Files().empty());
+  }
+}
+
+// The rows b0 b1 b2 a0 a1 a2 of a sos file, its comment lines skipped.
+std::vector<std::vector<long double>> ReadSos(const fs::path& path) {
+  std::vector<std::vector<long double>> rows;
+  for (const std::string& line : Lines(ReadFile(path))) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream numbers(line);
+    std::vector<long double> row(6);
+    for (long double& v : row) numbers >> v;
+    if (numbers) rows.push_back(row);
+  }
+  return rows;
+}
+
+velk::Complex Times(velk::Complex a, velk::Complex b) {
+  return velk::ComplexMul(a, b);
+}
+
+long double Magnitude(velk::Complex z) {
+  return std::hypot(z.re, z.im);
+}
+
+// The command a user runs: its sos file, evaluated here section by section in z^-1, is the
+// design's transfer function k prod(z - zero) / prod(z - pole) scaled to peak at 0 dB over the
+// plot's default range (300 points from 0.2 to 5 rad/s spaced by a constant ratio), at 1,000
+// frequencies from 0.01 rad/s up to near half the sampling frequency: to 1e-12 of the 0 dB peak
+// everywhere, and to 1e-12 of its own value down to -40 dB. Deeper in the stopband, next to a
+// transmission zero, 17 significant digits cannot hold the response to 1e-12 of its own value:
+// a coefficient rounded at 1e-17 moves the zero, and the response there is 1e-4 or less.
+TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
+  const Result r = RunVelkDesign(
+      "--type bandpass --approximation elliptic --order 4 --time bilinear --sampling 10 "
+      "--biquads auto --export sos --out bp.sos",
+      directory);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto rows = ReadSos(directory / "bp.sos");
+  ASSERT_EQ(rows.size(), 4u);
+
+  using velk::Complex;
+  const velk::Design d =
+      velk::testing::DesignedFilter({velk::kBandPass, velk::kElliptic, 4, velk::kBilinear});
+  ASSERT_TRUE(d.approximated);
+  const auto transfer = [&](Complex z) {
+    Complex n{d.Pz.cte / d.Ez.cte, 0}, p{1, 0};
+    for (int k = 1; k <= d.nZeros; ++k)
+      n = Times(n, {z.re - d.PsRoots.re[k], z.im - d.PsRoots.im[k]});
+    for (int k = 1; k <= d.nPoles; ++k)
+      p = Times(p, {z.re - d.EsRoots.re[k], z.im - d.EsRoots.im[k]});
+    return velk::ComplexDiv(n, p);
+  };
+  const auto unitCircle = [](long double w) {
+    return Complex{std::cos(w / 10), std::sin(w / 10)};  // sampling 10 Hz, w in rad/s
+  };
+  long double peak = 0;
+  const long double step = std::pow(25.0L, 1.0L / 299);
+  long double w = 0.2L;
+  for (int k = 0; k <= 299; ++k, w *= step)
+    peak = std::max(peak, Magnitude(transfer(unitCircle(w))));
+
+  const long double ratio = std::pow(31.0L / 0.01L, 1.0L / 999);
+  w = 0.01L;
+  for (int k = 0; k < 1000; ++k, w *= ratio) {
+    const Complex z = unitCircle(w);
+    const Complex zi{z.re, -z.im};  // z^-1 on the unit circle
+    const Complex zi2 = Times(zi, zi);
+    Complex cascade{1, 0};
+    for (const auto& row : rows) {
+      const Complex n{row[0] + row[1] * zi.re + row[2] * zi2.re, row[1] * zi.im + row[2] * zi2.im};
+      const Complex p{row[3] + row[4] * zi.re + row[5] * zi2.re, row[4] * zi.im + row[5] * zi2.im};
+      cascade = Times(cascade, velk::ComplexDiv(n, p));
+    }
+    Complex expected = transfer(z);
+    expected = {expected.re / peak, expected.im / peak};
+    const long double error = Magnitude({cascade.re - expected.re, cascade.im - expected.im});
+    EXPECT_LE(error, 1e-12L) << "at " << w << " rad/s";
+    if (Magnitude(expected) >= 1e-2L) {
+      EXPECT_LE(error, 1e-12L * Magnitude(expected)) << "at " << w << " rad/s";
+    }
   }
 }
 
