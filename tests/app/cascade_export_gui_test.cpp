@@ -1,0 +1,181 @@
+// The pairing window's Auto button and the main window's Export menu, in the running program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/messages_window.h"
+#include "app/qt_application.h"
+#include "biquad/windows/pairing_window.h"
+#include "design/windows/approximation_window.h"
+#include "design/windows/lowpass_limits_window.h"
+#include "platform/radio_group.h"
+#include "support/gui_events.h"
+#include "support/temp_directory.h"
+
+namespace velk {
+namespace {
+
+using testing::SendKey;
+using testing::SendMouse;
+
+struct CascadeSession : ::testing::Test {
+  CascadeSession() {
+    app.ffrequency->show();
+    if (!QTest::qWaitForWindowExposed(app.ffrequency.get())) ADD_FAILURE() << "not shown";
+    app.ffrequency->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.ffrequency.get())) ADD_FAILURE() << "no activation";
+    app.askExportPath = [this](const std::string& suggested) {
+      offered.push_back(suggested);
+      return answer;
+    };
+  }
+  ~CascadeSession() override {
+    for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
+  }
+
+  QString LastLogLine() const {
+    return app.fmessages->tty1->toPlainText().split(QLatin1Char('\n')).last();
+  }
+  void Design(int timeKind) {
+    app.fapproximation->sanadig->setItemIndex(timeKind);
+    QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+    ASSERT_TRUE(app.session.table.Current().approximated);
+  }
+  // Opens the pairing window, presses Auto and then Design biquads.
+  void DesignAutomaticCascade() {
+    app.ffrequency->commands[7]->trigger();  // "Design biquad cascade"
+    QTest::mouseClick(app.fbiquad->bautobiquad, Qt::LeftButton);
+    QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
+    ASSERT_TRUE(app.session.table.Current().biquadsDesigned) << LastLogLine().toStdString();
+  }
+  void Export(int index) { app.ffrequency->exports[static_cast<std::size_t>(index)]->trigger(); }
+
+  Application app;
+  testing::TempDirectory files{"velk-export-gui"};
+  std::vector<std::string> offered;  // the names the program offered, in order
+  std::string answer;                // the file the user picks; empty: cancelled
+};
+
+TEST_F(CascadeSession, TheAutoButtonStandsBesideTheOthersWithoutTakingTheFocus) {
+  Tfbiquad& w = *app.fbiquad;
+  EXPECT_EQ(w.bautobiquad->text(), QStringLiteral("Auto"));
+  EXPECT_EQ(w.bautobiquad->geometry(), QRect(144, 8, 49, 25));
+  EXPECT_EQ(w.bautobiquad->focusPolicy(), Qt::NoFocus);
+}
+
+// A pole number typed before Auto is forgotten: the next mouse move must not take that pole out
+// of the section Auto put it in.
+TEST_F(CascadeSession, AutoFillsTheTableWhichDesignBiquadsThenUses) {
+  Design(kContinuous);
+  app.ffrequency->commands[7]->trigger();
+  ASSERT_TRUE(app.fbiquad->isVisible());
+  SendMouse(app.fbiquad->cbiquad, QEvent::MouseMove, 70, 30, Qt::NoButton, Qt::NoButton);
+  SendKey(app.fbiquad.get(), Qt::Key_1, QStringLiteral("1"));
+  QTest::mouseClick(app.fbiquad->bautobiquad, Qt::LeftButton);
+  EXPECT_TRUE(LastLogLine().startsWith(QStringLiteral("Automatic pairing: 3 sections")))
+      << LastLogLine().toStdString();
+  SendMouse(app.fbiquad->cbiquad, QEvent::MouseMove, 300, 200, Qt::NoButton, Qt::NoButton);
+
+  const velk::Design& d = app.session.table.Current();
+  std::multiset<int> poles;
+  for (int i = 1; i <= d.nSections; ++i) {
+    for (const int p : d.sections[static_cast<std::size_t>(i)].poles) {
+      if (p != 0) poles.insert(p);
+    }
+  }
+  EXPECT_EQ(poles, (std::multiset<int>{1, 2, 3, 4, 5}));
+  QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
+  EXPECT_TRUE(d.biquadsDesigned) << LastLogLine().toStdString();
+}
+
+TEST_F(CascadeSession, TheExportMenuFollowsTheMainMenuWithTheFourFormats) {
+  const QList<QAction*> menus = app.ffrequency->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0]->text(), QStringLiteral("Menu"));
+  EXPECT_EQ(menus[1]->text(), QStringLiteral("Export"));
+  QStringList captions;
+  for (QAction* action : app.ffrequency->Export1->actions()) captions << action->text();
+  EXPECT_EQ(captions, (QStringList{"Second-order sections (sos)...", "MATLAB script...",
+                                   "CMSIS-DSP header...", "JSON..."}));
+}
+
+TEST_F(CascadeSession, WithoutACascadeAnExportIsRefusedAndNoFileIsAskedFor) {
+  Design(kBilinear);
+  for (int index = 0; index < kExportCommandCount; ++index) {
+    Export(index);
+    EXPECT_EQ(LastLogLine(), QStringLiteral("No biquads designed."));
+  }
+  EXPECT_TRUE(offered.empty());
+}
+
+TEST_F(CascadeSession, ACHeaderIsRefusedForAContinuousCascade) {
+  Design(kContinuous);
+  DesignAutomaticCascade();
+  answer = files.PathOf("lp.h");
+  Export(2);
+  EXPECT_EQ(LastLogLine(), QStringLiteral("CMSIS-DSP headers are only for digital filters."));
+  EXPECT_TRUE(offered.empty());
+  EXPECT_TRUE(files.Files().empty());
+}
+
+// The band edges go into the specification as the design was made with them, even when the
+// boxes were changed since.
+TEST_F(CascadeSession, JsonOfADigitalCascadeHoldsTheDesignAsNumbers) {
+  Design(kBilinear);
+  DesignAutomaticCascade();
+  app.flplimits->tlpf1->setText(QStringLiteral("2"));
+  answer = files.PathOf("lp.json");
+  Export(3);
+  EXPECT_EQ(offered, std::vector<std::string>{"filter1.json"});
+  EXPECT_EQ(LastLogLine(), QString::fromStdString("Cascade exported in file " + answer));
+
+  QFile file(QString::fromStdString(answer));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QJsonParseError error;
+  const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  const QJsonObject root = json.object();
+  const QJsonObject spec = root["specification"].toObject();
+  EXPECT_EQ(spec["type"].toString(), QStringLiteral("lowpass"));
+  EXPECT_EQ(spec["time"].toString(), QStringLiteral("bilinear"));
+  EXPECT_EQ(spec["order"].toInt(), 5);
+  EXPECT_EQ(spec["samplingFrequency"].toDouble(), 10);
+  EXPECT_EQ(spec["edges"].toArray(), (QJsonArray{1, 1.2}));
+  EXPECT_EQ(root["poles"].toArray().size(), 5);
+  EXPECT_EQ(root["zeros"].toArray().size(), 5);
+  EXPECT_TRUE(root["gain"].isDouble());
+  EXPECT_EQ(root["sections"].toArray().size(), 3);
+  EXPECT_EQ(root["sections"].toArray()[0].toArray().size(), 6);
+  EXPECT_EQ(root["multipliers"].toArray().size(), 3);
+}
+
+TEST_F(CascadeSession, CancellingTheFileChoiceWritesNothing) {
+  Design(kBilinear);
+  DesignAutomaticCascade();
+  const QString before = app.fmessages->tty1->toPlainText();
+  answer.clear();
+  Export(0);
+  EXPECT_EQ(offered, std::vector<std::string>{"filter1.sos"});
+  EXPECT_EQ(app.fmessages->tty1->toPlainText(), before);
+  answer = files.PathOf("lp.sos");
+  Export(0);
+  EXPECT_EQ(files.Files(), (std::set<std::string>{"lp.sos"}));
+}
+
+}  // namespace
+}  // namespace velk
