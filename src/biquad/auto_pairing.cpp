@@ -108,40 +108,49 @@ int FreeZeroSlots(const PlannedSection& s) {
   return (s.zeros[0] == 0) + (s.zeros[1] == 0);
 }
 
-// The zeros of a second-order section whose first pole is root k: the nearest unit, with its
-// conjugate when complex, or with the real zero nearest to root `second` when real. `spareReal`
-// real zeros may be taken; the others are kept for the first-order section still to come.
-std::array<int, 2> TakeZerosOfPair(ZeroPool& zeros, const RootSet& poles, int k, int second,
-                                   int spareReal) {
+// The zeros of the section of the complex pole k: the nearest unit, with its conjugate when
+// complex, or with the next nearest real zero when real. `spareReal` real zeros may be taken;
+// the others are kept for the first-order section still to come.
+std::array<int, 2> TakeZerosOfPair(ZeroPool& zeros, const RootSet& poles, int k, int spareReal) {
   const RootUnit first = zeros.TakeNearest(poles, k, true, spareReal >= 1);
   if (first.root == 0) return {0, 0};
   if (!first.IsReal()) return {first.root, first.conjugate};
-  const RootUnit other = zeros.TakeNearest(poles, second, false, spareReal >= 2);
-  return {first.root, other.root};
+  return {first.root, zeros.TakeNearest(poles, k, false, spareReal >= 2).root};
 }
 
-// The unused real pole nearest to zero q, or the next one in `order` when q is 0.
-std::size_t PartnerRealPole(const std::vector<RootUnit>& order, const std::vector<bool>& used,
-                            const Design& design, int q) {
-  std::size_t best = order.size();
-  long double bestDistance = std::numeric_limits<long double>::infinity();
-  for (std::size_t u = 0; u < order.size(); ++u) {
-    if (used[u] || !order[u].IsReal()) continue;
-    if (q == 0) return u;
-    const long double d = Distance(design.EsRoots, order[u].root, design.PsRoots, q);
-    if (best == order.size() || d < bestDistance) best = u, bestDistance = d;
+// The poles still to be given a section, highest Q first.
+struct PoleQueue {
+  std::vector<RootUnit> order;
+  std::vector<bool> used;
+  int realLeft = 0;  // unused real poles
+
+  explicit PoleQueue(const Design& design) : order(UnitsOf(design.EsRoots, design.nPoles)) {
+    std::stable_sort(order.begin(), order.end(), [&](const RootUnit& a, const RootUnit& b) {
+      return RootQ(design, design.EsRoots, a.root) > RootQ(design, design.EsRoots, b.root);
+    });
+    used.assign(order.size(), false);
+    for (const RootUnit& u : order) realLeft += u.IsReal();
   }
-  return best;
-}
 
-// The pole units, highest Q first.
-std::vector<RootUnit> PolesByDecreasingQ(const Design& design) {
-  std::vector<RootUnit> units = UnitsOf(design.EsRoots, design.nPoles);
-  std::stable_sort(units.begin(), units.end(), [&](const RootUnit& a, const RootUnit& b) {
-    return RootQ(design, design.EsRoots, a.root) > RootQ(design, design.EsRoots, b.root);
-  });
-  return units;
-}
+  RootUnit Take(std::size_t u) {
+    used[u] = true;
+    if (order[u].IsReal()) --realLeft;
+    return order[u];
+  }
+
+  // The unused real pole nearest to zero q of `design`, or the next one in order when q is 0.
+  RootUnit TakeRealPartner(const Design& design, int q) {
+    std::size_t best = order.size();
+    long double bestDistance = std::numeric_limits<long double>::infinity();
+    for (std::size_t u = 0; u < order.size(); ++u) {
+      if (used[u] || !order[u].IsReal()) continue;
+      if (q == 0) return Take(u);
+      const long double d = Distance(design.EsRoots, order[u].root, design.PsRoots, q);
+      if (best == order.size() || d < bestDistance) best = u, bestDistance = d;
+    }
+    return Take(best);  // realLeft > 0 when a partner is asked for
+  }
+};
 
 // A zero no section took goes to the nearest section with room for it, so that the table is
 // complete whenever the slots allow it.
@@ -168,48 +177,55 @@ void PlaceLeftZeros(const Design& design, const std::vector<RootUnit>& left,
   }
 }
 
+// The last real pole of an odd order: a first-order section with one real zero at most.
+PlannedSection FirstOrderSection(const Design& design, ZeroPool& zeros, const RootUnit& pole) {
+  PlannedSection s;
+  s.poles = {pole.root, 0};
+  s.zeros[0] = zeros.TakeNearest(design.EsRoots, pole.root, false, true).root;
+  return s;
+}
+
+// A real pole and a second real pole: the zeros nearest to the first, and as partner the real
+// pole nearest to those zeros when they are complex, the next real pole by Q otherwise, whose
+// nearest real zero completes the section.
+PlannedSection RealPairSection(const Design& design, ZeroPool& zeros, PoleQueue& poles,
+                               const RootUnit& pole, int spareReal) {
+  PlannedSection s;
+  const RootUnit nearest = zeros.TakeNearest(design.EsRoots, pole.root, true, spareReal >= 1);
+  const RootUnit partner = poles.TakeRealPartner(design, nearest.IsReal() ? 0 : nearest.root);
+  s.poles = {pole.root, partner.root};
+  if (!nearest.IsReal()) {
+    s.zeros = {nearest.root, nearest.conjugate};
+  } else if (nearest.root != 0) {
+    s.zeros = {nearest.root,
+               zeros.TakeNearest(design.EsRoots, partner.root, false, spareReal >= 2).root};
+  }
+  return s;
+}
+
 std::vector<PlannedSection> PlanSections(const Design& design) {
-  const std::vector<RootUnit> order = PolesByDecreasingQ(design);
-  std::vector<bool> used(order.size(), false);
-  int realLeft = 0;
-  for (const RootUnit& u : order) realLeft += u.IsReal();
+  PoleQueue poles(design);
   ZeroPool zeros(design);
   std::vector<PlannedSection> sections;
-  for (std::size_t u = 0; u < order.size(); ++u) {
-    if (used[u]) continue;
-    used[u] = true;
-    const RootUnit pole = order[u];
-    PlannedSection s;
-    s.poles = {pole.root, pole.conjugate};
-    if (pole.IsReal()) --realLeft;
-    if (pole.IsReal() && realLeft == 0) {
-      // The first-order section of an odd order: one real zero at most.
-      s.zeros[0] = zeros.TakeNearest(design.EsRoots, pole.root, false, true).root;
-      sections.push_back(s);
+  for (std::size_t u = 0; u < poles.order.size(); ++u) {
+    if (poles.used[u]) continue;
+    const RootUnit pole = poles.Take(u);
+    if (pole.IsReal() && poles.realLeft == 0) {
+      sections.push_back(FirstOrderSection(design, zeros, pole));
       continue;
     }
-    // Two real poles make a section when no conjugate completes it; the one still unpaired
-    // at the end keeps a real zero.
-    const int reserve = (realLeft - (pole.IsReal() ? 1 : 0)) % 2;
-    const int spareReal = std::max(zeros.RealLeft() - reserve, 0);
-    if (!pole.IsReal()) {
-      s.zeros = TakeZerosOfPair(zeros, design.EsRoots, pole.root, pole.root, spareReal);
+    // While an odd number of real poles is left after this section, one of them will end
+    // alone in a first-order section: one real zero is kept for it.
+    const int realAfter = poles.realLeft - (pole.IsReal() ? 1 : 0);
+    const int spareReal = std::max(zeros.RealLeft() - realAfter % 2, 0);
+    if (pole.IsReal()) {
+      sections.push_back(RealPairSection(design, zeros, poles, pole, spareReal));
     } else {
-      const RootUnit nearest = zeros.TakeNearest(design.EsRoots, pole.root, true, spareReal >= 1);
-      const std::size_t partner =
-          PartnerRealPole(order, used, design, nearest.IsReal() ? 0 : nearest.root);
-      used[partner] = true;
-      --realLeft;
-      s.poles[1] = order[partner].root;
-      if (!nearest.IsReal()) {
-        s.zeros = {nearest.root, nearest.conjugate};
-      } else if (nearest.root != 0) {
-        const RootUnit other =
-            zeros.TakeNearest(design.EsRoots, order[partner].root, false, spareReal >= 2);
-        s.zeros = {nearest.root, other.root};
-      }
+      PlannedSection s;
+      s.poles = {pole.root, pole.conjugate};
+      s.zeros = TakeZerosOfPair(zeros, design.EsRoots, pole.root, spareReal);
+      sections.push_back(s);
     }
-    sections.push_back(s);
   }
   PlaceLeftZeros(design, zeros.Left(), sections);
   return sections;
