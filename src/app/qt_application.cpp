@@ -5,7 +5,6 @@
 #include <QMessageBox>
 
 #include "app/export_command.h"
-
 #include "app/main_window.h"
 #include "app/menu_command.h"
 #include "app/messages_window.h"
@@ -247,8 +246,7 @@ void Application::WireIrregularWindow() {
   w.bcompleteClick = [this] {
     RunReportingErrors(firregular.get(), [this] {
       const DesignInputs inputs = ReadDesignInputs();
-      CompleteDesign(session, inputs);
-      RememberDesignEdges(inputs);
+      if (CompleteDesign(session, inputs) != DesignOutcome::kRefused) RememberDesignEdges(inputs);
       fbiquad->cbiquad->Repaint();  // the run emptied the sections
     });
   };
