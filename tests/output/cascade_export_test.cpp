@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -352,6 +353,25 @@ TEST_F(Export, TheCHeaderCompilesAsC99AndFiltersAnImpulseAsTheCascadeDoes) {
     EXPECT_NEAR(y32, y, 1e-3L * largest) << "float, sample " << n;
   }
   EXPECT_EQ(n, kSamples);
+}
+
+// A title is no C name and may hold what ends a C comment: the names are made of its letters
+// and digits, and the comment is kept whole.
+TEST_F(Export, AHeaderFromATitleThatIsNoCNameStillCompiles) {
+  if (!HaveGcc()) GTEST_SKIP() << "gcc is not installed";
+  Design d = DigitalHandCascade();
+  d.title = "2nd */ /* filter ?\?/";
+  ASSERT_EQ(Run(d, ExportFormat::kCmsis, "odd.h"), ExportOutcome::kWritten);
+  const std::string id = "velk_2nd" + std::string(7, '_') + "filter" + std::string(4, '_');
+  std::string stages = id + "_NUM_STAGES";
+  for (char& c : stages) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::ofstream(PathOf("odd.c")) << "#include \"odd.h\"\n#include \"odd.h\"\n"
+                                 << "int main(void) { return (int)(" << id << "_coeffs_f32[0] + "
+                                 << id << "_coeffs_f64[5 * " << stages << " - 1]); }\n";
+  const std::string compile = "cd '" + dir +
+                              "' && gcc -std=c99 -Wall -Wextra -Werror -pedantic -c odd.c "
+                              "> gcc.txt 2>&1";
+  EXPECT_EQ(std::system(compile.c_str()), 0) << Read("gcc.txt") << Read("odd.h");
 }
 
 }  // namespace
