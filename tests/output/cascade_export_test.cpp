@@ -360,9 +360,9 @@ TEST_F(Export, TheCHeaderCompilesAsC99AndFiltersAnImpulseAsTheCascadeDoes) {
 TEST_F(Export, AHeaderFromATitleThatIsNoCNameStillCompiles) {
   if (!HaveGcc()) GTEST_SKIP() << "gcc is not installed";
   Design d = DigitalHandCascade();
-  d.title = "2nd */ /* filter ?\?/";
+  d.title = "2nd */ b /* c ?\?/";
   ASSERT_EQ(Run(d, ExportFormat::kCmsis, "odd.h"), ExportOutcome::kWritten);
-  const std::string id = "velk_2nd" + std::string(7, '_') + "filter" + std::string(4, '_');
+  const std::string id = "velk_2nd____b____c____";
   std::string stages = id + "_NUM_STAGES";
   for (char& c : stages) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   std::ofstream(PathOf("odd.c")) << "#include \"odd.h\"\n#include \"odd.h\"\n"
