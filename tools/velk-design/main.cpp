@@ -4,7 +4,7 @@
 //
 // Exit status: 0 designed; 1 the run ended "* The specified design was not possible"; 2 the
 // arguments or values were refused before any design ran (one line on standard error); 3 the
-// design was made but --save could not write its files.
+// design was made but --save could not write its files or --plot its picture.
 
 #include <cstdio>
 #include <iostream>
@@ -20,6 +20,7 @@
 #include "design/design_session.h"
 #include "output/design_files.h"
 #include "output/listing.h"
+#include "plot_picture.h"
 
 namespace velk {
 namespace {
@@ -36,7 +37,7 @@ const char* const kUsage =
     "         [--amax DB] [--amin DB] [--edges E1,E2[,E3,E4]] [--unit hz|rad/s]\n"
     "         [--title NAME] [--max-iterations N] [--min-root-tol T] [--max-root-tol T]\n"
     "         [--passes-before-inversion N] [--optimization-tol T]\n"
-    "         [--save] [--dir DIR] [--list]\n";
+    "         [--save] [--dir DIR] [--list] [--plot FILE.png|FILE.svg] [--plot-size W,H]\n";
 
 struct Options {
   DesignInputs inputs;
@@ -44,6 +45,9 @@ struct Options {
   bool save = false;
   bool list = false;
   std::string directory = ".";
+  std::string plot;  // the picture of the frequency response, when named
+  int plotWidth = kDefaultPlotWidth;
+  int plotHeight = kDefaultPlotHeight;
 };
 
 class Refusal : public std::runtime_error {
@@ -98,6 +102,30 @@ void ApplyEdges(Options& o) {
   }
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// "W,H": the picture's width and height in pixels, each 1 to 10000.
+void ParsePlotSize(const std::string& value, Options& o) {
+  const std::vector<std::string> parts = SplitEdges(value);
+  const auto pixels = [&](const std::string& text) {
+    int n = 0;
+    try {
+      n = TextToInteger(text);
+    } catch (const NotANumber&) {
+      n = 0;
+    }
+    if (n < 1 || n > 10000) {
+      throw Refusal("velk-design: --plot-size needs W,H in pixels, each 1 to 10000");
+    }
+    return n;
+  };
+  if (parts.size() != 2) throw Refusal("velk-design: --plot-size needs W,H in pixels");
+  o.plotWidth = pixels(parts[0]);
+  o.plotHeight = pixels(parts[1]);
+}
+
 Options ParseArguments(const std::vector<std::string>& args) {
   Options o;
   ApproximationSettings& a = o.inputs.approximation;
@@ -112,7 +140,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
                                                      {"--max-root-tol", &p.ttolrmax},
                                                      {"--passes-before-inversion", &p.tikmax},
                                                      {"--optimization-tol", &p.ttolo},
-                                                     {"--dir", &o.directory}};
+                                                     {"--dir", &o.directory},
+                                                     {"--plot", &o.plot}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (option == "--save") {
@@ -140,9 +169,14 @@ Options ParseArguments(const std::vector<std::string>& args) {
       o.inputs.frequencyUnit = Choice(option, value, {"hz", "rad/s"});
     } else if (option == "--edges") {
       o.edges = value;
+    } else if (option == "--plot-size") {
+      ParsePlotSize(value, o);
     } else {
       throw Refusal("velk-design: unknown option '" + option + "'");
     }
+  }
+  if (!o.plot.empty() && !EndsWith(o.plot, ".png") && !EndsWith(o.plot, ".svg")) {
+    throw Refusal("velk-design: --plot needs a name ending in .png or .svg");
   }
   if (a.title.size() > kMaxTitleLength) {
     throw Refusal("velk-design: the title has more than 59 characters");
@@ -188,8 +222,10 @@ int Run(const std::vector<std::string>& args) {
   if (options.list) ListDesign(session.log, session.table, current);
   const bool saved =
       !options.save || SaveDesign(session.log, session.table, current, options.directory);
+  const bool plotted = options.plot.empty() || WritePlot(session, options.inputs, options.plot,
+                                                         options.plotWidth, options.plotHeight);
   std::cout.flush();
-  if (!saved) return kNotSaved;
+  if (!saved || !plotted) return kNotSaved;
   return outcome == DesignOutcome::kDesigned ? kDesigned : kNotPossible;
 }
 

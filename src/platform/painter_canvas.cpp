@@ -1,0 +1,205 @@
+#include "platform/painter_canvas.h"
+
+#include <QPaintDevice>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace velk {
+
+namespace {
+
+QColor ToQColor(Color c) {
+  return QColor(c.red, c.green, c.blue);
+}
+
+// Angle in degrees, counter-clockwise from the positive x axis, of (x, y) seen from (cx, cy) in
+// image coordinates (y grows downwards).
+double AngleFrom(double cx, double cy, int x, int y) {
+  const double pi = 3.14159265358979323846;
+  return std::atan2(cy - y, x - cx) * 180.0 / pi;
+}
+
+// Rectangles given by any two opposite corners are drawn as if given top-left first.
+void Normalize(int& left, int& top, int& right, int& bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+}
+
+// Spacing of the backward-diagonal hatch, as Qt's raster hatch draws it.
+constexpr int kHatchSpacing = 8;
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPaintDevice& device, int width, int height, bool vector)
+    : painter_(&device),
+      metrics_(PlotFont()),
+      width_(width),
+      height_(height),
+      vector_(vector),
+      scaled_(device.devicePixelRatio() > 1) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setFont(PlotFont());
+  UpdatePen();
+  UpdateBrush();
+}
+
+PainterCanvas::~PainterCanvas() {
+  painter_.end();
+}
+
+QFont PainterCanvas::PlotFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(10);
+  return font;
+}
+
+void PainterCanvas::SetPenColor(Color color) {
+  if (color == penColor_) return;
+  penColor_ = color;
+  UpdatePen();
+}
+
+void PainterCanvas::SetPenStyle(PenStyle style) {
+  if (style == penStyle_) return;
+  penStyle_ = style;
+  UpdatePen();
+}
+
+void PainterCanvas::SetPenMode(PenMode mode) {
+  if (mode == penMode_) return;
+  penMode_ = mode;
+  if (vector_) return;
+  painter_.setCompositionMode(mode == PenMode::kExclusiveOr
+                                  ? QPainter::RasterOp_SourceXorDestination
+                                  : QPainter::CompositionMode_SourceOver);
+}
+
+void PainterCanvas::SetBrushColor(Color color) {
+  if (color == brushColor_) return;
+  brushColor_ = color;
+  UpdateBrush();
+}
+
+void PainterCanvas::SetBrushStyle(BrushStyle style) {
+  if (style == brushStyle_) return;
+  brushStyle_ = style;
+  UpdateBrush();
+}
+
+void PainterCanvas::UpdatePen() {
+  pen_ = QPen(ToQColor(penColor_));
+  // One pixel wide: a cosmetic pen on an image of plain pixels; one device-independent pixel
+  // (two of the screen's at 200 %) on a scaled image, and in a vector picture.
+  pen_.setWidth(vector_ || scaled_ ? 1 : 0);
+  if (penStyle_ == PenStyle::kDotted) pen_.setDashPattern({1, 1});
+  painter_.setPen(pen_);
+  penOn_ = true;
+}
+
+void PainterCanvas::UpdateBrush() {
+  const Qt::BrushStyle style =
+      brushStyle_ == BrushStyle::kSolid ? Qt::SolidPattern : Qt::BDiagPattern;
+  brush_ = QBrush(ToQColor(brushColor_), style);
+  painter_.setBrush(brush_);
+}
+
+void PainterCanvas::UsePen(bool on) {
+  if (on == penOn_) return;
+  painter_.setPen(on ? pen_ : QPen(Qt::NoPen));
+  penOn_ = on;
+}
+
+void PainterCanvas::HatchAsLines(int left, int top, int right, int bottom) {
+  painter_.save();
+  painter_.setClipRect(QRect(left, top, right - left, bottom - top));
+  QPen pen(brush_.color());
+  pen.setWidth(1);
+  painter_.setPen(pen);
+  // Lines x + y = c running up to the right, every kHatchSpacing pixels of c.
+  const int first = (left + top) / kHatchSpacing * kHatchSpacing;
+  for (int c = first; c <= right + bottom; c += kHatchSpacing) {
+    painter_.drawLine(c - top, top, c - bottom, bottom);
+  }
+  painter_.restore();
+}
+
+void PainterCanvas::FillRect(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
+  if (right <= left || bottom <= top) return;
+  if (vector_ && brushStyle_ == BrushStyle::kBackwardDiagonal) {
+    HatchAsLines(left, top, right, bottom);
+    return;
+  }
+  const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr && !vector_;
+  if (exclusiveOr) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
+  if (exclusiveOr) painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+}
+
+void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
+  if (right <= left || bottom <= top) return;
+  const int r = right - 1;
+  const int b = bottom - 1;
+  if (r - left >= 2 && b - top >= 2) {
+    painter_.fillRect(QRect(left + 1, top + 1, r - left - 1, b - top - 1), brush_);
+  }
+  // The outline as runs that never overlap, so exclusive-or touches each pixel once.
+  UsePen(true);
+  painter_.drawLine(left, top, r, top);
+  if (b > top) painter_.drawLine(left, b, r, b);
+  if (b - top >= 2) {
+    painter_.drawLine(left, top + 1, left, b - 1);
+    if (r > left) painter_.drawLine(r, top + 1, r, b - 1);
+  }
+}
+
+void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
+  if (right <= left || bottom <= top) return;
+  UsePen(true);
+  painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void PainterCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                        int endY) {
+  if (right <= left || bottom <= top) return;
+  const double cx = (left + right) / 2.0;
+  const double cy = (top + bottom) / 2.0;
+  const double start = AngleFrom(cx, cy, startX, startY);
+  double span = AngleFrom(cx, cy, endX, endY) - start;
+  while (span <= 0) span += 360.0;
+  UsePen(true);
+  painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1),
+                   static_cast<int>(std::lround(start * 16)),
+                   static_cast<int>(std::lround(span * 16)));
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
+  UsePen(true);
+  painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::Text(int x, int y, const std::string& text) {
+  const QString qtext = QString::fromStdString(text);
+  const QRect box(x, y, metrics_.horizontalAdvance(qtext), metrics_.height());
+  const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr && !vector_;
+  if (exclusiveOr) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (brushStyle_ == BrushStyle::kSolid) painter_.fillRect(box, ToQColor(brushColor_));
+  painter_.setPen(ToQColor(fontColor_));
+  penOn_ = false;  // the painter's pen is the font colour now
+  painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop, qtext);
+  if (exclusiveOr) painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+}
+
+int PainterCanvas::TextWidth(const std::string& text) const {
+  return metrics_.horizontalAdvance(QString::fromStdString(text));
+}
+
+int PainterCanvas::TextHeight() const {
+  return metrics_.height();
+}
+
+}  // namespace velk
