@@ -112,17 +112,18 @@ void PainterCanvas::UsePen(bool on) {
 }
 
 void PainterCanvas::HatchAsLines(int left, int top, int right, int bottom) {
-  painter_.save();
-  painter_.setClipRect(QRect(left, top, right - left, bottom - top));
   QPen pen(brush_.color());
   pen.setWidth(1);
   painter_.setPen(pen);
-  // Lines x + y = c running up to the right, every kHatchSpacing pixels of c.
+  penOn_ = false;  // the painter's pen is the hatch's now
+  // Lines x + y = c, every kHatchSpacing of c, cut to the pixels left..right-1, top..bottom-1
+  // (a vector device keeps no clip).
   const int first = (left + top) / kHatchSpacing * kHatchSpacing;
   for (int c = first; c <= right + bottom; c += kHatchSpacing) {
-    painter_.drawLine(c - top, top, c - bottom, bottom);
+    const int y1 = std::max(top, c - (right - 1));
+    const int y2 = std::min(bottom - 1, c - left);
+    if (y1 <= y2) painter_.drawLine(c - y1, y1, c - y2, y2);
   }
-  painter_.restore();
 }
 
 void PainterCanvas::FillRect(int left, int top, int right, int bottom) {

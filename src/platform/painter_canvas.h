@@ -53,7 +53,7 @@ class PainterCanvas : public Canvas {
   void UpdateBrush();
   void UsePen(bool on);
   void UseBrush(bool on);
-  // Backward-diagonal hatch as lines clipped to the rectangle, for vector devices.
+  // Backward-diagonal hatch as lines cut to the rectangle, for vector devices.
   void HatchAsLines(int left, int top, int right, int bottom);
 
   QPainter painter_;
