@@ -1,9 +1,11 @@
 #include "platform/painter_canvas.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace velk {
@@ -43,6 +45,14 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, int width, int height, bool v
   painter_.setFont(PlotFont());
   UpdatePen();
   UpdateBrush();
+  if (!vector && !scaled_ && device.devType() == QInternal::Image) {
+    auto& image = static_cast<QImage&>(device);
+    if (image.format() == QImage::Format_RGB32 && image.width() == width &&
+        image.height() == height) {
+      pixels_ = image.bits();  // the painter has already made the image's data its own
+      bytesPerLine_ = image.bytesPerLine();
+    }
+  }
 }
 
 PainterCanvas::~PainterCanvas() {
@@ -88,14 +98,11 @@ void PainterCanvas::SetBrushStyle(BrushStyle style) {
   UpdateBrush();
 }
 
+// The painter's pen is set up only when a figure drawn through the painter needs it: the lines
+// written straight into an image's pixels need only the colour.
 void PainterCanvas::UpdatePen() {
-  pen_ = QPen(ToQColor(penColor_));
-  // One pixel wide: a cosmetic pen on an image of plain pixels; one device-independent pixel
-  // (two of the screen's at 200 %) on a scaled image, and in a vector picture.
-  pen_.setWidth(vector_ || scaled_ ? 1 : 0);
-  if (penStyle_ == PenStyle::kDotted) pen_.setDashPattern({1, 1});
-  painter_.setPen(pen_);
-  penOn_ = true;
+  penRgb_ = qRgb(penColor_.red, penColor_.green, penColor_.blue);
+  penOn_ = false;
 }
 
 void PainterCanvas::UpdateBrush() {
@@ -105,10 +112,15 @@ void PainterCanvas::UpdateBrush() {
   painter_.setBrush(brush_);
 }
 
-void PainterCanvas::UsePen(bool on) {
-  if (on == penOn_) return;
-  painter_.setPen(on ? pen_ : QPen(Qt::NoPen));
-  penOn_ = on;
+void PainterCanvas::UsePen() {
+  if (penOn_) return;
+  pen_ = QPen(ToQColor(penColor_));
+  // One pixel wide: a cosmetic pen on an image of plain pixels; one device-independent pixel
+  // (two of the screen's at 200 %) on a scaled image, and in a vector picture.
+  pen_.setWidth(vector_ || scaled_ ? 1 : 0);
+  if (penStyle_ == PenStyle::kDotted) pen_.setDashPattern({1, 1});
+  painter_.setPen(pen_);
+  penOn_ = true;
 }
 
 void PainterCanvas::HatchAsLines(int left, int top, int right, int bottom) {
@@ -133,6 +145,7 @@ void PainterCanvas::FillRect(int left, int top, int right, int bottom) {
     HatchAsLines(left, top, right, bottom);
     return;
   }
+  if (pixels_ && brushStyle_ == BrushStyle::kSolid) return PixelFill(left, top, right, bottom);
   const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr && !vector_;
   if (exclusiveOr) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
@@ -148,19 +161,18 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     painter_.fillRect(QRect(left + 1, top + 1, r - left - 1, b - top - 1), brush_);
   }
   // The outline as runs that never overlap, so exclusive-or touches each pixel once.
-  UsePen(true);
-  painter_.drawLine(left, top, r, top);
-  if (b > top) painter_.drawLine(left, b, r, b);
+  Line(left, top, r, top);
+  if (b > top) Line(left, b, r, b);
   if (b - top >= 2) {
-    painter_.drawLine(left, top + 1, left, b - 1);
-    if (r > left) painter_.drawLine(r, top + 1, r, b - 1);
+    Line(left, top + 1, left, b - 1);
+    if (r > left) Line(r, top + 1, r, b - 1);
   }
 }
 
 void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
   Normalize(left, top, right, bottom);
   if (right <= left || bottom <= top) return;
-  UsePen(true);
+  UsePen();
   painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
@@ -172,15 +184,57 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, int startX, in
   const double start = AngleFrom(cx, cy, startX, startY);
   double span = AngleFrom(cx, cy, endX, endY) - start;
   while (span <= 0) span += 360.0;
-  UsePen(true);
+  UsePen();
   painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1),
                    static_cast<int>(std::lround(start * 16)),
                    static_cast<int>(std::lround(span * 16)));
 }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
-  UsePen(true);
+  if (pixels_) return PixelLine(x1, y1, x2, y2);
+  UsePen();
   painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::Plot(int x, int y, bool on) {
+  if (!on || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  auto* pixel = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_) + x;
+  *pixel = penMode_ == PenMode::kExclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
+}
+
+// Bresenham's line from (x1, y1) to (x2, y2), both ends included; a dotted pen sets every other
+// pixel from the first one on.
+void PainterCanvas::PixelLine(int x1, int y1, int x2, int y2) {
+  const bool dotted = penStyle_ == PenStyle::kDotted;
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (int k = 0;; ++k) {
+    Plot(x1, y1, !dotted || k % 2 == 0);
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * error;
+    if (e2 >= dy) {
+      error += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      error += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void PainterCanvas::PixelFill(int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  if (right <= left || bottom <= top) return;
+  const QRgb rgb = qRgb(brushColor_.red, brushColor_.green, brushColor_.blue);
+  for (int y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_);
+    std::fill(row + left, row + right, rgb);
+  }
 }
 
 void PainterCanvas::Text(int x, int y, const std::string& text) {

@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRgb>
 
 #include "core/canvas.h"
 
+class QImage;
 class QPaintDevice;
 
 namespace velk {
@@ -47,20 +49,29 @@ class PainterCanvas : public Canvas {
   int TextHeight() const override;
 
  private:
-  // Pen and brush of the painter as the setters left them; figures that draw without one of them
-  // switch it off and back on.
+  // Pen and brush of the painter as the setters left them; the pen is made when the painter
+  // next draws with it.
   void UpdatePen();
   void UpdateBrush();
-  void UsePen(bool on);
-  void UseBrush(bool on);
+  void UsePen();
   // Backward-diagonal hatch as lines cut to the rectangle, for vector devices.
   void HatchAsLines(int left, int top, int right, int bottom);
+  // Lines and solid fills written straight into the pixels of a plain RGB32 image, the bulk of
+  // every repaint: the same pixels the painter's one-pixel pen would set, without its per-call
+  // set-up.
+  void PixelLine(int x1, int y1, int x2, int y2);
+  void PixelFill(int left, int top, int right, int bottom);
+  void Plot(int x, int y, bool on);
 
   QPainter painter_;
   QFontMetrics metrics_;
   int width_, height_;
   bool vector_;
   bool scaled_;  // the device has more pixels than the canvas
+  // The pixels of a plain RGB32 image (device pixel ratio 1), written directly; null otherwise.
+  uchar* pixels_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  QRgb penRgb_ = 0;
   Color penColor_{255, 255, 255};
   PenStyle penStyle_ = PenStyle::kSolid;
   PenMode penMode_ = PenMode::kCopy;
@@ -69,8 +80,7 @@ class PainterCanvas : public Canvas {
   Color fontColor_{255, 255, 255};
   QPen pen_;
   QBrush brush_;
-  bool penOn_ = true;
-  bool brushOn_ = true;
+  bool penOn_ = false;  // the painter holds pen_ as the setters left it
 };
 
 }  // namespace velk

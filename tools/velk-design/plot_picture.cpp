@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/number_locale.h"
 #include "platform/picture_file.h"
@@ -11,22 +12,24 @@ namespace velk {
 
 namespace {
 
-// Fonts need an application object; the offscreen platform gives one without a display.
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance()) return;
+// Fonts need an application object; the offscreen platform gives one without a display. The
+// object lives while the picture is drawn.
+std::unique_ptr<QGuiApplication> StartGuiApplication() {
+  if (QGuiApplication::instance()) return nullptr;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char name[] = "velk-design";
   static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives as long as the program
-  UseDecimalPointForNumbers();      // the application adopted the user's locale for printf
+  auto application = std::make_unique<QGuiApplication>(argc, argv);
+  UseDecimalPointForNumbers();  // the application adopted the user's locale for printf
+  return application;
 }
 
 }  // namespace
 
 bool WritePlot(DesignSession& session, const DesignInputs& inputs, const std::string& path,
                int width, int height) {
-  EnsureGuiApplication();
+  const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
   PlotSettings settings;
   settings.frequencyUnit = inputs.frequencyUnit;
   const LimitsMaskInputs mask{inputs.approximation.filterType, inputs.approximation.amax,
