@@ -45,12 +45,16 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, int width, int height, bool v
   painter_.setFont(PlotFont());
   UpdatePen();
   UpdateBrush();
-  if (!vector && !scaled_ && device.devType() == QInternal::Image) {
+  // An RGB32 image of whole device pixels per canvas pixel (1, or 2 at 200 %) takes lines and
+  // fills straight into its pixels, each canvas pixel as a square of device pixels.
+  if (!vector && device.devType() == QInternal::Image) {
     auto& image = static_cast<QImage&>(device);
-    if (image.format() == QImage::Format_RGB32 && image.width() == width &&
-        image.height() == height) {
+    const int ratio = qRound(image.devicePixelRatio());
+    if (image.format() == QImage::Format_RGB32 && ratio >= 1 && image.width() == width * ratio &&
+        image.height() == height * ratio) {
       pixels_ = image.bits();  // the painter has already made the image's data its own
       bytesPerLine_ = image.bytesPerLine();
+      ratio_ = ratio;
     }
   }
 }
@@ -198,8 +202,13 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
 
 void PainterCanvas::Plot(int x, int y, bool on) {
   if (!on || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  auto* pixel = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_) + x;
-  *pixel = penMode_ == PenMode::kExclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
+  const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr;
+  for (int row = y * ratio_; row < (y + 1) * ratio_; ++row) {
+    auto* pixel = reinterpret_cast<QRgb*>(pixels_ + row * bytesPerLine_) + x * ratio_;
+    for (int k = 0; k < ratio_; ++k, ++pixel) {
+      *pixel = exclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
+    }
+  }
 }
 
 // Bresenham's line from (x1, y1) to (x2, y2), both ends included; a dotted pen sets every other
@@ -231,9 +240,9 @@ void PainterCanvas::PixelFill(int left, int top, int right, int bottom) {
   bottom = std::min(bottom, height_);
   if (right <= left || bottom <= top) return;
   const QRgb rgb = qRgb(brushColor_.red, brushColor_.green, brushColor_.blue);
-  for (int y = top; y < bottom; ++y) {
+  for (int y = top * ratio_; y < bottom * ratio_; ++y) {
     auto* row = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_);
-    std::fill(row + left, row + right, rgb);
+    std::fill(row + left * ratio_, row + right * ratio_, rgb);
   }
 }
 

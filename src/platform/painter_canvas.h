@@ -56,9 +56,8 @@ class PainterCanvas : public Canvas {
   void UsePen();
   // Backward-diagonal hatch as lines cut to the rectangle, for vector devices.
   void HatchAsLines(int left, int top, int right, int bottom);
-  // Lines and solid fills written straight into the pixels of a plain RGB32 image, the bulk of
-  // every repaint: the same pixels the painter's one-pixel pen would set, without its per-call
-  // set-up.
+  // Lines and solid fills written straight into the pixels of an RGB32 image, the bulk of every
+  // repaint: the pixels a one-pixel pen sets, without the painter's set-up for every call.
   void PixelLine(int x1, int y1, int x2, int y2);
   void PixelFill(int left, int top, int right, int bottom);
   void Plot(int x, int y, bool on);
@@ -68,9 +67,11 @@ class PainterCanvas : public Canvas {
   int width_, height_;
   bool vector_;
   bool scaled_;  // the device has more pixels than the canvas
-  // The pixels of a plain RGB32 image (device pixel ratio 1), written directly; null otherwise.
+  // The pixels of an RGB32 image, written directly; null for other devices. A canvas pixel is
+  // ratio_ x ratio_ of them.
   uchar* pixels_ = nullptr;
   qsizetype bytesPerLine_ = 0;
+  int ratio_ = 1;
   QRgb penRgb_ = 0;
   Color penColor_{255, 255, 255};
   PenStyle penStyle_ = PenStyle::kSolid;
