@@ -1,15 +1,21 @@
 // Timing of one repaint of the frequency response plot with five designs of degree 20 at 400
-// points: with an invalid cache (every point evaluated and drawn) and with a valid one (drawn
-// from the cached curves only). The canvas records nothing, so drawing costs only the calls.
+// points on the real image canvas of the main window's plot: with an invalid cache (every point
+// evaluated and drawn) and with a valid one (drawn from the cached curves only); and a cursor
+// move, the exclusive-or drawing of one command. The program starts a QGuiApplication on the
+// offscreen platform, which the canvas's font needs.
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QImage>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
-#include "core/canvas.h"
 #include "core/design_table.h"
+#include "platform/image_canvas.h"
 #include "response/plot_response.h"
+#include "response/response_command.h"
 
 namespace velk {
 namespace {
@@ -17,29 +23,9 @@ namespace {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr int kDegree = 20;
 
-// A canvas of the main window's plot size that only counts its drawing calls.
-class CountingCanvas : public Canvas {
- public:
-  int Width() const override { return 836; }
-  int Height() const override { return 615; }
-  void SetPenColor(Color) override {}
-  void SetPenStyle(PenStyle) override {}
-  void SetPenMode(PenMode) override {}
-  void SetBrushColor(Color) override {}
-  void SetBrushStyle(BrushStyle) override {}
-  void SetFontColor(Color) override {}
-  void FillRect(int, int, int, int) override { ++calls; }
-  void Rectangle(int, int, int, int) override { ++calls; }
-  void Ellipse(int, int, int, int) override { ++calls; }
-  void Arc(int, int, int, int, int, int, int, int) override { ++calls; }
-  void Line(int, int, int, int) override { ++calls; }
-  void Text(int, int, const std::string&) override { ++calls; }
-  int TextWidth(const std::string& text) const override {
-    return 6 * static_cast<int>(text.size());
-  }
-  int TextHeight() const override { return 13; }
-  long calls = 0;
-};
+// The main window's plot at its initial size.
+constexpr int kPlotWidth = 852;
+constexpr int kPlotHeight = 650;
 
 void SetPolynomial(Polynomial& p, int degree, long double cte) {
   p = Polynomial{};
@@ -81,41 +67,69 @@ void MakeDesign(Design& d, int j) {
 }
 
 struct Plot {
-  Plot() {
+  Plot() : image(kPlotWidth, kPlotHeight, QImage::Format_RGB32) {
+    image.fill(Qt::black);
     InitDesignTable(table);
     for (int j = 0; j < kMaxDesigns; ++j) MakeDesign(table.designs[j], j);
     settings.segments = "399";
   }
+  void Repaint() {
+    ImageCanvas canvas(image);
+    PlotResponse(canvas, table, settings, mask, scales, cache, &command.cursor);
+  }
+  QImage image;
   DesignTable table;
   PlotSettings settings;
   LimitsMaskInputs mask;
   PlotScales scales;
   ResponseCache cache;
-  CountingCanvas canvas;
+  ResponseCommandState command;
 };
 
 void BM_PlotResponseEvaluatingEveryPoint(benchmark::State& state) {
   Plot plot;
   for (auto _ : state) {
     InvalidateResponse(plot.cache);
-    PlotResponse(plot.canvas, plot.table, plot.settings, plot.mask, plot.scales, plot.cache);
-    benchmark::DoNotOptimize(plot.table.designs[0].gainCurve.data());
+    plot.Repaint();
+    benchmark::DoNotOptimize(plot.image.constBits());
   }
-  state.counters["drawing calls"] = static_cast<double>(plot.canvas.calls) / state.iterations();
 }
 BENCHMARK(BM_PlotResponseEvaluatingEveryPoint)->Unit(benchmark::kMillisecond);
 
 void BM_PlotResponseFromTheCache(benchmark::State& state) {
   Plot plot;
-  PlotResponse(plot.canvas, plot.table, plot.settings, plot.mask, plot.scales, plot.cache);
-  plot.canvas.calls = 0;
+  plot.Repaint();
   for (auto _ : state) {
-    PlotResponse(plot.canvas, plot.table, plot.settings, plot.mask, plot.scales, plot.cache);
-    benchmark::DoNotOptimize(plot.table.designs[0].gainCurve.data());
+    plot.Repaint();
+    benchmark::DoNotOptimize(plot.image.constBits());
   }
-  state.counters["drawing calls"] = static_cast<double>(plot.canvas.calls) / state.iterations();
 }
 BENCHMARK(BM_PlotResponseFromTheCache)->Unit(benchmark::kMillisecond);
 
+// The cursor moved by one point with the space key: erase, draw and the read-out.
+void BM_CursorMove(benchmark::State& state) {
+  Plot plot;
+  plot.Repaint();
+  int x = plot.scales.left;
+  for (auto _ : state) {
+    x = x >= plot.scales.right ? plot.scales.left : x + 1;
+    ImageCanvas canvas(plot.image);
+    ResponseCommand(canvas, plot.command, plot.table, plot.settings, plot.scales, plot.cache, ' ',
+                    x, 100);
+    benchmark::DoNotOptimize(plot.image.constBits());
+  }
+}
+BENCHMARK(BM_CursorMove)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace velk
+
+int main(int argc, char* argv[]) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

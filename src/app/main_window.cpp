@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+
+#include "platform/help_box.h"
+#include "response/plot_key_help.h"
 
 namespace velk {
 
@@ -65,6 +69,10 @@ bool Tffrequency::event(QEvent* event) {
 }
 
 void Tffrequency::keyPressEvent(QKeyEvent* event) {
+  if (IsHelpKey(event->key(), event->text())) {
+    ShowHelpBox(this, QStringLiteral("Keys and mouse"), ResponseKeyHelp());
+    return;
+  }
   translator.KeyPress(event);
 }
 

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "app/export_command.h"
 #include "app/main_window.h"
@@ -10,7 +13,9 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/start_up.h"
+#include "app/window_placement.h"
 #include "biquad/auto_pairing.h"
+#include "biquad/biquad_structure.h"
 #include "biquad/cascade_design.h"
 #include "biquad/paint_pairing.h"
 #include "biquad/pairing_help.h"
@@ -29,6 +34,7 @@
 #include "design/windows/irregular_window.h"
 #include "design/windows/lowpass_limits_window.h"
 #include "platform/error_report.h"
+#include "platform/picture_actions.h"
 #include "platform/radio_group.h"
 #include "response/limits_mask.h"
 #include "response/plot_response.h"
@@ -56,6 +62,7 @@ Application::Application()
   session.log.sink = [this](const std::string& line) {
     fmessages->AppendLine(QString::fromStdString(line));
   };
+  SetErrorLog([this](const std::string& line) { LogMessage(session.log, "%s", line.c_str()); });
   ffrequency->onActivate = [this] { Activate(); };
   ffrequency->onMenuCommand = [this](int number) { RunMenuCommand(number); };
   ffrequency->onExportCommand = [this](int index) { RunExportCommand(index); };
@@ -69,6 +76,21 @@ Application::Application()
   WireIrregularWindow();
   WirePairingWindow();
   WireRootsPlot();
+  WirePictures();
+  initialLayout_ = CurrentLayout(Windows());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    FitWindowsToScreen(screen->availableGeometry());
+  }
+}
+
+std::vector<QWidget*> Application::Windows() const {
+  std::vector<QWidget*> windows;
+  for (int i = 0; i < kWindowCount; ++i) windows.push_back(Window(static_cast<WindowId>(i)));
+  return windows;
+}
+
+void Application::FitWindowsToScreen(const QRect& area) {
+  FitWindows(Windows(), initialLayout_, area);
 }
 
 void Application::WireApproximationWindow() {
@@ -98,18 +120,21 @@ void Application::WireApproximationWindow() {
     });
   };
   w.ttitleExit = [this] { StoreTitle(session, fapproximation->Settings().title); };
-  w.tnumberExit = [this] {
-    RunReportingErrors(fapproximation.get(), [this] { LoadSelectedDesign(); });
-  };
+  w.tnumberExit = [this] { LoadSelectedDesign(); };
 }
 
 void Application::LoadSelectedDesign() {
   const auto settings = SelectDesign(session, fapproximation->Settings().number);
-  if (settings) fapproximation->Load(*settings);
+  if (settings) {
+    fapproximation->Load(*settings);
+  } else {
+    fapproximation->tnumber->setText(QString::number(session.table.currentDesign + 1));
+  }
 }
 
 Application::~Application() {
   // The windows go first; nothing may log into the Messages window once it is gone.
+  SetErrorLog(nullptr);
   session.log.sink = nullptr;
 }
 
@@ -147,6 +172,7 @@ QWidget* Application::Window(WindowId window) const {
 
 void Application::ShowWindow(WindowId window) {
   QWidget* widget = Window(window);
+  if (!widget->isVisible()) OpenOnScreen(widget);
   widget->show();
   widget->raise();
   widget->activateWindow();
@@ -196,6 +222,35 @@ void Application::WireRootsPlot() {
     });
     if (viewChanged) RepaintRoots();
   };
+}
+
+void Application::WirePictures() {
+  const auto log = [this](const std::string& line) { LogMessage(session.log, "%s", line.c_str()); };
+  const auto run = [this](const std::function<void()>& operation) {
+    RunReportingErrors(ffrequency.get(), operation);
+  };
+  // Each picture is drawn afresh with scales of its own, so the views' cursors keep theirs.
+  PictureSource response{[this] { return ffrequency->cfrequency->size(); },
+                         [this](Canvas& canvas) {
+                           PlotSettings settings = fparameters->Settings();
+                           const ApproximationSettings a = fapproximation->Settings();
+                           PlotScales scales;
+                           PlotResponse(canvas, session.table, settings,
+                                        {a.filterType, a.amax, a.amin, ReadBandLimits()}, scales,
+                                        views.responseCache);
+                         }};
+  AddPictureActions(ffrequency->cfrequency, response, log, run);
+  PictureSource roots{[this] { return froots->croots->size(); },
+                      [this](Canvas& canvas) {
+                        RootsScales scales;
+                        RootCursor cursor;
+                        PlotRoots(canvas, session.table, fparameters->Settings(), views.rootsView,
+                                  scales, cursor);
+                      }};
+  AddPictureActions(froots->croots, roots, log, run);
+  PictureSource structure{[] { return QSize(kStructureWidth, kStructureHeight); },
+                          [](Canvas& canvas) { DrawBiquadStructure(canvas); }};
+  AddPictureActions(fcircuit->Image1, structure, log, run);
 }
 
 void Application::WirePairingWindow() {

@@ -3,13 +3,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/view_state.h"
 #include "core/band_limits.h"
 #include "core/ui.h"
+#include "core/window_layout.h"
 #include "design/design_inputs.h"
 #include "design/design_session.h"
 
+class QRect;
 class QWidget;
 
 namespace velk {
@@ -44,6 +47,11 @@ class Application : public Ui {
   void DesignsChanged() override;
 
   QWidget* Window(WindowId window) const;
+  // The thirteen windows in creation order.
+  std::vector<QWidget*> Windows() const;
+  // Places the windows by their initial arrangement fitted into `area` (at start-up, the
+  // available area of the primary screen).
+  void FitWindowsToScreen(const QRect& area);
 
   DesignSession session{*this};
   ViewState views;
@@ -71,6 +79,8 @@ class Application : public Ui {
   void WireIrregularWindow();
   void WirePairingWindow();
   void WireRootsPlot();
+  // "Save picture..." and "Copy picture" of the response plot, the roots plot and the structure.
+  void WirePictures();
   // Everything a design run reads from the windows, as they stand now.
   DesignInputs ReadDesignInputs() const;
   // The texts of the four band-limit windows as they stand now.
@@ -82,6 +92,8 @@ class Application : public Ui {
   void RunExportCommand(int index);
   // Keeps the band edges and unit a design run of the current slot was made with.
   void RememberDesignEdges(const DesignInputs& inputs);
+
+  std::vector<WindowBox> initialLayout_;  // the windows as created, before any fitting
 };
 
 }  // namespace velk

@@ -25,9 +25,21 @@ ApproximationSettings SettingsOf(const Design& d, int number) {
 
 std::optional<ApproximationSettings> SelectDesign(DesignSession& session,
                                                   const std::string& numberText) {
-  const int number = TextToInteger(numberText);
   DesignTable& table = session.table;
-  if (number < 1 || number > table.designCount) return std::nullopt;
+  const int current = table.currentDesign + 1;
+  int number = 0;
+  try {
+    number = TextToInteger(numberText);
+  } catch (const NotANumber&) {
+    LogMessage(session.log, "Design number '%s' is not a number; design %d stays current.",
+               numberText.c_str(), current);
+    return std::nullopt;
+  }
+  if (number < 1 || number > table.designCount) {
+    LogMessage(session.log, "Design number %d is not from 1 to %d; design %d stays current.",
+               number, table.designCount, current);
+    return std::nullopt;
+  }
   table.currentDesign = number - 1;
   session.ui.HideWindow(WindowId::kPairing);
   session.ui.ShowWindow(WindowId::kApproximation);

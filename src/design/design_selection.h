@@ -9,9 +9,9 @@
 namespace velk {
 
 // Makes the design numbered `numberText` (1-based) current, hides the pairing window and shows the
-// Approximation window. Returns the stored settings to load into the window, or nothing when the
-// number names no usable slot (the previous design stays current). A text that is not a whole
-// number throws NotANumber before anything changes.
+// Approximation window. Returns the stored settings to load into the window. When the text is not
+// a whole number or names no usable slot, the previous design stays current, the log says why and
+// nothing is returned: the box is to show the number in use again.
 std::optional<ApproximationSettings> SelectDesign(DesignSession& session,
                                                   const std::string& numberText);
 

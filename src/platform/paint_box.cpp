@@ -34,7 +34,12 @@ void PaintBox::paintEvent(QPaintEvent*) {
 }
 
 void PaintBox::resizeEvent(QResizeEvent*) {
-  image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+  // On a screen scaled up (200 %) the buffer has the screen's pixels, so lines and text stay
+  // sharp; the plots still draw in the widget's own pixels.
+  const qreal ratio = devicePixelRatioF();
+  image_ = QImage(std::max(1, qRound(width() * ratio)), std::max(1, qRound(height() * ratio)),
+                  QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
   image_.fill(Qt::black);
   Repaint();
 }

@@ -1,8 +1,11 @@
 #include "response/draw_axes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "response/plot_colors.h"
 #include "response/plot_scales.h"
@@ -26,44 +29,60 @@ long double Log10(long double m) {
   return std::log(m) / std::log(10.0L);
 }
 
+// A grid line and the value it stands for; decade lines are labelled before the others.
+struct GridMark {
+  int pixel;
+  long double value;
+  long double step;
+  bool decade;
+};
+
 // Vertical lines at the multiples of the step strictly inside xmin..xmax; the step exponent is
 // rounded up when log10 of the width lies within 1e-6 below a whole number. On the logarithmic
 // scale the step is taken from the first decade of the range (unless the range is narrower than
 // xmin) and grows tenfold each time p reaches ten steps: that line is a decade line, in yellow.
-void DrawVerticalGrid(Canvas& canvas, long double xmin, long double xmax, AxisMapping x, int top,
-                      int bottom, bool logarithmic) {
+std::vector<GridMark> DrawVerticalGrid(Canvas& canvas, long double xmin, long double xmax,
+                                       AxisMapping x, int top, int bottom, bool logarithmic) {
+  std::vector<GridMark> marks;
   long double m = xmax - xmin;
   if (logarithmic && m > xmin) m = xmin;
   long double s = PowerOfTen(std::floor(Log10(m) - 0.499999L + 0.5L));
   long double p = std::floor(xmin / s + 1) * s;
   while (p < xmax) {
     long double u = p;
+    bool decade = !logarithmic;
     if (logarithmic) {
       if (std::floor(p / s + 0.5L) == 10) {
         s = 10 * s;
         canvas.SetPenColor(kYellow);
+        decade = true;
       }
       u = std::log(p);
     }
     canvas.Line(x.Pixel(u), top, x.Pixel(u), bottom);
+    marks.push_back({x.Pixel(u), p, s, decade});
     canvas.SetPenColor(kSilver);
     const long double next = p + s;
     if (!(next > p)) break;  // a step below the resolution of p would never reach xmax
     p = next;
   }
+  return marks;
 }
 
 // Horizontal lines at the multiples of 10^floor(log10(ymax - ymin)) strictly inside the range.
-void DrawHorizontalGrid(Canvas& canvas, long double ymin, long double ymax, AxisMapping y, int left,
-                        int right) {
+std::vector<GridMark> DrawHorizontalGrid(Canvas& canvas, long double ymin, long double ymax,
+                                         AxisMapping y, int left, int right) {
+  std::vector<GridMark> marks;
   const long double s = PowerOfTen(std::floor(Log10(ymax - ymin)));
   long double p = std::floor(ymin / s + 1) * s;
   while (p < ymax) {
     canvas.Line(left, y.Pixel(p), right, y.Pixel(p));
+    marks.push_back({y.Pixel(p), p, s, true});
     const long double next = p + s;
     if (!(next > p)) break;
     p = next;
   }
+  return marks;
 }
 
 std::string Format(const char* format, long double value) {
@@ -72,15 +91,75 @@ std::string Format(const char* format, long double value) {
   return text;
 }
 
+// A range label in its fixed format, or compactly ("%.3Lg") when that does not fit in `room`
+// pixels (the numbers of a huge range).
+std::string RangeLabel(const Canvas& canvas, const char* format, long double value, int room) {
+  char text[64];
+  const int length = std::snprintf(text, sizeof text, format, value);
+  if (length < static_cast<int>(sizeof text) && canvas.TextWidth(text) <= room) return text;
+  return Format("%.3Lg", value);
+}
+
+// A grid value: "%Lg", a line at zero written as 0 whatever the rounding of its sum of steps.
+std::string GridValue(const GridMark& mark) {
+  const long double value = std::fabs(mark.value) < mark.step * 1e-6L ? 0 : mark.value;
+  return Format("%Lg", value);
+}
+
+// Pixel spans along one axis already taken by labels.
+struct Taken {
+  std::vector<std::pair<int, int>> spans;
+  bool Free(int from, int to) const {
+    return std::none_of(spans.begin(), spans.end(),
+                        [&](const auto& span) { return from < span.second && span.first < to; });
+  }
+};
+
 void DrawLabels(Canvas& canvas, long double xmin, long double xmax, long double ymin,
-                long double ymax, int left, int right, int top, int bottom) {
-  const std::string yMaxText = Format("%5.1Lf", ymax);
+                long double ymax, int left, int right, int top, int bottom, Taken& alongX,
+                Taken& alongY) {
+  const int h = canvas.TextHeight();
+  const std::string yMaxText = RangeLabel(canvas, "%5.1Lf", ymax, left - 2);
   canvas.Text(left - canvas.TextWidth(yMaxText) - 2, top, yMaxText);
-  const std::string yMinText = Format("%5.1Lf", ymin);
+  const std::string yMinText = RangeLabel(canvas, "%5.1Lf", ymin, left - 2);
   canvas.Text(left - canvas.TextWidth(yMinText) - 2, bottom - 13, yMinText);
-  canvas.Text(left + 2, bottom + 2, Format("%8.3Lf", xmin));
-  const std::string xMaxText = Format("%8.3Lf", xmax);
+  alongY.spans = {{top, top + h}, {bottom - 13, bottom - 13 + h}};
+  const int halfWidth = (right - left) / 2 - 4;
+  const std::string xMinText = RangeLabel(canvas, "%8.3Lf", xmin, halfWidth);
+  canvas.Text(left + 2, bottom + 2, xMinText);
+  const std::string xMaxText = RangeLabel(canvas, "%8.3Lf", xmax, halfWidth);
   canvas.Text(right - canvas.TextWidth(xMaxText), bottom + 2, xMaxText);
+  alongX.spans = {{left + 2, left + 2 + canvas.TextWidth(xMinText)},
+                  {right - canvas.TextWidth(xMaxText), right}};
+}
+
+// Writes the value of each grid line beside the axis where it fits between the labels already
+// there: below the horizontal axis centred on the line, left of the vertical axis centred on it.
+// Decade lines go first; a label that would overlap another, or leave the canvas or the margin
+// left of the axis, is left out.
+void DrawGridValues(Canvas& canvas, std::vector<GridMark> vertical,
+                    const std::vector<GridMark>& horizontal, int left, int bottom, Taken& alongX,
+                    Taken& alongY) {
+  constexpr int kGap = 4;
+  std::stable_sort(vertical.begin(), vertical.end(),
+                   [](const GridMark& a, const GridMark& b) { return a.decade && !b.decade; });
+  for (const GridMark& mark : vertical) {
+    const std::string text = GridValue(mark);
+    const int w = canvas.TextWidth(text);
+    const int x = mark.pixel - w / 2;
+    if (x < 0 || x + w > canvas.Width() || !alongX.Free(x - kGap, x + w + kGap)) continue;
+    canvas.Text(x, bottom + 2, text);
+    alongX.spans.push_back({x, x + w});
+  }
+  const int h = canvas.TextHeight();
+  for (const GridMark& mark : horizontal) {
+    const std::string text = GridValue(mark);
+    const int w = canvas.TextWidth(text);
+    const int y = mark.pixel - h / 2;
+    if (w > left - 2 || y < 0 || !alongY.Free(y - 1, y + h + 1)) continue;
+    canvas.Text(left - w - 2, y, text);
+    alongY.spans.push_back({y, y + h});
+  }
 }
 
 }  // namespace
@@ -99,11 +178,12 @@ void DrawAxes(Canvas& canvas, long double xmin, long double xmax, long double ym
     x.offset = left - xmin * x.scale;
   }
 
+  std::vector<GridMark> vertical, horizontal;
   if (grid && xmin < xmax && ymin < ymax) {
     canvas.SetPenStyle(PenStyle::kDotted);
     canvas.SetPenColor(kSilver);
-    DrawVerticalGrid(canvas, xmin, xmax, x, top, bottom, logarithmic);
-    DrawHorizontalGrid(canvas, ymin, ymax, y, left, right);
+    vertical = DrawVerticalGrid(canvas, xmin, xmax, x, top, bottom, logarithmic);
+    horizontal = DrawHorizontalGrid(canvas, ymin, ymax, y, left, right);
   }
 
   canvas.SetPenStyle(PenStyle::kSolid);
@@ -111,7 +191,9 @@ void DrawAxes(Canvas& canvas, long double xmin, long double xmax, long double ym
   canvas.SetFontColor(kWhite);
   canvas.Line(0, bottom, right, bottom);
   canvas.Line(left, top, left, canvas.Height());
-  DrawLabels(canvas, xmin, xmax, ymin, ymax, left, right, top, bottom);
+  Taken alongX, alongY;
+  DrawLabels(canvas, xmin, xmax, ymin, ymax, left, right, top, bottom, alongX, alongY);
+  DrawGridValues(canvas, std::move(vertical), horizontal, left, bottom, alongX, alongY);
 }
 
 }  // namespace velk

@@ -7,6 +7,7 @@
 #include "response/draw_axes.h"
 #include "response/evaluate_response.h"
 #include "response/plot_colors.h"
+#include "response/plot_legend.h"
 
 namespace velk {
 
@@ -125,6 +126,7 @@ void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
     return;
   }
   DrawCurves(canvas, table, settings, scales, cache, fmin, segments);
+  DrawLegend(canvas, table, settings, scales);
 }
 
 }  // namespace velk

@@ -13,9 +13,10 @@ namespace velk {
 // Repaints the whole frequency response plot on `canvas`: black background, the limits mask of
 // the design being edited, grid, axes and range labels, the frequency unit, then the gain
 // curve (and on request the phase and delay curves) of every approximated design, design 1 on
-// top. Points not yet in `cache` are evaluated from the designs' root sets and stored in their
-// curve arrays; every other repaint only redraws. Nothing is drawn past the mask and the axes
-// while the current design has no approximation.
+// top, and the legend of the curves' colours in the top right corner. Points not yet in `cache`
+// are evaluated from the designs' root sets and stored in their curve arrays; every other repaint
+// only redraws. Nothing is drawn past the mask and the axes while the current design has no
+// approximation.
 //
 // Rewrites `scales`. When the frequency range does not lie on one side of zero it switches
 // settings.frequencyScale to linear: the caller shows that in the window. A text that is not a

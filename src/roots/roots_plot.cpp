@@ -76,7 +76,14 @@ void DrawRootMarks(Canvas& canvas, const RootsScales& scales, const RootSet& roo
       canvas.Ellipse(x - 4, y - 4, x + 4, y + 4);
     }
     const int j = Multiplicity(roots, count, k);
-    if (j > 1) canvas.Text(x + 5, y + 2, std::to_string(j));
+    if (j > 1) {
+      // At the lower right of the mark; at its upper right when that would reach below the
+      // square, where the labels of the horizontal axis stand.
+      const int below = y + 2;
+      const int above = y - 2 - canvas.TextHeight();
+      canvas.Text(x + 5, below + canvas.TextHeight() > scales.bottom ? above : below,
+                  std::to_string(j));
+    }
   }
 }
 

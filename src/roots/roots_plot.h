@@ -12,7 +12,8 @@ namespace velk {
 // Draws roots 1..count, each multiplied by m, with the canvas's current pen: a cross of 9 by 9
 // pixels or a circle of that size filled with the current brush, clamped to the plot square.
 // Beside each member of a group of coincident roots of this set (parts within 1e-12 of each other
-// before scaling) its multiplicity is written at the lower right.
+// before scaling) its multiplicity is written at the lower right, or at the upper right when the
+// lower right would reach below the square onto the labels of the horizontal axis.
 void DrawRootMarks(Canvas& canvas, const RootsScales& scales, const RootSet& roots, int count,
                    bool cross, long double m);
 

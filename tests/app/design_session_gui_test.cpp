@@ -131,7 +131,9 @@ TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
   });
   QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
   EXPECT_TRUE(report.contains(QStringLiteral("'many'"))) << report.toStdString();
-  EXPECT_EQ(app.fmessages->tty1->toPlainText(), logBefore);
+  // Only the report itself was logged.
+  EXPECT_EQ(app.fmessages->tty1->toPlainText(),
+            logBefore + QStringLiteral("\n* 'many' is not a valid integer value."));
 
   app.fprecision->timax->setText(QStringLiteral("50"));
   app.fprecision->ttolrmax->setText(QStringLiteral("1e-12"));  // below the minimum tolerance

@@ -64,7 +64,9 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
   const Expected windows[] = {
       {WindowId::kFrequency, "VELK", 17, 147, 852, 675},
       {WindowId::kApproximation, "Approximation", 873, 470, 410, 351},
-      {WindowId::kMessages, "Messages", 873, 147, 668, 491},
+      // The log ends where the Approximation window begins (470, less a title bar allowed for
+      // above it), so that its newest line is never hidden.
+      {WindowId::kMessages, "Messages", 873, 147, 668, 470 - 147 - 34},
       {WindowId::kParameters, "Frequency response parameters", 874, 147, 318, 455},
       {WindowId::kPrecision, "Precision control parameters", 466, 458, 298, 173},
       {WindowId::kLowPassLimits, "Low-pass filter frequency limits", 16, 828, 314, 136},
@@ -72,7 +74,8 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
       {WindowId::kBandPassLimits, "Band-pass frequency limits", 17, 842, 294, 184},
       {WindowId::kBandRejectLimits, "Band-reject frequency limits", 335, 844, 296, 182},
       {WindowId::kRoots, "Roots", 53, 233, 698, 549},
-      {WindowId::kIrregular, "Irregular filter specifications", 466, 219, 295, 232},
+      // A negative width is a least width: the value boxes of the Irregular window need more.
+      {WindowId::kIrregular, "Irregular filter specifications", 466, 219, -295, 232},
       {WindowId::kPairing, "Pole-zero pairing/order", 874, 148, 836, 402},
       {WindowId::kCircuit, "Biquad structure", 785, 627, 519, 198},
   };
@@ -82,7 +85,12 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(e.caption));
     EXPECT_EQ(w->pos(), QPoint(e.left, e.top));
-    EXPECT_EQ(w->size(), QSize(e.width, e.height));
+    if (e.width < 0) {
+      EXPECT_GE(w->width(), -e.width);
+      EXPECT_EQ(w->height(), e.height);
+    } else {
+      EXPECT_EQ(w->size(), QSize(e.width, e.height));
+    }
     EXPECT_FALSE(w->isVisible());
   }
 }
@@ -207,6 +215,14 @@ TEST_F(ShellFixture, PrecisionWindowShowsItsFiveDefaults) {
   EXPECT_EQ(app.fprecision->ttolrmax->text(), QStringLiteral("1e-9"));
   EXPECT_EQ(app.fprecision->tikmax->text(), QStringLiteral("1"));
   EXPECT_EQ(app.fprecision->ttolo->text(), QStringLiteral("1e-11"));
+}
+
+TEST_F(ShellFixture, AnErrorReportIsAlsoWrittenToTheLog) {
+  Start();
+  app.fapproximation->torder->setText(QStringLiteral("x5"));
+  OnNextMessageBox([](QMessageBox* box) { box->accept(); });
+  app.fapproximation->bapplyapprox->click();
+  EXPECT_EQ(LogLines(app).last(), QStringLiteral("* 'x5' is not a valid integer value."));
 }
 
 TEST(ErrorReport, NamesTheTextThatIsNotANumber) {

@@ -89,18 +89,30 @@ TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeClearsItAndShows
   EXPECT_FALSE(app.flplimits->isVisible());
 }
 
-TEST_F(ApproximationWindowFixture, AnEmptyDesignNumberIsReportedAndChangesNothing) {
+TEST_F(ApproximationWindowFixture, TheDesignNumberActsWhenLeftAndARefusedOneIsRestored) {
   Retype(w.tnumber, QStringLiteral("2"));
-  QString report;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    report = box->text();
-    box->accept();
-  });
+  ASSERT_EQ(app.session.table.currentDesign, 1);
+  const int before = Log().size();
+
+  // Clearing the box to retype it, and typing a number too large, act only on Enter.
   w.tnumber->selectAll();
   QTest::keyClick(w.tnumber, Qt::Key_Backspace);
-  EXPECT_TRUE(report.contains(QStringLiteral("''"))) << report.toStdString();
+  QTest::keyClicks(w.tnumber, QStringLiteral("6"));
+  EXPECT_EQ(w.tnumber->text(), QStringLiteral("6"));
+  EXPECT_EQ(Log().size(), before);
+  QTest::keyClick(w.tnumber, Qt::Key_Return);
+  EXPECT_EQ(w.tnumber->text(), QStringLiteral("2"));
+  EXPECT_EQ(Log().last(),
+            QStringLiteral("Design number 6 is not from 1 to 5; design 2 stays current."));
+
+  // An empty box, left: no error box, the number in use comes back and the log says why.
+  w.tnumber->selectAll();
+  QTest::keyClick(w.tnumber, Qt::Key_Backspace);
+  QTest::keyClick(w.tnumber, Qt::Key_Return);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(w.tnumber->text(), QStringLiteral("2"));
+  EXPECT_EQ(Log().last(),
+            QStringLiteral("Design number '' is not a number; design 2 stays current."));
   EXPECT_EQ(app.session.table.currentDesign, 1);
 }
 

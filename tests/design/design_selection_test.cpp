@@ -48,22 +48,28 @@ TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
   EXPECT_TRUE(r.lines.empty());
 }
 
-TEST_F(SelectionFixture, NumbersOutsideTheTableKeepThePreviousDesign) {
+TEST_F(SelectionFixture, NumbersOutsideTheTableOrNotNumbersKeepThePreviousDesignAndSayWhy) {
   SelectDesign(r.session, "2");
   r.ui.actions.clear();
-  for (const char* text : {"0", "6", "-1", "99"}) {
-    SCOPED_TRACE(text);
-    EXPECT_FALSE(SelectDesign(r.session, text).has_value());
+  r.lines.clear();
+  struct Case {
+    const char* text;
+    std::string line;
+  } cases[] = {
+      {"0", "Design number 0 is not from 1 to 5; design 2 stays current."},
+      {"6", "Design number 6 is not from 1 to 5; design 2 stays current."},
+      {"-1", "Design number -1 is not from 1 to 5; design 2 stays current."},
+      {"", "Design number '' is not a number; design 2 stays current."},
+      {"x", "Design number 'x' is not a number; design 2 stays current."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    r.lines.clear();
+    EXPECT_FALSE(SelectDesign(r.session, c.text).has_value());
     EXPECT_EQ(r.session.table.currentDesign, 1);
+    EXPECT_EQ(r.lines, std::vector<std::string>{c.line});
   }
   EXPECT_TRUE(r.ui.actions.empty());
-}
-
-TEST_F(SelectionFixture, ATextThatIsNotANumberChangesNothing) {
-  SelectDesign(r.session, "2");
-  EXPECT_THROW(SelectDesign(r.session, ""), NotANumber);
-  EXPECT_THROW(SelectDesign(r.session, "x"), NotANumber);
-  EXPECT_EQ(r.session.table.currentDesign, 1);
 }
 
 TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {

@@ -46,6 +46,22 @@ TEST(IrregularWindow, ShowsItsControlsWithTheirLabelsAndDefaults) {
   EXPECT_EQ(labels.count(QStringLiteral("to")), 2);
 }
 
+TEST(IrregularWindow, ValueBoxesShowTheWidestValueWhole) {
+  Tfirregular w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  // "%Lg" writes at most six digits, a sign, a point and an exponent.
+  const QString widest = QStringLiteral("-1.23457e-05");
+  for (QLineEdit* box : {w.tfxto, w.tfyto, w.tchangeAx, w.tchangeAy}) {
+    box->setText(widest);
+    box->setCursorPosition(0);
+    const QRect room = box->contentsRect().marginsRemoved(box->textMargins());
+    EXPECT_GE(room.width(), box->fontMetrics().horizontalAdvance(widest))
+        << box->objectName().toStdString();
+  }
+  w.hide();
+}
+
 // Design 1 of order 6 after the first Design press with "Irregular" selected, shown in the window
 // as the design command's irregular branch shows it.
 struct IrregularWindowSession : ::testing::Test {

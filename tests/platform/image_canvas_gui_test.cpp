@@ -130,5 +130,32 @@ TEST(ImageCanvas, TextIsDrawnInTheFontColourOnTheBrush) {
   EXPECT_GT(lit, 0);
 }
 
+TEST(ImageCanvas, OnAnImageScaledTwiceEachCanvasPixelIsASquareOfFourAndXorStillUndoes) {
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.setDevicePixelRatio(2);
+  image.fill(Qt::black);
+  const QImage original = image.copy();
+  {
+    ImageCanvas canvas(image);
+    EXPECT_EQ(canvas.Width(), 20);
+    EXPECT_EQ(canvas.Height(), 10);
+    canvas.SetPenColor(kYellow);
+    canvas.Line(1, 1, 3, 1);  // canvas pixels x 1..3 on row 1: device x 2..7, rows 2 and 3
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const bool lit = x >= 2 && x <= 7 && (y == 2 || y == 3);
+      ASSERT_EQ(image.pixel(x, y), lit ? qRgb(255, 255, 0) : qRgb(0, 0, 0)) << x << ", " << y;
+    }
+  }
+  {
+    ImageCanvas canvas(image);
+    canvas.SetPenMode(PenMode::kExclusiveOr);
+    canvas.SetPenColor(kYellow);
+    canvas.Line(1, 1, 3, 1);
+  }
+  EXPECT_EQ(image, original);
+}
+
 }  // namespace
 }  // namespace velk

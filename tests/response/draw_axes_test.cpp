@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/recording_canvas.h"
@@ -145,7 +147,7 @@ TEST(DrawAxes, AxisLinesAndLabelsInTheirPlacesAndFormats) {
             (std::vector<int>{50, 3, 50, 303}));
 
   const auto texts = canvas.Of(RecordingCanvas::Kind::kText);
-  ASSERT_EQ(texts.size(), 4u);
+  ASSERT_GE(texts.size(), 4u);
   struct Label {
     const char* text;
     int x, y;
@@ -155,11 +157,60 @@ TEST(DrawAxes, AxisLinesAndLabelsInTheirPlacesAndFormats) {
                             {"-80.0", 50 - 30 - 2, 288 - 13},
                             {"   0.200", 52, 290},
                             {"   5.000", 595 - 48, 290}};
-  for (std::size_t i = 0; i < texts.size(); ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(texts[i].text, expected[i].text);
     EXPECT_EQ(texts[i].x1, expected[i].x) << expected[i].text;
     EXPECT_EQ(texts[i].y1, expected[i].y) << expected[i].text;
     EXPECT_EQ(texts[i].fontColor, kWhitePen);
+  }
+}
+
+// The labels after the four range labels, as (text, x, y).
+std::vector<std::tuple<std::string, int, int>> GridValues(const RecordingCanvas& canvas) {
+  std::vector<std::tuple<std::string, int, int>> values;
+  const auto texts = canvas.Of(RecordingCanvas::Kind::kText);
+  for (std::size_t i = 4; i < texts.size(); ++i) {
+    values.emplace_back(texts[i].text, texts[i].x1, texts[i].y1);
+  }
+  return values;
+}
+
+TEST(DrawAxes, GridValuesStandAtTheirLinesWhereTheyFit) {
+  // Linear 0..90 over x 50..500 (5 pixels a unit) and -80..10 over y 93..3 (a pixel a dB): both
+  // steps are 10. Text is 6 pixels a character and 13 high.
+  RecordingCanvas canvas(600, 120);
+  DrawAxes(canvas, 0, 90, -80, 10, 50, 500, 3, 93, false, true);
+  std::vector<std::tuple<std::string, int, int>> under, beside;
+  for (const auto& v : GridValues(canvas)) (std::get<2>(v) == 95 ? under : beside).push_back(v);
+  // Under the axis, centred on x = 50 + 5 p: the range labels "   0.000" (52..100) and
+  // "  90.000" (452..500) leave no room, 4 pixels apart, for 10 (94..106) and 80 (444..456).
+  const std::vector<std::tuple<std::string, int, int>> expectedUnder = {
+      {"20", 144, 95}, {"30", 194, 95}, {"40", 244, 95},
+      {"50", 294, 95}, {"60", 344, 95}, {"70", 394, 95}};
+  EXPECT_EQ(under, expectedUnder);
+  // Left of the axis, centred on y = 13 - v (text top 6 above): lines 10 pixels apart take every
+  // other label, and none may touch the range labels at 3..16 (10.0) and 80..93 (-80.0) within a
+  // pixel: -70 (77) and -60 (67) and 0 (7) are left out.
+  const std::vector<std::tuple<std::string, int, int>> expectedBeside = {
+      {"-50", 50 - 18 - 2, 57}, {"-30", 50 - 18 - 2, 37}, {"-10", 50 - 18 - 2, 17}};
+  EXPECT_EQ(beside, expectedBeside);
+}
+
+TEST(DrawAxes, HugeRangesAreWrittenCompactlyInsideTheMargins) {
+  RecordingCanvas canvas(600, 120);
+  DrawAxes(canvas, -1e300L, 1e300L, -1e999L, 1e999L, 50, 550, 3, 93, false, true);
+  const auto texts = canvas.Of(RecordingCanvas::Kind::kText);
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts[0].text, "1e+999");
+  EXPECT_EQ(texts[1].text, "-1e+999");
+  EXPECT_EQ(texts[2].text, "-1e+300");
+  EXPECT_EQ(texts[3].text, "1e+300");
+  for (const auto& t : texts) {
+    EXPECT_GE(t.x1, 0) << t.text;
+    EXPECT_LE(t.x2, 600) << t.text;
+    if (t.y1 < 93) {
+      EXPECT_LE(t.x2, 50) << t.text << ": left of the vertical axis";
+    }
   }
 }
 

@@ -72,10 +72,10 @@ TEST_F(PlotFixture, WithoutAnApproximatedCurrentDesignOnlyTheFrameIsDrawn) {
   EXPECT_FALSE(canvas.DottedLines().empty());
   EXPECT_EQ(canvas.Lines().size() - canvas.DottedLines().size(), 2u) << "only the axis lines";
   const auto texts = canvas.Of(Kind::kText);
-  ASSERT_EQ(texts.size(), 5u);
-  EXPECT_EQ(texts[4].text, "rad/s");
-  EXPECT_EQ(texts[4].x1, 595 - 32);
-  EXPECT_EQ(texts[4].y1, 288 - 13);
+  ASSERT_GE(texts.size(), 5u) << "the range labels, the grid values and the unit";
+  EXPECT_EQ(texts.back().text, "rad/s");
+  EXPECT_EQ(texts.back().x1, 595 - 32);
+  EXPECT_EQ(texts.back().y1, 288 - 13);
   EXPECT_EQ(cache.lastComputed, -1);
   EXPECT_FALSE(cache.valid);
 }

@@ -43,10 +43,13 @@ struct ImagePlotFixture : ::testing::Test {
     PlotResponse(canvas, table, settings, mask, scales, cache, &state.cursor);
   }
 
+  // The command's canvas is closed before the repaint opens its own, as in the window.
   void Run(char command, int x = 0, int y = 0) {
-    ImageCanvas canvas(image);
-    const ResponseCommandResult result =
-        ResponseCommand(canvas, state, table, settings, scales, cache, command, x, y);
+    ResponseCommandResult result;
+    {
+      ImageCanvas canvas(image);
+      result = ResponseCommand(canvas, state, table, settings, scales, cache, command, x, y);
+    }
     if (result.repaint) Repaint();
   }
 

@@ -269,6 +269,17 @@ TEST_F(RootsPlotFixture, RootsOutsideTheViewAreDrawnOnTheBorderOfTheSquare) {
   EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{538, 491}, {50, 186}}));
 }
 
+TEST_F(RootsPlotFixture, AMultiplicityOnTheBottomBorderStandsAboveItsMarkClearOfTheAxisLabels) {
+  Design& d = table.designs[0];
+  MakeUnitButterworth(d, 2, 1);
+  SetRoot(d.EsRoots, 1, 0, -10);  // a double pole far below the view, drawn on the bottom line
+  SetRoot(d.EsRoots, 2, 0, -10);
+  Plot();
+  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(2, {294, 491})));
+  // At the upper right: x + 5, y - 2 - 13 (the text height), so it ends above the bottom line.
+  EXPECT_EQ(Labels(canvas), (std::vector<Label>(2, {299, 491 - 2 - 13, "2"})));
+}
+
 TEST_F(RootsPlotFixture, OneOverKShowsTheAttenuationZerosAsCrossesAndKeepsTheCircles) {
   Design& d = table.designs[0];
   MakeUnitButterworth(d, 3, 1);

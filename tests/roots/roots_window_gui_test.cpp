@@ -41,9 +41,14 @@ struct ImageRootsFixture : ::testing::Test {
     PlotRoots(canvas, table, settings, view, scales, state.cursor);
   }
 
+  // The command's canvas is closed before the repaint opens its own, as in the window.
   void Run(char command, int x, int y) {
-    ImageCanvas canvas(image);
-    if (RootsCommand(canvas, state, view, scales, table, settings, command, x, y)) Repaint();
+    bool repaint = false;
+    {
+      ImageCanvas canvas(image);
+      repaint = RootsCommand(canvas, state, view, scales, table, settings, command, x, y);
+    }
+    if (repaint) Repaint();
   }
 
   QImage image;

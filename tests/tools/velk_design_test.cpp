@@ -115,6 +115,45 @@ TEST_F(VelkDesign, FilesThatCannotBeWrittenEndWithStatusThree) {
   EXPECT_NE(r.out.find("* Could not write file"), std::string::npos);
 }
 
+TEST_F(VelkDesign, PlotWritesTheResponseAsAnSvgPictureWithItsLegend) {
+  const Result r = RunVelkDesign("--approximation elliptic --plot response.svg", directory);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(r.out).back(), "Picture saved in file response.svg");
+  const std::string svg = ReadFile(directory / "response.svg");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+  // The default size and the legend of the curves coloured by type.
+  EXPECT_NE(svg.find("viewBox=\"0 0 852 650\""), std::string::npos);
+  for (const char* word : {">gain<", ">phase<", ">delay<", ">rad/s<"}) {
+    EXPECT_NE(svg.find(word), std::string::npos) << word;
+  }
+}
+
+TEST_F(VelkDesign, PlotWritesAPngPictureOfTheGivenSize) {
+  const Result r = RunVelkDesign("--plot response.png --plot-size 400,300", directory);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string png = ReadFile(directory / "response.png");
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // The IHDR chunk holds the width and the height as 4-byte big-endian numbers from byte 16.
+  const auto number = [&png](std::size_t at) {
+    unsigned value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value * 256 + static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  EXPECT_EQ(number(16), 400u);
+  EXPECT_EQ(number(20), 300u);
+}
+
+TEST_F(VelkDesign, APictureThatCannotBeWrittenEndsWithStatusThree) {
+  const Result r =
+      RunVelkDesign("--plot '" + (directory / "missing" / "p.png").string() + "'", directory);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(Lines(r.out).back().find("* Could not write file"), std::string::npos);
+}
+
 TEST_F(VelkDesign, AnImpossibleDesignEndsWithStatusOne) {
   const Result r = RunVelkDesign("--type bandpass --order 21", directory);
   EXPECT_EQ(r.status, 1);
@@ -139,7 +178,11 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
                          "--time bilinear --sampling 1 --edges 4,5",
                          "--max-iterations 0",
                          "--min-root-tol 1e-5 --max-root-tol 1e-9",
-                         "--save --amin abc"};
+                         "--save --amin abc",
+                         "--plot out.jpg",
+                         "--plot out.png --plot-size 400",
+                         "--plot out.png --plot-size 0,300",
+                         "--plot out.svg --plot-size 400,x"};
   for (const char* arguments : cases) {
     SCOPED_TRACE(arguments);
     const Result r = RunVelkDesign(arguments, directory);

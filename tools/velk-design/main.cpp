@@ -4,8 +4,8 @@
 //
 // Exit status: 0 designed; 1 the run ended "* The specified design was not possible"; 2 the
 // arguments or values were refused before any design ran (one line on standard error); 3 the
-// design was made but --save could not write its files (or --out its export); 4 the design was
-// made but its cascade (--biquads auto) or its export was refused.
+// design was made but --save could not write its files, --out its export or --plot its
+// picture; 4 the design was made but its cascade (--biquads auto) or its export was refused.
 
 #include <cstdio>
 #include <iostream>
@@ -22,6 +22,7 @@
 #include "design/design_session.h"
 #include "output/design_files.h"
 #include "output/listing.h"
+#include "plot_picture.h"
 
 namespace velk {
 namespace {
@@ -39,7 +40,7 @@ const char* const kUsage =
     "         [--amax DB] [--amin DB] [--edges E1,E2[,E3,E4]] [--unit hz|rad/s]\n"
     "         [--title NAME] [--max-iterations N] [--min-root-tol T] [--max-root-tol T]\n"
     "         [--passes-before-inversion N] [--optimization-tol T]\n"
-    "         [--save] [--dir DIR] [--list]\n"
+    "         [--save] [--dir DIR] [--list] [--plot FILE.png|FILE.svg] [--plot-size W,H]\n"
     "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n";
 
 struct Options {
@@ -49,6 +50,9 @@ struct Options {
   bool list = false;
   std::string directory = ".";
   CascadeOptions cascade;
+  std::string plot;  // the picture of the frequency response, when named
+  int plotWidth = kDefaultPlotWidth;
+  int plotHeight = kDefaultPlotHeight;
 };
 
 class Refusal : public std::runtime_error {
@@ -103,6 +107,30 @@ void ApplyEdges(Options& o) {
   }
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// "W,H": the picture's width and height in pixels, each 1 to 10000.
+void ParsePlotSize(const std::string& value, Options& o) {
+  const std::vector<std::string> parts = SplitEdges(value);
+  const auto pixels = [&](const std::string& text) {
+    int n = 0;
+    try {
+      n = TextToInteger(text);
+    } catch (const NotANumber&) {
+      n = 0;
+    }
+    if (n < 1 || n > 10000) {
+      throw Refusal("velk-design: --plot-size needs W,H in pixels, each 1 to 10000");
+    }
+    return n;
+  };
+  if (parts.size() != 2) throw Refusal("velk-design: --plot-size needs W,H in pixels");
+  o.plotWidth = pixels(parts[0]);
+  o.plotHeight = pixels(parts[1]);
+}
+
 Options ParseArguments(const std::vector<std::string>& args) {
   Options o;
   ApproximationSettings& a = o.inputs.approximation;
@@ -117,7 +145,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
                                                      {"--max-root-tol", &p.ttolrmax},
                                                      {"--passes-before-inversion", &p.tikmax},
                                                      {"--optimization-tol", &p.ttolo},
-                                                     {"--dir", &o.directory}};
+                                                     {"--dir", &o.directory},
+                                                     {"--plot", &o.plot}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (option == "--save") {
@@ -148,9 +177,14 @@ Options ParseArguments(const std::vector<std::string>& args) {
     } else if (IsCascadeOption(option)) {
       const std::string refusal = TakeCascadeOption(o.cascade, option, value);
       if (!refusal.empty()) throw Refusal(refusal);
+    } else if (option == "--plot-size") {
+      ParsePlotSize(value, o);
     } else {
       throw Refusal("velk-design: unknown option '" + option + "'");
     }
+  }
+  if (!o.plot.empty() && !EndsWith(o.plot, ".png") && !EndsWith(o.plot, ".svg")) {
+    throw Refusal("velk-design: --plot needs a name ending in .png or .svg");
   }
   if (a.title.size() > kMaxTitleLength) {
     throw Refusal("velk-design: the title has more than 59 characters");
@@ -207,8 +241,10 @@ int Run(const std::vector<std::string>& args) {
       saved && cascade == CascadeStatus::kDone && outcome == DesignOutcome::kDesigned
           ? FinishCascade(session, options.cascade, options.inputs, options.save, options.directory)
           : CascadeStatus::kDone;
+  const bool plotted = options.plot.empty() || WritePlot(session, options.inputs, options.plot,
+                                                         options.plotWidth, options.plotHeight);
   std::cout.flush();
-  if (!saved || finished == CascadeStatus::kNotWritten) return kNotSaved;
+  if (!saved || !plotted || finished == CascadeStatus::kNotWritten) return kNotSaved;
   if (cascade == CascadeStatus::kRefused || finished == CascadeStatus::kRefused) {
     return kCascadeRefused;
   }

@@ -79,7 +79,6 @@ Tfapproximation::Tfapproximation()
     });
   }
   connect(ttitle, &QLineEdit::editingFinished, this, [this] { Call(ttitleExit); });
-  connect(tnumber, &QLineEdit::textEdited, this, [this] { Call(tnumberExit); });
   connect(tnumber, &QLineEdit::editingFinished, this, [this] {
     if (!tnumber->isModified()) return;
     tnumber->setModified(false);

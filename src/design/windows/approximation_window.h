@@ -41,7 +41,7 @@ class Tfapproximation : public ToolWindow {
   std::function<void()> stypeClick;          // another filter type chosen
   std::function<void()> sapproximationExit;  // a value of the design was edited
   std::function<void()> ttitleExit;          // the title was edited
-  std::function<void()> tnumberExit;         // the design number was edited
+  std::function<void()> tnumberExit;         // the design number was edited and left
 
  private:
   static void Call(const std::function<void()>& handler) {

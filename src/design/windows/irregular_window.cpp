@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace velk {
@@ -36,6 +37,12 @@ Tfirregular::Tfirregular()
   bcomplete = new QPushButton(QStringLiteral("Complete design"));
   bhelpir = new QPushButton(QStringLiteral("?"));
   bhelpir->setMaximumWidth(30);
+  // The values are written "%Lg": room for the widest, such as "-1.23457e-05", in every box.
+  const int valueWidth = tfxto->fontMetrics().horizontalAdvance(QStringLiteral("-1.23457e-05 "));
+  for (QLineEdit* box : {tfxto, tfyto, tchangeAx, tchangeAy}) {
+    box->setMinimumWidth(valueWidth + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                         box->textMargins().left() + box->textMargins().right() + 6);
+  }
 
   // Label, box and, for the two value boxes, "to" and the value beside the extreme number.
   auto* grid = new QGridLayout;

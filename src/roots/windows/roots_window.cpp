@@ -1,6 +1,10 @@
 #include "roots/windows/roots_window.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include "platform/help_box.h"
+#include "roots/roots_key_help.h"
 
 namespace velk {
 
@@ -17,6 +21,10 @@ Tfroots::Tfroots() : ToolWindow(QStringLiteral("Roots"), 53, 233, 698, 549) {
 }
 
 void Tfroots::keyPressEvent(QKeyEvent* event) {
+  if (IsHelpKey(event->key(), event->text())) {
+    ShowHelpBox(this, QStringLiteral("Keys and mouse"), RootsKeyHelp());
+    return;
+  }
   translator.KeyPress(event);
 }
 

@@ -1,0 +1,269 @@
+#include "platform/painter_canvas.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace velk {
+
+namespace {
+
+QColor ToQColor(Color c) {
+  return QColor(c.red, c.green, c.blue);
+}
+
+// Angle in degrees, counter-clockwise from the positive x axis, of (x, y) seen from (cx, cy) in
+// image coordinates (y grows downwards).
+double AngleFrom(double cx, double cy, int x, int y) {
+  const double pi = 3.14159265358979323846;
+  return std::atan2(cy - y, x - cx) * 180.0 / pi;
+}
+
+// Rectangles given by any two opposite corners are drawn as if given top-left first.
+void Normalize(int& left, int& top, int& right, int& bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+}
+
+// Spacing of the backward-diagonal hatch, as Qt's raster hatch draws it.
+constexpr int kHatchSpacing = 8;
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPaintDevice& device, int width, int height, bool vector)
+    : painter_(&device),
+      metrics_(PlotFont()),
+      width_(width),
+      height_(height),
+      vector_(vector),
+      scaled_(device.devicePixelRatio() > 1) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setFont(PlotFont());
+  UpdatePen();
+  UpdateBrush();
+  // An RGB32 image of whole device pixels per canvas pixel (1, or 2 at 200 %) takes lines and
+  // fills straight into its pixels, each canvas pixel as a square of device pixels.
+  if (!vector && device.devType() == QInternal::Image) {
+    auto& image = static_cast<QImage&>(device);
+    const int ratio = qRound(image.devicePixelRatio());
+    if (image.format() == QImage::Format_RGB32 && ratio >= 1 && image.width() == width * ratio &&
+        image.height() == height * ratio) {
+      pixels_ = image.bits();  // the painter has already made the image's data its own
+      bytesPerLine_ = image.bytesPerLine();
+      ratio_ = ratio;
+    }
+  }
+}
+
+PainterCanvas::~PainterCanvas() {
+  painter_.end();
+}
+
+QFont PainterCanvas::PlotFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(10);
+  return font;
+}
+
+void PainterCanvas::SetPenColor(Color color) {
+  if (color == penColor_) return;
+  penColor_ = color;
+  UpdatePen();
+}
+
+void PainterCanvas::SetPenStyle(PenStyle style) {
+  if (style == penStyle_) return;
+  penStyle_ = style;
+  UpdatePen();
+}
+
+void PainterCanvas::SetPenMode(PenMode mode) {
+  if (mode == penMode_) return;
+  penMode_ = mode;
+  if (vector_) return;
+  painter_.setCompositionMode(mode == PenMode::kExclusiveOr
+                                  ? QPainter::RasterOp_SourceXorDestination
+                                  : QPainter::CompositionMode_SourceOver);
+}
+
+void PainterCanvas::SetBrushColor(Color color) {
+  if (color == brushColor_) return;
+  brushColor_ = color;
+  UpdateBrush();
+}
+
+void PainterCanvas::SetBrushStyle(BrushStyle style) {
+  if (style == brushStyle_) return;
+  brushStyle_ = style;
+  UpdateBrush();
+}
+
+// The painter's pen is set up only when a figure drawn through the painter needs it: the lines
+// written straight into an image's pixels need only the colour.
+void PainterCanvas::UpdatePen() {
+  penRgb_ = qRgb(penColor_.red, penColor_.green, penColor_.blue);
+  penOn_ = false;
+}
+
+void PainterCanvas::UpdateBrush() {
+  const Qt::BrushStyle style =
+      brushStyle_ == BrushStyle::kSolid ? Qt::SolidPattern : Qt::BDiagPattern;
+  brush_ = QBrush(ToQColor(brushColor_), style);
+  painter_.setBrush(brush_);
+}
+
+void PainterCanvas::UsePen() {
+  if (penOn_) return;
+  pen_ = QPen(ToQColor(penColor_));
+  // One pixel wide: a cosmetic pen on an image of plain pixels; one device-independent pixel
+  // (two of the screen's at 200 %) on a scaled image, and in a vector picture.
+  pen_.setWidth(vector_ || scaled_ ? 1 : 0);
+  if (penStyle_ == PenStyle::kDotted) pen_.setDashPattern({1, 1});
+  painter_.setPen(pen_);
+  penOn_ = true;
+}
+
+void PainterCanvas::HatchAsLines(int left, int top, int right, int bottom) {
+  QPen pen(brush_.color());
+  pen.setWidth(1);
+  painter_.setPen(pen);
+  penOn_ = false;  // the painter's pen is the hatch's now
+  // Lines x + y = c, every kHatchSpacing of c, cut to the pixels left..right-1, top..bottom-1
+  // (a vector device keeps no clip).
+  const int first = (left + top) / kHatchSpacing * kHatchSpacing;
+  for (int c = first; c <= right + bottom; c += kHatchSpacing) {
+    const int y1 = std::max(top, c - (right - 1));
+    const int y2 = std::min(bottom - 1, c - left);
+    if (y1 <= y2) painter_.drawLine(c - y1, y1, c - y2, y2);
+  }
+}
+
+void PainterCanvas::FillRect(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
+  if (right <= left || bottom <= top) return;
+  if (vector_ && brushStyle_ == BrushStyle::kBackwardDiagonal) {
+    HatchAsLines(left, top, right, bottom);
+    return;
+  }
+  if (pixels_ && brushStyle_ == BrushStyle::kSolid) return PixelFill(left, top, right, bottom);
+  const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr && !vector_;
+  if (exclusiveOr) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
+  if (exclusiveOr) painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+}
+
+void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
+  if (right <= left || bottom <= top) return;
+  const int r = right - 1;
+  const int b = bottom - 1;
+  if (r - left >= 2 && b - top >= 2) {
+    painter_.fillRect(QRect(left + 1, top + 1, r - left - 1, b - top - 1), brush_);
+  }
+  // The outline as runs that never overlap, so exclusive-or touches each pixel once.
+  Line(left, top, r, top);
+  if (b > top) Line(left, b, r, b);
+  if (b - top >= 2) {
+    Line(left, top + 1, left, b - 1);
+    if (r > left) Line(r, top + 1, r, b - 1);
+  }
+}
+
+void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+  Normalize(left, top, right, bottom);
+  if (right <= left || bottom <= top) return;
+  UsePen();
+  painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void PainterCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                        int endY) {
+  if (right <= left || bottom <= top) return;
+  const double cx = (left + right) / 2.0;
+  const double cy = (top + bottom) / 2.0;
+  const double start = AngleFrom(cx, cy, startX, startY);
+  double span = AngleFrom(cx, cy, endX, endY) - start;
+  while (span <= 0) span += 360.0;
+  UsePen();
+  painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1),
+                   static_cast<int>(std::lround(start * 16)),
+                   static_cast<int>(std::lround(span * 16)));
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
+  if (pixels_) return PixelLine(x1, y1, x2, y2);
+  UsePen();
+  painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::Plot(int x, int y, bool on) {
+  if (!on || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr;
+  for (int row = y * ratio_; row < (y + 1) * ratio_; ++row) {
+    auto* pixel = reinterpret_cast<QRgb*>(pixels_ + row * bytesPerLine_) + x * ratio_;
+    for (int k = 0; k < ratio_; ++k, ++pixel) {
+      *pixel = exclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
+    }
+  }
+}
+
+// Bresenham's line from (x1, y1) to (x2, y2), both ends included; a dotted pen sets every other
+// pixel from the first one on.
+void PainterCanvas::PixelLine(int x1, int y1, int x2, int y2) {
+  const bool dotted = penStyle_ == PenStyle::kDotted;
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (int k = 0;; ++k) {
+    Plot(x1, y1, !dotted || k % 2 == 0);
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * error;
+    if (e2 >= dy) {
+      error += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      error += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void PainterCanvas::PixelFill(int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  if (right <= left || bottom <= top) return;
+  const QRgb rgb = qRgb(brushColor_.red, brushColor_.green, brushColor_.blue);
+  for (int y = top * ratio_; y < bottom * ratio_; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_);
+    std::fill(row + left * ratio_, row + right * ratio_, rgb);
+  }
+}
+
+void PainterCanvas::Text(int x, int y, const std::string& text) {
+  const QString qtext = QString::fromStdString(text);
+  const QRect box(x, y, metrics_.horizontalAdvance(qtext), metrics_.height());
+  const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr && !vector_;
+  if (exclusiveOr) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (brushStyle_ == BrushStyle::kSolid) painter_.fillRect(box, ToQColor(brushColor_));
+  painter_.setPen(ToQColor(fontColor_));
+  penOn_ = false;  // the painter's pen is the font colour now
+  painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop, qtext);
+  if (exclusiveOr) painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+}
+
+int PainterCanvas::TextWidth(const std::string& text) const {
+  return metrics_.horizontalAdvance(QString::fromStdString(text));
+}
+
+int PainterCanvas::TextHeight() const {
+  return metrics_.height();
+}
+
+}  // namespace velk

@@ -1,0 +1,60 @@
+#include "platform/picture_actions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QWidget>
+#include <utility>
+
+namespace velk {
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG picture (*.svg)");
+
+// The name chosen in the dialog, with the extension of the chosen kind when it has none.
+QString WithExtension(QString path, const QString& filter) {
+  if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
+      path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    return path;
+  }
+  return path + (filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png"));
+}
+
+}  // namespace
+
+void AddPictureActions(QWidget* widget, PictureSource source,
+                       std::function<void(const std::string&)> log,
+                       std::function<void(const std::function<void()>&)> run) {
+  widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* save = new QAction(QStringLiteral("Save picture..."), widget);
+  auto* copy = new QAction(QStringLiteral("Copy picture"), widget);
+  widget->addAction(save);
+  widget->addAction(copy);
+  QObject::connect(save, &QAction::triggered, widget, [widget, source, log, run] {
+    QString filter = kPngFilter;
+    const QString chosen = QFileDialog::getSaveFileName(
+        widget->window(), QStringLiteral("Save picture"), QStringLiteral("picture.png"),
+        kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
+    if (chosen.isEmpty()) return;
+    const std::string path = WithExtension(chosen, filter).toStdString();
+    run([&] {
+      const QSize size = source.size();
+      const std::string failure = SavePicture(path, size.width(), size.height(), source.draw);
+      log(failure.empty() ? "Picture saved in file " + path
+                          : "* Could not write file " + path + ": " + failure);
+    });
+  });
+  QObject::connect(copy, &QAction::triggered, widget, [source, log, run] {
+    run([&] {
+      const QSize size = source.size();
+      QGuiApplication::clipboard()->setImage(
+          RenderPicture(size.width(), size.height(), source.draw));
+      log("Picture copied");
+    });
+  });
+}
+
+}  // namespace velk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSize>
+#include <functional>
+#include <string>
+
+#include "platform/picture_file.h"
+
+class QWidget;
+
+namespace velk {
+
+// What a picture of a view needs: its size now, and the drawing of the whole view.
+struct PictureSource {
+  std::function<QSize()> size;
+  PictureProcedure draw;
+};
+
+// Gives `widget` a context menu (right button) with "Save picture..." (PNG or SVG, by the name
+// chosen) and "Copy picture" (to the clipboard as an image), both drawn by `source` through the
+// same drawing code as the screen. `log` gets one line for each: the file written, the copy made,
+// or "* Could not write file <path>: <reason>". Errors of the drawing go to `run`, the event
+// boundary that reports them.
+void AddPictureActions(QWidget* widget, PictureSource source,
+                       std::function<void(const std::string&)> log,
+                       std::function<void(const std::function<void()>&)> run);
+
+}  // namespace velk

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace velk {
+
+// The keys and mouse actions of the frequency response plot, one per line, for the list shown
+// by F1 or "?" in the main window.
+std::string ResponseKeyHelp();
+
+}  // namespace velk

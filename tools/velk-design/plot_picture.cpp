@@ -1,0 +1,55 @@
+#include "plot_picture.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/number_locale.h"
+#include "platform/picture_file.h"
+#include "response/plot_response.h"
+
+namespace velk {
+
+namespace {
+
+// Fonts need an application object; the offscreen platform gives one without a display. The
+// object lives while the picture is drawn.
+std::unique_ptr<QGuiApplication> StartGuiApplication() {
+  if (QGuiApplication::instance()) return nullptr;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "velk-design";
+  static char* argv[] = {name, nullptr};
+  auto application = std::make_unique<QGuiApplication>(argc, argv);
+  UseDecimalPointForNumbers();  // the application adopted the user's locale for printf
+  return application;
+}
+
+}  // namespace
+
+bool WritePlot(DesignSession& session, const DesignInputs& inputs, const std::string& path,
+               int width, int height) {
+  const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
+  PlotSettings settings;
+  settings.frequencyUnit = inputs.frequencyUnit;
+  const LimitsMaskInputs mask{inputs.approximation.filterType, inputs.approximation.amax,
+                              inputs.approximation.amin, inputs.limits};
+  PlotScales scales;
+  ResponseCache cache;
+  std::string failure;
+  try {
+    failure = SavePicture(path, width, height, [&](Canvas& canvas) {
+      PlotResponse(canvas, session.table, settings, mask, scales, cache);
+    });
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  if (!failure.empty()) {
+    LogMessage(session.log, "* Could not write file %s: %s", path.c_str(), failure.c_str());
+    return false;
+  }
+  LogMessage(session.log, "Picture saved in file %s", path.c_str());
+  return true;
+}
+
+}  // namespace velk
