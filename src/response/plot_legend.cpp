@@ -41,8 +41,11 @@ void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& se
   for (const Entry& entry : entries) width = std::max(width, canvas.TextWidth(entry.first));
   const int x = std::max(scales.left + 2, scales.right - width - 3);
   const int lineHeight = canvas.TextHeight();
+  // A black box behind the entries keeps them readable over the grid and the limits' hatch.
   canvas.SetBrushStyle(BrushStyle::kSolid);
   canvas.SetBrushColor(kBlack);
+  canvas.FillRect(x - 2, scales.top + 1, std::min(x + width + 2, scales.right),
+                  scales.top + 3 + lineHeight * static_cast<int>(entries.size()));
   int y = scales.top + 2;
   for (const Entry& entry : entries) {
     canvas.SetFontColor(entry.second);
