@@ -178,13 +178,17 @@ void BuildPrototype(Workspace& workspace, const PrecisionLimits& limits, Design&
   stack.R1 = design.Y;
   Scale(stack, design.alpha);
   Reverse(stack.R1);
-  Clean(stack.R1);
+  // The roots of Y at w = 0 leave exactly zero leading coefficients in Yr. No coefficient is
+  // judged by its size: when Amax and Amin lie far apart the coefficients of X and Yr span more
+  // than 1e12, before the edge moves to 1 and after, and a relative clean would drop real ones
+  // (lost transmission or attenuation zeros).
+  DropZeroLeading(stack.R1);
 
   LogMessage(workspace.log, "Normalizing LP filter...");
   NormalizeEdge(workspace, limits);
   if (workspace.designError) return;
-  MakeMonic(stack.R0);
-  MakeMonic(stack.R1);
+  ScaleToMonic(stack.R0);
+  ScaleToMonic(stack.R1);
   // R0/R1 = epsilon·alpha·X/Yr = K in the normalised frequency.
   stack.R1.cte = (stack.R1.cte / stack.R0.cte) / design.epsilon;
   stack.R0.cte = 1;

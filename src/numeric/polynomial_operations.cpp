@@ -16,11 +16,20 @@ void Clean(Polynomial& p) {
   for (int i = 0; i <= p.degree; ++i) {
     if (std::fabs(p.a[i]) < threshold) p.a[i] = 0;
   }
+  DropZeroLeading(p);
+}
+
+void DropZeroLeading(Polynomial& p) {
   while (p.degree >= 0 && p.a[p.degree] == 0) --p.degree;
 }
 
 void MakeMonic(Polynomial& p) {
   Clean(p);
+  ScaleToMonic(p);
+}
+
+void ScaleToMonic(Polynomial& p) {
+  DropZeroLeading(p);
   if (p.degree < 0 || p.a[p.degree] == 1) return;
   const long double leading = p.a[p.degree];
   p.cte *= leading;

@@ -17,6 +17,15 @@ void Clean(Polynomial& p);
 // Clean, then moves the leading coefficient into cte so that a[degree] = 1. The value is kept.
 void MakeMonic(Polynomial& p);
 
+// Lowers the degree past leading coefficients that are exactly zero (the zero polynomial ends
+// with degree -1); no coefficient is judged by its size. For polynomials whose coefficients
+// legitimately span more than Clean's 1e12, such as one rescaled to a far-away frequency.
+void DropZeroLeading(Polynomial& p);
+
+// DropZeroLeading, then moves the leading coefficient into cte so that a[degree] = 1: MakeMonic
+// without Clean. The value is kept.
+void ScaleToMonic(Polynomial& p);
+
 // Rewrites a polynomial in w as one in s = jw (w = s/j), with the signs chosen so that the
 // leading coefficient and the multiplier are not negative.
 void WToS(Polynomial& p);
