@@ -9,8 +9,9 @@ namespace velk {
 // Checks, before a design runs, the edges of a limits window in window order (in the unit
 // `frequencyUnit`): every edge positive, the edges increasing from box to box, and for a digital
 // design (`timeKind` bilinear or LDI) every edge below half the sampling frequency (fs/2 in Hz,
-// π·fs in rad/s, the sampling frequency being in Hz). Returns true when they are acceptable;
-// otherwise logs one plain sentence and returns false.
+// π·fs in rad/s, the sampling frequency being in Hz) by more than one part in 1e9 of it, and
+// every prewarped edge a positive number within the range of long double. Returns true when they
+// are acceptable; otherwise logs one plain sentence and returns false.
 bool CheckBandEdges(const std::vector<long double>& edges, int timeKind,
                     long double samplingFrequency, int frequencyUnit, MessageLog& log);
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "numeric/complex_arithmetic.h"
-#include "numeric/polynomial_evaluation.h"
 #include "numeric/reconstruct.h"
+#include "numeric/scaled_product.h"
 
 namespace velk {
 
@@ -18,15 +18,29 @@ void AddRootsAtMinusOne(PolyStack& stack, int first, int count) {
   }
 }
 
+// The multiplier of a numerator p in z: cp·p(K2)/(cE·E(K2)), the ratio of the two polynomials
+// at s = K2, formed as a product of the ratios of their root distances (with the powers of 2
+// kept apart) so that a large K2 = 2·fs/normalization overflows nothing. Beyond the range of
+// long double it comes out as 0 or infinity, which the check of the finished design refuses.
+long double NumeratorMultiplier(const Polynomial& p, const RootSet& pRoots, const Polynomial& E,
+                                const RootSet& eRoots, long double K2) {
+  ScaledProduct ratio;
+  MultiplyBy(ratio, {p.cte, 0});
+  DivideBy(ratio, {E.cte, 0});
+  MultiplyByDistances(ratio, {K2, 0}, pRoots, p.degree);
+  DivideByDistances(ratio, {K2, 0}, eRoots, E.degree);
+  return RealPart(ratio);
+}
+
 // A numerator p of degree below nE gains its missing roots at z = -1 (the images of its zeros at
-// infinity); its multiplier becomes p's at K2 over the denominator's value vE there.
+// infinity); `multiplier` becomes its multiplier.
 void MapNumeratorAndRebuild(PolyStack& stack, const Polynomial& p, RootSet& roots, Polynomial& pz,
-                            int nE, long double K2, long double vE, long double normalization,
+                            int nE, long double multiplier, long double normalization,
                             long double fs, MessageLog& log) {
   MapRootsBilinear(stack, p, roots, normalization, fs);
   AddRootsAtMinusOne(stack, p.degree, nE - p.degree);
   Reconstruct(stack, nE, 1, log);
-  Scale(stack, p.cte * CoefficientsAt(p, K2) / vE);
+  Scale(stack, multiplier);
   roots = stack.scratchRoots;
   pz = stack.R0;
 }
@@ -50,19 +64,23 @@ void TransformBilinear(PolyStack& stack, Design& design, MessageLog& log) {
   const long double normalization = design.normalization;
   const long double fs = design.samplingFrequency;
   const int nE = E.degree;
+  // A factor (s - r) becomes (K2 - r)·(z - z_r)/(z + 1): the multipliers are the polynomials'
+  // ratios at K2, taken from the continuous roots before they are mapped.
+  const long double K2 = 2.0L * fs / normalization;
+  const long double pMultiplier =
+      NumeratorMultiplier(design.Ps, design.PsRoots, E, design.EsRoots, K2);
+  const long double fMultiplier =
+      NumeratorMultiplier(design.Fs, design.FsRoots, E, design.EsRoots, K2);
 
   MapRootsBilinear(stack, E, design.EsRoots, normalization, fs);
   Reconstruct(stack, nE, 1, log);
   design.Ez = stack.R0;
   design.EsRoots = stack.scratchRoots;
 
-  // A factor (s - r) becomes (K2 - r)·(z - z_r)/(z + 1): the gains are the monic parts at K2.
-  const long double K2 = 2.0L * fs / normalization;
-  const long double vE = E.cte * CoefficientsAt(E, K2);
-  MapNumeratorAndRebuild(stack, design.Ps, design.PsRoots, design.Pz, nE, K2, vE, normalization, fs,
-                         log);
-  MapNumeratorAndRebuild(stack, design.Fs, design.FsRoots, design.Fz, nE, K2, vE, normalization, fs,
-                         log);
+  MapNumeratorAndRebuild(stack, design.Ps, design.PsRoots, design.Pz, nE, pMultiplier,
+                         normalization, fs, log);
+  MapNumeratorAndRebuild(stack, design.Fs, design.FsRoots, design.Fz, nE, fMultiplier,
+                         normalization, fs, log);
 }
 
 }  // namespace velk

@@ -8,6 +8,7 @@
 #include "design/bandpass_transform.h"
 #include "design/bandreject_transform.h"
 #include "design/bilinear_transform.h"
+#include "design/design_check.h"
 #include "design/frequency_scaling.h"
 #include "design/highpass_transform.h"
 #include "design/ldi_transform.h"
@@ -105,7 +106,12 @@ void RunDesign(DesignSession& session, Design& d, const DesignSpecification& spe
     }
   }
   d.approximated = !session.designError;
-  if (d.approximated) TransformPrototype(session, d, spec);
+  if (d.approximated) {
+    TransformPrototype(session, d, spec);
+    // A filter that fails its own specification is a design that was not possible, whatever
+    // warnings the run logged before.
+    d.approximated = CheckFinishedDesign(d, spec, session.log);
+  }
   PrepareCascade(session, d);
   LogMessage(session.log, "Design complete");
   session.ui.DesignsChanged();

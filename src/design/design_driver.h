@@ -8,8 +8,10 @@ namespace velk {
 // Makes design `d` from its stored approximation and attenuations: starting point, optimisation
 // of the prototype, frequency transformation by the filter type of `spec` to its band edges,
 // digital mapping, cascade preparation and repaint, each step logged. The optimisation works
-// within spec.precision. Sets d.approximated; ends with "* The specified design was not
-// possible" when the order limit or a failure of the optimisation stopped it.
+// within spec.precision. The finished filter is checked (CheckFinishedDesign) before "Preparing
+// cascade design..." and "Design complete". Sets d.approximated; ends with "* The specified
+// design was not possible" when the order limit, a failure of the optimisation or the check of
+// the finished filter stopped it.
 void RunDesign(DesignSession& session, Design& d, const DesignSpecification& spec);
 
 }  // namespace velk

@@ -2,28 +2,16 @@
 
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 #include "design/principal_square_root.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/reconstruct.h"
+#include "numeric/scaled_product.h"
 
 namespace velk {
 
 namespace {
-
-// The product of (x - r) over the roots count..1 of a set, from the last to the first.
-Complex ProductOfDistances(Complex x, const RootSet& roots, int count) {
-  Complex product{1, 0};
-  for (int i = count; i >= 1; --i) {
-    const auto k = static_cast<std::size_t>(i);
-    product = ComplexMul(product, {x.re - roots.re[k], x.im - roots.im[k]});
-  }
-  return product;
-}
-
-long double SquaredModulus(Complex z) {
-  return z.re * z.re + z.im * z.im;
-}
 
 // Maps the roots of p and rebuilds from them the monic z-plane polynomial pz; `roots` receives
 // the z-plane roots.
@@ -55,28 +43,38 @@ void MapRootsLdi(PolyStack& stack, const Polynomial& p, RootSet roots, long doub
 void TransformLdi(PolyStack& stack, Design& design, MessageLog& log) {
   const long double normalization = design.normalization;
   const long double fs = design.samplingFrequency;
+  const Polynomial& E = design.Es;
 
-  // Continuous gains at the normalized image of half the sampling frequency.
+  // Continuous gains at the normalized image of half the sampling frequency: |p(jK)/E(jK)|·cp/cE
+  // for the numerators, products of ratios of root distances so that a large K overflows
+  // nothing.
   const Complex halfSampling{0, 2.0L * fs / normalization};
-  const Complex vE = ProductOfDistances(halfSampling, design.EsRoots, design.Es.degree);
-  const Complex vP = ProductOfDistances(halfSampling, design.PsRoots, design.Ps.degree);
-  const Complex vF = ProductOfDistances(halfSampling, design.FsRoots, design.Fs.degree);
-  const long double g1 =
-      std::sqrt(SquaredModulus(vP) / SquaredModulus(vE)) * design.Ps.cte / design.Es.cte;
-  const long double g2 =
-      std::sqrt(SquaredModulus(vF) / SquaredModulus(vE)) * design.Fs.cte / design.Es.cte;
+  ScaledProduct pGain;
+  ScaledProduct fGain;
+  for (auto [gain, p, roots] : {std::tuple{&pGain, &design.Ps, &design.PsRoots},
+                                std::tuple{&fGain, &design.Fs, &design.FsRoots}}) {
+    MultiplyBy(*gain, {p->cte, 0});
+    DivideBy(*gain, {E.cte, 0});
+    MultiplyByDistances(*gain, halfSampling, *roots, p->degree);
+    DivideByDistances(*gain, halfSampling, design.EsRoots, E.degree);
+  }
 
   MapAndRebuild(stack, design.Es, design.EsRoots, design.Ez, normalization, fs, log);
   MapAndRebuild(stack, design.Ps, design.PsRoots, design.Pz, normalization, fs, log);
   MapAndRebuild(stack, design.Fs, design.FsRoots, design.Fz, normalization, fs, log);
 
-  // The digital polynomials at z = -1, and the multipliers that match the gains there.
+  // The multipliers that give the digital polynomials at z = -1 the same gains: each gain times
+  // |Ez(-1)/pz(-1)|. Beyond the range of long double a multiplier comes out as 0 or infinity,
+  // which the check of the finished design refuses.
   const Complex minusOne{-1, 0};
-  const Complex uE = ProductOfDistances(minusOne, design.EsRoots, design.Ez.degree);
-  const Complex uP = ProductOfDistances(minusOne, design.PsRoots, design.Pz.degree);
-  const Complex uF = ProductOfDistances(minusOne, design.FsRoots, design.Fz.degree);
-  design.Pz.cte = g1 / std::sqrt(SquaredModulus(uP) / SquaredModulus(uE));
-  design.Fz.cte = g2 * std::sqrt(SquaredModulus(uE) / SquaredModulus(uF));
+  const long double eSign = design.Es.cte;
+  for (auto [gain, pz, roots, pSign] :
+       {std::tuple{&pGain, &design.Pz, &design.PsRoots, design.Ps.cte},
+        std::tuple{&fGain, &design.Fz, &design.FsRoots, design.Fs.cte}}) {
+    MultiplyByDistances(*gain, minusOne, design.EsRoots, design.Ez.degree);
+    DivideByDistances(*gain, minusOne, *roots, pz->degree);
+    pz->cte = std::copysign(Modulus(*gain), pSign * eSign);
+  }
 }
 
 }  // namespace velk

@@ -7,11 +7,22 @@
 namespace velk {
 
 long double Prewarp(long double f, const Design& design, int frequencyUnit) {
-  if (design.timeKind == kContinuous) return f;
+  return Prewarp(f, design.timeKind, design.samplingFrequency, frequencyUnit);
+}
+
+long double Prewarp(long double f, int timeKind, long double samplingFrequency,
+                    int frequencyUnit) {
+  if (timeKind == kContinuous) return f;
   // The sampling period, scaled so that f·T is an angle in radians.
-  const long double T = RadiansPerSecondPerUnit(frequencyUnit) / design.samplingFrequency;
-  if (design.timeKind == kLdi) return (2.0L / T) * std::sin(f * T / 2.0L);
-  return (2.0L / T) * std::tan(f * T / 2.0L);
+  const long double T = RadiansPerSecondPerUnit(frequencyUnit) / samplingFrequency;
+  const long double angle = HalfSampleAngle(f, samplingFrequency, frequencyUnit);
+  if (timeKind == kLdi) return (2.0L / T) * std::sin(angle);
+  return (2.0L / T) * std::tan(angle);
+}
+
+long double HalfSampleAngle(long double f, long double samplingFrequency, int frequencyUnit) {
+  const long double T = RadiansPerSecondPerUnit(frequencyUnit) / samplingFrequency;
+  return f * T / 2.0L;
 }
 
 }  // namespace velk

@@ -10,4 +10,11 @@ namespace velk {
 // f. A continuous design uses f unchanged. The result is in the unit of f.
 long double Prewarp(long double f, const Design& design, int frequencyUnit);
 
+// The same for a design of time kind `timeKind` sampled at `samplingFrequency` Hz.
+long double Prewarp(long double f, int timeKind, long double samplingFrequency, int frequencyUnit);
+
+// Half the angle f·T that the edge f turns through in one sampling period T: π/2 at half the
+// sampling frequency. The prewarping is (2/T)·tan or (2/T)·sin of it.
+long double HalfSampleAngle(long double f, long double samplingFrequency, int frequencyUnit);
+
 }  // namespace velk

@@ -1,0 +1,154 @@
+#include "design/design_check.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "core/frequency_unit.h"
+#include "core/number_format.h"
+#include "numeric/scaled_product.h"
+
+namespace velk {
+
+namespace {
+
+// Two roots are conjugates when they agree to this part of their size (or of 1, for roots near
+// the origin). Conjugate roots come out of the root finders separately and of the mappings
+// through separate roundings; they agree to near 1e-15 in an accurate design.
+constexpr long double kConjugateTolerance = 1e-9L;
+
+struct RootsOf {
+  const Polynomial& p;
+  const RootSet& roots;
+};
+
+bool Finite(const Polynomial& p) {
+  if (!std::isnormal(p.cte)) return false;
+  for (int i = 0; i <= p.degree; ++i) {
+    if (!std::isfinite(p.a[static_cast<std::size_t>(i)])) return false;
+  }
+  return true;
+}
+
+bool FiniteRoots(const RootsOf& set) {
+  for (int i = 1; i <= set.p.degree; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (!std::isfinite(set.roots.re[k]) || !std::isfinite(set.roots.im[k])) return false;
+  }
+  return true;
+}
+
+bool NearlyEqual(long double a, long double b, long double scale) {
+  return std::fabs(a - b) <= kConjugateTolerance * scale;
+}
+
+// Every root off the real axis has a conjugate of its own among the other roots.
+bool ConjugatesPaired(const RootsOf& set) {
+  const int count = set.p.degree;
+  std::vector<bool> used(static_cast<std::size_t>(count) + 1, false);
+  for (int i = 1; i <= count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const long double re = set.roots.re[k];
+    const long double im = set.roots.im[k];
+    const long double scale = std::fmax(1.0L, std::hypot(re, im));
+    if (used[k] || std::fabs(im) <= kConjugateTolerance * scale) continue;
+    bool found = false;
+    for (int j = i + 1; j <= count && !found; ++j) {
+      const auto m = static_cast<std::size_t>(j);
+      if (used[m]) continue;
+      found = NearlyEqual(set.roots.re[m], re, scale) && NearlyEqual(set.roots.im[m], -im, scale);
+      if (found) used[m] = true;
+    }
+    if (!found) return false;
+    used[k] = true;
+  }
+  return true;
+}
+
+bool PolesStable(const Design& d, int count) {
+  for (int i = 1; i <= count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const long double re = d.EsRoots.re[k];
+    const long double im = d.EsRoots.im[k];
+    const bool inside = d.IsDigital() ? std::hypot(re, im) < 1 : re < 0;
+    if (!inside) return false;
+  }
+  return true;
+}
+
+// The indexes of the passband edges among the boxes of the filter type's limits window.
+std::vector<std::size_t> PassbandBoxes(int filterType) {
+  switch (filterType) {
+    case kHighPass:
+      return {1};
+    case kBandPass:
+      return {1, 2};
+    case kBandReject:
+      return {0, 3};
+    default:
+      return {0};
+  }
+}
+
+// 20·log10|E/P| at the edge f (in the unit of the edges), from the roots and multipliers: at
+// z = exp(j·w/fs) for a digital design, at s = j·w/normalization for a continuous one.
+long double AttenuationAt(const Design& d, long double f, int frequencyUnit) {
+  const long double w = f * RadiansPerSecondPerUnit(frequencyUnit);
+  const bool digital = d.IsDigital();
+  const Polynomial& E = digital ? d.Ez : d.Es;
+  const Polynomial& P = digital ? d.Pz : d.Ps;
+  Complex x{0, w / d.normalization};
+  if (digital) x = {std::cos(w / d.samplingFrequency), std::sin(w / d.samplingFrequency)};
+  ScaledProduct ratio;
+  MultiplyBy(ratio, {E.cte, 0});
+  DivideBy(ratio, {P.cte, 0});
+  MultiplyByDistances(ratio, x, d.EsRoots, E.degree);
+  DivideByDistances(ratio, x, d.PsRoots, P.degree);
+  return 20 * Log10Modulus(ratio);
+}
+
+}  // namespace
+
+long double PassbandEdgeTolerance(long double Amax) {
+  return 1e-4L * Amax + 1e-9L;
+}
+
+bool CheckFinishedDesign(const Design& d, const DesignSpecification& spec, MessageLog& log) {
+  const bool digital = d.IsDigital();
+  const Polynomial& E = digital ? d.Ez : d.Es;
+  const Polynomial& P = digital ? d.Pz : d.Ps;
+  const Polynomial& F = digital ? d.Fz : d.Fs;
+  const std::array<RootsOf, 3> sets{RootsOf{E, d.EsRoots}, RootsOf{P, d.PsRoots},
+                                    RootsOf{F, d.FsRoots}};
+  bool finite = std::isnormal(d.normalization) && Finite(d.Es) && Finite(d.Ps) && Finite(d.Fs);
+  if (digital) finite = finite && Finite(E) && Finite(P) && Finite(F);
+  for (const RootsOf& set : sets) finite = finite && FiniteRoots(set);
+  if (!finite) {
+    LogMessage(log, "* A root, coefficient or multiplier of the filter is not a finite number");
+    return false;
+  }
+  if (!PolesStable(d, E.degree)) {
+    LogMessage(log, digital ? "* A pole lies on or outside the unit circle"
+                            : "* A pole lies on or to the right of the imaginary axis");
+    return false;
+  }
+  for (const RootsOf& set : sets) {
+    if (!ConjugatesPaired(set)) {
+      LogMessage(log, "* A complex root of the filter has no conjugate");
+      return false;
+    }
+  }
+  for (const std::size_t box : PassbandBoxes(spec.filterType)) {
+    const long double edge = spec.edges.at(box);
+    const long double attenuation = AttenuationAt(d, edge, spec.frequencyUnit);
+    if (!(std::fabs(attenuation - d.Amax) <= PassbandEdgeTolerance(d.Amax))) {
+      LogMessage(log, "* The attenuation at the passband edge %Lg is %Lg dB instead of %Lg dB",
+                 WithoutNegativeZero(edge), WithoutNegativeZero(attenuation), d.Amax);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace velk
