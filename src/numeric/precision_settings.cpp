@@ -28,8 +28,14 @@ bool CheckPrecisionLimits(const PrecisionLimits& limits, MessageLog& log) {
   if (limits.ttolr > limits.ttolrmax) {
     refuse("The minimum tolerance for roots must not exceed the maximum tolerance.");
   }
+  if (limits.ttolrmax > kLargestTolerance) {
+    refuse("The maximum tolerance for roots must not exceed 1e-6.");
+  }
   if (limits.tikmax < 1) refuse("The number of iterations before inversion must be at least 1.");
   if (limits.ttolo <= 0) refuse("The tolerance for optimization must be positive.");
+  if (limits.ttolo > kLargestTolerance) {
+    refuse("The tolerance for optimization must not exceed 1e-6.");
+  }
   return valid;
 }
 

@@ -23,6 +23,16 @@ struct PrecisionSettings {
   std::string ttolo = kDefaultTtoloText;        // Tol. for optimization
 };
 
+// The largest tolerance a design may use, for the roots and for the optimisation alike. The
+// exchange stops once the extremes move by less than the optimisation tolerance, relative, and
+// its passband peaks and stopband minima then miss their targets by about as much (an elliptic
+// filter of order 8 peaks at 1.00075 dB for an Amax of 1 dB at 1e-3, at 1.0000008 dB at 1e-6);
+// with root tolerances from 1e-4 up, designs of order 5 to 12 no longer solve their equations
+// well enough to pass the check of a finished filter. At 1e-6 every
+// classical design stays within a millionth of its limits, a hundred times inside the allowance
+// of the check of a finished filter, and the default 1e-11 and 1e-9 stay far below it.
+inline constexpr long double kLargestTolerance = 1e-6L;
+
 // The same five entries as numbers, checked; the initial values are those of the default texts.
 struct PrecisionLimits {
   int timax = 50;                // root finders: iterations per start; optimisation: pass limit
@@ -33,8 +43,9 @@ struct PrecisionLimits {
 };
 
 // Converts the five texts when a design starts. A text that is not a number throws NotANumber.
-// Numbers out of range (iterations below 1, tolerances not positive, min. tol. above max. tol.)
-// are refused with one plain sentence per entry in the log and no limits are returned.
+// Numbers out of range (iterations below 1, tolerances not positive or above kLargestTolerance,
+// min. tol. above max. tol.) are refused with one plain sentence per entry in the log and no
+// limits are returned.
 std::optional<PrecisionLimits> ReadPrecisionLimits(const PrecisionSettings& settings,
                                                    MessageLog& log);
 

@@ -108,7 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{With(&PrecisionSettings::tikmax, "0"), false},
         RangeCase{With(&PrecisionSettings::tikmax, "3"), true},
         RangeCase{With(&PrecisionSettings::ttolo, "0"), false},
-        RangeCase{With(&PrecisionSettings::ttolo, "1e-3"), true}));
+        // Tolerances above 1e-6 let the ripples miss their limits (1.0007 dB peaks for 1 dB at
+        // 1e-3, 1.115 dB at 3).
+        RangeCase{With(&PrecisionSettings::ttolo, "1e-6"), true},
+        RangeCase{With(&PrecisionSettings::ttolo, "1e-3"), false},
+        RangeCase{With(&PrecisionSettings::ttolo, "3"), false},
+        RangeCase{With(&PrecisionSettings::ttolrmax, "1e-6"), true},
+        RangeCase{With(&PrecisionSettings::ttolrmax, "1e-5"), false},
+        RangeCase{With(&PrecisionSettings::ttolrmax, "1", &PrecisionSettings::ttolr, "0.5"),
+                  false}));
 
 }  // namespace
 }  // namespace velk
