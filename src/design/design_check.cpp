@@ -24,7 +24,7 @@ struct RootsOf {
 };
 
 bool Finite(const Polynomial& p) {
-  if (!std::isnormal(p.cte)) return false;
+  if (!std::isfinite(p.cte)) return false;
   for (int i = 0; i <= p.degree; ++i) {
     if (!std::isfinite(p.a[static_cast<std::size_t>(i)])) return false;
   }
@@ -111,7 +111,7 @@ long double AttenuationAt(const Design& d, long double f, int frequencyUnit) {
 }  // namespace
 
 long double PassbandEdgeTolerance(long double Amax) {
-  return 1e-4L * Amax + 1e-9L;
+  return 1e-6L * Amax + 1e-9L;
 }
 
 bool CheckFinishedDesign(const Design& d, const DesignSpecification& spec, MessageLog& log) {
@@ -121,11 +121,22 @@ bool CheckFinishedDesign(const Design& d, const DesignSpecification& spec, Messa
   const Polynomial& F = digital ? d.Fz : d.Fs;
   const std::array<RootsOf, 3> sets{RootsOf{E, d.EsRoots}, RootsOf{P, d.PsRoots},
                                     RootsOf{F, d.FsRoots}};
-  bool finite = std::isnormal(d.normalization) && Finite(d.Es) && Finite(d.Ps) && Finite(d.Fs);
+  bool finite = std::isfinite(d.normalization) && Finite(d.Es) && Finite(d.Ps) && Finite(d.Fs);
   if (digital) finite = finite && Finite(E) && Finite(P) && Finite(F);
   for (const RootsOf& set : sets) finite = finite && FiniteRoots(set);
   if (!finite) {
     LogMessage(log, "* A root, coefficient or multiplier of the filter is not a finite number");
+    return false;
+  }
+  bool representable = std::isnormal(d.normalization);
+  for (const Polynomial* p : {&d.Es, &d.Ps, &d.Fs})
+    representable = representable && std::isnormal(p->cte);
+  if (digital) {
+    for (const Polynomial* p : {&d.Ez, &d.Pz, &d.Fz})
+      representable = representable && std::isnormal(p->cte);
+  }
+  if (!representable) {
+    LogMessage(log, "* A multiplier of the filter is zero or too small to be represented");
     return false;
   }
   if (!PolesStable(d, E.degree)) {

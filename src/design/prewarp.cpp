@@ -10,8 +10,7 @@ long double Prewarp(long double f, const Design& design, int frequencyUnit) {
   return Prewarp(f, design.timeKind, design.samplingFrequency, frequencyUnit);
 }
 
-long double Prewarp(long double f, int timeKind, long double samplingFrequency,
-                    int frequencyUnit) {
+long double Prewarp(long double f, int timeKind, long double samplingFrequency, int frequencyUnit) {
   if (timeKind == kContinuous) return f;
   // The sampling period, scaled so that f·T is an angle in radians.
   const long double T = RadiansPerSecondPerUnit(frequencyUnit) / samplingFrequency;
