@@ -178,6 +178,12 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
                          "--time bilinear --sampling 1 --edges 4,5",
                          "--max-iterations 0",
                          "--min-root-tol 1e-5 --max-root-tol 1e-9",
+                         "--approximation chebyshev --optimization-tol 3",
+                         "--approximation elliptic --optimization-tol 1",
+                         "--max-root-tol 1e-3",
+                         "--type highpass --time bilinear --sampling 93.6246 --unit hz "
+                         "--edges 12.8424,46.8123",
+                         "--time ldi --sampling 10 --unit hz --edges 1,4.999999999",
                          "--save --amin abc",
                          "--plot out.jpg",
                          "--plot out.png --plot-size 400",
@@ -339,6 +345,64 @@ TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
     if (Magnitude(expected) >= 1e-2L) {
       EXPECT_LE(error, 1e-12L * Magnitude(expected)) << "at " << w << " rad/s";
     }
+  }
+}
+
+// A word of the listing or of a file that shows no usable number: "nan", "inf", "-0" (also as
+// "-0.000"), or a multiplier of exactly 0.
+bool HoldsAnUnusableNumber(const std::string& text) {
+  std::stringstream words(text);
+  for (std::string word; words >> word;) {
+    std::string lower;
+    for (char c : word) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) {
+      return true;
+    }
+    if (word.rfind("-0", 0) == 0 && word.find_first_not_of("-0.") == std::string::npos) return true;
+  }
+  return text.find("cte: 0\n") != std::string::npos;
+}
+
+// Runs that used to end "Design complete" with a wrong filter: each now ends designed, with a
+// listing and files free of unusable numbers, or not possible with its reason.
+TEST_F(VelkDesign, EveryRunEndsDesignedAndCleanOrNotPossible) {
+  struct Case {
+    const char* arguments;
+    int status;
+  };
+  const Case cases[] = {
+      {"--approximation inverse-chebyshev --order 4 --amin 250", 0},
+      {"--approximation inverse-chebyshev --order 20 --amax 1.954e-06 --amin 176.1", 0},
+      {"--approximation elliptic --order 8 --amax 8.119 --amin 18.74", 1},
+      {"--approximation elliptic --order 10 --amax 0.001858 --amin 1.535", 1},
+      {"--approximation elliptic --order 10 --time ldi --sampling 1e308", 1},
+      {"--time bilinear --sampling 1e308", 1},
+      {"--approximation elliptic --order 10 --time ldi --sampling 1e308 --edges 1e306,1.2e306", 0},
+      {"--type bandpass --approximation chebyshev --time bilinear --sampling 1e308 "
+       "--edges 1e306,2e306,3e306,4e306",
+       0},
+      {"--type highpass --time bilinear --sampling 93.6246 --unit hz --edges 12.8424,46.8", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    fs::remove_all(directory / "files");
+    fs::create_directories(directory / "files");
+    const Result r =
+        RunVelkDesign(std::string(c.arguments) + " --list --save --dir files", directory);
+    EXPECT_EQ(r.status, c.status);
+    const auto lines = Lines(r.out);
+    ASSERT_FALSE(lines.empty());
+    if (c.status == 1) {
+      EXPECT_NE(r.out.find("\n* The specified design was not possible\n"), std::string::npos);
+      continue;
+    }
+    EXPECT_FALSE(HoldsAnUnusableNumber(r.out)) << r.out;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(directory / "files")) {
+      ++files;
+      EXPECT_FALSE(HoldsAnUnusableNumber(ReadFile(entry.path()))) << entry.path();
+    }
+    EXPECT_GT(files, 0);
   }
 }
 
