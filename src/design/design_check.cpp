@@ -129,11 +129,8 @@ bool CheckFinishedDesign(const Design& d, const DesignSpecification& spec, Messa
     return false;
   }
   bool representable = std::isnormal(d.normalization);
-  for (const Polynomial* p : {&d.Es, &d.Ps, &d.Fs})
+  for (const Polynomial* p : {&d.Es, &d.Ps, &d.Fs, &E, &P, &F}) {
     representable = representable && std::isnormal(p->cte);
-  if (digital) {
-    for (const Polynomial* p : {&d.Ez, &d.Pz, &d.Fz})
-      representable = representable && std::isnormal(p->cte);
   }
   if (!representable) {
     LogMessage(log, "* A multiplier of the filter is zero or too small to be represented");
