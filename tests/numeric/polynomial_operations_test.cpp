@@ -84,6 +84,28 @@ TEST(MakeMonicTest, LeavesTheZeroPolynomialAlone) {
   EXPECT_EQ(p.cte, 3);
 }
 
+// A polynomial rescaled to a far-away frequency keeps a leading coefficient 2^-50 (9e-16) of its
+// largest one: 2^40 + 2^10·x² + 2^-10·x⁴ keeps degree 4 (powers of 2, so that the division by the
+// leading coefficient is exact); only exactly zero leading coefficients go.
+TEST(ScaleToMonicTest, KeepsSmallLeadingCoefficientsAndDropsExactZeros) {
+  Polynomial p = MakePolynomial({0x1p40L, 0, 0x1p10L, 0, 0x1p-10L, 0, 0}, 2);
+  ScaleToMonic(p);
+  ExpectCoefficients(p, {0x1p50L, 0, 0x1p20L, 0, 1});
+  EXPECT_EQ(p.cte, 0x1p-9L);
+  Polynomial q = MakePolynomial({0x1p40L, 0, 0x1p10L, 0, 0x1p-10L}, 2);
+  MakeMonic(q);  // the relative clean drops the real leading coefficient
+  EXPECT_EQ(q.degree, 2);
+}
+
+TEST(DropZeroLeadingTest, LowersTheDegreePastExactZerosOnly) {
+  Polynomial p = MakePolynomial({1e-30L, 0, 1e-25L, 0, 0});
+  DropZeroLeading(p);
+  ExpectCoefficients(p, {1e-30L, 0, 1e-25L});
+  Polynomial zero = MakePolynomial({0, 0});
+  DropZeroLeading(zero);
+  EXPECT_EQ(zero.degree, -1);
+}
+
 struct WToSCase {
   std::vector<long double> w;
   long double cte;
