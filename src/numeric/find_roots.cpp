@@ -175,6 +175,37 @@ class NewtonSearch {
   Complex z_{-1.1L, 1.1L};
 };
 
+// Roots whose moduli lie, on the geometric mean, more than 2^10 away from 1 are searched in the
+// variable t = x/2^k that brings them near 1: the convergence test is absolute and the starting
+// points lie within 5 of the origin, so the transmission zeros of a filter whose Amin lies
+// hundreds of dB above Amax (near 1e7) would otherwise never converge.
+constexpr int kFarExponent = 10;
+
+// The power of 2 nearest to the geometric mean |a_k/a_n|^(1/(n-k)) of the moduli of p's non-zero
+// roots, a_k being the lowest non-zero coefficient; 0 when there is none.
+int RootScaleExponent(const Polynomial& p) {
+  int k = 0;
+  while (k < p.degree && p.a[k] == 0) ++k;
+  if (k >= p.degree || p.a[p.degree] == 0) return 0;
+  const long double log2Scale =
+      (std::log2(std::fabs(p.a[k])) - std::log2(std::fabs(p.a[p.degree]))) / (p.degree - k);
+  if (!std::isfinite(log2Scale)) return 0;
+  return static_cast<int>(std::lround(log2Scale));
+}
+
+// p(2^e·t), its coefficients then divided by the power of 2 nearest to the largest: both exact.
+Polynomial ScaledVariable(const Polynomial& p, int e) {
+  Polynomial q = p;
+  long double largest = 0;
+  for (int i = 0; i <= q.degree; ++i) {
+    q.a[i] = std::ldexp(q.a[i], i * e);
+    largest = std::fmax(largest, std::fabs(q.a[i]));
+  }
+  const int shift = std::ilogb(largest);
+  for (int i = 0; i <= q.degree; ++i) q.a[i] = std::ldexp(q.a[i], -shift);
+  return q;
+}
+
 }  // namespace
 
 void FindRoots(PolyStack& stack, bool relaxed, const PrecisionLimits& limits,
@@ -183,8 +214,18 @@ void FindRoots(PolyStack& stack, bool relaxed, const PrecisionLimits& limits,
     LogMessage(log, "* No roots to compute");
     return;
   }
-  NewtonSearch search(stack.R0, relaxed, limits, random, stack.scratchRoots);
-  if (!search.Run()) {
+  int e = RootScaleExponent(stack.R0);
+  // Near 1 the search runs as it always has; beyond 2^8000·degree the scaled coefficients would
+  // leave the range of long double.
+  if (std::abs(e) <= kFarExponent || std::abs(e) * stack.R0.degree > 8000) e = 0;
+  const Polynomial p = e == 0 ? stack.R0 : ScaledVariable(stack.R0, e);
+  NewtonSearch search(p, relaxed, limits, random, stack.scratchRoots);
+  const bool found = search.Run();
+  for (int i = 1; i <= p.degree && e != 0; ++i) {
+    stack.scratchRoots.re[i] = std::ldexp(stack.scratchRoots.re[i], e);
+    stack.scratchRoots.im[i] = std::ldexp(stack.scratchRoots.im[i], e);
+  }
+  if (!found) {
     LogMessage(log, "* Roots did not converge");
     designError = true;
   }

@@ -23,7 +23,9 @@ void FindRootsReal(PolyStack& stack, const PrecisionLimits& limits, RandomGenera
 // 1..R0.degree, the first root found at the highest index. A root where the value and the
 // derivative are both negligible is searched on the derivative and stored with its multiplicity,
 // every copy equal. `relaxed` raises the derivative threshold of that test from 1e-12 to 1e-7.
-// A constant R0 logs "* No roots to compute" and stores nothing. The registers are not changed.
+// A constant R0 logs "* No roots to compute" and stores nothing. Roots whose moduli lie, on the
+// geometric mean, more than 2^10 from 1 are searched in x/2^k, k bringing them near 1 (exactly,
+// scaling by a power of 2). The registers are not changed.
 void FindRoots(PolyStack& stack, bool relaxed, const PrecisionLimits& limits,
                RandomGenerator& random, MessageLog& log, bool& designError);
 

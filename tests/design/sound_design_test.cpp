@@ -234,8 +234,10 @@ TEST(SoundDesign, InverseChebyshevKeepsEveryTransmissionZeroWhenAmaxAndAminLieFa
       {"order 20, Amax 1.954e-6, Amin 176.1", Spec(ic, 20, 1.954e-6L, 176.1L), Ending::kDesigned},
       {"order 20, Amin 300", Spec(ic, 20, 1, 300), Ending::kDesigned},
       {"order 6, Amax 1e-9, Amin 100", Spec(ic, 6, 1e-9L, 100), Ending::kDesigned},
-      // Beyond what the exchange or the root finders can resolve: an honest refusal.
-      {"order 4, Amin 600", Spec(ic, 4, 1, 600), Ending::kSound},
+      // Transmission zeros near 2e7 and 5e7.
+      {"order 4, Amin 600", Spec(ic, 4, 1, 600), Ending::kDesigned},
+      {"order 4, Amin 800", Spec(ic, 4, 1, 800), Ending::kDesigned},
+      // Beyond what the exchange can resolve: an honest refusal.
       {"order 13, Amin 800", Spec(ic, 13, 1, 800), Ending::kSound},
   };
   for (const Case& c : cases) {

@@ -173,6 +173,25 @@ TEST(FindRootsTest, RemovesRootsAtZeroAndSolvesTheLastLinearFactor) {
   for (int i = 1; i <= 4; ++i) ExpectRoot(run.stack.scratchRoots, i, 0, 0);
 }
 
+// Roots far from the unit circle, where an absolute convergence test alone never converges
+// (near 1e7) or leaves only a few digits (near 1e-6): every one to relative precision.
+TEST(FindRootsTest, FindsRootsFarFromOneToRelativePrecision) {
+  const std::vector<std::vector<ComplexRoot>> cases = {
+      {{0, 2.2e7L}, {0, -2.2e7L}, {0, 5.4e7L}, {0, -5.4e7L}},  // transmission zeros, Amin 600
+      {1e-6L, 2e-6L, -3e-6L, {-1e-6L, 4e-6L}, {-1e-6L, -4e-6L}},
+      {{-3e12L, 1e12L}, {-3e12L, -1e12L}, 7e11L},
+  };
+  for (const auto& expected : cases) {
+    for (const bool relaxed : {false, true}) {
+      RootFinderRun run(MonicWithRoots(expected));
+      const std::vector<ComplexRoot> found = run.Run(Finder::kNewton, relaxed);
+      EXPECT_LE(WorstRelativeError(found, expected), 1e-12L);
+      EXPECT_FALSE(run.designError);
+      EXPECT_TRUE(run.captured.lines.empty());
+    }
+  }
+}
+
 TEST(FindRootsTest, ConstantLogsNoRootsAndKeepsTheScratchRoots) {
   RootFinderRun run(MakePolynomial({5}));
   run.stack.scratchRoots.re[1] = 42;
