@@ -24,8 +24,8 @@ long double Power(long double x, int k) {
 }
 
 // The root of d nearest to w = 1 by Newton's method; none when a step meets a zero derivative,
-// the iterate stops being finite, or 100 steps do not bring the step below `tolerance`. The sign
-// is dropped (d is even or odd, so -w0 is a root too) and a zero root is refused.
+// the iterate stops being finite, or 100 steps do not bring the step below `tolerance` times w. The
+// sign is dropped (d is even or odd, so -w0 is a root too) and a zero root is refused.
 std::optional<long double> FindEdge(const Polynomial& d, long double tolerance) {
   long double w = 1;
   for (int step = 0; step < kMaxEdgeSteps; ++step) {
@@ -39,7 +39,10 @@ std::optional<long double> FindEdge(const Polynomial& d, long double tolerance) 
     const long double delta = value / slope;
     w -= delta;
     if (!std::isfinite(w)) return std::nullopt;
-    if (std::fabs(delta) < tolerance) {
+    // Relative to w: when Amax and Amin lie far apart the edge lies far below 1 (1e-10 for an
+    // order-2 filter with 1e-9 and 700 dB), where a step below an absolute tolerance can still
+    // be a tenth of the edge.
+    if (std::fabs(delta) < tolerance * std::fabs(w)) {
       if (w == 0) return std::nullopt;
       return std::fabs(w);
     }

@@ -237,6 +237,9 @@ TEST(SoundDesign, InverseChebyshevKeepsEveryTransmissionZeroWhenAmaxAndAminLieFa
       // Transmission zeros near 2e7 and 5e7.
       {"order 4, Amin 600", Spec(ic, 4, 1, 600), Ending::kDesigned},
       {"order 4, Amin 800", Spec(ic, 4, 1, 800), Ending::kDesigned},
+      // A passband edge near 1e-10 of the stopband's, found to a relative tolerance.
+      {"order 2, Amax 1e-9, Amin 700", Spec(ic, 2, 1e-9L, 700), Ending::kDesigned},
+      {"order 2, Amax 1e-12, Amin 750", Spec(ic, 2, 1e-12L, 750), Ending::kDesigned},
       // Beyond what the exchange can resolve: an honest refusal.
       {"order 13, Amin 800", Spec(ic, 13, 1, 800), Ending::kSound},
   };
