@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "response/rubber_band.h"
 #include "response/plot_scales.h"
+#include "response/rubber_band.h"
 
 namespace velk {
 
