@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "approx/characteristic_roots.h"
+#include "approx/classical_roots.h"
+#include "approx/extreme_exchange.h"
 #include "approx/order_capacity.h"
 #include "approx/prototype.h"
+#include "approx/root_prototype.h"
 #include "core/polynomial_listing.h"
 #include "numeric/linear_equations.h"
 
@@ -69,6 +73,60 @@ void StoreSolution(const EquationMatrix& m, int n, int z, int c, Polynomial& F) 
   F.cte = 1;
 }
 
+// An unsettled exchange whose extremes are this close to their targets (in log|K|) is still
+// built, with the warning; a wandering one gives way to the exchange on coefficients.
+constexpr long double kNearlySettled = 1e-6L;
+
+// The product form holds a side whose prescribed values are finite, non-zero and of the signs
+// of InitExtremeTargets: the alternation its roots give. A zero value (a double root) or a sign
+// out of the alternation is left to the exchange on coefficients.
+bool FitsProductForm(int n, int z, const ExtremeArray& values) {
+  ExtremeArray signs{};
+  InitExtremeTargets(n, z, signs);
+  for (int i = 1; i < SideCoefficientCount(n, z); ++i) {
+    if (!std::isfinite(values[i]) || values[i] == 0 || (values[i] > 0) != (signs[i] > 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Classical settings start from their closed form; others from the classical function of their
+// shape (elliptic when both sides have n mod 2 roots at the origin), else from w^k·C_m(w).
+ApproximationKind StartingShape(const Design& d) {
+  const ApproximationKind shape = ClassicalShape(d);
+  if (shape != kIrregular) return shape;
+  return d.nx0 == d.n % 2 && d.ny0 == d.n % 2 ? kElliptic : kIrregular;
+}
+
+// The optimisation and the prototype with the characteristic function held as roots. False
+// when the design is left to the exchange on coefficients (nothing has been logged then).
+bool ApproximateInProductForm(Workspace& workspace, const PrecisionLimits& limits, Design& design) {
+  if (!FitsProductForm(design.n, design.nx0, design.fx) ||
+      !FitsProductForm(design.n, design.ny0, design.fy)) {
+    return false;
+  }
+  const ApproximationKind shape = StartingShape(design);
+  CharacteristicRoots roots = shape == kIrregular ? ChebyshevStart(design.n, design.nx0, design.ny0)
+                                                  : ClassicalRoots(shape, design.n, design.alpha);
+  roots.nx0 = design.nx0;
+  roots.ny0 = design.ny0;
+  ExtremeArray wx = design.wx;
+  ExtremeArray wy = design.wy;
+  const ExchangeOutcome outcome =
+      ExchangeExtremes(limits, design.fx, design.fy, design.alpha, roots, wx, wy);
+  if (outcome.failed || (!outcome.settled && !(outcome.residual <= kNearlySettled))) return false;
+  design.wx = wx;
+  design.wy = wy;
+  if (outcome.passes > limits.timax) LogMessage(workspace.log, "* Precision not attained");
+  design.X = PassbandPolynomial(roots);
+  design.Y = StopbandPolynomial(roots);
+  PrintPolynomial(workspace.log, "X(w)", design.X);
+  PrintPolynomial(workspace.log, "Y(w)", design.Y);
+  BuildPrototypeFromRoots(workspace, design, roots, shape, outcome.passes);
+  return true;
+}
+
 }  // namespace
 
 void OptimizeSide(Workspace& workspace, const PrecisionLimits& limits, Polynomial& F,
@@ -104,6 +162,7 @@ void ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Des
   workspace.designError = false;
   if (!CheckOrderCapacity(workspace, design)) return;
   LogMessage(workspace.log, "Optimizing characteristic function...");
+  if (ApproximateInProductForm(workspace, limits, design)) return;
   long passes = 0;
   while (true) {
     bool extremesStable = true;

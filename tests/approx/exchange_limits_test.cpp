@@ -1,13 +1,20 @@
-// Where the 80-bit exchange method gives out: very selective elliptic designs end with a singular
-// system, those around the boundary finish unsettled, and none of them hangs or crashes.
+// The reach of the approximation engine: inverse Chebyshev and elliptic prototypes of orders 2
+// to 20 from 40 to 150 dB, judged by their attenuation computed from the poles and zeros. Where
+// the stopband edge lies at least 1% above the passband edge (for an elliptic design the edge its
+// order, Amax and Amin give), every passband maximum and the edge reach Amax and every stopband
+// minimum reaches Amin within 1e-9 dB, with no warning. Narrower elliptic designs either meet the
+// same limits or end with a "* " reason and no prototype; none hangs.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "approx/classical_design_fixture.h"
+#include "approx/elliptic_reference_fixture.h"
 #include "support/attenuation.h"
 
 namespace velk {
@@ -15,64 +22,76 @@ namespace {
 
 using test::EngineRun;
 
-struct EllipticCase {
+constexpr long double kToleranceDb = 1e-9L;
+
+struct ReachCase {
+  ApproximationKind kind;
   int order;
-  long double Amin;
+  long double Amax, Amin;
 };
 
-std::string CaseName(const ::testing::TestParamInfo<EllipticCase>& info) {
-  return "order" + std::to_string(info.param.order) + "_Amin" +
-         std::to_string(static_cast<int>(info.param.Amin));
+std::string CaseName(const ::testing::TestParamInfo<ReachCase>& info) {
+  const ReachCase& c = info.param;
+  return test::KindName(c.kind) + "_order" + std::to_string(c.order) + "_Amax" +
+         std::to_string(static_cast<int>(c.Amax * 10)) + "tenths_Amin" +
+         std::to_string(static_cast<int>(c.Amin));
 }
 
-class BeyondReachTest : public ::testing::TestWithParam<EllipticCase> {};
+// The stopband edge over the passband edge: 1/k for an elliptic design (from the degree equation
+// of the reference), infinite for the others, whose transition band is never narrow.
+long double EdgeRatio(const ReachCase& c) {
+  if (c.kind != kElliptic) return INFINITY;
+  const long double epsilon = std::sqrt(std::pow(10.0L, c.Amax / 10) - 1);
+  const long double k1 = epsilon / std::sqrt(std::pow(10.0L, c.Amin / 10) - 1);
+  return 1 / test::EllipticSelectivity(c.order, k1);
+}
 
-TEST_P(BeyondReachTest, EndsWithASingularSystemAndNoPrototype) {
-  const EllipticCase& c = GetParam();
-  EngineRun run(kElliptic, c.order, 1, c.Amin);
+bool AnyWarning(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return line.rfind("* ", 0) == 0; });
+}
+
+void ExpectLimitsMet(const ReachCase& c, const Design& d) {
+  EXPECT_NEAR(test::AttenuationFromRootsDb(d, 1), c.Amax, kToleranceDb) << "at the passband edge";
+  const test::BandExtremes extremes = test::MeasureBandExtremes(d, true);
+  EXPECT_EQ(static_cast<int>(extremes.passbandMaxima.size()), (d.n - d.nx0) / 2);
+  EXPECT_EQ(static_cast<int>(extremes.stopbandMinima.size()), (d.n - d.ny0) / 2);
+  for (const long double peak : extremes.passbandMaxima) EXPECT_NEAR(peak, c.Amax, kToleranceDb);
+  for (const long double floor : extremes.stopbandMinima) EXPECT_NEAR(floor, c.Amin, kToleranceDb);
+  for (int k = 1; k <= d.Es.degree; ++k) EXPECT_LT(d.EsRoots.re[k], 0) << "pole " << k;
+}
+
+class ReachTest : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachTest, WideTransitionsMeetTheLimitsAndNarrowOnesEndHonestly) {
+  const ReachCase& c = GetParam();
+  EngineRun run(c.kind, c.order, c.Amax, c.Amin);
   run.Approximate();
-  EXPECT_TRUE(run.workspace.designError);
-  ASSERT_FALSE(run.lines.empty());
-  EXPECT_EQ(run.lines.back(), "* Singular system of equations");
-  EXPECT_FALSE(run.Logged("Normalizing LP filter..."));
+  if (EdgeRatio(c) >= 1.01L) {
+    ASSERT_FALSE(run.workspace.designError);
+    EXPECT_FALSE(AnyWarning(run.lines));
+    ExpectLimitsMet(c, run.design);
+  } else if (run.workspace.designError) {
+    EXPECT_TRUE(AnyWarning(run.lines));
+    EXPECT_FALSE(run.Logged("Computing attenuation zeros..."));
+  } else {
+    ExpectLimitsMet(c, run.design);
+  }
 }
 
-std::vector<EllipticCase> BeyondReach() {
-  std::vector<EllipticCase> cases;
-  for (int order = 12; order <= 21; ++order) cases.push_back({order, 40});
-  for (int order = 18; order <= 21; ++order) cases.push_back({order, 100});
+std::vector<ReachCase> ReachCases() {
+  std::vector<ReachCase> cases;
+  for (int order = 2; order <= 20; ++order) {
+    for (const long double Amin : {40.0L, 60.0L, 80.0L, 100.0L, 120.0L, 150.0L}) {
+      cases.push_back({kInverseChebyshev, order, 1, Amin});
+      cases.push_back({kElliptic, order, 1, Amin});
+      cases.push_back({kElliptic, order, 0.1L, Amin});
+    }
+  }
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Elliptic, BeyondReachTest, ::testing::ValuesIn(BeyondReach()), CaseName);
-
-// Orders 9 to 11 at 40 dB converge so slowly that the passes run out near the noise floor of the
-// extremes: the design is still built, with the warning from order 10 on.
-class BoundaryTest : public ::testing::TestWithParam<EllipticCase> {};
-
-TEST_P(BoundaryTest, FinishesWithStablePolesAndLimitsNearlyMet) {
-  const EllipticCase& c = GetParam();
-  EngineRun run(kElliptic, c.order, 1, c.Amin);
-  run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
-  if (c.order >= 10) {
-    EXPECT_TRUE(run.Logged("* Precision not attained"));
-  }
-  // Order 11 is left about 1e-7 dB away from its limits when the passes run out.
-  const long double tolerance = c.order <= 10 ? 1e-8L : 1e-6L;
-  const test::BandExtremes extremes = test::MeasureBandExtremes(run.design);
-  EXPECT_EQ(static_cast<int>(extremes.passbandMaxima.size()), (c.order - c.order % 2) / 2);
-  EXPECT_EQ(static_cast<int>(extremes.stopbandMinima.size()), (c.order - c.order % 2) / 2);
-  for (const long double peak : extremes.passbandMaxima) EXPECT_NEAR(peak, 1, tolerance);
-  for (const long double floor : extremes.stopbandMinima) EXPECT_NEAR(floor, c.Amin, tolerance);
-  EXPECT_NEAR(test::AttenuationDb(run.design, 1), 1, tolerance);
-  for (int k = 1; k <= run.design.Es.degree; ++k) EXPECT_LT(run.design.EsRoots.re[k], 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Elliptic, BoundaryTest,
-                         ::testing::Values(EllipticCase{9, 40}, EllipticCase{10, 40},
-                                           EllipticCase{11, 40}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Orders2To20, ReachTest, ::testing::ValuesIn(ReachCases()), CaseName);
 
 }  // namespace
 }  // namespace velk

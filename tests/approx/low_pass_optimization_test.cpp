@@ -79,17 +79,17 @@ TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYS
   }
 }
 
-TEST(ApproximateLowPassTest, EllipticOrderTwoRunsUntilTheCoefficientsSettle) {
-  // Both extremes sit at w = 0 from the first pass on; stopping when only the frequencies are
-  // steady would leave a passband peak of about 1.0078 dB.
+TEST(ApproximateLowPassTest, EllipticOrderTwoHasItsExtremesAtZeroAndInfinityAndMeetsItsLimits) {
+  // Both extremes sit at the band ends (w = 0 and v = 1/w = 0); the closed form is confirmed by
+  // the second pass (the first compares with the frequencies reset to 1).
   EngineRun run(kElliptic, 2);
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
   EXPECT_EQ(run.design.wx[1], 0);
   EXPECT_EQ(run.design.wy[1], 0);
-  EXPECT_GT(Iterations(run), 2);
-  EXPECT_NEAR(test::AttenuationDb(run.design, 0), 1, 1e-8L);
-  EXPECT_NEAR(test::AttenuationAtInfinityDb(run.design), 40, 1e-8L);
+  EXPECT_EQ(Iterations(run), 2);
+  EXPECT_NEAR(test::AttenuationDb(run.design, 0), 1, 1e-12L);
+  EXPECT_NEAR(test::AttenuationAtInfinityDb(run.design), 40, 1e-12L);
 }
 
 TEST(ApproximateLowPassTest, RepeatedRunStartsFromThePreviousOptimumAndSettlesInTwoPasses) {
@@ -105,7 +105,8 @@ TEST(ApproximateLowPassTest, RepeatedRunStartsFromThePreviousOptimumAndSettlesIn
   EXPECT_EQ(Iterations(run), 2);
 }
 
-TEST(ApproximateLowPassTest, SeveralPassesPerSideStillMeetTheLimitsInFewerAlternations) {
+TEST(ApproximateLowPassTest, PassesBeforeInversionDoNotChangeTheSimultaneousExchange) {
+  // Both sides take their Newton step together, so there is no inversion for tikmax to count.
   EngineRun once(kElliptic, 6, 0.5L, 60);
   once.Approximate();
   EngineRun thrice(kElliptic, 6, 0.5L, 60);
@@ -113,30 +114,33 @@ TEST(ApproximateLowPassTest, SeveralPassesPerSideStillMeetTheLimitsInFewerAltern
   thrice.Approximate();
   ASSERT_FALSE(once.workspace.designError);
   ASSERT_FALSE(thrice.workspace.designError);
-  EXPECT_LT(Iterations(thrice), Iterations(once));
+  EXPECT_EQ(Iterations(thrice), Iterations(once));
   const test::BandExtremes extremes = test::MeasureBandExtremes(thrice.design);
   ASSERT_EQ(extremes.passbandMaxima.size(), 3u);
   ASSERT_EQ(extremes.stopbandMinima.size(), 3u);
-  for (const long double peak : extremes.passbandMaxima) EXPECT_NEAR(peak, 0.5L, 1e-8L);
-  for (const long double floor : extremes.stopbandMinima) EXPECT_NEAR(floor, 60, 1e-8L);
+  for (const long double peak : extremes.passbandMaxima) EXPECT_NEAR(peak, 0.5L, 1e-9L);
+  for (const long double floor : extremes.stopbandMinima) EXPECT_NEAR(floor, 60, 1e-9L);
 }
 
 TEST(ApproximateLowPassTest, UnsettledAfterTimaxPassesWarnsAndStillBuildsThePrototype) {
+  // A pass limit of 1 leaves no pass to confirm the closed form: two passes are one too many.
   EngineRun run(kElliptic, 5);
-  run.limits.ttolo = 1e-30L;  // never reached
+  run.limits.timax = 1;
   run.Approximate();
   EXPECT_FALSE(run.workspace.designError);
   EXPECT_TRUE(run.Logged("* Precision not attained"));
   EXPECT_EQ(Iterations(run), run.limits.timax + 1);
-  EXPECT_NEAR(test::AttenuationDb(run.design, 1), 1, 1e-8L);
+  EXPECT_NEAR(test::AttenuationDb(run.design, 1), 1, 1e-9L);
 }
 
 TEST(ApproximateLowPassTest, SingularStopbandSideKeepsTheNewXAndTheOldY) {
-  // Inverse Chebyshev of order 4 (nx0 = 4, ny0 = 0) from a held X = 2w^4 and Y = w^4 + 1: the
-  // passband side solves X = w^4; Y/Xr = Y has both stopband extremes at w = 0, which makes two
-  // equal rows.
+  // Inverse Chebyshev of order 4 (nx0 = 4, ny0 = 0) from a held X = 2w^4 and Y = w^4 + 1. A zero
+  // prescribed value (a double transmission zero) keeps the design on the exchange of
+  // coefficients: the passband side solves X = w^4; Y/Xr = Y has both stopband extremes at
+  // w = 0, which makes two equal rows.
   EngineRun run(kInverseChebyshev, 4);
   run.design.approximated = true;
+  run.design.fy[1] = 0;
   run.design.X = Monomial(4, 2);
   run.design.Y = Monomial(4);
   run.design.Y.a[0] = 1;
@@ -171,8 +175,11 @@ TEST(OptimizeSideTest, SingularSystemLeavesFAsCalledAndTheFoundFrequencies) {
 }
 
 TEST(ApproximateLowPassTest, RootFinderFailureIsKeptForTheDriver) {
-  // One iteration per start: the real root finder runs out of restarts on the first extremes.
+  // A double attenuation zero (a zero prescribed value) is left to the exchange of coefficients,
+  // which finds its extremes with the real root finder. One iteration per start: it runs out of
+  // restarts on the first extremes.
   EngineRun run(kElliptic, 5);
+  run.design.fx[1] = 0;
   run.limits.timax = 1;
   run.Approximate();
   EXPECT_TRUE(run.workspace.designError);

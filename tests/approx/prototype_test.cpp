@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "approx/classical_design_fixture.h"
+#include "approx/elliptic_reference_fixture.h"
 #include "support/attenuation.h"
 
 namespace velk {
@@ -155,6 +156,80 @@ INSTANTIATE_TEST_SUITE_P(ButterworthAndChebyshev, ClosedFormPolesTest,
                            return test::KindName(info.param.kind) + "_order" +
                                   std::to_string(info.param.order) + "_Amax" +
                                   std::to_string(static_cast<int>(info.param.Amax * 10)) + "tenths";
+                         });
+
+// The largest distance from an expected root to the nearest found one relative to the expected
+// root's magnitude, each found root used once; infinite when the counts differ.
+long double WorstRelativeDistance(std::vector<Root> found, const std::vector<Root>& expected) {
+  if (found.size() != expected.size()) return INFINITY;
+  long double worst = 0;
+  for (const Root& e : expected) {
+    const auto nearest = std::min_element(found.begin(), found.end(), [&](Root a, Root b) {
+      return std::abs(a - e) < std::abs(b - e);
+    });
+    worst = std::max(worst, std::abs(*nearest - e) / std::abs(e));
+    found.erase(nearest);
+  }
+  return worst;
+}
+
+// Poles of the inverse Chebyshev prototype (K(w) = epsilon·alpha²/C_n(beta/w), C_n(beta) =
+// alpha², so that K(1) = epsilon): in v = 1/w a Chebyshev function of ripple factor
+// 1/(epsilon·alpha²) and frequency scale beta. Its poles s_v = jv give the roots jw = -1/s_v of
+// E(s)E(-s) in the right half-plane; the poles are their mirror images 1/s_v.
+std::vector<Root> InverseChebyshevPoles(int n, long double epsilon, long double alpha) {
+  const long double beta = std::cosh(std::acosh(alpha * alpha) / n);
+  std::vector<Root> poles;
+  for (const Root& sv : ChebyshevPoles(n, 1 / (epsilon * alpha * alpha))) {
+    poles.push_back(1.0L / (sv / beta));
+  }
+  return poles;
+}
+
+struct SelectiveCase {
+  ApproximationKind kind;
+  int order;
+  long double Amax, Amin;
+};
+
+class SelectivePolesTest : public testing::TestWithParam<SelectiveCase> {};
+
+TEST_P(SelectivePolesTest, PolesMatchTheClosedFormWithinOneInATrillion) {
+  const SelectiveCase& c = GetParam();
+  EngineRun run(c.kind, c.order, c.Amax, c.Amin);
+  run.Approximate();
+  ASSERT_FALSE(run.workspace.designError);
+  const Design& d = run.design;
+  const std::vector<Root> expected =
+      c.kind == kElliptic ? test::EllipticPoles(c.order, d.epsilon, 1 / (d.alpha * d.alpha))
+                          : InverseChebyshevPoles(c.order, d.epsilon, d.alpha);
+  EXPECT_LT(WorstRelativeDistance(Poles(d), expected), 1e-12L);
+}
+
+// Elliptic cases whose stopband edge lies at least 1% above the passband edge.
+std::vector<SelectiveCase> SelectiveCases() {
+  std::vector<SelectiveCase> cases;
+  for (int order = 2; order <= 20; ++order) {
+    for (const long double Amax : {0.5L, 1.0L}) {
+      for (const long double Amin : {40.0L, 80.0L, 120.0L}) {
+        cases.push_back({kInverseChebyshev, order, Amax, Amin});
+        const long double epsilon = std::sqrt(std::pow(10.0L, Amax / 10) - 1);
+        const long double k1 = epsilon / std::sqrt(std::pow(10.0L, Amin / 10) - 1);
+        if (1 / test::EllipticSelectivity(order, k1) >= 1.01L) {
+          cases.push_back({kElliptic, order, Amax, Amin});
+        }
+      }
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(InverseChebyshevAndElliptic, SelectivePolesTest,
+                         testing::ValuesIn(SelectiveCases()), [](const auto& info) {
+                           const SelectiveCase& c = info.param;
+                           return test::KindName(c.kind) + "_order" + std::to_string(c.order) +
+                                  "_Amax" + std::to_string(static_cast<int>(c.Amax * 10)) +
+                                  "tenths_Amin" + std::to_string(static_cast<int>(c.Amin));
                          });
 
 TEST(BuildPrototypeTest, ButterworthHasFEqualSToTheNAndAConstantP) {

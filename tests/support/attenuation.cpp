@@ -92,6 +92,19 @@ long double AttenuationDb(const Design& design, long double w) {
   return 20 * std::log10(std::abs(ValueAt(design.Es, s) / ValueAt(design.Ps, s)));
 }
 
+long double AttenuationFromRootsDb(const Design& design, long double w) {
+  const ComplexValue s(0, w);
+  ComplexValue ratio = design.Es.cte * design.Es.a[design.Es.degree] /
+                       (design.Ps.cte * design.Ps.a[design.Ps.degree]);
+  for (int k = 1; k <= design.Es.degree; ++k) {
+    ratio *= s - ComplexValue(design.EsRoots.re[k], design.EsRoots.im[k]);
+  }
+  for (int k = 1; k <= design.Ps.degree; ++k) {
+    ratio /= s - ComplexValue(design.PsRoots.re[k], design.PsRoots.im[k]);
+  }
+  return 20 * std::log10(std::abs(ratio));
+}
+
 long double AttenuationAtInfinityDb(const Design& design) {
   if (design.Es.degree != design.Ps.degree) return std::numeric_limits<long double>::infinity();
   const long double leadingE = design.Es.cte * design.Es.a[design.Es.degree];
@@ -99,15 +112,19 @@ long double AttenuationAtInfinityDb(const Design& design) {
   return 20 * std::log10(std::fabs(leadingE / leadingP));
 }
 
-BandExtremes MeasureBandExtremes(const Design& design) {
+BandExtremes MeasureBandExtremes(const Design& design, bool fromRoots) {
   const int samples = 400 * design.n + 1000;
+  const auto attenuation = [&](long double w) {
+    return fromRoots ? AttenuationFromRootsDb(design, w) : AttenuationDb(design, w);
+  };
   BandExtremes result;
-  result.passbandMaxima =
-      LocalExtremes([&](long double w) { return AttenuationDb(design, w); }, true, samples);
-  // The stopband in v = 1/w, so that v = 0 stands for infinity.
+  result.passbandMaxima = LocalExtremes(attenuation, true, samples);
+  // The stopband in v = 1/w, so that v = 0 stands for infinity, sampled at v = t² so that a
+  // transmission zero far out (v near 0, as in a wide transition band) does not hide the
+  // minimum at infinity between two samples.
   result.stopbandMinima = LocalExtremes(
-      [&](long double v) {
-        return v == 0 ? AttenuationAtInfinityDb(design) : AttenuationDb(design, 1 / v);
+      [&](long double t) {
+        return t == 0 ? AttenuationAtInfinityDb(design) : attenuation(1 / (t * t));
       },
       false, samples);
   return result;

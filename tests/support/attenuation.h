@@ -10,6 +10,10 @@ namespace velk::test {
 // the finished polynomials alone (not from the characteristic function).
 long double AttenuationDb(const Design& design, long double w);
 
+// The same from the roots and multipliers alone: 20·log10|E(jw)/P(jw)| with E = cte·Π(s - pole)
+// and P = cte·Π(s - zero), free of the cancellation in the monomial coefficients.
+long double AttenuationFromRootsDb(const Design& design, long double w);
+
 // The limit of the attenuation for w -> infinity: finite only when E and P have equal degrees.
 long double AttenuationAtInfinityDb(const Design& design);
 
@@ -20,6 +24,7 @@ struct BandExtremes {
   std::vector<long double> passbandMaxima;
   std::vector<long double> stopbandMinima;
 };
-BandExtremes MeasureBandExtremes(const Design& design);
+// `fromRoots` measures with AttenuationFromRootsDb.
+BandExtremes MeasureBandExtremes(const Design& design, bool fromRoots = false);
 
 }  // namespace velk::test

@@ -1,0 +1,149 @@
+#include "approx/extreme_exchange.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace velk {
+
+namespace {
+
+constexpr int kMaxUnknowns = 2 * kMaxSideRoots;
+using Matrix = std::array<std::array<long double, kMaxUnknowns + 1>, kMaxUnknowns>;
+
+// Solves the `size` equations held in m (right-hand sides in column `size`) by Gaussian
+// elimination with partial pivoting; the solution replaces the right-hand sides. False on a
+// zero or non-finite pivot.
+bool SolveDense(Matrix& m, int size) {
+  for (int col = 0; col < size; ++col) {
+    int pivot = col;
+    for (int row = col + 1; row < size; ++row) {
+      if (std::fabs(m[row][col]) > std::fabs(m[pivot][col])) pivot = row;
+    }
+    if (!(std::fabs(m[pivot][col]) > 0) || !std::isfinite(m[pivot][col])) return false;
+    std::swap(m[col], m[pivot]);
+    for (int row = col + 1; row < size; ++row) {
+      const long double factor = m[row][col] / m[col][col];
+      for (int k = col; k <= size; ++k) m[row][k] -= factor * m[col][k];
+    }
+  }
+  for (int row = size - 1; row >= 0; --row) {
+    long double sum = m[row][size];
+    for (int k = row + 1; k < size; ++k) sum -= m[row][k] * m[k][size];
+    m[row][size] = sum / m[row][row];
+    if (!std::isfinite(m[row][size])) return false;
+  }
+  return true;
+}
+
+bool FrequenciesUnmoved(const ExtremeArray& now, const ExtremeArray& before, int count,
+                        long double tolerance) {
+  for (int i = 1; i <= count; ++i) {
+    const long double scale = std::max(1.0L, std::fabs(before[i]));
+    if (!(std::fabs(now[i] - before[i]) <= tolerance * scale)) return false;
+  }
+  return true;
+}
+
+// One row of the Newton system for an extreme at y of the side whose own roots come first among
+// the unknowns at `ownOffset`: d(V(y) - V(1))/d own_i = (y - 1)/((y - own_i)(1 - own_i)) and
+// d/d other_j = (y - 1)/((1 - other_j·y)(1 - other_j)).
+void FillRow(const Side& side, long double y, int ownOffset, int otherOffset,
+             std::array<long double, kMaxUnknowns + 1>& row) {
+  for (int i = 0; i < side.ownCount; ++i) {
+    row[ownOffset + i] = (y - 1) / ((y - side.own[i]) * (1 - side.own[i]));
+  }
+  for (int j = 0; j < side.otherCount; ++j) {
+    row[otherOffset + j] = (y - 1) / ((1 - side.other[j] * y) * (1 - side.other[j]));
+  }
+}
+
+// The largest fraction of the step that keeps every root short of half-way to its neighbours.
+long double StepFraction(const long double* roots, const long double* step, int count) {
+  long double fraction = 1;
+  for (int i = 0; i < count; ++i) {
+    const long double below = i == 0 ? 0 : roots[i - 1];
+    const long double above = i + 1 == count ? 1 : roots[i + 1];
+    if (step[i] > 0) fraction = std::min(fraction, (above - roots[i]) / (2 * step[i]));
+    if (step[i] < 0) fraction = std::min(fraction, (roots[i] - below) / (-2 * step[i]));
+  }
+  return fraction;
+}
+
+}  // namespace
+
+ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
+                                 const ExtremeArray& fy, long double alpha,
+                                 CharacteristicRoots& roots, ExtremeArray& wx, ExtremeArray& wy) {
+  const int mx = roots.mx();
+  const int my = roots.my();
+  const int size = mx + my;
+  ExchangeOutcome outcome;
+  ExtremeArray previousWx = wx;
+  ExtremeArray previousWy = wy;
+  std::array<long double, kMaxSideRoots> y{};
+  std::array<long double, kMaxSideRoots> t{};
+  while (true) {
+    ++outcome.passes;
+    const Side passband = PassbandSide(roots);
+    const Side stopband = StopbandSide(roots);
+    bool passbandOk = false;
+    bool stopbandOk = false;
+    FindSideExtremes(passband, y.data(), passbandOk);
+    FindSideExtremes(stopband, t.data(), stopbandOk);
+    if (!passbandOk || !stopbandOk) {
+      outcome.failed = true;
+      return outcome;
+    }
+    for (int e = 0; e < mx; ++e) wx[e + 1] = std::sqrt(y[e]);
+    for (int e = 0; e < my; ++e) wy[e + 1] = std::sqrt(t[e]);
+    const bool unmoved = FrequenciesUnmoved(wx, previousWx, mx, limits.ttolo) &&
+                         FrequenciesUnmoved(wy, previousWy, my, limits.ttolo);
+    previousWx = wx;
+    previousWy = wy;
+    if (size == 0) {
+      outcome.settled = true;
+      return outcome;
+    }
+
+    // Unknowns: p_0..p_(mx-1), then r_0..r_(my-1); rows: passband extremes, then stopband ones.
+    Matrix m{};
+    outcome.residual = 0;
+    for (int e = 0; e < mx; ++e) {
+      FillRow(passband, y[e], 0, mx, m[e]);
+      m[e][size] = std::log(std::fabs(fx[e + 1]) / alpha) - SideLogRatio(passband, y[e]);
+      outcome.residual = std::max(outcome.residual, std::fabs(m[e][size]));
+    }
+    for (int e = 0; e < my; ++e) {
+      FillRow(stopband, t[e], mx, 0, m[mx + e]);
+      m[mx + e][size] = std::log(std::fabs(fy[e + 1]) / alpha) - SideLogRatio(stopband, t[e]);
+      outcome.residual = std::max(outcome.residual, std::fabs(m[mx + e][size]));
+    }
+    if (!SolveDense(m, size)) {
+      outcome.failed = true;
+      return outcome;
+    }
+    std::array<long double, kMaxUnknowns> step{};
+    for (int i = 0; i < size; ++i) step[i] = m[i][size];
+    const long double fraction = std::min(StepFraction(roots.p.data(), step.data(), mx),
+                                          StepFraction(roots.r.data(), step.data() + mx, my));
+    bool rootsUnmoved = true;
+    for (int i = 0; i < size; ++i) {
+      long double& root = i < mx ? roots.p[i] : roots.r[i - mx];
+      const long double change = fraction * step[i];
+      rootsUnmoved = rootsUnmoved && std::fabs(change) <= limits.ttolo * root;
+      root += change;
+    }
+    if (!RootsInOrder(roots)) {
+      outcome.failed = true;
+      return outcome;
+    }
+    if (unmoved && rootsUnmoved) {
+      outcome.settled = true;
+      return outcome;
+    }
+    if (outcome.passes > limits.timax) return outcome;
+  }
+}
+
+}  // namespace velk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "approx/characteristic_function.h"
+#include "approx/characteristic_roots.h"
+#include "numeric/precision_settings.h"
+
+namespace velk {
+
+// How an exchange in product form ended.
+struct ExchangeOutcome {
+  long passes = 0;           // passes made, each finding the extremes and taking one step
+  bool settled = false;      // extremes and roots stopped moving within ttolo
+  bool failed = false;       // the roots left their order or the step could not be solved
+  long double residual = 0;  // largest |log|K| - log target| over the extremes, last pass
+};
+
+// The exchange on the roots themselves: every pass finds the extremes of both sides (one per
+// bracket, FindSideExtremes), stores them in wx and wy (w and 1/w, from index 1), and takes one
+// simultaneous Newton step on all roots towards log|F/Gr| = log(|values_i|/alpha) at every
+// extreme (fx on the passband side, fy on the stopband side). The extremes are stationary, so
+// their own motion drops out of the derivatives, and the step converges quadratically. A step
+// is shortened so that no root moves more than half-way to a neighbour (0 and 1 included).
+// Stops when the extremes and the roots moved by at most ttolo, or after timax + 1 passes.
+ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
+                                 const ExtremeArray& fy, long double alpha,
+                                 CharacteristicRoots& roots, ExtremeArray& wx, ExtremeArray& wy);
+
+}  // namespace velk

@@ -1,0 +1,236 @@
+#include "approx/root_prototype.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "approx/classical_roots.h"
+#include "core/polynomial_listing.h"
+#include "numeric/complex_arithmetic.h"
+#include "numeric/reconstruct.h"
+
+namespace velk {
+
+namespace {
+
+constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
+constexpr int kMaxEdgeSteps = 100;
+constexpr int kMaxPoleSweeps = 100;
+
+Complex Plus(Complex p, Complex q) {
+  return {p.re + q.re, p.im + q.im};
+}
+
+Complex Minus(Complex p, Complex q) {
+  return {p.re - q.re, p.im - q.im};
+}
+
+long double Size(Complex z) {
+  return std::hypot(z.re, z.im);
+}
+
+// f(w) = D(w) + j·N(w) and the Newton correction f/f', from the product forms of N and D and
+// their logarithmic derivatives N'/N = nx0/w + Σ 2w/(w² - p_i), D'/D = Σ -2·r_j·w/(1 - r_j·w²).
+Complex NewtonCorrection(const EdgeRoots& edge, Complex w, Complex* value = nullptr) {
+  const CharacteristicRoots& roots = edge.roots;
+  const Complex w2 = ComplexMul(w, w);
+  Complex n = {edge.gain, 0};
+  Complex dn = {0, 0};
+  for (int k = 0; k < roots.nx0; ++k) n = ComplexMul(n, w);
+  if (roots.nx0 > 0) dn = ComplexDiv({static_cast<long double>(roots.nx0), 0}, w);
+  for (int i = 0; i < roots.mx(); ++i) {
+    const Complex factor = {w2.re - roots.p[i], w2.im};
+    n = ComplexMul(n, factor);
+    dn = Plus(dn, ComplexDiv({2 * w.re, 2 * w.im}, factor));
+  }
+  Complex d = {1, 0};
+  Complex dd = {0, 0};
+  for (int j = 0; j < roots.my(); ++j) {
+    const Complex factor = {1 - roots.r[j] * w2.re, -roots.r[j] * w2.im};
+    d = ComplexMul(d, factor);
+    dd = Minus(dd, ComplexDiv({2 * roots.r[j] * w.re, 2 * roots.r[j] * w.im}, factor));
+  }
+  const Complex jn = {-n.im, n.re};
+  const Complex f = Plus(d, jn);
+  const Complex slope = Plus(ComplexMul(d, dd), ComplexMul(jn, dn));
+  if (value != nullptr) *value = f;
+  return ComplexDiv(f, slope);
+}
+
+// The root of D + jN nearest a guessed pole s = -|b| + j·a: w = a + jb with b of either sign.
+Complex StartingPoint(const EdgeRoots& edge, Complex pole) {
+  const Complex up = {pole.im, -pole.re};
+  const Complex down = {pole.im, pole.re};
+  Complex upValue;
+  Complex downValue;
+  NewtonCorrection(edge, up, &upValue);
+  NewtonCorrection(edge, down, &downValue);
+  return Size(upValue) <= Size(downValue) ? up : down;
+}
+
+// Poles sorted by descending imaginary part, each pair k, n-1-k made exact conjugates (the mean
+// of the two) and the middle one of an odd count made real.
+void PairConjugates(Complex* poles, int n) {
+  std::sort(poles, poles + n, [](Complex a, Complex b) { return a.im > b.im; });
+  for (int k = 0; k < n / 2; ++k) {
+    Complex& upper = poles[k];
+    Complex& lower = poles[n - 1 - k];
+    const Complex mean = {(upper.re + lower.re) / 2, (upper.im - lower.im) / 2};
+    upper = mean;
+    lower = {mean.re, -mean.im};
+  }
+  if (n % 2 == 1) poles[n / 2].im = 0;
+}
+
+void StoreRoots(RootSet& set, const Complex* roots, int count) {
+  for (int k = 0; k < count; ++k) {
+    set.re[k + 1] = roots[k].re;
+    set.im[k + 1] = roots[k].im;
+  }
+}
+
+// The zeros ±j·sqrt(c_i) of Π(s² + c_i), after `z` zeros at the origin, from index 1.
+void ImaginaryAxisRoots(RootSet& set, int z, const long double* c, int count) {
+  for (int k = 1; k <= z; ++k) set.re[k] = set.im[k] = 0;
+  for (int i = 0; i < count; ++i) {
+    const long double w = std::sqrt(c[i]);
+    set.re[z + 2 * i + 1] = 0;
+    set.im[z + 2 * i + 1] = w;
+    set.re[z + 2 * i + 2] = 0;
+    set.im[z + 2 * i + 2] = -w;
+  }
+}
+
+}  // namespace
+
+bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, long double alpha,
+                        EdgeRoots& edge) {
+  const Side passband = PassbandSide(roots);
+  const int mx = roots.mx();
+  const long double target = -std::log(alpha);
+  long double low =
+      mx > 0 ? std::log(roots.p[mx - 1]) : -std::numeric_limits<long double>::infinity();
+  long double high = 0;
+  long double u = 0;
+  long double lastStep = std::numeric_limits<long double>::infinity();
+  bool found = false;
+  for (int step = 0; step < kMaxEdgeSteps && !found; ++step) {
+    const long double y = std::exp(u);
+    const long double value = SideLogRatio(passband, y) - target;
+    if (value == 0) {
+      found = true;
+      break;
+    }
+    (value > 0 ? high : low) = u;
+    long double next = u - value / (y * SideLogSlope(passband, y));
+    if (!(next > low && next < high)) next = std::isfinite(low) ? (low + high) / 2 : u - 1;
+    const long double change = std::fabs(next - u);
+    // Settled when the step is at the rounding level of u, or stopped shrinking once tiny.
+    found = change <= 8 * kEpsilon * std::fabs(u) || (change >= lastStep && change <= 1e-15L);
+    lastStep = change;
+    u = next;
+  }
+  if (!found && !(lastStep <= 1e-12L)) return false;
+  const long double y0 = std::exp(u);
+  edge.roots = roots;
+  long double gain = epsilon;
+  for (int i = 0; i < mx; ++i) {
+    edge.roots.p[i] = roots.p[i] / y0;
+    gain /= 1 - edge.roots.p[i];
+  }
+  for (int j = 0; j < roots.my(); ++j) {
+    edge.roots.r[j] = roots.r[j] * y0;
+    gain *= 1 - edge.roots.r[j];
+  }
+  edge.gain = gain;
+  return true;
+}
+
+bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles) {
+  const int n = edge.roots.n;
+  std::array<Complex, kMaxDegree> w{};
+  for (int k = 0; k < n; ++k) w[k] = StartingPoint(edge, guesses[k]);
+  bool settled = false;
+  long double largest = 0;
+  for (int sweep = 0; sweep < kMaxPoleSweeps && !settled; ++sweep) {
+    largest = 0;
+    for (int i = 0; i < n; ++i) {
+      const Complex correction = NewtonCorrection(edge, w[i]);
+      Complex repulsion = {0, 0};
+      for (int k = 0; k < n; ++k) {
+        if (k != i) repulsion = Plus(repulsion, ComplexDiv({1, 0}, Minus(w[i], w[k])));
+      }
+      // Aberth: w <- w - c/(1 - c·Σ 1/(w - w_k)).
+      const Complex step = ComplexDiv(correction, Minus({1, 0}, ComplexMul(correction, repulsion)));
+      if (!std::isfinite(step.re) || !std::isfinite(step.im)) return false;
+      w[i] = Minus(w[i], step);
+      largest = std::max(largest, Size(step) / Size(w[i]));
+    }
+    // Once the steps are at the rounding level, one more sweep has polished every root.
+    settled = largest <= 64 * kEpsilon;
+  }
+  if (!settled && !(largest <= 1e-12L)) return false;
+  for (int k = 0; k < n; ++k) poles[k] = {-std::fabs(w[k].im), w[k].re};
+  PairConjugates(poles, n);
+  return true;
+}
+
+void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
+                             ApproximationKind shape, long passes) {
+  LogMessage(workspace.log, "Normalizing LP filter...");
+  EdgeRoots edge;
+  if (!NormalizeEdgeRoots(roots, design.epsilon, design.alpha, edge)) {
+    LogMessage(workspace.log, "* Passband edge not found");
+    workspace.designError = true;
+    return;
+  }
+  const CharacteristicRoots& r = edge.roots;
+  const int mx = r.mx();
+  const int my = r.my();
+  // F(s) = s^nx0·Π(s² + p_i), P(s) = Π(s² + 1/r_j)·Π r_j/gain: |F(jw)/P(jw)| = |K(w)|.
+  std::array<long double, kMaxSideRoots> q{};
+  long double pMultiplier = 1 / edge.gain;
+  for (int j = 0; j < my; ++j) {
+    q[j] = 1 / r.r[j];
+    pMultiplier *= r.r[j];
+  }
+  design.Fs = EvenProduct(r.nx0, r.p.data(), mx, false);
+  design.Ps = EvenProduct(0, q.data(), my, false);
+  design.Ps.cte = pMultiplier;
+  PrintPolynomial(workspace.log, "F(s)", design.Fs);
+  PrintPolynomial(workspace.log, "P(s)", design.Ps);
+
+  LogMessage(workspace.log, "Solving FeldtKeller's equation...");
+  const int n = r.n;
+  std::array<Complex, kMaxDegree> poles{};
+  ClassicalPoles(shape, n, design.epsilon, design.alpha, poles.data());
+  if (!FindPrototypePoles(edge, poles.data(), poles.data())) {
+    LogMessage(workspace.log, "* Roots did not converge");
+    workspace.designError = true;
+    return;
+  }
+  // Listed in ascending real part of s², as the poles come from the roots in s² otherwise.
+  std::array<Complex, kMaxDegree> listed = poles;
+  std::stable_sort(listed.begin(), listed.begin() + n, [](Complex a, Complex b) {
+    return a.re * a.re - a.im * a.im < b.re * b.re - b.im * b.im;
+  });
+  PolyStack& stack = workspace.stack;
+  StoreRoots(stack.scratchRoots, listed.data(), n);
+  stack.R0.degree = n;
+  PrintRoots(workspace.log, "E(s)", stack.scratchRoots, stack.R0);
+  Reconstruct(stack, n, 1, workspace.log);
+  Scale(stack, design.Fs.degree == design.Ps.degree ? std::sqrt(1 + pMultiplier * pMultiplier) : 1);
+  design.Es = stack.R0;
+  PrintPolynomial(workspace.log, "E(s)", design.Es);
+  StoreRoots(design.EsRoots, poles.data(), n);
+
+  if (design.Ps.degree > 0) {
+    LogMessage(workspace.log, "Computing transmission zeros...");
+    ImaginaryAxisRoots(design.PsRoots, 0, q.data(), my);
+  }
+  LogMessage(workspace.log, "Computing attenuation zeros...");
+  ImaginaryAxisRoots(design.FsRoots, r.nx0, r.p.data(), mx);
+  LogMessage(workspace.log, "LP filter optimized in %ld iterations", passes);
+}
+
+}  // namespace velk

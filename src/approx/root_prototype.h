@@ -1,0 +1,39 @@
+#pragma once
+
+#include "approx/characteristic_roots.h"
+#include "core/complex.h"
+#include "core/design.h"
+#include "numeric/workspace.h"
+
+namespace velk {
+
+// The characteristic function of the prototype with its passband edge at w = 1, in product form:
+// K(w) = gain·w^nx0·Π(w² - p_i)/Π(1 - r_j·w²), K(1) = epsilon.
+struct EdgeRoots {
+  CharacteristicRoots roots;
+  long double gain = 0;
+};
+
+// Moves the passband edge, where K = epsilon (log|F/Gr| = -log alpha on the passband side), to
+// w = 1: the edge y0 = w0² lies between the last attenuation zero (or 0) and 1, where K rises
+// monotonically; it is found by a safeguarded Newton iteration in log y. Then p_i <- p_i/y0,
+// r_j <- r_j·y0. False when the iteration does not settle in 100 steps.
+bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, long double alpha,
+                        EdgeRoots& edge);
+
+// The n poles of the prototype, the left-half-plane solutions of E(s)E(-s) = F(s)F(-s) +
+// P(s)P(-s). In w = -js this is (D + jN)(D - jN) = 0 with K = N/D, and the roots of D - jN are
+// the conjugates of those of D + jN, so the poles are -|Im w| + j·Re w over the n roots w of the
+// degree-n complex function D(w) + j·N(w): found together by the Aberth-Ehrlich iteration on the
+// product form from the guesses (poles near the wanted ones), then made exact conjugate pairs.
+// False when the iteration does not settle.
+bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles);
+
+// BuildPrototype for a characteristic function held as roots: logs and fills Fs, Ps, Es and their
+// roots exactly as BuildPrototype does, the transmission and attenuation zeros taken from the
+// roots themselves. `shape` chooses the closed-form poles that start the pole iteration. Ends with
+// "LP filter optimized in <passes> iterations"; an edge or pole failure sets designError.
+void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
+                             ApproximationKind shape, long passes);
+
+}  // namespace velk
