@@ -35,27 +35,29 @@ void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
               static_cast<long double>(state.range(1)));
   InitialApproximation(workspace, fresh.n, fresh.nx0, fresh.X);
   InitialApproximation(workspace, fresh.n, fresh.ny0, fresh.Y);
-  Design design;
+  Design design = fresh;
   for (auto _ : state) {
-    state.PauseTiming();
-    design = fresh;
+    // The state a design run reads, reset inside the timing: it costs far less than pausing.
+    design.X = fresh.X;
+    design.Y = fresh.Y;
     InitExtremeFrequencies(design.n, design.nx0, design.wx);
     InitExtremeFrequencies(design.n, design.ny0, design.wy);
     workspace.random.Seed(1);
-    state.ResumeTiming();
     ApproximateLowPass(workspace, limits, design);
     benchmark::DoNotOptimize(design.EsRoots);
   }
   if (workspace.designError) state.SkipWithError("the design failed");
 }
 
-// Arguments: order, Amin in dB. Elliptic 10 at 40 dB uses all 51 passes (it is near the limit of
-// the exchange method); at 100 dB it settles in about 20.
+// Arguments: order, Amin in dB. Every classical design starts from its closed form and settles in
+// two passes; order 16 at 100 dB and order 20 at 120 dB are the most selective of the table.
 BENCHMARK_CAPTURE(BM_ApproximateLowPass, Elliptic, kElliptic)
     ->ArgNames({"order", "Amin"})
     ->Args({5, 40})
     ->Args({10, 40})
     ->Args({10, 100})
+    ->Args({16, 100})
+    ->Args({20, 120})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ApproximateLowPass, Chebyshev, kChebyshev)
     ->ArgNames({"order", "Amin"})

@@ -10,15 +10,19 @@ namespace {
 constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 constexpr int kMaxBracketSteps = 200;
 
-// dV/dy = z/(2y) + Σ 1/(y - own_i) + Σ other_j/(1 - other_j·y), and its derivative.
-void SideSlope(const Side& side, long double y, long double& slope, long double& curvature) {
+// dV/dy = z/(2y) + Σ 1/(y - own_i) + Σ other_j/(1 - other_j·y) without the terms of the
+// bracket's ends (own roots `skipLow` and `skipHigh`, -1 for the origin or none), and its
+// derivative: the part of the slope that stays smooth inside the bracket.
+void SmoothSlope(const Side& side, long double y, int skipLow, int skipHigh, long double& slope,
+                 long double& curvature) {
   slope = 0;
   curvature = 0;
-  if (side.z > 0) {
+  if (side.z > 0 && skipLow >= 0) {
     slope = side.z / (2 * y);
     curvature = -slope / y;
   }
   for (int i = 0; i < side.ownCount; ++i) {
+    if (i == skipLow || i == skipHigh) continue;
     const long double d = 1 / (y - side.own[i]);
     slope += d;
     curvature -= d * d;
@@ -30,20 +34,41 @@ void SideSlope(const Side& side, long double y, long double& slope, long double&
   }
 }
 
-// The root of dV/dy in (low, high), where it falls from +infinity to -infinity: Newton steps
-// from the middle, a bisection whenever a step leaves the shrinking bracket.
-long double ExtremeInBracket(const Side& side, long double low, long double high) {
-  long double y = (low + high) / 2;
+// The extreme between own roots `lowIndex` (-1: the origin, a pole of residue z/2) and
+// `lowIndex` + 1. The slope c_a/(y - a) + c_b/(y - b) + R(y) vanishes where
+// g(y) = c_a·(y - b) + c_b·(y - a) + R(y)·(y - a)(y - b) does; g is smooth, negative at a and
+// positive at b. Newton steps on g from `start`, a bisection whenever a step leaves the
+// shrinking bracket.
+long double ExtremeInBracket(const Side& side, int lowIndex, long double start) {
+  const long double a = lowIndex < 0 ? 0 : side.own[lowIndex];
+  const long double b = side.own[lowIndex + 1];
+  const long double ca = lowIndex < 0 ? side.z / 2.0L : 1;
+  long double low = a;
+  long double high = b;
+  long double y = start > a && start < b ? start : (a + b) / 2;
+  long double lastChange = b - a;
   for (int step = 0; step < kMaxBracketSteps; ++step) {
-    long double slope;
-    long double curvature;
-    SideSlope(side, y, slope, curvature);
-    if (slope == 0) return y;
-    (slope > 0 ? low : high) = y;
-    long double next = y - slope / curvature;
+    long double r;
+    long double dr;
+    SmoothSlope(side, y, lowIndex, lowIndex + 1, r, dr);
+    const long double ya = y - a;
+    const long double yb = y - b;
+    const long double g = ca * yb + ya + r * ya * yb;
+    const long double dg = ca + 1 + dr * ya * yb + r * (ya + yb);
+    if (g == 0) return y;
+    (g < 0 ? low : high) = y;
+    const long double newton = g / dg;
+    // A step at the rounding level of y: the root is found (and the step would not move y).
+    if (std::fabs(newton) <= 4 * kEpsilon * y) return y - newton;
+    long double next = y - newton;
     if (!(next > low && next < high)) next = (low + high) / 2;
-    if (std::fabs(next - y) <= 2 * kEpsilon * y || high - low <= 2 * kEpsilon * high) return next;
+    // Settled at the rounding level of y, or once the steps, already tiny, stop shrinking: they
+    // then only wander in the rounding noise of g.
+    const long double change = std::fabs(next - y);
     y = next;
+    if (change <= 4 * kEpsilon * y || (change <= 1e-12L * y && change >= lastChange)) return y;
+    lastChange = change;
+    if (high - low <= 2 * kEpsilon * high) return y;
   }
   return y;
 }
@@ -60,9 +85,9 @@ bool Ascending(const long double* roots, int count) {
 }  // namespace
 
 long double SideLogSlope(const Side& side, long double y) {
-  long double slope;
-  long double curvature;
-  SideSlope(side, y, slope, curvature);
+  long double slope = side.z > 0 ? side.z / (2 * y) : 0;
+  for (int i = 0; i < side.ownCount; ++i) slope += 1 / (y - side.own[i]);
+  for (int j = 0; j < side.otherCount; ++j) slope += side.other[j] / (1 - side.other[j] * y);
   return slope;
 }
 
@@ -75,23 +100,31 @@ Side StopbandSide(const CharacteristicRoots& roots) {
 }
 
 long double SideLogRatio(const Side& side, long double y) {
-  long double product = 1;
-  for (int i = 0; i < side.ownCount; ++i) product *= (y - side.own[i]) / (1 - side.own[i]);
-  for (int j = 0; j < side.otherCount; ++j) {
-    product *= (1 - side.other[j]) / (1 - side.other[j] * y);
+  long double numerator = 1;
+  long double denominator = 1;
+  for (int i = 0; i < side.ownCount; ++i) {
+    numerator *= y - side.own[i];
+    denominator *= 1 - side.own[i];
   }
-  const long double logProduct = std::log(std::fabs(product));
-  return side.z > 0 ? logProduct + side.z * std::log(y) / 2 : logProduct;
+  for (int j = 0; j < side.otherCount; ++j) {
+    numerator *= 1 - side.other[j];
+    denominator *= 1 - side.other[j] * y;
+  }
+  if (side.z > 0) {
+    const long double w = std::sqrt(y);
+    for (int k = 0; k < side.z; ++k) numerator *= w;
+  }
+  return std::log(std::fabs(numerator / denominator));
 }
 
-int FindSideExtremes(const Side& side, long double* extremes, bool& ok) {
+int FindSideExtremes(const Side& side, long double* extremes, bool& ok, bool warm) {
   ok = Ascending(side.own, side.ownCount) && Ascending(side.other, side.otherCount);
   if (!ok) return 0;
   int found = 0;
   if (side.ownCount > 0 && side.z == 0) extremes[found++] = 0;
   for (int i = side.z == 0 ? 1 : 0; i < side.ownCount; ++i) {
-    const long double low = i == 0 ? 0 : side.own[i - 1];
-    extremes[found++] = ExtremeInBracket(side, low, side.own[i]);
+    const long double start = warm ? extremes[found] : -1;
+    extremes[found++] = ExtremeInBracket(side, i - 1, start);
   }
   return found;
 }

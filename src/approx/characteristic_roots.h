@@ -52,7 +52,8 @@ long double SideLogSlope(const Side& side, long double y);
 // 0 and the first root when z >= 1), y = 0 itself first when z = 0. dV/dy runs from +infinity to
 // -infinity across a bracket, and a safeguarded Newton iteration keeps to the bracket. Returns
 // the number found (ownCount); false in `ok` when the roots are not strictly ascending in (0, 1).
-int FindSideExtremes(const Side& side, long double* extremes, bool& ok);
+// `warm` starts each search from the value `extremes` holds (the previous pass's extreme).
+int FindSideExtremes(const Side& side, long double* extremes, bool& ok, bool warm = false);
 
 // True when both sides hold strictly ascending roots inside (0, 1).
 bool RootsInOrder(const CharacteristicRoots& roots);

@@ -1,5 +1,6 @@
 #include "approx/classical_roots.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -21,11 +22,25 @@ bool TargetsAreClassical(int n, int z, const ExtremeArray& values) {
   return true;
 }
 
+// (cos θk, sin θk) for θk = (2k - 1)π/2n, k = 1..n, by rotating through π/n: the roundings
+// of the products stay near k ulps, which the exchange and the pole polish take away.
+void ChebyshevAngles(int n, Complex* angles) {
+  const long double first = kHalfTurn / (2 * n);
+  const Complex step = {std::cos(2 * first), std::sin(2 * first)};
+  Complex angle = {std::cos(first), std::sin(first)};
+  for (int k = 0; k < n; ++k) {
+    angles[k] = angle;
+    angle = {angle.re * step.re - angle.im * step.im, angle.re * step.im + angle.im * step.re};
+  }
+}
+
 // cos²((2i - 1)π/2n)/w0² for i = m..1, m = n/2 of them: ascending.
 void ChebyshevSquares(int n, long double w0, SideRoots& roots) {
+  std::array<Complex, kMaxDegree> angles{};
+  ChebyshevAngles(n, angles.data());
   const int m = n / 2;
   for (int i = m; i >= 1; --i) {
-    const long double c = std::cos((2 * i - 1) * kHalfTurn / (2 * n)) / w0;
+    const long double c = angles[i - 1].re / w0;
     roots[m - i] = c * c;
   }
 }
@@ -38,10 +53,11 @@ int StartingChebyshevOrder(int n, int z) {
 // The poles of 1/(1 + c²·C_n(w)²): -sinh a·sin θk + j·cosh a·cos θk, a = asinh(1/c)/n.
 void ChebyshevPoles(int n, long double c, Complex* poles) {
   const long double a = std::asinh(1 / c) / n;
-  for (int k = 1; k <= n; ++k) {
-    const long double theta = (2 * k - 1) * kHalfTurn / (2 * n);
-    poles[k - 1] = {-std::sinh(a) * std::sin(theta), std::cosh(a) * std::cos(theta)};
-  }
+  const long double sinhA = std::sinh(a);
+  const long double coshA = std::cosh(a);
+  std::array<Complex, kMaxDegree> angles{};
+  ChebyshevAngles(n, angles.data());
+  for (int k = 0; k < n; ++k) poles[k] = {-sinhA * angles[k].im, coshA * angles[k].re};
 }
 
 void EllipticPoles(int n, long double epsilon, long double alpha, Complex* poles) {
@@ -52,7 +68,7 @@ void EllipticPoles(int n, long double epsilon, long double alpha, Complex* poles
   const long double v0 = EllipticIntegralF(std::atan(1 / epsilon), k1c) / (n * completeK1);
   int count = 0;
   for (int i = 1; 2 * i - 1 <= n; ++i) {
-    const Complex w = JacobiCd({static_cast<long double>(2 * i - 1) / n, -v0}, modulus.nome);
+    const Complex w = JacobiCd({static_cast<long double>(2 * i - 1) / n, -v0}, modulus);
     const Complex pole = {-std::fabs(w.im), w.re};
     poles[count++] = pole;
     if (2 * i - 1 < n) poles[count++] = {pole.re, -pole.im};
@@ -87,8 +103,7 @@ CharacteristicRoots ClassicalRoots(ApproximationKind shape, int n, long double a
     const EllipticModulus modulus = SelectivityModulus(n, 1 / (alpha * alpha));
     const int m = n / 2;
     for (int i = m; i >= 1; --i) {
-      const long double cd =
-          JacobiCd({static_cast<long double>(2 * i - 1) / n, 0}, modulus.nome).re;
+      const long double cd = JacobiCd({static_cast<long double>(2 * i - 1) / n, 0}, modulus).re;
       roots.p[m - i] = modulus.k * cd * cd;
     }
     roots.r = roots.p;
@@ -110,11 +125,11 @@ void ClassicalPoles(ApproximationKind shape, int n, long double epsilon, long do
                     Complex* poles) {
   switch (shape) {
     case kButterworth: {
+      // Radius epsilon^(-1/n) at the angles π/2 + θk.
       const long double radius = std::pow(epsilon, -1.0L / n);
-      for (int k = 1; k <= n; ++k) {
-        const long double angle = kHalfTurn / 2 + (2 * k - 1) * kHalfTurn / (2 * n);
-        poles[k - 1] = {radius * std::cos(angle), radius * std::sin(angle)};
-      }
+      std::array<Complex, kMaxDegree> angles{};
+      ChebyshevAngles(n, angles.data());
+      for (int k = 0; k < n; ++k) poles[k] = {-radius * angles[k].im, radius * angles[k].re};
       return;
     }
     case kInverseChebyshev: {

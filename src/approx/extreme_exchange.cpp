@@ -36,15 +36,6 @@ bool SolveDense(Matrix& m, int size) {
   return true;
 }
 
-bool FrequenciesUnmoved(const ExtremeArray& now, const ExtremeArray& before, int count,
-                        long double tolerance) {
-  for (int i = 1; i <= count; ++i) {
-    const long double scale = std::max(1.0L, std::fabs(before[i]));
-    if (!(std::fabs(now[i] - before[i]) <= tolerance * scale)) return false;
-  }
-  return true;
-}
-
 // One row of the Newton system for an extreme at y of the side whose own roots come first among
 // the unknowns at `ownOffset`: d(V(y) - V(1))/d own_i = (y - 1)/((y - own_i)(1 - own_i)) and
 // d/d other_j = (y - 1)/((1 - other_j·y)(1 - other_j)).
@@ -79,44 +70,42 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
   const int my = roots.my();
   const int size = mx + my;
   ExchangeOutcome outcome;
-  ExtremeArray previousWx = wx;
-  ExtremeArray previousWy = wy;
   std::array<long double, kMaxSideRoots> y{};
   std::array<long double, kMaxSideRoots> t{};
+  std::array<long double, kMaxUnknowns> target{};  // log(|value|/alpha) of every extreme
+  for (int e = 0; e < mx; ++e) target[e] = std::log(std::fabs(fx[e + 1]) / alpha);
+  for (int e = 0; e < my; ++e) target[mx + e] = std::log(std::fabs(fy[e + 1]) / alpha);
   while (true) {
     ++outcome.passes;
     const Side passband = PassbandSide(roots);
     const Side stopband = StopbandSide(roots);
     bool passbandOk = false;
     bool stopbandOk = false;
-    FindSideExtremes(passband, y.data(), passbandOk);
-    FindSideExtremes(stopband, t.data(), stopbandOk);
+    const bool warm = outcome.passes > 1;
+    FindSideExtremes(passband, y.data(), passbandOk, warm);
+    FindSideExtremes(stopband, t.data(), stopbandOk, warm);
     if (!passbandOk || !stopbandOk) {
       outcome.failed = true;
       return outcome;
     }
     for (int e = 0; e < mx; ++e) wx[e + 1] = std::sqrt(y[e]);
     for (int e = 0; e < my; ++e) wy[e + 1] = std::sqrt(t[e]);
-    const bool unmoved = FrequenciesUnmoved(wx, previousWx, mx, limits.ttolo) &&
-                         FrequenciesUnmoved(wy, previousWy, my, limits.ttolo);
-    previousWx = wx;
-    previousWy = wy;
     if (size == 0) {
       outcome.settled = true;
       return outcome;
     }
 
     // Unknowns: p_0..p_(mx-1), then r_0..r_(my-1); rows: passband extremes, then stopband ones.
-    Matrix m{};
+    Matrix m;  // every entry of rows and columns 0..size is written below
     outcome.residual = 0;
     for (int e = 0; e < mx; ++e) {
       FillRow(passband, y[e], 0, mx, m[e]);
-      m[e][size] = std::log(std::fabs(fx[e + 1]) / alpha) - SideLogRatio(passband, y[e]);
+      m[e][size] = target[e] - SideLogRatio(passband, y[e]);
       outcome.residual = std::max(outcome.residual, std::fabs(m[e][size]));
     }
     for (int e = 0; e < my; ++e) {
       FillRow(stopband, t[e], mx, 0, m[mx + e]);
-      m[mx + e][size] = std::log(std::fabs(fy[e + 1]) / alpha) - SideLogRatio(stopband, t[e]);
+      m[mx + e][size] = target[mx + e] - SideLogRatio(stopband, t[e]);
       outcome.residual = std::max(outcome.residual, std::fabs(m[mx + e][size]));
     }
     if (!SolveDense(m, size)) {
@@ -138,7 +127,7 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
       outcome.failed = true;
       return outcome;
     }
-    if (unmoved && rootsUnmoved) {
+    if (rootsUnmoved) {
       outcome.settled = true;
       return outcome;
     }

@@ -9,7 +9,7 @@ namespace velk {
 // How an exchange in product form ended.
 struct ExchangeOutcome {
   long passes = 0;           // passes made, each finding the extremes and taking one step
-  bool settled = false;      // extremes and roots stopped moving within ttolo
+  bool settled = false;      // the roots stopped moving within ttolo
   bool failed = false;       // the roots left their order or the step could not be solved
   long double residual = 0;  // largest |log|K| - log target| over the extremes, last pass
 };
@@ -20,7 +20,9 @@ struct ExchangeOutcome {
 // extreme (fx on the passband side, fy on the stopband side). The extremes are stationary, so
 // their own motion drops out of the derivatives, and the step converges quadratically. A step
 // is shortened so that no root moves more than half-way to a neighbour (0 and 1 included).
-// Stops when the extremes and the roots moved by at most ttolo, or after timax + 1 passes.
+// Stops when the step moved no root by more than ttolo of its value (the extremes, functions of
+// the roots, then stand still too; a closed-form start settles in its first pass), or after
+// timax + 1 passes.
 ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
                                  const ExtremeArray& fy, long double alpha,
                                  CharacteristicRoots& roots, ExtremeArray& wx, ExtremeArray& wy);

@@ -10,9 +10,8 @@ namespace {
 
 constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 
-// cos(v) for complex v = a + jb: cos a·cosh b - j·sin a·sinh b.
-Complex Cosine(Complex v) {
-  return {std::cos(v.re) * std::cosh(v.im), -std::sin(v.re) * std::sinh(v.im)};
+Complex Times(Complex p, Complex q) {
+  return {p.re * q.re - p.im * q.im, p.re * q.im + p.im * q.re};
 }
 
 Complex Times(Complex v, long double k) {
@@ -20,22 +19,41 @@ Complex Times(Complex v, long double k) {
 }
 
 // θ2(v) = 2·Σ q^((m+1/2)²)·cos((2m+1)v) and θ3(v) = 1 + 2·Σ q^(m²)·cos(2mv), m >= 0 and m >= 1,
-// summed until the terms no longer change the sums.
-void ThetaTwoAndThree(Complex v, long double q, Complex& theta2, Complex& theta3) {
-  theta2 = {0, 0};
+// summed until the terms no longer change the sums. The powers of q follow from their ratios
+// q^(2m+2) and q^(2m+1); cos(kv) from cos((k+1)v) = 2·cos v·cos(kv) - cos((k-1)v), which is
+// stable for the growing solution of a complex v and loses only k roundings for a real one.
+void ThetaTwoAndThree(Complex v, long double q, long double quarterPower, Complex& theta2,
+                      Complex& theta3) {
+  const Complex cosV = {std::cos(v.re) * std::cosh(v.im), -std::sin(v.re) * std::sinh(v.im)};
+  const Complex twoCosV = Times(cosV, 2);
+  Complex before = {1, 0};                // cos(0v)
+  Complex now = cosV;                     // cos(1v)
+  long double power2 = 2 * quarterPower;  // 2·q^((m+1/2)²) for m = 0
+  long double power3 = 2 * q;             // 2·q^(m²) for m = 1
+  long double q2m = q * q;                // q^(2m) for m = 1
+  theta2 = Times(now, power2);
   theta3 = {1, 0};
-  const long double logQ = std::log(q);
-  for (int m = 0; m < 1000; ++m) {
-    const long double half = m + 0.5L;
-    const Complex c2 = Times(Cosine(Times(v, 2 * m + 1)), 2 * std::exp(logQ * half * half));
+  for (int m = 1; m < 1000; ++m) {
+    // cos(2mv), then cos((2m+1)v).
+    Complex product = Times(twoCosV, now);
+    Complex next = {product.re - before.re, product.im - before.im};
+    before = now;
+    now = next;
+    const Complex c3 = Times(now, power3);
+    theta3 = {theta3.re + c3.re, theta3.im + c3.im};
+    product = Times(twoCosV, now);
+    next = {product.re - before.re, product.im - before.im};
+    before = now;
+    now = next;
+    power2 *= q2m;
+    const Complex c2 = Times(now, power2);
     theta2 = {theta2.re + c2.re, theta2.im + c2.im};
-    Complex c3{0, 0};
-    if (m >= 1) {
-      c3 = Times(Cosine(Times(v, 2 * m)), 2 * std::exp(logQ * m * m));
-      theta3 = {theta3.re + c3.re, theta3.im + c3.im};
-    }
-    const long double size = std::hypot(theta2.re, theta2.im) + std::hypot(theta3.re, theta3.im);
-    if (m >= 1 && std::hypot(c2.re, c2.im) + std::hypot(c3.re, c3.im) <= kEpsilon * size / 8) {
+    power3 *= q2m * q;
+    q2m *= q * q;
+    const long double size =
+        std::fabs(theta2.re) + std::fabs(theta2.im) + std::fabs(theta3.re) + std::fabs(theta3.im);
+    if (std::fabs(c2.re) + std::fabs(c2.im) + std::fabs(c3.re) + std::fabs(c3.im) <=
+        kEpsilon * size / 8) {
       break;
     }
   }
@@ -44,11 +62,13 @@ void ThetaTwoAndThree(Complex v, long double q, Complex& theta2, Complex& theta3
 // θ4(0) = 1 + 2·Σ (-1)^m q^(m²), m >= 1.
 long double ThetaFourAtZero(long double q) {
   long double sum = 1;
-  const long double logQ = std::log(q);
+  long double power = 2 * q;      // 2·q^(m²) for m = 1
+  long double ratio = q * q * q;  // q^(2m+1) for m = 1
   for (int m = 1; m < 1000; ++m) {
-    const long double term = 2 * std::exp(logQ * m * m);
-    sum += m % 2 == 0 ? term : -term;
-    if (term <= kEpsilon * sum / 8) break;
+    sum += m % 2 == 0 ? power : -power;
+    if (power <= kEpsilon * sum / 8) break;
+    power *= ratio;
+    ratio *= q * q;
   }
   return sum;
 }
@@ -65,12 +85,13 @@ long double ArithmeticGeometricMean(long double a, long double b) {
 }
 
 EllipticModulus ModulusOfNome(long double nome) {
+  const long double quarterPower = std::sqrt(std::sqrt(nome));
   Complex theta2;
   Complex theta3;
-  ThetaTwoAndThree({0, 0}, nome, theta2, theta3);
+  ThetaTwoAndThree({0, 0}, nome, quarterPower, theta2, theta3);
   const long double root = theta2.re / theta3.re;
   const long double rootComplement = ThetaFourAtZero(nome) / theta3.re;
-  return {nome, root * root, rootComplement * rootComplement};
+  return {nome, root * root, rootComplement * rootComplement, theta2.re, theta3.re, quarterPower};
 }
 
 EllipticModulus SelectivityModulus(int n, long double k1) {
@@ -81,19 +102,16 @@ EllipticModulus SelectivityModulus(int n, long double k1) {
   return ModulusOfNome(std::exp(logQ1 / n));
 }
 
-Complex JacobiCd(Complex x, long double nome) {
+Complex JacobiCd(Complex x, const EllipticModulus& modulus) {
   const long double halfPi = std::acos(-1.0L) / 2;
-  Complex theta2Zero;
-  Complex theta3Zero;
-  ThetaTwoAndThree({0, 0}, nome, theta2Zero, theta3Zero);
   Complex theta2;
   Complex theta3;
-  ThetaTwoAndThree(Times(x, halfPi), nome, theta2, theta3);
+  ThetaTwoAndThree(Times(x, halfPi), modulus.nome, modulus.quarterPower, theta2, theta3);
   // (θ2(v)/θ3(v))·(θ3(0)/θ2(0)).
   const long double size = theta3.re * theta3.re + theta3.im * theta3.im;
   const Complex quotient = {(theta2.re * theta3.re + theta2.im * theta3.im) / size,
                             (theta2.im * theta3.re - theta2.re * theta3.im) / size};
-  return Times(quotient, theta3Zero.re / theta2Zero.re);
+  return Times(quotient, modulus.theta3 / modulus.theta2);
 }
 
 long double EllipticIntegralF(long double phi, long double k) {

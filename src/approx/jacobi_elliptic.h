@@ -13,11 +13,15 @@ namespace velk {
 // AGM(a, b), the arithmetic-geometric mean: K(k) = π / (2·AGM(1, k')).
 long double ArithmeticGeometricMean(long double a, long double b);
 
-// The modulus k and its complement k' of the nome q: k = (θ2/θ3)², k' = (θ4/θ3)² at argument 0.
+// The modulus k and its complement k' of the nome q: k = (θ2/θ3)², k' = (θ4/θ3)² at argument 0,
+// with θ2(0) and θ3(0) kept for the functions of that modulus.
 struct EllipticModulus {
   long double nome = 0;
   long double k = 0;
   long double kc = 1;
+  long double theta2 = 0;
+  long double theta3 = 1;
+  long double quarterPower = 0;  // q^(1/4), the first factor of θ2
 };
 EllipticModulus ModulusOfNome(long double nome);
 
@@ -28,7 +32,7 @@ EllipticModulus SelectivityModulus(int n, long double k1);
 
 // cd(x·K, k) for a complex x, from theta quotients: with v = x·π/2,
 // cd = (θ3(0)/θ2(0))·θ2(v)/θ3(v) (Whittaker and Watson, 22.11 and 21.61).
-Complex JacobiCd(Complex x, long double nome);
+Complex JacobiCd(Complex x, const EllipticModulus& modulus);
 
 // F(φ, k), the incomplete elliptic integral of the first kind, by Carlson's duplication for
 // R_F: F = sin φ · R_F(cos² φ, 1 - k² sin² φ, 1) (Carlson 1995), for 0 <= φ <= π/2.

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "approx/classical_roots.h"
-#include "core/polynomial_listing.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/reconstruct.h"
+#include "core/polynomial_listing.h"
 
 namespace velk {
 
@@ -25,31 +25,43 @@ Complex Minus(Complex p, Complex q) {
   return {p.re - q.re, p.im - q.im};
 }
 
+// |re| + |im|: within a factor √2 of the modulus, enough for every test of size here.
 long double Size(Complex z) {
-  return std::hypot(z.re, z.im);
+  return std::fabs(z.re) + std::fabs(z.im);
+}
+
+Complex Reciprocal(Complex z) {
+  const long double size = z.re * z.re + z.im * z.im;
+  return {z.re / size, -z.im / size};
 }
 
 // f(w) = D(w) + j·N(w) and the Newton correction f/f', from the product forms of N and D and
-// their logarithmic derivatives N'/N = nx0/w + Σ 2w/(w² - p_i), D'/D = Σ -2·r_j·w/(1 - r_j·w²).
+// their logarithmic derivatives N'/N = nx0/w + 2w·Σ 1/(w² - p_i), D'/D = -2w·Σ r_j/(1 - r_j·w²).
 Complex NewtonCorrection(const EdgeRoots& edge, Complex w, Complex* value = nullptr) {
   const CharacteristicRoots& roots = edge.roots;
   const Complex w2 = ComplexMul(w, w);
   Complex n = {edge.gain, 0};
-  Complex dn = {0, 0};
   for (int k = 0; k < roots.nx0; ++k) n = ComplexMul(n, w);
-  if (roots.nx0 > 0) dn = ComplexDiv({static_cast<long double>(roots.nx0), 0}, w);
+  Complex nSum = {0, 0};
   for (int i = 0; i < roots.mx(); ++i) {
     const Complex factor = {w2.re - roots.p[i], w2.im};
     n = ComplexMul(n, factor);
-    dn = Plus(dn, ComplexDiv({2 * w.re, 2 * w.im}, factor));
+    nSum = Plus(nSum, Reciprocal(factor));
+  }
+  Complex dn = ComplexMul({2 * w.re, 2 * w.im}, nSum);
+  if (roots.nx0 > 0) {
+    const Complex inverse = Reciprocal(w);
+    dn = Plus(dn, {roots.nx0 * inverse.re, roots.nx0 * inverse.im});
   }
   Complex d = {1, 0};
-  Complex dd = {0, 0};
+  Complex dSum = {0, 0};
   for (int j = 0; j < roots.my(); ++j) {
     const Complex factor = {1 - roots.r[j] * w2.re, -roots.r[j] * w2.im};
     d = ComplexMul(d, factor);
-    dd = Minus(dd, ComplexDiv({2 * roots.r[j] * w.re, 2 * roots.r[j] * w.im}, factor));
+    const Complex inverse = Reciprocal(factor);
+    dSum = Plus(dSum, {roots.r[j] * inverse.re, roots.r[j] * inverse.im});
   }
+  const Complex dd = ComplexMul({-2 * w.re, -2 * w.im}, dSum);
   const Complex jn = {-n.im, n.re};
   const Complex f = Plus(d, jn);
   const Complex slope = Plus(ComplexMul(d, dd), ComplexMul(jn, dn));
@@ -122,12 +134,18 @@ bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, l
       break;
     }
     (value > 0 ? high : low) = u;
-    long double next = u - value / (y * SideLogSlope(passband, y));
+    const long double newton = value / (y * SideLogSlope(passband, y));
+    // Settled when the step is at the rounding level of u (it would no longer move u), or when
+    // it stopped shrinking once tiny.
+    if (std::fabs(newton) <= 8 * kEpsilon * std::fabs(u) ||
+        (std::fabs(newton) >= lastStep && std::fabs(newton) <= 1e-15L)) {
+      u -= newton;
+      found = true;
+      break;
+    }
+    long double next = u - newton;
     if (!(next > low && next < high)) next = std::isfinite(low) ? (low + high) / 2 : u - 1;
-    const long double change = std::fabs(next - u);
-    // Settled when the step is at the rounding level of u, or stopped shrinking once tiny.
-    found = change <= 8 * kEpsilon * std::fabs(u) || (change >= lastStep && change <= 1e-15L);
-    lastStep = change;
+    lastStep = std::fabs(next - u);
     u = next;
   }
   if (!found && !(lastStep <= 1e-12L)) return false;
@@ -146,7 +164,51 @@ bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, l
   return true;
 }
 
-bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles) {
+namespace {
+
+// Newton steps on D + jN from w, whose first correction is given, until they reach the rounding
+// level or stop shrinking (at most 8). False when the last step was still above 1e-14 of the
+// root.
+bool PolishRoot(const EdgeRoots& edge, Complex& w, Complex correction) {
+  long double last = std::numeric_limits<long double>::infinity();
+  for (int step = 0; step < 8; ++step) {
+    const long double size = Size(correction);
+    w = Minus(w, correction);
+    if (size <= 4 * kEpsilon * Size(w) || (size >= last && size <= 1e-14L * Size(w))) return true;
+    last = size;
+    correction = NewtonCorrection(edge, w);
+  }
+  return last <= 1e-14L * Size(w);
+}
+
+// Closed-form guesses are already close to the rounding level: each pole of the upper half plane
+// (and the real one of an odd order) is polished alone by Newton steps and mirrored into its
+// conjugate. The root of D + jN lies at w = a ± j|b| for the guess -|b| + ja: the sign whose
+// first Newton step is small. False when a guess does not settle where it started.
+bool PolishGuessedPoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles) {
+  const int n = edge.roots.n;
+  std::array<Complex, kMaxDegree> sorted{};
+  std::copy(guesses, guesses + n, sorted.begin());
+  std::sort(sorted.begin(), sorted.begin() + n, [](Complex a, Complex b) { return a.im > b.im; });
+  for (int k = 0; k < (n + 1) / 2; ++k) {
+    const Complex guess = sorted[k];
+    Complex w = {guess.im, -guess.re};
+    Complex correction = NewtonCorrection(edge, w);
+    if (Size(correction) > 1e-6L * Size(w)) {
+      w = {guess.im, guess.re};
+      correction = NewtonCorrection(edge, w);
+    }
+    const Complex start = w;
+    if (!PolishRoot(edge, w, correction) || Size(Minus(w, start)) > 1e-9L * Size(w)) return false;
+    const bool real = n % 2 == 1 && k == n / 2;
+    poles[k] = {-std::fabs(w.im), real ? 0 : w.re};
+    poles[n - 1 - k] = {poles[k].re, -poles[k].im};
+  }
+  return true;
+}
+
+// All n roots of D + jN together by the Aberth-Ehrlich iteration from the guesses.
+bool AberthPoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles) {
   const int n = edge.roots.n;
   std::array<Complex, kMaxDegree> w{};
   for (int k = 0; k < n; ++k) w[k] = StartingPoint(edge, guesses[k]);
@@ -158,7 +220,7 @@ bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, Complex* 
       const Complex correction = NewtonCorrection(edge, w[i]);
       Complex repulsion = {0, 0};
       for (int k = 0; k < n; ++k) {
-        if (k != i) repulsion = Plus(repulsion, ComplexDiv({1, 0}, Minus(w[i], w[k])));
+        if (k != i) repulsion = Plus(repulsion, Reciprocal(Minus(w[i], w[k])));
       }
       // Aberth: w <- w - c/(1 - c·Σ 1/(w - w_k)).
       const Complex step = ComplexDiv(correction, Minus({1, 0}, ComplexMul(correction, repulsion)));
@@ -173,6 +235,14 @@ bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, Complex* 
   for (int k = 0; k < n; ++k) poles[k] = {-std::fabs(w[k].im), w[k].re};
   PairConjugates(poles, n);
   return true;
+}
+
+}  // namespace
+
+bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, bool closeGuesses,
+                        Complex* poles) {
+  if (closeGuesses && PolishGuessedPoles(edge, guesses, poles)) return true;
+  return AberthPoles(edge, guesses, poles);
 }
 
 void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
@@ -204,7 +274,7 @@ void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
   const int n = r.n;
   std::array<Complex, kMaxDegree> poles{};
   ClassicalPoles(shape, n, design.epsilon, design.alpha, poles.data());
-  if (!FindPrototypePoles(edge, poles.data(), poles.data())) {
+  if (!FindPrototypePoles(edge, poles.data(), ClassicalShape(design) == shape, poles.data())) {
     LogMessage(workspace.log, "* Roots did not converge");
     workspace.designError = true;
     return;

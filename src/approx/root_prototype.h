@@ -26,8 +26,11 @@ bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, l
 // the conjugates of those of D + jN, so the poles are -|Im w| + j·Re w over the n roots w of the
 // degree-n complex function D(w) + j·N(w): found together by the Aberth-Ehrlich iteration on the
 // product form from the guesses (poles near the wanted ones), then made exact conjugate pairs.
+// `closeGuesses` (closed-form poles of the same function) lets each pole of the upper half plane
+// be polished alone by Newton steps and mirrored, the Aberth iteration remaining the fallback.
 // False when the iteration does not settle.
-bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles);
+bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, bool closeGuesses,
+                        Complex* poles);
 
 // BuildPrototype for a characteristic function held as roots: logs and fills Fs, Ps, Es and their
 // roots exactly as BuildPrototype does, the transmission and attenuation zeros taken from the

@@ -6,6 +6,7 @@
 namespace velk {
 
 void LogMessage(MessageLog& log, const char* format, ...) {
+  if (!log.sink) return;  // a line nobody receives is not worth formatting
   // Most lines fit the stack buffer and are formatted once; a longer one is formatted again
   // into a buffer of its size.
   char buffer[512];
@@ -24,7 +25,7 @@ void LogMessage(MessageLog& log, const char* format, ...) {
     line.assign(buffer, static_cast<std::size_t>(length));
   }
   va_end(again);
-  if (log.sink) log.sink(line);
+  log.sink(line);
 }
 
 }  // namespace velk

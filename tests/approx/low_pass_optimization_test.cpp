@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "approx/characteristic_function.h"
-#include "approx/classical_design_fixture.h"
 #include "support/attenuation.h"
+#include "approx/classical_design_fixture.h"
 
 namespace velk {
 namespace {
@@ -81,28 +81,32 @@ TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYS
 
 TEST(ApproximateLowPassTest, EllipticOrderTwoHasItsExtremesAtZeroAndInfinityAndMeetsItsLimits) {
   // Both extremes sit at the band ends (w = 0 and v = 1/w = 0); the closed form is confirmed by
-  // the second pass (the first compares with the frequencies reset to 1).
+  // its first pass, whose Newton step moves no root.
   EngineRun run(kElliptic, 2);
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
   EXPECT_EQ(run.design.wx[1], 0);
   EXPECT_EQ(run.design.wy[1], 0);
-  EXPECT_EQ(Iterations(run), 2);
+  EXPECT_EQ(Iterations(run), 1);
   EXPECT_NEAR(test::AttenuationDb(run.design, 0), 1, 1e-12L);
   EXPECT_NEAR(test::AttenuationAtInfinityDb(run.design), 40, 1e-12L);
 }
 
-TEST(ApproximateLowPassTest, RepeatedRunStartsFromThePreviousOptimumAndSettlesInTwoPasses) {
+TEST(ApproximateLowPassTest, RepeatedRunSettlesInOnePassOnTheSamePoles) {
   EngineRun run(kElliptic, 5);
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
+  const RootSet first = run.design.EsRoots;
   run.design.approximated = true;
   run.lines.clear();
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
   EXPECT_FALSE(run.Logged("Initial approximation: w^(0)*C(5)(w)"));
-  // The first pass compares with the frequencies reset to 1, so it is never stable.
-  EXPECT_EQ(Iterations(run), 2);
+  EXPECT_EQ(Iterations(run), 1);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(run.design.EsRoots.re[k], first.re[k]) << k;
+    EXPECT_EQ(run.design.EsRoots.im[k], first.im[k]) << k;
+  }
 }
 
 TEST(ApproximateLowPassTest, PassesBeforeInversionDoNotChangeTheSimultaneousExchange) {
@@ -123,9 +127,11 @@ TEST(ApproximateLowPassTest, PassesBeforeInversionDoNotChangeTheSimultaneousExch
 }
 
 TEST(ApproximateLowPassTest, UnsettledAfterTimaxPassesWarnsAndStillBuildsThePrototype) {
-  // A pass limit of 1 leaves no pass to confirm the closed form: two passes are one too many.
+  // A first ripple of 0.99 instead of 1 needs a few Newton passes from the elliptic start; two are
+  // allowed, the third one is one too many and ends the exchange near but not at its targets.
   EngineRun run(kElliptic, 5);
-  run.limits.timax = 1;
+  run.design.fx[1] *= 0.99L;
+  run.limits.timax = 2;
   run.Approximate();
   EXPECT_FALSE(run.workspace.designError);
   EXPECT_TRUE(run.Logged("* Precision not attained"));
