@@ -96,17 +96,13 @@ void MirrorProduct(PolyStack& stack, Polynomial p) {
 
 void SortRoots(RootSet& set, int count, int mode) {
   if (mode != kSortByRealAscending && mode != kSortByImaginaryDescending) return;
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int i = 1; i < count; ++i) {
-      const bool outOfOrder =
-          mode == kSortByRealAscending ? set.re[i] > set.re[i + 1] : set.im[i] < set.im[i + 1];
-      if (outOfOrder) {
-        ExchangeRoots(set, i, i + 1);
-        exchanged = true;
-      }
-    }
+  const auto outOfOrder = [&](int i) {
+    return mode == kSortByRealAscending ? set.re[i] > set.re[i + 1] : set.im[i] < set.im[i + 1];
+  };
+  // Insertion by exchanges of neighbours: the stable order of the exchange sort, without its
+  // repeated passes over the whole set.
+  for (int k = 2; k <= count; ++k) {
+    for (int i = k - 1; i >= 1 && outOfOrder(i); --i) ExchangeRoots(set, i, i + 1);
   }
 }
 

@@ -33,13 +33,14 @@ void Reconstruct(PolyStack& stack, int n, long double c, MessageLog& log) {
     im.a[0] = -rootRe * oldIm - rootIm * oldRe;
   }
 
-  long double largestMagnitude = 0;
+  // Compared in squares (1e-24 for 1e-12), which spares a square root per coefficient.
+  long double largestSquare = 0;
   for (int k = 0; k <= n; ++k) {
-    largestMagnitude = std::fmax(largestMagnitude, std::hypot(re.a[k], im.a[k]));
+    largestSquare = std::fmax(largestSquare, re.a[k] * re.a[k] + im.a[k] * im.a[k]);
   }
   // Written so that a NaN coefficient also counts as imprecise.
   bool precise = true;
-  for (int k = 0; k <= n; ++k) precise = precise && std::fabs(im.a[k]) <= 1e-12L * largestMagnitude;
+  for (int k = 0; k <= n; ++k) precise = precise && im.a[k] * im.a[k] <= 1e-24L * largestSquare;
   if (!precise) LogMessage(log, "* Imprecise polynomial reconstruction");
 }
 
