@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "approx/characteristic_function.h"
 #include "approx/classical_design_fixture.h"
 #include "approx/elliptic_reference_fixture.h"
 #include "support/attenuation.h"
@@ -92,6 +93,77 @@ std::vector<ReachCase> ReachCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders2To20, ReachTest, ::testing::ValuesIn(ReachCases()), CaseName);
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+// Irregular prescriptions of the same orders: rising passband ripples and falling stopband
+// minima, with the classical counts of roots at the origin or two more on one side. The
+// attenuation measured from the roots must reach each prescribed value.
+struct IrregularReachCase {
+  int order;
+  int extraX;  // roots at w = 0 beyond n mod 2 on the passband side
+  int extraY;  // and on the stopband side
+  long double Amin;
+};
+
+class IrregularReachTest : public testing::TestWithParam<IrregularReachCase> {};
+
+TEST_P(IrregularReachTest, EveryExtremeReachesItsPrescribedAttenuation) {
+  const IrregularReachCase& c = GetParam();
+  EngineRun run(kElliptic, c.order, 1, c.Amin);
+  Design& d = run.design;
+  d.nx0 = c.order % 2 + c.extraX;
+  d.ny0 = c.order % 2 + c.extraY;
+  InitExtremeTargets(d.n, d.nx0, d.fx);
+  InitExtremeTargets(d.n, d.ny0, d.fy);
+  const int mx = (d.n - d.nx0) / 2;
+  const int my = (d.n - d.ny0) / 2;
+  std::vector<long double> maxima;
+  std::vector<long double> minima;
+  for (int i = 1; i <= mx; ++i) {
+    d.fx[i] *= 0.5L + 0.5L * i / mx;
+    maxima.push_back(10 * std::log10(1 + d.epsilon * d.epsilon * d.fx[i] * d.fx[i]));
+  }
+  for (int i = 1; i <= my; ++i) {
+    d.fy[i] *= 1 + static_cast<long double>(i) / my;
+    const long double k = d.epsilon * d.alpha * d.alpha / d.fy[i];
+    minima.push_back(10 * std::log10(1 + k * k));
+  }
+  run.Approximate();
+  ASSERT_FALSE(run.workspace.designError);
+  EXPECT_FALSE(AnyWarning(run.lines));
+  EXPECT_NEAR(test::AttenuationFromRootsDb(d, 1), 1, kToleranceDb) << "at the passband edge";
+  const test::BandExtremes extremes = test::MeasureBandExtremes(d, true);
+  ASSERT_EQ(extremes.passbandMaxima.size(), maxima.size());
+  ASSERT_EQ(extremes.stopbandMinima.size(), minima.size());
+  for (int i = 0; i < mx; ++i) EXPECT_NEAR(extremes.passbandMaxima[i], maxima[i], kToleranceDb);
+  for (int i = 0; i < my; ++i) EXPECT_NEAR(extremes.stopbandMinima[i], minima[i], kToleranceDb);
+  for (int k = 1; k <= d.Es.degree; ++k) EXPECT_LT(d.EsRoots.re[k], 0) << "pole " << k;
+}
+
+std::vector<IrregularReachCase> IrregularReachCases() {
+  std::vector<IrregularReachCase> cases;
+  for (const int order : {5, 6, 10, 13, 16, 20}) {
+    for (const long double Amin : {60.0L, 100.0L}) {
+      cases.push_back({order, 0, 0, Amin});
+      cases.push_back({order, 2, 0, Amin});
+      cases.push_back({order, 0, 2, Amin});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders5To20, IrregularReachTest, testing::ValuesIn(IrregularReachCases()),
+                         [](const auto& info) {
+                           const IrregularReachCase& c = info.param;
+                           return "order" + std::to_string(c.order) + "_extraX" +
+                                  std::to_string(c.extraX) + "_extraY" + std::to_string(c.extraY) +
+                                  "_Amin" + std::to_string(static_cast<int>(c.Amin));
+                         });
 
 }  // namespace
 }  // namespace velk
