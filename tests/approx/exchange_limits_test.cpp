@@ -167,3 +167,31 @@ INSTANTIATE_TEST_SUITE_P(Orders5To20, IrregularReachTest, testing::ValuesIn(Irre
 
 }  // namespace
 }  // namespace velk
+
+namespace velk {
+namespace {
+
+// Inverse Chebyshev designs whose Amax and Amin lie far apart: P(s) spans many decades, and its
+// transmission zeros come from the roots, so none is lost to a cleaning of small coefficients.
+// Every one of them is kept and every stopband minimum reaches Amin.
+class LargeRatioTest : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(LargeRatioTest, KeepsEveryTransmissionZeroAndReachesAmin) {
+  const ReachCase& c = GetParam();
+  EngineRun run(c.kind, c.order, c.Amax, c.Amin);
+  run.Approximate();
+  ASSERT_FALSE(run.workspace.designError);
+  EXPECT_FALSE(AnyWarning(run.lines));
+  EXPECT_EQ(run.design.Ps.degree, c.order - c.order % 2);
+  ExpectLimitsMet(c, run.design);
+}
+
+INSTANTIATE_TEST_SUITE_P(InverseChebyshev, LargeRatioTest,
+                         testing::Values(ReachCase{kInverseChebyshev, 4, 1, 250},
+                                         ReachCase{kInverseChebyshev, 7, 1e-5L, 190},
+                                         ReachCase{kInverseChebyshev, 12, 0.01L, 250},
+                                         ReachCase{kInverseChebyshev, 20, 1.954e-06L, 176.1L}),
+                         CaseName);
+
+}  // namespace
+}  // namespace velk
