@@ -30,19 +30,29 @@ int SideCoefficientCount(int n, int z) {
 }
 
 void Chebyshev(PolyStack& stack, int m) {
-  stack.R0 = UnitPolynomial();
+  // The recurrence on the coefficients themselves, two rows kept: the same exact integers as the
+  // register operations, without copying the registers at every step.
+  Polynomial previous = UnitPolynomial();  // C_(k-1)
+  Polynomial current = UnitPolynomial();   // C_k
   if (m >= 1) {
-    Push(stack);
-    MulX(stack);
+    current.degree = 1;
+    current.a[0] = 0;
+    current.a[1] = 1;
   }
   for (int k = 2; k <= m; ++k) {
-    Push(stack);
-    Scale(stack, 2);
-    MulX(stack);
-    Push(stack);
-    stack.R0 = stack.R3;
-    Subtract(stack);
+    Polynomial next;
+    next.degree = k;
+    next.cte = 1;
+    next.a[0] = -previous.a[0];
+    for (int i = 1; i <= k; ++i) {
+      const long double below = i <= previous.degree ? previous.a[i] : 0;
+      next.a[i] = 2 * current.a[i - 1] - below;
+    }
+    previous = current;
+    current = next;
   }
+  if (m >= 1) stack.R1 = previous;
+  stack.R0 = current;
 }
 
 void InitialApproximation(Workspace& workspace, int n, int z, Polynomial& dest) {

@@ -1,7 +1,5 @@
 #include "numeric/poly_stack.h"
 
-#include <utility>
-
 namespace velk {
 
 namespace {
@@ -9,11 +7,6 @@ namespace {
 void Drop(PolyStack& stack) {
   stack.R1 = stack.R2;
   stack.R2 = stack.R3;
-}
-
-void ExchangeRoots(RootSet& set, int i, int j) {
-  std::swap(set.re[i], set.re[j]);
-  std::swap(set.im[i], set.im[j]);
 }
 
 }  // namespace
@@ -96,13 +89,18 @@ void MirrorProduct(PolyStack& stack, Polynomial p) {
 
 void SortRoots(RootSet& set, int count, int mode) {
   if (mode != kSortByRealAscending && mode != kSortByImaginaryDescending) return;
-  const auto outOfOrder = [&](int i) {
-    return mode == kSortByRealAscending ? set.re[i] > set.re[i + 1] : set.im[i] < set.im[i + 1];
-  };
-  // Insertion by exchanges of neighbours: the stable order of the exchange sort, without its
-  // repeated passes over the whole set.
+  // Insertion: each root moves down past the roots that must follow it, which gives the stable
+  // order of the exchange sort without its repeated passes over the whole set.
   for (int k = 2; k <= count; ++k) {
-    for (int i = k - 1; i >= 1 && outOfOrder(i); --i) ExchangeRoots(set, i, i + 1);
+    const long double re = set.re[k];
+    const long double im = set.im[k];
+    int i = k - 1;
+    for (; i >= 1 && (mode == kSortByRealAscending ? set.re[i] > re : set.im[i] < im); --i) {
+      set.re[i + 1] = set.re[i];
+      set.im[i + 1] = set.im[i];
+    }
+    set.re[i + 1] = re;
+    set.im[i + 1] = im;
   }
 }
 
