@@ -37,8 +37,8 @@ long double ContinuousDelayTerms(const Factors& factors, long double v) {
   for (int i = 1; i <= factors.count; ++i) {
     const long double re = factors.roots.re[i];
     if (std::fabs(re) <= kOnAxis) continue;
-    const long double u = (v - factors.roots.im[i]) / re;
-    sum += 1 / (u * u + 1) / re;
+    const long double d = v - factors.roots.im[i];
+    sum += re / (d * d + re * re);  // one division a root: the repaint evaluates it 400 times
   }
   return sum;
 }
