@@ -9,15 +9,22 @@
 namespace velk {
 
 // The approximation engine's entry point. Clears designError, refuses orders beyond the
-// polynomial capacity ("* Too high order"), then alternates exchange passes on the passband side
-// (X with Y fixed) and the stopband side (Y with X fixed) until neither the extreme frequencies
-// nor the coefficients move by more than ttolo, or more than timax passes were made ("* Precision
-// not attained", a warning). Then builds the normalised prototype (BuildPrototype): Es, Ps, Fs and
-// their roots. Reads n, nx0, ny0, epsilon, alpha, fx, fy; X, Y, wx, wy must hold the starting
-// point (initial approximation or previous optimum, and wx, wy reset to 1). On a singular system
-// or a root-finder failure it returns at once with designError set and builds no prototype.
-// Expects n >= 1 and nx0, ny0 in 0..n of the parity of n, as the design command and the
-// irregular window set them.
+// polynomial capacity ("* Too high order"), then optimises the characteristic function:
+// - in product form (ExchangeExtremes) whenever every prescribed value is finite, non-zero and of
+//   the alternating sign: from the closed form of a classical approximation (or of the classical
+//   shape nearest the settings), one simultaneous Newton step on all roots per pass until no root
+//   moves by more than ttolo, then the prototype from the roots (BuildPrototypeFromRoots);
+// - otherwise, or when that exchange leaves its order or wanders, by alternating exchange passes
+//   on the coefficients of the passband side (X with Y fixed) and the stopband side (Y with X
+//   fixed) until neither the extreme frequencies nor the coefficients move by more than ttolo,
+//   then BuildPrototype.
+// More than timax passes log "* Precision not attained" (a warning). X and Y are listed as
+// monomial polynomials either way; Es, Ps, Fs and their roots are filled. Reads n, nx0, ny0,
+// epsilon, alpha, fx, fy; X, Y, wx, wy must hold the starting point of the exchange on
+// coefficients (initial approximation or previous optimum, and wx, wy reset to 1). On a singular
+// system or a root-finder failure it returns at once with designError set and builds no
+// prototype. Expects n >= 1 and nx0, ny0 in 0..n of the parity of n, as the design command and
+// the irregular window set them.
 void ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Design& design);
 
 // Up to tikmax exchange passes on F, the side with z roots at the origin, G being the other side's

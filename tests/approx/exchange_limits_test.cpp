@@ -195,3 +195,28 @@ INSTANTIATE_TEST_SUITE_P(InverseChebyshev, LargeRatioTest,
 
 }  // namespace
 }  // namespace velk
+
+namespace velk {
+namespace {
+
+// Elliptic designs that the exchange on coefficients once finished with poles in the right
+// half-plane or a gain above 0 dB while reporting them designed: from their closed form they
+// meet their limits with no warning.
+class NearLimitsEllipticTest : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(NearLimitsEllipticTest, MeetsItsLimitsWithoutWarning) {
+  const ReachCase& c = GetParam();
+  EngineRun run(c.kind, c.order, c.Amax, c.Amin);
+  run.Approximate();
+  ASSERT_FALSE(run.workspace.designError);
+  EXPECT_FALSE(AnyWarning(run.lines));
+  ExpectLimitsMet(c, run.design);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elliptic, NearLimitsEllipticTest,
+                         testing::Values(ReachCase{kElliptic, 8, 8.119L, 18.74L},
+                                         ReachCase{kElliptic, 10, 0.001858L, 1.535L}),
+                         CaseName);
+
+}  // namespace
+}  // namespace velk
