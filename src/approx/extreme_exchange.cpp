@@ -21,7 +21,9 @@ bool SolveDense(Matrix& m, int size) {
       if (std::fabs(m[row][col]) > std::fabs(m[pivot][col])) pivot = row;
     }
     if (!(std::fabs(m[pivot][col]) > 0) || !std::isfinite(m[pivot][col])) return false;
-    std::swap(m[col], m[pivot]);
+    if (pivot != col) {
+      for (int k = col; k <= size; ++k) std::swap(m[col][k], m[pivot][k]);
+    }
     for (int row = col + 1; row < size; ++row) {
       const long double factor = m[row][col] / m[col][col];
       for (int k = col; k <= size; ++k) m[row][k] -= factor * m[col][k];
