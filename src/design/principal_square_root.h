@@ -6,12 +6,15 @@
 
 namespace velk {
 
-// The square root of z with a real part that is not negative: the modulus to the power 1/2 at
-// half the angle atan2(Im z, Re z). Used to solve the quadratics of the band-pass and LDI maps.
+// The square root of z with a real part that is not negative, in algebraic form: with
+// r = |z|, t = sqrt((r + |Re z|)/2) is the larger part and Im z/(2t) the other, the sign of the
+// imaginary part following Im z (a signed zero included, as atan2 would). No trigonometry, and
+// no cancellation in either part. Used to solve the quadratics of the band-pass and LDI maps.
 inline Complex PrincipalSquareRoot(Complex z) {
-  const long double modulus = std::sqrt(std::hypot(z.re, z.im));
-  const long double angle = std::atan2(z.im, z.re) / 2.0L;
-  return {modulus * std::cos(angle), modulus * std::sin(angle)};
+  if (z.re == 0 && z.im == 0) return {0, z.im};
+  const long double t = std::sqrt((std::hypot(z.re, z.im) + std::fabs(z.re)) / 2);
+  if (z.re >= 0) return {t, z.im / (2 * t)};
+  return {std::fabs(z.im) / (2 * t), std::copysign(t, z.im)};
 }
 
 }  // namespace velk
