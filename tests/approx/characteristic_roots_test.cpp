@@ -24,7 +24,7 @@ struct ExtremeCase {
   std::vector<long double> expected;  // extremes in y = w², ascending
 };
 
-class FindSideExtremesTest : public testing::TestWithParam<ExtremeCase> {};
+class FindSideExtremesTest : public ::testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(FindSideExtremesTest, OneExtremePerBracketAtTheStationaryPoints) {
   const ExtremeCase& c = GetParam();
@@ -40,7 +40,7 @@ TEST_P(FindSideExtremesTest, OneExtremePerBracketAtTheStationaryPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chebyshev, FindSideExtremesTest,
-    testing::Values(
+    ::testing::Values(
         // C4 = 8w^4 - 8w² + 1: C4' = 32w³ - 16w vanishes at w² = 0 and 1/2.
         ExtremeCase{"C4", 0, {CosSquared(3 * kPi / 8), CosSquared(kPi / 8)}, {0, 0.5L}},
         // C5 (one root at the origin): extremes at w = cos(2π/5) and cos(π/5).

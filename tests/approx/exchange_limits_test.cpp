@@ -110,7 +110,7 @@ struct IrregularReachCase {
   long double Amin;
 };
 
-class IrregularReachTest : public testing::TestWithParam<IrregularReachCase> {};
+class IrregularReachTest : public ::testing::TestWithParam<IrregularReachCase> {};
 
 TEST_P(IrregularReachTest, EveryExtremeReachesItsPrescribedAttenuation) {
   const IrregularReachCase& c = GetParam();
@@ -157,8 +157,8 @@ std::vector<IrregularReachCase> IrregularReachCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders5To20, IrregularReachTest, testing::ValuesIn(IrregularReachCases()),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Orders5To20, IrregularReachTest,
+                         ::testing::ValuesIn(IrregularReachCases()), [](const auto& info) {
                            const IrregularReachCase& c = info.param;
                            return "order" + std::to_string(c.order) + "_extraX" +
                                   std::to_string(c.extraX) + "_extraY" + std::to_string(c.extraY) +
@@ -174,7 +174,7 @@ namespace {
 // Inverse Chebyshev designs whose Amax and Amin lie far apart: P(s) spans many decades, and its
 // transmission zeros come from the roots, so none is lost to a cleaning of small coefficients.
 // Every one of them is kept and every stopband minimum reaches Amin.
-class LargeRatioTest : public testing::TestWithParam<ReachCase> {};
+class LargeRatioTest : public ::testing::TestWithParam<ReachCase> {};
 
 TEST_P(LargeRatioTest, KeepsEveryTransmissionZeroAndReachesAmin) {
   const ReachCase& c = GetParam();
@@ -187,10 +187,10 @@ TEST_P(LargeRatioTest, KeepsEveryTransmissionZeroAndReachesAmin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InverseChebyshev, LargeRatioTest,
-                         testing::Values(ReachCase{kInverseChebyshev, 4, 1, 250},
-                                         ReachCase{kInverseChebyshev, 7, 1e-5L, 190},
-                                         ReachCase{kInverseChebyshev, 12, 0.01L, 250},
-                                         ReachCase{kInverseChebyshev, 20, 1.954e-06L, 176.1L}),
+                         ::testing::Values(ReachCase{kInverseChebyshev, 4, 1, 250},
+                                           ReachCase{kInverseChebyshev, 7, 1e-5L, 190},
+                                           ReachCase{kInverseChebyshev, 12, 0.01L, 250},
+                                           ReachCase{kInverseChebyshev, 20, 1.954e-06L, 176.1L}),
                          CaseName);
 
 }  // namespace
@@ -202,7 +202,7 @@ namespace {
 // Elliptic designs that the exchange on coefficients once finished with poles in the right
 // half-plane or a gain above 0 dB while reporting them designed: from their closed form they
 // meet their limits with no warning.
-class NearLimitsEllipticTest : public testing::TestWithParam<ReachCase> {};
+class NearLimitsEllipticTest : public ::testing::TestWithParam<ReachCase> {};
 
 TEST_P(NearLimitsEllipticTest, MeetsItsLimitsWithoutWarning) {
   const ReachCase& c = GetParam();
@@ -214,8 +214,8 @@ TEST_P(NearLimitsEllipticTest, MeetsItsLimitsWithoutWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elliptic, NearLimitsEllipticTest,
-                         testing::Values(ReachCase{kElliptic, 8, 8.119L, 18.74L},
-                                         ReachCase{kElliptic, 10, 0.001858L, 1.535L}),
+                         ::testing::Values(ReachCase{kElliptic, 8, 8.119L, 18.74L},
+                                           ReachCase{kElliptic, 10, 0.001858L, 1.535L}),
                          CaseName);
 
 }  // namespace

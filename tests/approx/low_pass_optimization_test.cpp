@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "approx/characteristic_function.h"
-#include "support/attenuation.h"
 #include "approx/classical_design_fixture.h"
+#include "support/attenuation.h"
 
 namespace velk {
 namespace {

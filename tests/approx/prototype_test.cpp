@@ -192,7 +192,7 @@ struct SelectiveCase {
   long double Amax, Amin;
 };
 
-class SelectivePolesTest : public testing::TestWithParam<SelectiveCase> {};
+class SelectivePolesTest : public ::testing::TestWithParam<SelectiveCase> {};
 
 TEST_P(SelectivePolesTest, PolesMatchTheClosedFormWithinOneInATrillion) {
   const SelectiveCase& c = GetParam();
@@ -225,7 +225,7 @@ std::vector<SelectiveCase> SelectiveCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(InverseChebyshevAndElliptic, SelectivePolesTest,
-                         testing::ValuesIn(SelectiveCases()), [](const auto& info) {
+                         ::testing::ValuesIn(SelectiveCases()), [](const auto& info) {
                            const SelectiveCase& c = info.param;
                            return test::KindName(c.kind) + "_order" + std::to_string(c.order) +
                                   "_Amax" + std::to_string(static_cast<int>(c.Amax * 10)) +
