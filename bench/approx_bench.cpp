@@ -1,6 +1,6 @@
 // Timing of the whole approximation engine, ApproximateLowPass (optimisation, edge normalisation,
-// Feldtkeller equation and root finding, listing into a log without a sink), from the initial
-// approximation as the design driver prepares it.
+// Feldtkeller equation and roots; the protocol goes to a log without a sink, which formats
+// nothing), from the state the design driver prepares.
 
 #include <benchmark/benchmark.h>
 
@@ -49,8 +49,9 @@ void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
   if (workspace.designError) state.SkipWithError("the design failed");
 }
 
-// Arguments: order, Amin in dB. Every classical design starts from its closed form and settles in
-// two passes; order 16 at 100 dB and order 20 at 120 dB are the most selective of the table.
+// Arguments: order, Amin in dB. Every classical design starts from its closed form, which the
+// first pass confirms; order 16 at 100 dB and order 20 at 120 dB are the most selective of the
+// table.
 BENCHMARK_CAPTURE(BM_ApproximateLowPass, Elliptic, kElliptic)
     ->ArgNames({"order", "Amin"})
     ->Args({5, 40})
