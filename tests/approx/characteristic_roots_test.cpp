@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace velk {
@@ -23,6 +25,10 @@ struct ExtremeCase {
   std::vector<long double> own;
   std::vector<long double> expected;  // extremes in y = w², ascending
 };
+
+void PrintTo(const ExtremeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FindSideExtremesTest : public ::testing::TestWithParam<ExtremeCase> {};
 

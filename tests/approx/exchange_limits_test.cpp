@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,18 @@ struct ReachCase {
   long double Amax, Amin;
 };
 
-std::string CaseName(const ::testing::TestParamInfo<ReachCase>& info) {
-  const ReachCase& c = info.param;
+std::string Name(const ReachCase& c) {
   return test::KindName(c.kind) + "_order" + std::to_string(c.order) + "_Amax" +
          std::to_string(static_cast<int>(c.Amax * 10)) + "tenths_Amin" +
          std::to_string(static_cast<int>(c.Amin));
+}
+
+void PrintTo(const ReachCase& c, std::ostream* os) {
+  *os << Name(c);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ReachCase>& info) {
+  return Name(info.param);
 }
 
 // The stopband edge over the passband edge: 1/k for an elliptic design (from the degree equation
@@ -110,6 +118,15 @@ struct IrregularReachCase {
   long double Amin;
 };
 
+std::string Name(const IrregularReachCase& c) {
+  return "order" + std::to_string(c.order) + "_extraX" + std::to_string(c.extraX) + "_extraY" +
+         std::to_string(c.extraY) + "_Amin" + std::to_string(static_cast<int>(c.Amin));
+}
+
+void PrintTo(const IrregularReachCase& c, std::ostream* os) {
+  *os << Name(c);
+}
+
 class IrregularReachTest : public ::testing::TestWithParam<IrregularReachCase> {};
 
 TEST_P(IrregularReachTest, EveryExtremeReachesItsPrescribedAttenuation) {
@@ -158,12 +175,8 @@ std::vector<IrregularReachCase> IrregularReachCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders5To20, IrregularReachTest,
-                         ::testing::ValuesIn(IrregularReachCases()), [](const auto& info) {
-                           const IrregularReachCase& c = info.param;
-                           return "order" + std::to_string(c.order) + "_extraX" +
-                                  std::to_string(c.extraX) + "_extraY" + std::to_string(c.extraY) +
-                                  "_Amin" + std::to_string(static_cast<int>(c.Amin));
-                         });
+                         ::testing::ValuesIn(IrregularReachCases()),
+                         [](const auto& info) { return Name(info.param); });
 
 }  // namespace
 }  // namespace velk

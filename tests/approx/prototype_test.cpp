@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,16 @@ struct SelectiveCase {
   long double Amax, Amin;
 };
 
+std::string Name(const SelectiveCase& c) {
+  return test::KindName(c.kind) + "_order" + std::to_string(c.order) + "_Amax" +
+         std::to_string(static_cast<int>(c.Amax * 10)) + "tenths_Amin" +
+         std::to_string(static_cast<int>(c.Amin));
+}
+
+void PrintTo(const SelectiveCase& c, std::ostream* os) {
+  *os << Name(c);
+}
+
 class SelectivePolesTest : public ::testing::TestWithParam<SelectiveCase> {};
 
 TEST_P(SelectivePolesTest, PolesMatchTheClosedFormWithinOneInATrillion) {
@@ -225,12 +236,8 @@ std::vector<SelectiveCase> SelectiveCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(InverseChebyshevAndElliptic, SelectivePolesTest,
-                         ::testing::ValuesIn(SelectiveCases()), [](const auto& info) {
-                           const SelectiveCase& c = info.param;
-                           return test::KindName(c.kind) + "_order" + std::to_string(c.order) +
-                                  "_Amax" + std::to_string(static_cast<int>(c.Amax * 10)) +
-                                  "tenths_Amin" + std::to_string(static_cast<int>(c.Amin));
-                         });
+                         ::testing::ValuesIn(SelectiveCases()),
+                         [](const auto& info) { return Name(info.param); });
 
 TEST(BuildPrototypeTest, ButterworthHasFEqualSToTheNAndAConstantP) {
   EngineRun run(kButterworth, 4);
