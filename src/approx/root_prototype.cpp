@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "approx/classical_roots.h"
+#include "core/polynomial_listing.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/reconstruct.h"
-#include "core/polynomial_listing.h"
 
 namespace velk {
 
