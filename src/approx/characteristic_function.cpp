@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "numeric/polynomial_operations.h"
 #include "numeric/root_finders.h"
@@ -30,29 +31,32 @@ int SideCoefficientCount(int n, int z) {
 }
 
 void Chebyshev(PolyStack& stack, int m) {
-  // The recurrence on the coefficients themselves, two rows kept: the same exact integers as the
-  // register operations, without copying the registers at every step.
-  Polynomial previous = UnitPolynomial();  // C_(k-1)
-  Polynomial current = UnitPolynomial();   // C_k
-  if (m >= 1) {
-    current.degree = 1;
-    current.a[0] = 0;
-    current.a[1] = 1;
+  if (m == 0) {
+    stack.R0 = UnitPolynomial();
+    return;
   }
+  // The recurrence on the coefficients themselves, in the two registers it leaves them in: the
+  // same exact integers as the register operations, without copying the registers at every step.
+  Polynomial* current = &stack.R0;   // C_k
+  Polynomial* previous = &stack.R1;  // C_(k-1)
+  *previous = UnitPolynomial();
+  *current = UnitPolynomial();
+  current->degree = 1;
+  current->a[0] = 0;
+  current->a[1] = 1;
   for (int k = 2; k <= m; ++k) {
-    Polynomial next;
-    next.degree = k;
-    next.cte = 1;
-    next.a[0] = -previous.a[0];
-    for (int i = 1; i <= k; ++i) {
-      const long double below = i <= previous.degree ? previous.a[i] : 0;
-      next.a[i] = 2 * current.a[i - 1] - below;
+    // C_k = 2w·C_(k-1) - C_(k-2), written over C_(k-2) from the top down.
+    Polynomial& next = *previous;
+    next.a[k] = 2 * current->a[k - 1];
+    for (int i = k - 1; i >= 1; --i) {
+      const long double older = i <= next.degree ? next.a[i] : 0;
+      next.a[i] = 2 * current->a[i - 1] - older;
     }
-    previous = current;
-    current = next;
+    next.a[0] = -next.a[0];
+    next.degree = k;
+    std::swap(current, previous);
   }
-  if (m >= 1) stack.R1 = previous;
-  stack.R0 = current;
+  if (current != &stack.R0) std::swap(stack.R0, stack.R1);
 }
 
 void InitialApproximation(Workspace& workspace, int n, int z, Polynomial& dest) {

@@ -1,5 +1,12 @@
 #include "numeric/poly_stack.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "core/complex.h"
+
 namespace velk {
 
 namespace {
@@ -89,18 +96,31 @@ void MirrorProduct(PolyStack& stack, Polynomial p) {
 
 void SortRoots(RootSet& set, int count, int mode) {
   if (mode != kSortByRealAscending && mode != kSortByImaginaryDescending) return;
-  // Insertion: each root moves down past the roots that must follow it, which gives the stable
-  // order of the exchange sort without its repeated passes over the whole set.
-  for (int k = 2; k <= count; ++k) {
-    const long double re = set.re[k];
-    const long double im = set.im[k];
-    int i = k - 1;
-    for (; i >= 1 && (mode == kSortByRealAscending ? set.re[i] > re : set.im[i] < im); --i) {
-      set.re[i + 1] = set.re[i];
-      set.im[i + 1] = set.im[i];
+  const auto before = [mode](Complex a, Complex b) {
+    return mode == kSortByRealAscending ? a.re < b.re : a.im > b.im;
+  };
+  std::array<Complex, kMaxDegree> roots{};
+  bool ordered = true;  // every key compares: no NaN
+  for (int k = 1; k <= count; ++k) {
+    roots[k - 1] = {set.re[k], set.im[k]};
+    ordered = ordered && !std::isnan(set.re[k]) && !std::isnan(set.im[k]);
+  }
+  if (ordered) {
+    // Stable: roots with equal keys keep their order, the order an exchange sort of neighbours
+    // gives, in n·log n comparisons.
+    std::stable_sort(roots.begin(), roots.begin() + count, before);
+  } else {
+    // With a NaN key there is no order: each root moves down only past roots that compare as
+    // having to follow it, as the exchanges of neighbours would move it.
+    for (int k = 1; k < count; ++k) {
+      for (int i = k; i >= 1 && before(roots[i], roots[i - 1]); --i) {
+        std::swap(roots[i], roots[i - 1]);
+      }
     }
-    set.re[i + 1] = re;
-    set.im[i + 1] = im;
+  }
+  for (int k = 1; k <= count; ++k) {
+    set.re[k] = roots[k - 1].re;
+    set.im[k] = roots[k - 1].im;
   }
 }
 

@@ -51,7 +51,7 @@ void MirrorProduct(PolyStack& stack, Polynomial p);
 inline constexpr int kSortByRealAscending = 1;
 inline constexpr int kSortByImaginaryDescending = 2;
 
-// Exchange sort of roots 1..count of a set by ascending real part (mode 1) or descending
+// Stable sort of roots 1..count of a set by ascending real part (mode 1) or descending
 // imaginary part (mode 2); roots with equal keys keep their order. Other modes do nothing.
 void SortRoots(RootSet& set, int count, int mode);
 
