@@ -11,6 +11,7 @@
 #include "approx/root_prototype.h"
 #include "core/polynomial_listing.h"
 #include "numeric/linear_equations.h"
+#include "numeric/polynomial_evaluation.h"
 
 namespace velk {
 
@@ -42,12 +43,6 @@ bool CoefficientsUnmoved(const Polynomial& now, const Polynomial& before, long d
   return change <= tolerance * largest;
 }
 
-long double Horner(const Polynomial& p, long double w) {
-  long double value = 0;
-  for (int i = p.degree; i >= 0; --i) value = value * w + p.a[i];
-  return value;
-}
-
 // Rows 1..c-1: the coefficients x1..xc of w^z, w^(z+2), ... give F(W[i]) = values[i]·Gr(W[i])/
 // alpha. Row c: the coefficients sum to 1, F(1) = 1. Gr's multiplier (1) is not applied.
 void BuildExchangeSystem(const Polynomial& Gr, const ExtremeArray& values, const ExtremeArray& W,
@@ -60,7 +55,7 @@ void BuildExchangeSystem(const Polynomial& Gr, const ExtremeArray& values, const
       m[i][j] = power;
       power *= w * w;
     }
-    m[i][c + 1] = values[i] * Horner(Gr, w) / alpha;
+    m[i][c + 1] = values[i] * CoefficientsAt(Gr, w) / alpha;
   }
   for (int j = 1; j <= c + 1; ++j) m[c][j] = 1;
 }

@@ -6,6 +6,7 @@
 
 #include "core/polynomial_listing.h"
 #include "numeric/complex_arithmetic.h"
+#include "numeric/polynomial_evaluation.h"
 #include "numeric/polynomial_operations.h"
 #include "numeric/reconstruct.h"
 #include "numeric/root_finders.h"
@@ -29,12 +30,7 @@ long double Power(long double x, int k) {
 std::optional<long double> FindEdge(const Polynomial& d, long double tolerance) {
   long double w = 1;
   for (int step = 0; step < kMaxEdgeSteps; ++step) {
-    long double value = 0;
-    long double slope = 0;
-    for (int i = d.degree; i >= 0; --i) {
-      slope = slope * w + value;
-      value = value * w + d.a[i];
-    }
+    const auto [value, slope] = CoefficientsAndSlopeAt(d, w);
     if (slope == 0) return std::nullopt;
     const long double delta = value / slope;
     w -= delta;
@@ -71,16 +67,11 @@ long double Size(Complex z) {
   return std::fabs(z.re) + std::fabs(z.im);
 }
 
-// p(z) and p'(z), multiplier included, by Horner's scheme.
+// p(z) and p'(z), multiplier included.
 void Evaluate(const Polynomial& p, Complex z, Complex& value, Complex& slope) {
-  value = {0, 0};
-  slope = {0, 0};
-  for (int i = p.degree; i >= 0; --i) {
-    slope = Plus(ComplexMul(slope, z), value);
-    value = Plus(ComplexMul(value, z), {p.a[i], 0});
-  }
-  value = {value.re * p.cte, value.im * p.cte};
-  slope = {slope.re * p.cte, slope.im * p.cte};
+  const auto at = CoefficientsAndSlopeAt(p, z);
+  value = {at.value.re * p.cte, at.value.im * p.cte};
+  slope = {at.slope.re * p.cte, at.slope.im * p.cte};
 }
 
 // G(s) = F(s)F(-s) + P(s)P(-s) and G'(s), evaluated through F and P.

@@ -373,8 +373,9 @@ TEST_F(VelkDesign, EveryRunEndsDesignedAndCleanOrNotPossible) {
   const Case cases[] = {
       {"--approximation inverse-chebyshev --order 4 --amin 250", 0},
       {"--approximation inverse-chebyshev --order 20 --amax 1.954e-06 --amin 176.1", 0},
-      {"--approximation elliptic --order 8 --amax 8.119 --amin 18.74", 1},
-      {"--approximation elliptic --order 10 --amax 0.001858 --amin 1.535", 1},
+      // Designed within their limits by the product-form exchange (checked by the engine's tests).
+      {"--approximation elliptic --order 8 --amax 8.119 --amin 18.74", 0},
+      {"--approximation elliptic --order 10 --amax 0.001858 --amin 1.535", 0},
       {"--approximation elliptic --order 10 --time ldi --sampling 1e308", 1},
       {"--time bilinear --sampling 1e308", 1},
       {"--approximation elliptic --order 10 --time ldi --sampling 1e308 --edges 1e306,1.2e306", 0},
