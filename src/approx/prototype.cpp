@@ -55,18 +55,6 @@ void ScaleFrequency(Polynomial& p, long double w0) {
   }
 }
 
-Complex Plus(Complex p, Complex q) {
-  return {p.re + q.re, p.im + q.im};
-}
-
-Complex Minus(Complex p, Complex q) {
-  return {p.re - q.re, p.im - q.im};
-}
-
-long double Size(Complex z) {
-  return std::fabs(z.re) + std::fabs(z.im);
-}
-
 // p(z) and p'(z), multiplier included.
 void Evaluate(const Polynomial& p, Complex z, Complex& value, Complex& slope) {
   const auto at = CoefficientsAndSlopeAt(p, z);
@@ -83,9 +71,9 @@ void EvaluateFeldtkeller(const Polynomial& F, const Polynomial& P, Complex s, Co
   Evaluate(F, minusS, fm, dfm);
   Evaluate(P, s, p, dp);
   Evaluate(P, minusS, pm, dpm);
-  value = Plus(ComplexMul(f, fm), ComplexMul(p, pm));
-  slope = Plus(Minus(ComplexMul(df, fm), ComplexMul(f, dfm)),
-               Minus(ComplexMul(dp, pm), ComplexMul(p, dpm)));
+  value = ComplexAdd(ComplexMul(f, fm), ComplexMul(p, pm));
+  slope = ComplexAdd(ComplexSub(ComplexMul(df, fm), ComplexMul(f, dfm)),
+                     ComplexSub(ComplexMul(dp, pm), ComplexMul(p, dpm)));
 }
 
 // Newton steps on G = F(s)F(-s) + P(s)P(-s) evaluated through F and P. The polynomial in y = s²
@@ -97,17 +85,17 @@ Complex PolishPole(const Polynomial& F, const Polynomial& P, Complex pole) {
   Complex value;
   Complex slope;
   EvaluateFeldtkeller(F, P, pole, value, slope);
-  const long double startResidual = Size(value);
+  const long double startResidual = ComplexSize(value);
   Complex s = pole;
   long double lastStep = std::numeric_limits<long double>::infinity();
-  for (int step = 0; step < kPolishSteps && Size(value) > 0; ++step) {
+  for (int step = 0; step < kPolishSteps && ComplexSize(value) > 0; ++step) {
     const Complex delta = ComplexDiv(value, slope);
-    if (!(Size(delta) < lastStep)) break;
-    lastStep = Size(delta);
-    s = Minus(s, delta);
+    if (!(ComplexSize(delta) < lastStep)) break;
+    lastStep = ComplexSize(delta);
+    s = ComplexSub(s, delta);
     EvaluateFeldtkeller(F, P, s, value, slope);
   }
-  return Size(value) <= startResidual ? s : pole;
+  return ComplexSize(value) <= startResidual ? s : pole;
 }
 
 }  // namespace

@@ -17,19 +17,6 @@ constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 constexpr int kMaxEdgeSteps = 100;
 constexpr int kMaxPoleSweeps = 100;
 
-Complex Plus(Complex p, Complex q) {
-  return {p.re + q.re, p.im + q.im};
-}
-
-Complex Minus(Complex p, Complex q) {
-  return {p.re - q.re, p.im - q.im};
-}
-
-// |re| + |im|: within a factor √2 of the modulus, enough for every test of size here.
-long double Size(Complex z) {
-  return std::fabs(z.re) + std::fabs(z.im);
-}
-
 Complex Reciprocal(Complex z) {
   const long double size = z.re * z.re + z.im * z.im;
   return {z.re / size, -z.im / size};
@@ -46,12 +33,12 @@ Complex NewtonCorrection(const EdgeRoots& edge, Complex w, Complex* value = null
   for (int i = 0; i < roots.mx(); ++i) {
     const Complex factor = {w2.re - roots.p[i], w2.im};
     n = ComplexMul(n, factor);
-    nSum = Plus(nSum, Reciprocal(factor));
+    nSum = ComplexAdd(nSum, Reciprocal(factor));
   }
   Complex dn = ComplexMul({2 * w.re, 2 * w.im}, nSum);
   if (roots.nx0 > 0) {
     const Complex inverse = Reciprocal(w);
-    dn = Plus(dn, {roots.nx0 * inverse.re, roots.nx0 * inverse.im});
+    dn = ComplexAdd(dn, {roots.nx0 * inverse.re, roots.nx0 * inverse.im});
   }
   Complex d = {1, 0};
   Complex dSum = {0, 0};
@@ -59,12 +46,12 @@ Complex NewtonCorrection(const EdgeRoots& edge, Complex w, Complex* value = null
     const Complex factor = {1 - roots.r[j] * w2.re, -roots.r[j] * w2.im};
     d = ComplexMul(d, factor);
     const Complex inverse = Reciprocal(factor);
-    dSum = Plus(dSum, {roots.r[j] * inverse.re, roots.r[j] * inverse.im});
+    dSum = ComplexAdd(dSum, {roots.r[j] * inverse.re, roots.r[j] * inverse.im});
   }
   const Complex dd = ComplexMul({-2 * w.re, -2 * w.im}, dSum);
   const Complex jn = {-n.im, n.re};
-  const Complex f = Plus(d, jn);
-  const Complex slope = Plus(ComplexMul(d, dd), ComplexMul(jn, dn));
+  const Complex f = ComplexAdd(d, jn);
+  const Complex slope = ComplexAdd(ComplexMul(d, dd), ComplexMul(jn, dn));
   if (value != nullptr) *value = f;
   return ComplexDiv(f, slope);
 }
@@ -77,7 +64,7 @@ Complex StartingPoint(const EdgeRoots& edge, Complex pole) {
   Complex downValue;
   NewtonCorrection(edge, up, &upValue);
   NewtonCorrection(edge, down, &downValue);
-  return Size(upValue) <= Size(downValue) ? up : down;
+  return ComplexSize(upValue) <= ComplexSize(downValue) ? up : down;
 }
 
 // Poles sorted by descending imaginary part, each pair k, n-1-k made exact conjugates (the mean
@@ -172,13 +159,14 @@ namespace {
 bool PolishRoot(const EdgeRoots& edge, Complex& w, Complex correction) {
   long double last = std::numeric_limits<long double>::infinity();
   for (int step = 0; step < 8; ++step) {
-    const long double size = Size(correction);
-    w = Minus(w, correction);
-    if (size <= 4 * kEpsilon * Size(w) || (size >= last && size <= 1e-14L * Size(w))) return true;
+    const long double size = ComplexSize(correction);
+    w = ComplexSub(w, correction);
+    if (size <= 4 * kEpsilon * ComplexSize(w) || (size >= last && size <= 1e-14L * ComplexSize(w)))
+      return true;
     last = size;
     correction = NewtonCorrection(edge, w);
   }
-  return last <= 1e-14L * Size(w);
+  return last <= 1e-14L * ComplexSize(w);
 }
 
 // Closed-form guesses are already close to the rounding level: each pole of the upper half plane
@@ -194,12 +182,14 @@ bool PolishGuessedPoles(const EdgeRoots& edge, const Complex* guesses, Complex* 
     const Complex guess = sorted[k];
     Complex w = {guess.im, -guess.re};
     Complex correction = NewtonCorrection(edge, w);
-    if (Size(correction) > 1e-6L * Size(w)) {
+    if (ComplexSize(correction) > 1e-6L * ComplexSize(w)) {
       w = {guess.im, guess.re};
       correction = NewtonCorrection(edge, w);
     }
     const Complex start = w;
-    if (!PolishRoot(edge, w, correction) || Size(Minus(w, start)) > 1e-9L * Size(w)) return false;
+    if (!PolishRoot(edge, w, correction) ||
+        ComplexSize(ComplexSub(w, start)) > 1e-9L * ComplexSize(w))
+      return false;
     const bool real = n % 2 == 1 && k == n / 2;
     poles[k] = {-std::fabs(w.im), real ? 0 : w.re};
     poles[n - 1 - k] = {poles[k].re, -poles[k].im};
@@ -220,13 +210,14 @@ bool AberthPoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles) 
       const Complex correction = NewtonCorrection(edge, w[i]);
       Complex repulsion = {0, 0};
       for (int k = 0; k < n; ++k) {
-        if (k != i) repulsion = Plus(repulsion, Reciprocal(Minus(w[i], w[k])));
+        if (k != i) repulsion = ComplexAdd(repulsion, Reciprocal(ComplexSub(w[i], w[k])));
       }
       // Aberth: w <- w - c/(1 - c·Σ 1/(w - w_k)).
-      const Complex step = ComplexDiv(correction, Minus({1, 0}, ComplexMul(correction, repulsion)));
+      const Complex step =
+          ComplexDiv(correction, ComplexSub({1, 0}, ComplexMul(correction, repulsion)));
       if (!std::isfinite(step.re) || !std::isfinite(step.im)) return false;
-      w[i] = Minus(w[i], step);
-      largest = std::max(largest, Size(step) / Size(w[i]));
+      w[i] = ComplexSub(w[i], step);
+      largest = std::max(largest, ComplexSize(step) / ComplexSize(w[i]));
     }
     // Once the steps are at the rounding level, one more sweep has polished every root.
     settled = largest <= 64 * kEpsilon;

@@ -1,10 +1,25 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/complex.h"
 
 namespace velk {
 
-// Both are inline: the root finders' inner loops are made of them.
+// All inline: the root finders' inner loops are made of them.
+
+// p + q and p - q.
+inline Complex ComplexAdd(Complex p, Complex q) {
+  return {p.re + q.re, p.im + q.im};
+}
+inline Complex ComplexSub(Complex p, Complex q) {
+  return {p.re - q.re, p.im - q.im};
+}
+
+// |re| + |im|: within a factor √2 of the modulus, enough for every test of size.
+inline long double ComplexSize(Complex z) {
+  return std::fabs(z.re) + std::fabs(z.im);
+}
 
 // p·q.
 inline Complex ComplexMul(Complex p, Complex q) {

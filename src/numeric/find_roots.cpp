@@ -11,10 +11,6 @@ namespace {
 
 using ComplexCoefficients = std::array<Complex, kMaxDegree + 1>;
 
-long double Size(Complex z) {
-  return std::fabs(z.re) + std::fabs(z.im);
-}
-
 void StoreRoot(RootSet& roots, int index, Complex z) {
   roots.re[index] = z.re;
   roots.im[index] = z.im;
@@ -73,13 +69,13 @@ class NewtonSearch {
         d = {d.re + p.re, d.im + p.im};
       }
     }
-    if (Size(d) < derivativeThreshold_ && Size(p) < kValueThreshold) {
+    if (ComplexSize(d) < derivativeThreshold_ && ComplexSize(p) < kValueThreshold) {
       SearchOnDerivative();
       return true;
     }
     const Complex delta = ComplexDiv(p, d);
     z_ = {z_.re - delta.re, z_.im - delta.im};
-    if (Size(delta) < tolerance_) {
+    if (ComplexSize(delta) < tolerance_) {
       AcceptRoot();
       return true;
     }

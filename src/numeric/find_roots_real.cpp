@@ -17,24 +17,20 @@ using Coefficients = std::array<long double, kMaxDegree + 1>;
 // than it started from, is abandoned and the unpolished root kept.
 constexpr int kPolishSteps = 8;
 
-long double Size(Complex z) {
-  return std::fabs(z.re) + std::fabs(z.im);
-}
-
 Complex Polish(const Polynomial& p, Complex root) {
   auto at = CoefficientsAndSlopeAt(p, root);
-  const long double startResidual = Size(at.value);
+  const long double startResidual = ComplexSize(at.value);
   Complex z = root;
   long double lastStep = std::numeric_limits<long double>::infinity();
-  for (int step = 0; step < kPolishSteps && Size(at.value) > 0; ++step) {
+  for (int step = 0; step < kPolishSteps && ComplexSize(at.value) > 0; ++step) {
     const Complex delta = ComplexDiv(at.value, at.slope);
-    const long double size = Size(delta);
+    const long double size = ComplexSize(delta);
     if (!(size < lastStep)) break;
     z = {z.re - delta.re, z.im - delta.im};
     lastStep = size;
     at = CoefficientsAndSlopeAt(p, z);
   }
-  return Size(at.value) <= startResidual ? z : root;
+  return ComplexSize(at.value) <= startResidual ? z : root;
 }
 
 // The same polish for a real root in real arithmetic.
