@@ -114,7 +114,7 @@ long double PassbandEdgeTolerance(long double Amax) {
   return 1e-6L * Amax + 1e-9L;
 }
 
-bool CheckFinishedDesign(const Design& d, const DesignSpecification& spec, MessageLog& log) {
+bool CheckFinishedDesign(const Design& d, const DesignRequest& request, MessageLog& log) {
   const bool digital = d.IsDigital();
   const Polynomial& E = digital ? d.Ez : d.Es;
   const Polynomial& P = digital ? d.Pz : d.Ps;
@@ -147,9 +147,9 @@ bool CheckFinishedDesign(const Design& d, const DesignSpecification& spec, Messa
       return false;
     }
   }
-  for (const std::size_t box : PassbandBoxes(spec.filterType)) {
-    const long double edge = spec.edges.at(box);
-    const long double attenuation = AttenuationAt(d, edge, spec.frequencyUnit);
+  for (const std::size_t box : PassbandBoxes(request.filterType)) {
+    const long double edge = request.edges.at(box);
+    const long double attenuation = AttenuationAt(d, edge, request.frequencyUnit);
     if (!(std::fabs(attenuation - d.Amax) <= PassbandEdgeTolerance(d.Amax))) {
       LogMessage(log, "* The attenuation at the passband edge %Lg is %Lg dB instead of %Lg dB",
                  WithoutNegativeZero(edge), WithoutNegativeZero(attenuation), d.Amax);

@@ -10,15 +10,15 @@ namespace velk {
 
 namespace {
 
-void StoreSpecification(Design& d, const DesignSpecification& spec) {
-  d.filterType = spec.filterType;
-  d.approximation = spec.approximation;
-  d.order = spec.order;
-  d.timeKind = spec.timeKind;
-  d.samplingFrequency = spec.samplingFrequency;
-  d.Amax = spec.Amax;
-  d.Amin = spec.Amin;
-  d.title = spec.title.substr(0, kMaxTitleLength);
+void StoreRequest(Design& d, const DesignRequest& request) {
+  d.filterType = request.filterType;
+  d.approximation = request.approximation;
+  d.order = request.order;
+  d.timeKind = request.timeKind;
+  d.samplingFrequency = request.samplingFrequency;
+  d.Amax = request.Amax;
+  d.Amin = request.Amin;
+  d.title = request.title.substr(0, kMaxTitleLength);
 }
 
 // 10^(0.1·A) - 1 for an attenuation of A dB, computed as expm1 so that a small attenuation keeps
@@ -60,15 +60,15 @@ void MapApproximation(DesignSession& session, Design& d) {
 }  // namespace
 
 DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs) {
-  const auto spec = ReadSpecification(inputs, session.log);
-  if (!spec) return DesignOutcome::kRefused;
-  return DesignCommand(session, *spec);
+  const auto request = ReadDesignRequest(inputs, session.log);
+  if (!request) return DesignOutcome::kRefused;
+  return DesignCommand(session, *request);
 }
 
-DesignOutcome DesignCommand(DesignSession& session, const DesignSpecification& spec) {
-  if (!CheckSpecification(spec, session.log)) return DesignOutcome::kRefused;
+DesignOutcome DesignCommand(DesignSession& session, const DesignRequest& request) {
+  if (!CheckDesignRequest(request, session.log)) return DesignOutcome::kRefused;
   Design& d = session.table.Current();
-  StoreSpecification(d, spec);
+  StoreRequest(d, request);
   MapApproximation(session, d);
   d.epsilon = std::sqrt(PowerRatioMinusOne(d.Amax));
   LogMessage(session.log, "epsilon: %10.6Lf", d.epsilon);
@@ -81,7 +81,7 @@ DesignOutcome DesignCommand(DesignSession& session, const DesignSpecification& s
     InitExtremeTargets(d.n, d.ny0, d.fy);
   }
   if (d.approximation == kIrregular) return DesignOutcome::kAwaitingIrregular;
-  RunDesign(session, d, spec);
+  RunDesign(session, d, request);
   return d.approximated ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "design/design_inputs.h"
+#include "design/design_request.h"
 #include "design/design_session.h"
-#include "design/design_specification.h"
 
 namespace velk {
 
@@ -19,7 +19,7 @@ enum class DesignOutcome {
 // throws NotANumber before the design is changed.
 DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs);
 
-// The same from a specification given as numbers, checked as the windows' values are.
-DesignOutcome DesignCommand(DesignSession& session, const DesignSpecification& spec);
+// The same from a request given as numbers, checked as the windows' values are.
+DesignOutcome DesignCommand(DesignSession& session, const DesignRequest& request);
 
 }  // namespace velk

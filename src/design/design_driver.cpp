@@ -41,13 +41,13 @@ bool CheckBandOrder(DesignSession& session, const Design& d, int filterType) {
 
 // Turns the normalized low-pass prototype into the filter of the selected type and, for a digital
 // design, maps it to the z plane. `normalization` ends in rad/s.
-void TransformPrototype(DesignSession& session, Design& d, const DesignSpecification& spec) {
+void TransformPrototype(DesignSession& session, Design& d, const DesignRequest& request) {
   static constexpr const char* kTransformLines[] = {nullptr, "Doing LP-HP transformation...",
                                                     "Doing LP-BP transformation...",
                                                     "Doing LP-BR transformation..."};
-  const int type = spec.filterType;
+  const int type = request.filterType;
   if (type != kLowPass) LogMessage(session.log, "%s", kTransformLines[type]);
-  const ScalingFactors scaling = FrequencyScaling(spec.edges, type, d, spec.frequencyUnit);
+  const ScalingFactors scaling = FrequencyScaling(request.edges, type, d, request.frequencyUnit);
   d.normalization = scaling.w0;
   switch (type) {
     case kHighPass:
@@ -62,7 +62,7 @@ void TransformPrototype(DesignSession& session, Design& d, const DesignSpecifica
     default:
       break;
   }
-  d.normalization *= RadiansPerSecondPerUnit(spec.frequencyUnit);
+  d.normalization *= RadiansPerSecondPerUnit(request.frequencyUnit);
   if (d.timeKind == kBilinear) {
     LogMessage(session.log, "Doing bilinear transformation...");
     TransformBilinear(session.stack, d, session.log);
@@ -97,20 +97,20 @@ void PrepareCascade(DesignSession& session, Design& d) {
 
 }  // namespace
 
-void RunDesign(DesignSession& session, Design& d, const DesignSpecification& spec) {
+void RunDesign(DesignSession& session, Design& d, const DesignRequest& request) {
   session.designError = false;
   if (CheckOrderCapacity(session, d)) {
     PrepareCharacteristicFunction(session, d);
-    if (CheckBandOrder(session, d, spec.filterType)) {
-      ApproximateLowPass(session, spec.precision, d);
+    if (CheckBandOrder(session, d, request.filterType)) {
+      ApproximateLowPass(session, request.precision, d);
     }
   }
   d.approximated = !session.designError;
   if (d.approximated) {
-    TransformPrototype(session, d, spec);
-    // A filter that fails its own specification is a design that was not possible, whatever
+    TransformPrototype(session, d, request);
+    // A filter that fails its own request is a design that was not possible, whatever
     // warnings the run logged before.
-    d.approximated = CheckFinishedDesign(d, spec, session.log);
+    d.approximated = CheckFinishedDesign(d, request, session.log);
   }
   PrepareCascade(session, d);
   LogMessage(session.log, "Design complete");

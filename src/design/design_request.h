@@ -16,7 +16,7 @@ namespace velk {
 // the passband and stopband edges of the filter type's limits window and the precision limits.
 // The design path converts the windows' texts into it once, when a design starts; the
 // command-line tool and the tests may also fill it in directly.
-struct DesignSpecification {
+struct DesignRequest {
   int filterType = kLowPass;         // FilterType
   int approximation = kButterworth;  // ApproximationKind
   int order = 5;
@@ -33,12 +33,12 @@ struct DesignSpecification {
 // The Design button's reading of the windows: converts and checks the Approximation window's
 // boxes, then the precision entries, then the band edges, in this order, so that the first box
 // that is not a number throws NotANumber and the first value out of range is refused with one
-// plain sentence in the log (no specification is returned). Selector indexes out of range are
+// plain sentence in the log (no request is returned). Selector indexes out of range are
 // refused without a sentence.
-std::optional<DesignSpecification> ReadSpecification(const DesignInputs& inputs, MessageLog& log);
+std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, MessageLog& log);
 
-// The same checks for a specification given as numbers: true when it can be designed.
-bool CheckSpecification(const DesignSpecification& spec, MessageLog& log);
+// The same checks for a request given as numbers: true when it can be designed.
+bool CheckDesignRequest(const DesignRequest& request, MessageLog& log);
 
 // The boxes of the limits window of `filterType`, converted in window order. A box that is not a
 // number throws NotANumber.

@@ -14,18 +14,18 @@ DesignOutcome CompleteDesign(DesignSession& session, const DesignInputs& inputs)
   const auto precision = ReadPrecisionLimits(inputs.precision, session.log);
   if (!precision) return DesignOutcome::kRefused;
   // The run maps to the z plane with the design's own time and sampling frequency.
-  DesignSpecification spec;
-  spec.filterType = inputs.approximation.filterType;
-  spec.timeKind = d.timeKind;
-  spec.samplingFrequency = d.samplingFrequency;
-  spec.edges = ReadBandEdges(inputs.limits, spec.filterType);
-  spec.frequencyUnit = inputs.frequencyUnit;
-  spec.precision = *precision;
-  if (!CheckBandEdges(spec.edges, spec.timeKind, spec.samplingFrequency, spec.frequencyUnit,
-                      session.log)) {
+  DesignRequest request;
+  request.filterType = inputs.approximation.filterType;
+  request.timeKind = d.timeKind;
+  request.samplingFrequency = d.samplingFrequency;
+  request.edges = ReadBandEdges(inputs.limits, request.filterType);
+  request.frequencyUnit = inputs.frequencyUnit;
+  request.precision = *precision;
+  if (!CheckBandEdges(request.edges, request.timeKind, request.samplingFrequency,
+                      request.frequencyUnit, session.log)) {
     return DesignOutcome::kRefused;
   }
-  RunDesign(session, d, spec);
+  RunDesign(session, d, request);
   return d.approximated ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
 }
 

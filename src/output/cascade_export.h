@@ -28,7 +28,7 @@ enum class ExportOutcome { kWritten, kRefused, kNotWritten };
 // Exports the cascade of `design` to the file `path`, replacing it: a refused export logs its
 // refusal and writes nothing; otherwise the file is written and "Cascade exported in file
 // <path>" is logged, or "* Could not write file <path>: <reason>" when it cannot be written.
-// `edges` go into the stated specification; a box among them that is not a number throws
+// `edges` go into the stated requirements; a box among them that is not a number throws
 // NotANumber before anything is written.
 ExportOutcome ExportCascade(MessageLog& log, const Design& design, const DesignEdges& edges,
                             ExportFormat format, const std::string& path);

@@ -11,7 +11,7 @@ namespace velk {
 
 // The band edges a design was made with: the boxes of the four band-limit windows and the
 // frequency unit they were typed in, as they stood when the design ran. The design itself does
-// not keep them; the exports write them into the specification.
+// not keep them; the exports write them into the requirements.
 struct DesignEdges {
   BandLimits limits;
   int frequencyUnit = kUnitRadiansPerSecond;
@@ -21,7 +21,7 @@ struct DesignEdges {
 // that is not a number throws NotANumber.
 std::vector<long double> EdgeValues(const DesignEdges& edges, int filterType);
 
-// The names of the specification's choices, as velk-design's options spell them.
+// The names of the requirements's choices, as velk-design's options spell them.
 const char* FilterTypeName(int filterType);        // "lowpass", "highpass", ...
 const char* ApproximationName(int approximation);  // "butterworth", ..., "irregular"
 const char* TimeKindName(int timeKind);            // "continuous", "bilinear", "ldi"

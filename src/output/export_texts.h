@@ -25,12 +25,12 @@ std::string MatlabText(const Design& design, const DesignEdges& edges,
 
 // A C99 header for the CMSIS-DSP biquad cascades (direct forms I and II transposed): the number
 // of stages and the coefficients {b0, b1, b2, -a1, -a2} of every stage, stage 1 first, as a
-// float and as a double array, with the title and the specification in a comment. Digital
+// float and as a double array, with the title and the requirements in a comment. Digital
 // designs only. Array and macro names are made from the title.
 std::string CmsisText(const Design& design, const DesignEdges& edges,
                       const std::vector<SectionRow>& rows);
 
-// The whole design as JSON: title, specification, the variable of the roots and sections, the
+// The whole design as JSON: title, requirements, the variable of the roots and sections, the
 // poles and zeros as [re, im] pairs and the gain k of H = k prod(x - zero) / prod(x - pole)
 // (for a continuous design in s, rad/s), the sections as rows b0 b1 b2 a0 a1 a2 and, for a
 // digital design, the multipliers of every section whose multipliers can be computed. Numbers

@@ -59,7 +59,7 @@ std::string Roots(const RootSet& roots, int count, long double scale) {
       pairs, [](const std::string& pair) { return pair; }, true);
 }
 
-std::string Specification(const Design& d, const DesignEdges& edges) {
+std::string Requirements(const Design& d, const DesignEdges& edges) {
   const auto number = [](long double v) { return Number(v); };
   return "{\n    \"type\": " + String(FilterTypeName(d.filterType)) +
          ",\n    \"approximation\": " + String(ApproximationName(d.approximation)) +
@@ -104,7 +104,7 @@ std::string JsonText(const Design& d, const DesignEdges& edges,
            Number(r.a[0]) + ", " + Number(r.a[1]) + ", " + Number(r.a[2]) + "]";
   };
   std::string text = "{\n  \"title\": " + String(d.title) +
-                     ",\n  \"specification\": " + Specification(d, edges) +
+                     ",\n  \"requirements\": " + Requirements(d, edges) +
                      ",\n  \"variable\": " + String(digital ? "z" : "s") +
                      ",\n  \"poles\": " + Roots(d.EsRoots, d.nPoles, w0) +
                      ",\n  \"zeros\": " + Roots(d.PsRoots, d.nZeros, w0) +

@@ -133,7 +133,7 @@ TEST_F(CascadeSession, ACHeaderIsRefusedForAContinuousCascade) {
   EXPECT_TRUE(files.Files().empty());
 }
 
-// The band edges go into the specification as the design was made with them, even when the
+// The band edges go into the requirements as the design was made with them, even when the
 // boxes were changed since.
 TEST_F(CascadeSession, JsonOfADigitalCascadeHoldsTheDesignAsNumbers) {
   Design(kBilinear);
@@ -150,12 +150,12 @@ TEST_F(CascadeSession, JsonOfADigitalCascadeHoldsTheDesignAsNumbers) {
   const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
   ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
   const QJsonObject root = json.object();
-  const QJsonObject spec = root["specification"].toObject();
-  EXPECT_EQ(spec["type"].toString(), QStringLiteral("lowpass"));
-  EXPECT_EQ(spec["time"].toString(), QStringLiteral("bilinear"));
-  EXPECT_EQ(spec["order"].toInt(), 5);
-  EXPECT_EQ(spec["samplingFrequency"].toDouble(), 10);
-  EXPECT_EQ(spec["edges"].toArray(), (QJsonArray{1, 1.2}));
+  const QJsonObject requirements = root["requirements"].toObject();
+  EXPECT_EQ(requirements["type"].toString(), QStringLiteral("lowpass"));
+  EXPECT_EQ(requirements["time"].toString(), QStringLiteral("bilinear"));
+  EXPECT_EQ(requirements["order"].toInt(), 5);
+  EXPECT_EQ(requirements["samplingFrequency"].toDouble(), 10);
+  EXPECT_EQ(requirements["edges"].toArray(), (QJsonArray{1, 1.2}));
   EXPECT_EQ(root["poles"].toArray().size(), 5);
   EXPECT_EQ(root["zeros"].toArray().size(), 5);
   EXPECT_TRUE(root["gain"].isDouble());

@@ -75,7 +75,7 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
       {WindowId::kBandRejectLimits, "Band-reject frequency limits", 335, 844, 296, 182},
       {WindowId::kRoots, "Roots", 53, 233, 698, 549},
       // A negative width is a least width: the value boxes of the Irregular window need more.
-      {WindowId::kIrregular, "Irregular filter specifications", 466, 219, -295, 232},
+      {WindowId::kIrregular, "Irregular filter requests", 466, 219, -295, 232},
       {WindowId::kPairing, "Pole-zero pairing/order", 874, 148, 836, 402},
       {WindowId::kCircuit, "Biquad structure", 785, 627, 519, 198},
   };

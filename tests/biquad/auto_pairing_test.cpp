@@ -19,7 +19,7 @@ namespace {
 
 using testing::CapturedLog;
 using testing::DesignedFilter;
-using testing::FilterSpec;
+using testing::FilterRequest;
 using testing::MakeDesign;
 using Slots = std::array<int, 2>;
 
@@ -220,15 +220,15 @@ Complex PlanePoint(const Design& d, long double w) {
 // function P/E times one constant at frequencies in and beyond the range, and the output of
 // every section peaks at exactly 1 over the range's points.
 TEST(AutoPairing, TheAutomaticCascadeIsTheTransferFunctionAndEveryOutputPeaksAtZeroDecibels) {
-  const FilterSpec specs[] = {
+  const FilterRequest specs[] = {
       {kBandPass, kElliptic, 4, kBilinear},        {kLowPass, kElliptic, 6, kContinuous},
       {kHighPass, kChebyshev, 5, kContinuous},     {kLowPass, kInverseChebyshev, 5, kLdi},
       {kBandReject, kButterworth, 3, kContinuous}, {kLowPass, kButterworth, 7, kBilinear}};
-  for (const FilterSpec& spec : specs) {
+  for (const FilterRequest& request : specs) {
     SCOPED_TRACE(::testing::Message()
-                 << "type " << spec.filterType << " approximation " << spec.approximation
-                 << " order " << spec.order << " time " << spec.timeKind);
-    Design d = DesignedFilter(spec);
+                 << "type " << request.filterType << " approximation " << request.approximation
+                 << " order " << request.order << " time " << request.timeKind);
+    Design d = DesignedFilter(request);
     ASSERT_TRUE(d.approximated);
     CapturedLog kept;
     ASSERT_TRUE(AutoPair(kept.log, d));

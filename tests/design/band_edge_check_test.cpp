@@ -4,7 +4,7 @@
 
 #include "core/frequency_unit.h"
 #include "core/text_conversion.h"
-#include "design/design_specification.h"
+#include "design/design_request.h"
 #include "design/transform_fixture.h"
 
 namespace velk {

@@ -18,16 +18,16 @@ namespace {
 constexpr long double kAmax = 0.5L;
 
 // A fourth-order Butterworth low-pass built from its closed form, with its passband edge at the
-// typed edge 2 rad/s, and the specification that asked for it.
+// typed edge 2 rad/s, and the request that asked for it.
 struct HandDesign {
   HandDesign() {
     testing::MakeButterworth(d, 4, kAmax, 2);
     d.Amax = kAmax;
-    spec.Amax = kAmax;
-    spec.edges = {2, 3};
+    request.Amax = kAmax;
+    request.edges = {2, 3};
   }
   Design d;
-  DesignSpecification spec;
+  DesignRequest request;
 };
 
 struct Fault {
@@ -39,7 +39,7 @@ struct Fault {
 TEST(CheckFinishedDesign, PassesTheClosedFormButterworth) {
   HandDesign hand;
   testing::CapturedLog captured;
-  EXPECT_TRUE(CheckFinishedDesign(hand.d, hand.spec, captured.log));
+  EXPECT_TRUE(CheckFinishedDesign(hand.d, hand.request, captured.log));
   EXPECT_TRUE(captured.lines.empty());
 }
 
@@ -77,7 +77,7 @@ TEST(CheckFinishedDesign, RefusesEachFaultWithTheLineThatNamesIt) {
     HandDesign hand;
     fault.put(hand.d);
     testing::CapturedLog captured;
-    EXPECT_FALSE(CheckFinishedDesign(hand.d, hand.spec, captured.log));
+    EXPECT_FALSE(CheckFinishedDesign(hand.d, hand.request, captured.log));
     EXPECT_EQ(captured.lines, std::vector<std::string>{fault.line});
   }
 }
@@ -92,7 +92,7 @@ TEST(CheckFinishedDesign, AttenuationAtTheEdgeIsHeldToItsTolerance) {
     HandDesign hand;
     hand.d.Ps.cte *= std::pow(10.0L, -shift * allowed / 20);
     testing::CapturedLog captured;
-    EXPECT_EQ(CheckFinishedDesign(hand.d, hand.spec, captured.log), std::fabs(shift) < 1);
+    EXPECT_EQ(CheckFinishedDesign(hand.d, hand.request, captured.log), std::fabs(shift) < 1);
   }
 }
 
@@ -100,32 +100,32 @@ TEST(CheckFinishedDesign, AttenuationAtTheEdgeIsHeldToItsTolerance) {
 // band-pass by hand (s -> (s² + 1)/(B·s)) around the centre 1 with B = 1, edges 0.618 and 1.618.
 TEST(CheckFinishedDesign, ChecksBothEdgesOfABandPassFilter) {
   testing::RecordingSession r;
-  DesignSpecification spec;
-  spec.filterType = kBandPass;
-  spec.order = 3;
-  spec.Amax = kAmax;
+  DesignRequest request;
+  request.filterType = kBandPass;
+  request.order = 3;
+  request.Amax = kAmax;
   const long double lower = (std::sqrt(5.0L) - 1) / 2;
-  spec.edges = {0.5L, lower, 1 / lower, 2};
-  ASSERT_EQ(DesignCommand(r.session, spec), DesignOutcome::kDesigned);
+  request.edges = {0.5L, lower, 1 / lower, 2};
+  ASSERT_EQ(DesignCommand(r.session, request), DesignOutcome::kDesigned);
   Design d = r.session.table.Current();
   testing::CapturedLog captured;
-  ASSERT_TRUE(CheckFinishedDesign(d, spec, captured.log));
+  ASSERT_TRUE(CheckFinishedDesign(d, request, captured.log));
   // Asking for a different upper edge fails at that edge only.
-  spec.edges[2] = 1.7L;
-  EXPECT_FALSE(CheckFinishedDesign(d, spec, captured.log));
+  request.edges[2] = 1.7L;
+  EXPECT_FALSE(CheckFinishedDesign(d, request, captured.log));
   ASSERT_EQ(captured.lines.size(), 1u);
   EXPECT_EQ(captured.lines[0].rfind("* The attenuation at the passband edge 1.7 is ", 0), 0u);
 }
 
 TEST(CheckFinishedDesign, DigitalPolesMustLieStrictlyInsideTheUnitCircle) {
   testing::RecordingSession r;
-  DesignSpecification spec;
-  spec.timeKind = kBilinear;
-  spec.edges = {1, 1.2L};
-  ASSERT_EQ(DesignCommand(r.session, spec), DesignOutcome::kDesigned);
+  DesignRequest request;
+  request.timeKind = kBilinear;
+  request.edges = {1, 1.2L};
+  ASSERT_EQ(DesignCommand(r.session, request), DesignOutcome::kDesigned);
   const Design designed = r.session.table.Current();
   testing::CapturedLog captured;
-  EXPECT_TRUE(CheckFinishedDesign(designed, spec, captured.log));
+  EXPECT_TRUE(CheckFinishedDesign(designed, request, captured.log));
 
   // The real pole of the fifth-order filter moved onto z = 1, then just outside.
   for (const long double re : {1.0L, 1.0000001L}) {
@@ -134,7 +134,7 @@ TEST(CheckFinishedDesign, DigitalPolesMustLieStrictlyInsideTheUnitCircle) {
       if (d.EsRoots.im[static_cast<std::size_t>(i)] == 0)
         d.EsRoots.re[static_cast<std::size_t>(i)] = re;
     }
-    EXPECT_FALSE(CheckFinishedDesign(d, spec, captured.log));
+    EXPECT_FALSE(CheckFinishedDesign(d, request, captured.log));
   }
   EXPECT_EQ(captured.lines,
             std::vector<std::string>(2, "* A pole lies on or outside the unit circle"));

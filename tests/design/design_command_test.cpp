@@ -46,7 +46,7 @@ TEST_F(DesignCommandFixture, DefaultWindowDesignsAButterworthLowPass) {
   EXPECT_EQ(current().normalization, 1.0L);
 }
 
-TEST_F(DesignCommandFixture, ASpecificationGivenAsNumbersDesignsWhatTheSameBoxesDesign) {
+TEST_F(DesignCommandFixture, ARequestGivenAsNumbersDesignsWhatTheSameBoxesDesign) {
   inputs.approximation.filterType = kBandPass;
   inputs.approximation.approximation = kElliptic;
   inputs.approximation.order = "4";
@@ -56,13 +56,13 @@ TEST_F(DesignCommandFixture, ASpecificationGivenAsNumbersDesignsWhatTheSameBoxes
   const velk::Design typed = current();
 
   RecordingSession numbers;
-  DesignSpecification spec;
-  spec.filterType = kBandPass;
-  spec.approximation = kElliptic;
-  spec.order = 4;
-  spec.timeKind = kBilinear;
-  spec.edges = {0.5L, 0.8L, 1.25L, 2};
-  ASSERT_EQ(DesignCommand(numbers.session, spec), DesignOutcome::kDesigned);
+  DesignRequest request;
+  request.filterType = kBandPass;
+  request.approximation = kElliptic;
+  request.order = 4;
+  request.timeKind = kBilinear;
+  request.edges = {0.5L, 0.8L, 1.25L, 2};
+  ASSERT_EQ(DesignCommand(numbers.session, request), DesignOutcome::kDesigned);
   EXPECT_EQ(numbers.lines, fromBoxes);
   const velk::Design& given = numbers.session.table.Current();
   ASSERT_EQ(given.nPoles, typed.nPoles);
@@ -74,37 +74,37 @@ TEST_F(DesignCommandFixture, ASpecificationGivenAsNumbersDesignsWhatTheSameBoxes
   }
 }
 
-TEST_F(DesignCommandFixture, ASpecificationGivenAsNumbersIsCheckedLikeTheBoxes) {
+TEST_F(DesignCommandFixture, ARequestGivenAsNumbersIsCheckedLikeTheBoxes) {
   struct Case {
     const char* name;
-    void (*change)(DesignSpecification&);
+    void (*change)(DesignRequest&);
     const char* refusal;  // nullptr: refused without a sentence
   };
   const Case cases[] = {
-      {"order 0", [](DesignSpecification& s) { s.order = 0; }, "The order must be at least 1."},
-      {"Amin below Amax", [](DesignSpecification& s) { s.Amin = 0.5L; },
+      {"order 0", [](DesignRequest& s) { s.order = 0; }, "The order must be at least 1."},
+      {"Amin below Amax", [](DesignRequest& s) { s.Amin = 0.5L; },
        "The minimum stopband attenuation must be above the maximum passband attenuation."},
-      {"no iterations", [](DesignSpecification& s) { s.precision.timax = 0; },
+      {"no iterations", [](DesignRequest& s) { s.precision.timax = 0; },
        "The maximum number of iterations must be at least 1."},
       {"edges decreasing",
-       [](DesignSpecification& s) {
+       [](DesignRequest& s) {
          s.edges = {1.2L, 1};
        },
        "Band edges must be in increasing order."},
       {"three edges for a low-pass",
-       [](DesignSpecification& s) {
+       [](DesignRequest& s) {
          s.edges = {1, 1.2L, 2};
        },
        nullptr},
-      {"unknown filter type", [](DesignSpecification& s) { s.filterType = 4; }, nullptr},
+      {"unknown filter type", [](DesignRequest& s) { s.filterType = 4; }, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingSession fresh;
-    DesignSpecification spec;
-    spec.edges = {1, 1.2L};
-    c.change(spec);
-    EXPECT_EQ(DesignCommand(fresh.session, spec), DesignOutcome::kRefused);
+    DesignRequest request;
+    request.edges = {1, 1.2L};
+    c.change(request);
+    EXPECT_EQ(DesignCommand(fresh.session, request), DesignOutcome::kRefused);
     EXPECT_EQ(fresh.lines,
               c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
     EXPECT_FALSE(fresh.session.table.Current().approximated);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/frequency_unit.h"
-#include "design/design_specification.h"
+#include "design/design_request.h"
 #include "design/prewarp.h"
 
 namespace velk {

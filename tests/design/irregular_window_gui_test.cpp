@@ -28,7 +28,7 @@ using Lines = std::vector<std::string>;
 
 TEST(IrregularWindow, ShowsItsControlsWithTheirLabelsAndDefaults) {
   Tfirregular w;
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Irregular filter specifications"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Irregular filter requests"));
   EXPECT_EQ(w.Settings(), IrregularSettings{});
   const IrregularSettings s = w.Settings();
   EXPECT_EQ(s.tpx, "1");

@@ -1,4 +1,4 @@
-// Every design either comes out right or is refused: a table of specifications near the limits
+// Every design either comes out right or is refused: a table of requests near the limits
 // of what the arithmetic holds (far-apart Amax and Amin, band edges at half the sampling
 // frequency, extreme sampling frequencies, loose precision entries), each with the ending it
 // must have. A designed filter is judged by its response computed here from its roots and
@@ -53,9 +53,9 @@ long double InverseChebyshevStopbandEdge(int n, long double Amax, long double Am
   return std::cosh(std::acosh(ratio) / n);
 }
 
-void ExpectInverseChebyshev(const Design& d, const DesignSpecification& spec) {
-  const int n = spec.order;
-  const long double ws = InverseChebyshevStopbandEdge(n, spec.Amax, spec.Amin);
+void ExpectInverseChebyshev(const Design& d, const DesignRequest& request) {
+  const int n = request.order;
+  const long double ws = InverseChebyshevStopbandEdge(n, request.Amax, request.Amin);
   ASSERT_EQ(d.Ps.degree, n - n % 2) << "transmission zeros lost";
   for (int k = 1; 2 * k - 1 < n; ++k) {
     const long double zero = ws / std::cos((2 * k - 1) * kPi / (2 * n));
@@ -68,41 +68,41 @@ void ExpectInverseChebyshev(const Design& d, const DesignSpecification& spec) {
     }
     EXPECT_EQ(found, 2) << "zero pair " << k << " at ±j" << static_cast<double>(zero);
   }
-  const long double tolerance = 1e-6L * spec.Amin;
+  const long double tolerance = 1e-6L * request.Amin;
   for (int k = 0; 2 * k < n; ++k) {
     const long double w = ws / std::cos(k * kPi / n);
-    EXPECT_NEAR(static_cast<double>(AttenuationDb(d, w)), static_cast<double>(spec.Amin),
+    EXPECT_NEAR(static_cast<double>(AttenuationDb(d, w)), static_cast<double>(request.Amin),
                 static_cast<double>(tolerance))
         << "stopband minimum at " << static_cast<double>(w);
   }
   if (n % 2 == 0) {
-    EXPECT_NEAR(static_cast<double>(AttenuationAtInfinityDb(d)), static_cast<double>(spec.Amin),
+    EXPECT_NEAR(static_cast<double>(AttenuationAtInfinityDb(d)), static_cast<double>(request.Amin),
                 static_cast<double>(tolerance));
   }
 }
 
 // Ripples measured on the response: passband maxima at Amax, stopband minima at Amin, each to
 // 1e-5 of its value.
-void ExpectRipplesWithinLimits(const Design& d, const DesignSpecification& spec) {
+void ExpectRipplesWithinLimits(const Design& d, const DesignRequest& request) {
   const test::BandExtremes extremes = test::MeasureBandExtremes(d);
   for (const long double peak : extremes.passbandMaxima) {
-    EXPECT_LE(static_cast<double>(peak), static_cast<double>(spec.Amax * (1 + 1e-5L)));
+    EXPECT_LE(static_cast<double>(peak), static_cast<double>(request.Amax * (1 + 1e-5L)));
   }
   for (const long double minimum : extremes.stopbandMinima) {
-    EXPECT_GE(static_cast<double>(minimum), static_cast<double>(spec.Amin * (1 - 1e-5L)));
+    EXPECT_GE(static_cast<double>(minimum), static_cast<double>(request.Amin * (1 - 1e-5L)));
   }
 }
 
-std::vector<long double> PassbandEdges(const DesignSpecification& spec) {
-  switch (spec.filterType) {
+std::vector<long double> PassbandEdges(const DesignRequest& request) {
+  switch (request.filterType) {
     case kHighPass:
-      return {spec.edges[1]};
+      return {request.edges[1]};
     case kBandPass:
-      return {spec.edges[1], spec.edges[2]};
+      return {request.edges[1], request.edges[2]};
     case kBandReject:
-      return {spec.edges[0], spec.edges[3]};
+      return {request.edges[0], request.edges[3]};
     default:
-      return {spec.edges[0]};
+      return {request.edges[0]};
   }
 }
 
@@ -115,24 +115,25 @@ bool Finite(const Polynomial& p) {
 // A designed filter: finite polynomials with non-zero multipliers, Amax at every passband edge
 // (to 1e-5 of Amax) and, for a continuous low-pass prototype, the stopband of its closed form or
 // ripples within their limits.
-void ExpectDesignedWithinLimits(const Design& d, const DesignSpecification& spec) {
+void ExpectDesignedWithinLimits(const Design& d, const DesignRequest& request) {
   EXPECT_TRUE(Finite(d.Es) && Finite(d.Ps) && Finite(d.Fs));
   if (d.IsDigital()) {
     EXPECT_TRUE(Finite(d.Ez) && Finite(d.Pz) && Finite(d.Fz));
   }
-  const long double unit = spec.frequencyUnit == kUnitHertz ? 2 * kPi : 1;
-  for (const long double edge : PassbandEdges(spec)) {
-    EXPECT_NEAR(static_cast<double>(AttenuationDb(d, edge * unit)), static_cast<double>(spec.Amax),
-                static_cast<double>(1e-5L * spec.Amax + 1e-9L))
+  const long double unit = request.frequencyUnit == kUnitHertz ? 2 * kPi : 1;
+  for (const long double edge : PassbandEdges(request)) {
+    EXPECT_NEAR(static_cast<double>(AttenuationDb(d, edge * unit)),
+                static_cast<double>(request.Amax),
+                static_cast<double>(1e-5L * request.Amax + 1e-9L))
         << "at the passband edge " << static_cast<double>(edge);
   }
-  const bool prototype = spec.filterType == kLowPass && spec.timeKind == kContinuous &&
-                         spec.edges[0] == 1 && spec.frequencyUnit == kUnitRadiansPerSecond;
+  const bool prototype = request.filterType == kLowPass && request.timeKind == kContinuous &&
+                         request.edges[0] == 1 && request.frequencyUnit == kUnitRadiansPerSecond;
   if (!prototype) return;
-  if (spec.approximation == kInverseChebyshev) {
-    ExpectInverseChebyshev(d, spec);
+  if (request.approximation == kInverseChebyshev) {
+    ExpectInverseChebyshev(d, request);
   } else {
-    ExpectRipplesWithinLimits(d, spec);
+    ExpectRipplesWithinLimits(d, request);
   }
 }
 
@@ -145,43 +146,43 @@ enum class Ending {
 
 struct Case {
   const char* name;
-  DesignSpecification spec;
+  DesignRequest request;
   Ending ending;
   const char* line = nullptr;
 };
 
-DesignSpecification Spec(int approximation, int order, long double Amax, long double Amin) {
-  DesignSpecification spec;
-  spec.approximation = approximation;
-  spec.order = order;
-  spec.Amax = Amax;
-  spec.Amin = Amin;
-  spec.edges = {1, 1.2L};
-  return spec;
+DesignRequest Request(int approximation, int order, long double Amax, long double Amin) {
+  DesignRequest request;
+  request.approximation = approximation;
+  request.order = order;
+  request.Amax = Amax;
+  request.Amin = Amin;
+  request.edges = {1, 1.2L};
+  return request;
 }
 
-DesignSpecification Digital(DesignSpecification spec, int timeKind, long double fs,
-                            std::vector<long double> edges, int unit = kUnitRadiansPerSecond) {
-  spec.timeKind = timeKind;
-  spec.samplingFrequency = fs;
-  spec.edges = std::move(edges);
-  spec.frequencyUnit = unit;
-  return spec;
+DesignRequest Digital(DesignRequest request, int timeKind, long double fs,
+                      std::vector<long double> edges, int unit = kUnitRadiansPerSecond) {
+  request.timeKind = timeKind;
+  request.samplingFrequency = fs;
+  request.edges = std::move(edges);
+  request.frequencyUnit = unit;
+  return request;
 }
 
-DesignSpecification WithType(DesignSpecification spec, int filterType) {
-  spec.filterType = filterType;
-  return spec;
+DesignRequest WithType(DesignRequest request, int filterType) {
+  request.filterType = filterType;
+  return request;
 }
 
-DesignSpecification WithOptimizationTolerance(DesignSpecification spec, long double ttolo) {
-  spec.precision.ttolo = ttolo;
-  return spec;
+DesignRequest WithOptimizationTolerance(DesignRequest request, long double ttolo) {
+  request.precision.ttolo = ttolo;
+  return request;
 }
 
 void ExpectEnding(const Case& c) {
   testing::RecordingSession r;
-  const DesignOutcome outcome = DesignCommand(r.session, c.spec);
+  const DesignOutcome outcome = DesignCommand(r.session, c.request);
   const Design& d = r.session.table.Current();
   const std::vector<std::string>& lines = r.lines;
   const auto preparing = std::find(lines.begin(), lines.end(), "Preparing cascade design...");
@@ -200,7 +201,7 @@ void ExpectEnding(const Case& c) {
     case Ending::kDesigned:
       ASSERT_EQ(outcome, DesignOutcome::kDesigned) << lines.back();
       EXPECT_EQ(lines.back(), "Design complete");
-      ExpectDesignedWithinLimits(d, c.spec);
+      ExpectDesignedWithinLimits(d, c.request);
       break;
     case Ending::kNotPossible:
       notPossible();
@@ -211,7 +212,7 @@ void ExpectEnding(const Case& c) {
       break;
     case Ending::kSound:
       if (outcome == DesignOutcome::kDesigned) {
-        ExpectDesignedWithinLimits(d, c.spec);
+        ExpectDesignedWithinLimits(d, c.request);
       } else {
         notPossible();
       }
@@ -222,26 +223,27 @@ void ExpectEnding(const Case& c) {
 TEST(SoundDesign, InverseChebyshevKeepsEveryTransmissionZeroWhenAmaxAndAminLieFarApart) {
   const int ic = kInverseChebyshev;
   const Case cases[] = {
-      {"order 4, Amin 250", Spec(ic, 4, 1, 250), Ending::kDesigned},
-      {"order 4, Amin 400", Spec(ic, 4, 1, 400), Ending::kDesigned},
-      {"order 3, Amin 600", Spec(ic, 3, 1, 600), Ending::kDesigned},
-      {"order 4, Amax 1e-5, Amin 190", Spec(ic, 4, 1e-5L, 190), Ending::kDesigned},
-      {"order 5, Amax 1e-5, Amin 190", Spec(ic, 5, 1e-5L, 190), Ending::kDesigned},
-      {"order 8, Amax 1e-5, Amin 190", Spec(ic, 8, 1e-5L, 190), Ending::kDesigned},
-      {"order 12, Amax 1e-5, Amin 190", Spec(ic, 12, 1e-5L, 190), Ending::kDesigned},
-      {"order 15, Amax 1e-5, Amin 190", Spec(ic, 15, 1e-5L, 190), Ending::kDesigned},
-      {"order 20, Amax 1e-5, Amin 190", Spec(ic, 20, 1e-5L, 190), Ending::kDesigned},
-      {"order 20, Amax 1.954e-6, Amin 176.1", Spec(ic, 20, 1.954e-6L, 176.1L), Ending::kDesigned},
-      {"order 20, Amin 300", Spec(ic, 20, 1, 300), Ending::kDesigned},
-      {"order 6, Amax 1e-9, Amin 100", Spec(ic, 6, 1e-9L, 100), Ending::kDesigned},
+      {"order 4, Amin 250", Request(ic, 4, 1, 250), Ending::kDesigned},
+      {"order 4, Amin 400", Request(ic, 4, 1, 400), Ending::kDesigned},
+      {"order 3, Amin 600", Request(ic, 3, 1, 600), Ending::kDesigned},
+      {"order 4, Amax 1e-5, Amin 190", Request(ic, 4, 1e-5L, 190), Ending::kDesigned},
+      {"order 5, Amax 1e-5, Amin 190", Request(ic, 5, 1e-5L, 190), Ending::kDesigned},
+      {"order 8, Amax 1e-5, Amin 190", Request(ic, 8, 1e-5L, 190), Ending::kDesigned},
+      {"order 12, Amax 1e-5, Amin 190", Request(ic, 12, 1e-5L, 190), Ending::kDesigned},
+      {"order 15, Amax 1e-5, Amin 190", Request(ic, 15, 1e-5L, 190), Ending::kDesigned},
+      {"order 20, Amax 1e-5, Amin 190", Request(ic, 20, 1e-5L, 190), Ending::kDesigned},
+      {"order 20, Amax 1.954e-6, Amin 176.1", Request(ic, 20, 1.954e-6L, 176.1L),
+       Ending::kDesigned},
+      {"order 20, Amin 300", Request(ic, 20, 1, 300), Ending::kDesigned},
+      {"order 6, Amax 1e-9, Amin 100", Request(ic, 6, 1e-9L, 100), Ending::kDesigned},
       // Transmission zeros near 2e7 and 5e7.
-      {"order 4, Amin 600", Spec(ic, 4, 1, 600), Ending::kDesigned},
-      {"order 4, Amin 800", Spec(ic, 4, 1, 800), Ending::kDesigned},
+      {"order 4, Amin 600", Request(ic, 4, 1, 600), Ending::kDesigned},
+      {"order 4, Amin 800", Request(ic, 4, 1, 800), Ending::kDesigned},
       // A passband edge near 1e-10 of the stopband's, found to a relative tolerance.
-      {"order 2, Amax 1e-9, Amin 700", Spec(ic, 2, 1e-9L, 700), Ending::kDesigned},
-      {"order 2, Amax 1e-12, Amin 750", Spec(ic, 2, 1e-12L, 750), Ending::kDesigned},
+      {"order 2, Amax 1e-9, Amin 700", Request(ic, 2, 1e-9L, 700), Ending::kDesigned},
+      {"order 2, Amax 1e-12, Amin 750", Request(ic, 2, 1e-12L, 750), Ending::kDesigned},
       // Beyond what the exchange can resolve: an honest refusal.
-      {"order 13, Amin 800", Spec(ic, 13, 1, 800), Ending::kSound},
+      {"order 13, Amin 800", Request(ic, 13, 1, 800), Ending::kSound},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,17 +253,17 @@ TEST(SoundDesign, InverseChebyshevKeepsEveryTransmissionZeroWhenAmaxAndAminLieFa
 
 TEST(SoundDesign, OtherApproximationsWithFarApartAttenuationsComeOutRightOrNotAtAll) {
   const Case cases[] = {
-      {"elliptic order 4, Amax 1e-5, Amin 190", Spec(kElliptic, 4, 1e-5L, 190), Ending::kSound},
-      {"elliptic order 6, Amax 1e-5, Amin 190", Spec(kElliptic, 6, 1e-5L, 190), Ending::kSound},
-      {"Chebyshev order 8, Amax 1e-5, Amin 190", Spec(kChebyshev, 8, 1e-5L, 190),
+      {"elliptic order 4, Amax 1e-5, Amin 190", Request(kElliptic, 4, 1e-5L, 190), Ending::kSound},
+      {"elliptic order 6, Amax 1e-5, Amin 190", Request(kElliptic, 6, 1e-5L, 190), Ending::kSound},
+      {"Chebyshev order 8, Amax 1e-5, Amin 190", Request(kChebyshev, 8, 1e-5L, 190),
        Ending::kDesigned},
       {"high-pass inverse Chebyshev order 6, Amin 250",
-       WithType(Spec(kInverseChebyshev, 6, 1, 250), kHighPass), Ending::kDesigned},
+       WithType(Request(kInverseChebyshev, 6, 1, 250), kHighPass), Ending::kDesigned},
       {"band-reject inverse Chebyshev order 4, Amin 250",
        [] {
-         DesignSpecification spec = WithType(Spec(kInverseChebyshev, 4, 1, 250), kBandReject);
-         spec.edges = {0.5L, 0.8L, 1.25L, 2};
-         return spec;
+         DesignRequest request = WithType(Request(kInverseChebyshev, 4, 1, 250), kBandReject);
+         request.edges = {0.5L, 0.8L, 1.25L, 2};
+         return request;
        }(),
        Ending::kDesigned},
   };
@@ -273,15 +275,15 @@ TEST(SoundDesign, OtherApproximationsWithFarApartAttenuationsComeOutRightOrNotAt
 
 // Designs whose optimisation ends with warnings and whose poles then do not solve the
 // Feldtkeller equation: they must not be reported as designed.
-TEST(SoundDesign, AFilterThatFailsItsOwnSpecificationIsNotPossible) {
+TEST(SoundDesign, AFilterThatFailsItsOwnRequestIsNotPossible) {
   const Case cases[] = {
-      {"elliptic order 8, Amax 8.119, Amin 18.74", Spec(kElliptic, 8, 8.119L, 18.74L),
+      {"elliptic order 8, Amax 8.119, Amin 18.74", Request(kElliptic, 8, 8.119L, 18.74L),
        Ending::kSound},
-      {"elliptic order 10, Amax 0.001858, Amin 1.535", Spec(kElliptic, 10, 0.001858L, 1.535L),
+      {"elliptic order 10, Amax 0.001858, Amin 1.535", Request(kElliptic, 10, 0.001858L, 1.535L),
        Ending::kSound},
-      {"elliptic order 8, Amax 8, Amin 19", Spec(kElliptic, 8, 8, 19), Ending::kSound},
-      {"elliptic order 8, Amax 8.2, Amin 18.5", Spec(kElliptic, 8, 8.2L, 18.5L), Ending::kSound},
-      {"elliptic order 10, Amax 0.002, Amin 1.5", Spec(kElliptic, 10, 0.002L, 1.5L),
+      {"elliptic order 8, Amax 8, Amin 19", Request(kElliptic, 8, 8, 19), Ending::kSound},
+      {"elliptic order 8, Amax 8.2, Amin 18.5", Request(kElliptic, 8, 8.2L, 18.5L), Ending::kSound},
+      {"elliptic order 10, Amax 0.002, Amin 1.5", Request(kElliptic, 10, 0.002L, 1.5L),
        Ending::kSound},
   };
   for (const Case& c : cases) {
@@ -291,8 +293,8 @@ TEST(SoundDesign, AFilterThatFailsItsOwnSpecificationIsNotPossible) {
 }
 
 TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
-  const DesignSpecification butterworth = Spec(kButterworth, 5, 1, 40);
-  const DesignSpecification elliptic = Spec(kElliptic, 5, 1, 40);
+  const DesignRequest butterworth = Request(kButterworth, 5, 1, 40);
+  const DesignRequest elliptic = Request(kElliptic, 5, 1, 40);
   const int hz = kUnitHertz;
   const char* atHalfHz =
       "Band edges of a digital design must be below half the sampling "
@@ -336,8 +338,8 @@ TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
 }
 
 TEST(SoundDesign, ExtremeSamplingFrequenciesGiveFiniteMultipliersOrAReason) {
-  const DesignSpecification elliptic = Spec(kElliptic, 10, 1, 40);
-  const DesignSpecification butterworth = Spec(kButterworth, 5, 1, 40);
+  const DesignRequest elliptic = Request(kElliptic, 10, 1, 40);
+  const DesignRequest butterworth = Request(kButterworth, 5, 1, 40);
   const char* onCircle = "* A pole lies on or outside the unit circle";
   const Case cases[] = {
       {"LDI at 1e308 Hz, edges 1 rad/s", Digital(elliptic, kLdi, 1e308L, {1, 1.2L}),
@@ -367,16 +369,16 @@ TEST(SoundDesign, ExtremeSamplingFrequenciesGiveFiniteMultipliersOrAReason) {
 TEST(SoundDesign, OptimizationTolerancesThatLetTheRipplesMissTheirLimitsAreRefused) {
   const char* tooLoose = "The tolerance for optimization must not exceed 1e-6.";
   const Case cases[] = {
-      {"Chebyshev, tolerance 3", WithOptimizationTolerance(Spec(kChebyshev, 5, 1, 40), 3),
+      {"Chebyshev, tolerance 3", WithOptimizationTolerance(Request(kChebyshev, 5, 1, 40), 3),
        Ending::kRefused, tooLoose},
-      {"elliptic, tolerance 1", WithOptimizationTolerance(Spec(kElliptic, 5, 1, 40), 1),
+      {"elliptic, tolerance 1", WithOptimizationTolerance(Request(kElliptic, 5, 1, 40), 1),
        Ending::kRefused, tooLoose},
-      {"elliptic, tolerance 1e-3", WithOptimizationTolerance(Spec(kElliptic, 8, 1, 40), 1e-3L),
+      {"elliptic, tolerance 1e-3", WithOptimizationTolerance(Request(kElliptic, 8, 1, 40), 1e-3L),
        Ending::kRefused, tooLoose},
       {"elliptic order 8, tolerance 1e-6",
-       WithOptimizationTolerance(Spec(kElliptic, 8, 1, 40), 1e-6L), Ending::kDesigned},
+       WithOptimizationTolerance(Request(kElliptic, 8, 1, 40), 1e-6L), Ending::kDesigned},
       {"Chebyshev order 5, tolerance 1e-6",
-       WithOptimizationTolerance(Spec(kChebyshev, 5, 1, 40), 1e-6L), Ending::kDesigned},
+       WithOptimizationTolerance(Request(kChebyshev, 5, 1, 40), 1e-6L), Ending::kDesigned},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

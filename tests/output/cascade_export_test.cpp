@@ -227,7 +227,7 @@ TEST_F(Export, TheMatlabScriptDefinesSosAndAUnitGain) {
   ExpectRows(ParseRows(rows, "  "), RowsOf(ContinuousHandCascade()), 1e-16L);
 }
 
-TEST_F(Export, JsonStatesTheSpecificationTheRootsInRadiansPerSecondAndTheGainAsNumbers) {
+TEST_F(Export, JsonStatesTheRequirementsTheRootsInRadiansPerSecondAndTheGainAsNumbers) {
   Design d = ContinuousHandCascade();
   d.title = "a \"quoted\"\ttitle";
   d.filterType = kBandPass;

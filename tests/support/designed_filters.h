@@ -11,24 +11,24 @@
 
 namespace velk::testing {
 
-struct FilterSpec {
+struct FilterRequest {
   int filterType = kLowPass;
   int approximation = kButterworth;
   int order = 5;
   int timeKind = kContinuous;
 };
 
-// The design of `spec` with every other input at the windows' defaults (sampling 10 Hz, Amax 1
+// The design of `request` with every other input at the windows' defaults (sampling 10 Hz, Amax 1
 // dB, Amin 40 dB, the default band edges in rad/s); `approximated` is false when it failed.
-inline Design DesignedFilter(const FilterSpec& spec) {
+inline Design DesignedFilter(const FilterRequest& request) {
   HeadlessUi ui;
   DesignSession session(ui);
   session.log.sink = [](const std::string&) {};
   DesignInputs inputs;
-  inputs.approximation.filterType = spec.filterType;
-  inputs.approximation.approximation = spec.approximation;
-  inputs.approximation.order = std::to_string(spec.order);
-  inputs.approximation.timeKind = spec.timeKind;
+  inputs.approximation.filterType = request.filterType;
+  inputs.approximation.approximation = request.approximation;
+  inputs.approximation.order = std::to_string(request.order);
+  inputs.approximation.timeKind = request.timeKind;
   DesignCommand(session, inputs);
   return session.table.Current();
 }

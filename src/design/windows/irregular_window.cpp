@@ -23,7 +23,7 @@ std::string TextOf(const QLineEdit* box) {
 }  // namespace
 
 Tfirregular::Tfirregular()
-    : ToolWindow(QStringLiteral("Irregular filter specifications"), 466, 219, 295, 232) {
+    : ToolWindow(QStringLiteral("Irregular filter requests"), 466, 219, 295, 232) {
   const IrregularSettings defaults;
   tpx = AddBox(defaults.tpx, &Tfirregular::tpxExit);
   tpy = AddBox(defaults.tpy, &Tfirregular::tpyExit);
