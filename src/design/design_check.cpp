@@ -1,5 +1,6 @@
 #include "design/design_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -13,9 +14,10 @@ namespace velk {
 
 namespace {
 
-// Two roots are conjugates when they agree to this part of their size (or of 1, for roots near
-// the origin). Conjugate roots come out of the root finders separately and of the mappings
-// through separate roundings; they agree to near 1e-15 in an accurate design.
+// Two roots are conjugates when they agree to this part of their size (the larger of the
+// parts' magnitudes, or 1 for roots near the origin). Conjugate roots come out of the root finders
+// separately and of the mappings through separate roundings; they agree to near 1e-15 in an
+// accurate design.
 constexpr long double kConjugateTolerance = 1e-9L;
 
 struct RootsOf {
@@ -51,7 +53,7 @@ bool ConjugatesPaired(const RootsOf& set) {
     const auto k = static_cast<std::size_t>(i);
     const long double re = set.roots.re[k];
     const long double im = set.roots.im[k];
-    const long double scale = std::fmax(1.0L, std::hypot(re, im));
+    const long double scale = std::max({1.0L, std::fabs(re), std::fabs(im)});
     if (used[k] || std::fabs(im) <= kConjugateTolerance * scale) continue;
     bool found = false;
     for (int j = i + 1; j <= count && !found; ++j) {
@@ -71,7 +73,7 @@ bool PolesStable(const Design& d, int count) {
     const auto k = static_cast<std::size_t>(i);
     const long double re = d.EsRoots.re[k];
     const long double im = d.EsRoots.im[k];
-    const bool inside = d.IsDigital() ? std::hypot(re, im) < 1 : re < 0;
+    const bool inside = d.IsDigital() ? re * re + im * im < 1 : re < 0;
     if (!inside) return false;
   }
   return true;

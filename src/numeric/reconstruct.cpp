@@ -1,22 +1,64 @@
 #include "numeric/reconstruct.h"
 
+#include <array>
 #include <cmath>
 
 namespace velk {
 
-void Reconstruct(PolyStack& stack, int n, long double c, MessageLog& log) {
+namespace {
+
+// The roots' order for the real product: each real root once, each complex root followed by its
+// exact conjugate. False when a complex root has no exact conjugate among the others.
+bool PairConjugates(const RootSet& roots, int n, std::array<int, kMaxDegree + 1>& order) {
+  std::array<bool, kMaxDegree + 1> used{};
+  int count = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (used[i]) continue;
+    used[i] = true;
+    order[count++] = i;
+    if (roots.im[i] == 0) continue;
+    int partner = 0;
+    for (int j = i + 1; j <= n && partner == 0; ++j) {
+      if (!used[j] && roots.re[j] == roots.re[i] && roots.im[j] == -roots.im[i]) partner = j;
+    }
+    if (partner == 0) return false;
+    used[partner] = true;
+    order[count++] = partner;
+  }
+  return true;
+}
+
+// R0 <- (x - r1)...(x - rn) over roots closed under exact conjugation, in real arithmetic: a
+// real root multiplies by (x - r), a pair by x² - 2·Re r·x + |r|². R1 is zero.
+void RealProduct(PolyStack& stack, int n, const std::array<int, kMaxDegree + 1>& order) {
+  Polynomial& p = stack.R0;
+  const RootSet& roots = stack.scratchRoots;
+  int degree = 0;  // of the product so far, held in p.a[0..degree]
+  for (int k = 0; k < n; ++k) {
+    const int i = order[k];
+    const long double re = roots.re[i];
+    if (roots.im[i] == 0) {
+      for (int m = degree + 1; m >= 1; --m) p.a[m] = p.a[m - 1] - re * p.a[m];
+      p.a[0] = -re * p.a[0];
+      degree += 1;
+      continue;
+    }
+    const long double im = roots.im[i];
+    const long double sum = 2 * re;
+    const long double product = re * re + im * im;
+    for (int m = degree + 2; m >= 2; --m) p.a[m] = p.a[m - 2] - sum * p.a[m - 1] + product * p.a[m];
+    p.a[1] = product * p.a[1] - sum * p.a[0];
+    p.a[0] = product * p.a[0];
+    degree += 2;
+    ++k;  // the conjugate is done with it
+  }
+}
+
+// R0 + j·R1 <- (x - r1)...(x - rn) in complex arithmetic, for roots that are not exact
+// conjugates of each other.
+void ComplexProduct(PolyStack& stack, int n) {
   Polynomial& re = stack.R0;
   Polynomial& im = stack.R1;
-  re.degree = n;
-  im.degree = n;
-  re.cte = c;
-  im.cte = c;
-  for (int k = 0; k <= n; ++k) {
-    re.a[k] = 0;
-    im.a[k] = 0;
-  }
-  re.a[0] = 1;
-
   // Multiply by (x - r) from the top down, so that every new coefficient uses old values only.
   for (int i = 1; i <= n; ++i) {
     const long double rootRe = stack.scratchRoots.re[i];
@@ -32,6 +74,31 @@ void Reconstruct(PolyStack& stack, int n, long double c, MessageLog& log) {
     re.a[0] = rootIm * oldIm - rootRe * oldRe;
     im.a[0] = -rootRe * oldIm - rootIm * oldRe;
   }
+}
+
+}  // namespace
+
+void Reconstruct(PolyStack& stack, int n, long double c, MessageLog& log) {
+  Polynomial& re = stack.R0;
+  Polynomial& im = stack.R1;
+  re.degree = n;
+  im.degree = n;
+  re.cte = c;
+  im.cte = c;
+  for (int k = 0; k <= n; ++k) {
+    re.a[k] = 0;
+    im.a[k] = 0;
+  }
+  re.a[0] = 1;
+
+  // Roots in exact conjugate pairs, as the root finders and the mappings give them, multiply out
+  // in real arithmetic at a quarter of the cost, with imaginary parts exactly zero.
+  std::array<int, kMaxDegree + 1> order{};
+  if (PairConjugates(stack.scratchRoots, n, order)) {
+    RealProduct(stack, n, order);
+    return;
+  }
+  ComplexProduct(stack, n);
 
   // Compared in squares (1e-24 for 1e-12), which spares a square root per coefficient.
   long double largestSquare = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 #include "numeric/numeric_fixture.h"
 
@@ -57,6 +59,35 @@ TEST_F(ReconstructTest, MixesRealRootsAndPairsAndLeavesTheOtherRegisters) {
   EXPECT_TRUE(SameValue(stack.R3, MakePolynomial({4}, 5)));
   EXPECT_EQ(stack.scratchRoots.re, rootsBefore.re);
   EXPECT_EQ(stack.scratchRoots.im, rootsBefore.im);
+}
+
+// The 20 roots of x^20 + 1, all upper ones first and their conjugates after them, with two real
+// roots between: (x^20 + 1)(x - 2)(x + 3) = x^22 + x^21 - 6x^20 + x^2 + x - 6. The partial
+// products have coefficients near 1e5, so the roots' rounding leaves about 1e-14.
+TEST_F(ReconstructTest, ConjugatesApartFromEachOtherStillMultiplyOut) {
+  std::vector<test::ComplexRoot> roots;
+  for (int k = 0; k < 10; ++k) {
+    roots.push_back(std::polar(1.0L, std::numbers::pi_v<long double> * (2 * k + 1) / 20));
+  }
+  for (int k = 0; k < 10; ++k) roots.push_back(std::conj(roots[static_cast<std::size_t>(k)]));
+  roots.insert(roots.begin() + 5, 2);
+  roots.insert(roots.begin() + 15, -3);
+  SetRoots(roots);
+  Reconstruct(stack, 22, 1, captured.log);
+  std::vector<long double> expected(23, 0);
+  expected[0] = -6;
+  expected[1] = 1;
+  expected[2] = 1;
+  expected[20] = -6;
+  expected[21] = 1;
+  expected[22] = 1;
+  ASSERT_EQ(stack.R0.degree, 22);
+  for (int k = 0; k <= 22; ++k) {
+    EXPECT_NEAR(static_cast<double>(stack.R0.a[k]), static_cast<double>(expected[k]), 1e-13)
+        << "a[" << k << "]";
+    EXPECT_EQ(stack.R1.a[k], 0) << "im a[" << k << "]";
+  }
+  EXPECT_TRUE(captured.lines.empty());
 }
 
 TEST_F(ReconstructTest, AnUnpairedComplexRootIsReportedAndItsRealPartsKept) {

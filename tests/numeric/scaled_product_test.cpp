@@ -30,6 +30,24 @@ TEST(ScaledProduct, QuotientOfProductsBeyondTheRangeComesOutExactly) {
   EXPECT_NEAR(static_cast<double>(RealPart(x) / std::ldexp(1.0L, -40)), 1.0, 1e-15);
 }
 
+// Distances of 1e1000 and 1e3000 in turn: products of a few of the first stay in range, the second
+// are beyond the square root of the range, and the whole product (1e80000) beyond the range
+// itself. Dividing by the doubled distances leaves 2^-40, to the rounding of 40 divisions.
+TEST(ScaledProduct, DistancesOfMixedMagnitudesMultiplyOutWithoutOverflow) {
+  RootSet mixed;
+  RootSet doubled;
+  for (std::size_t i = 1; i <= 40; ++i) {
+    mixed.re[i] = i % 2 ? -1e1000L : -1e3000L;
+    doubled.re[i] = 2 * mixed.re[i];
+  }
+  ScaledProduct x;
+  MultiplyByDistances(x, {0, 0}, mixed, 40);
+  EXPECT_NEAR(static_cast<double>(Log10Modulus(x)), 80000.0, 1e-8);
+  DivideByDistances(x, {0, 0}, doubled, 40);
+  EXPECT_NEAR(static_cast<double>(RealPart(x) / std::ldexp(1.0L, -40)), 1.0, 1e-16);
+  EXPECT_EQ(x.mantissa.im, 0);
+}
+
 // (1e-300)^40 underflows: the modulus is zero, its logarithm is still -12000.
 TEST(ScaledProduct, ProductsBelowTheRangeKeepTheirLogarithm) {
   ScaledProduct x;
