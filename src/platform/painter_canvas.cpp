@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/plot_text_cache.h"
+
 namespace velk {
 
 namespace {
@@ -150,6 +152,7 @@ void PainterCanvas::FillRect(int left, int top, int right, int bottom) {
     return;
   }
   if (pixels_ && brushStyle_ == BrushStyle::kSolid) return PixelFill(left, top, right, bottom);
+  if (pixels_ && ratio_ == 1) return PixelHatch(left, top, right, bottom);
   const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr && !vector_;
   if (exclusiveOr) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
@@ -203,6 +206,11 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
 void PainterCanvas::Plot(int x, int y, bool on) {
   if (!on || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr;
+  if (ratio_ == 1) {
+    auto* pixel = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_) + x;
+    *pixel = exclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
+    return;
+  }
   for (int row = y * ratio_; row < (y + 1) * ratio_; ++row) {
     auto* pixel = reinterpret_cast<QRgb*>(pixels_ + row * bytesPerLine_) + x * ratio_;
     for (int k = 0; k < ratio_; ++k, ++pixel) {
@@ -212,11 +220,34 @@ void PainterCanvas::Plot(int x, int y, bool on) {
 }
 
 // Bresenham's line from (x1, y1) to (x2, y2), both ends included; a dotted pen sets every other
-// pixel from the first one on.
+// pixel from the first one on. A line of plain pixels wholly inside the image, as every curve of
+// a plot is, steps a pointer through the pixels; others are set pixel by pixel with their checks.
 void PainterCanvas::PixelLine(int x1, int y1, int x2, int y2) {
   const bool dotted = penStyle_ == PenStyle::kDotted;
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
+  if (ratio_ == 1 && inside(x1, y1) && inside(x2, y2)) {
+    const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr;
+    const qsizetype rowStep = sy * bytesPerLine_ / static_cast<qsizetype>(sizeof(QRgb));
+    auto* pixel = reinterpret_cast<QRgb*>(pixels_ + y1 * bytesPerLine_) + x1;
+    const int steps = std::max(dx, -dy);
+    int error = dx + dy;
+    for (int k = 0;; ++k) {
+      if (!dotted || k % 2 == 0) *pixel = exclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
+      if (k == steps) break;
+      const int e2 = 2 * error;
+      if (e2 >= dy) {
+        error += dy;
+        pixel += sx;
+      }
+      if (e2 <= dx) {
+        error += dx;
+        pixel += rowStep;
+      }
+    }
+    return;
+  }
   int error = dx + dy;
   for (int k = 0;; ++k) {
     Plot(x1, y1, !dotted || k % 2 == 0);
@@ -246,20 +277,55 @@ void PainterCanvas::PixelFill(int left, int top, int right, int bottom) {
   }
 }
 
+// The raster hatch of the backward-diagonal pattern: the pixels with x + y = 7 (mod 8) in the
+// brush's colour, the others left as they are.
+void PainterCanvas::PixelHatch(int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  const QRgb rgb = qRgb(brushColor_.red, brushColor_.green, brushColor_.blue);
+  for (int y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_);
+    const int phase = (kHatchSpacing - 1 - (left + y) % kHatchSpacing) % kHatchSpacing;
+    for (int x = left + phase; x < right; x += kHatchSpacing) row[x] = rgb;
+  }
+}
+
+// The device pixels of `box` (an RGB32 image of whole canvas pixels) with its top left at canvas
+// pixel (x, y), cut to the image.
+void PainterCanvas::CopyPixels(int x, int y, const QImage& box) {
+  const int left = std::max(0, x * ratio_);
+  const int right = std::min(width_ * ratio_, x * ratio_ + box.width());
+  const int top = std::max(0, y * ratio_);
+  const int bottom = std::min(height_ * ratio_, y * ratio_ + box.height());
+  if (right <= left) return;
+  for (int row = top; row < bottom; ++row) {
+    const auto* source = reinterpret_cast<const QRgb*>(box.constScanLine(row - y * ratio_));
+    auto* target = reinterpret_cast<QRgb*>(pixels_ + row * bytesPerLine_);
+    std::copy(source + (left - x * ratio_), source + (right - x * ratio_), target + left);
+  }
+}
+
 void PainterCanvas::Text(int x, int y, const std::string& text) {
-  const QString qtext = QString::fromStdString(text);
-  const QRect box(x, y, metrics_.horizontalAdvance(qtext), metrics_.height());
+  const int width = CachedTextWidth(metrics_, text);
+  if (pixels_ && brushStyle_ == BrushStyle::kSolid) {
+    const QImage* box = RepeatedTextBox(text, width, metrics_.height(), ToQColor(fontColor_),
+                                        ToQColor(brushColor_), ratio_);
+    if (box) return CopyPixels(x, y, *box);
+  }
+  const QRect box(x, y, width, metrics_.height());
   const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr && !vector_;
   if (exclusiveOr) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (brushStyle_ == BrushStyle::kSolid) painter_.fillRect(box, ToQColor(brushColor_));
   painter_.setPen(ToQColor(fontColor_));
   penOn_ = false;  // the painter's pen is the font colour now
-  painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop, qtext);
+  painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text));
   if (exclusiveOr) painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
 }
 
 int PainterCanvas::TextWidth(const std::string& text) const {
-  return metrics_.horizontalAdvance(QString::fromStdString(text));
+  return CachedTextWidth(metrics_, text);
 }
 
 int PainterCanvas::TextHeight() const {

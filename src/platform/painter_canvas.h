@@ -56,10 +56,13 @@ class PainterCanvas : public Canvas {
   void UsePen();
   // Backward-diagonal hatch as lines cut to the rectangle, for vector devices.
   void HatchAsLines(int left, int top, int right, int bottom);
-  // Lines and solid fills written straight into the pixels of an RGB32 image, the bulk of every
-  // repaint: the pixels a one-pixel pen sets, without the painter's set-up for every call.
+  // Lines, solid fills and the hatch of plain pixels written straight into the pixels of an
+  // RGB32 image, the bulk of every repaint: the pixels the painter would set, without its set-up
+  // for every call (and, for the hatch, without the threads it starts for a large pattern fill).
   void PixelLine(int x1, int y1, int x2, int y2);
   void PixelFill(int left, int top, int right, int bottom);
+  void PixelHatch(int left, int top, int right, int bottom);
+  void CopyPixels(int x, int y, const QImage& box);
   void Plot(int x, int y, bool on);
 
   QPainter painter_;

@@ -4,6 +4,20 @@
 
 namespace velk {
 
+namespace {
+
+// floor(v + 0.5) for a v already clamped to the plot: the nearest pixel, halves rounded up. It
+// rounds in the current mode and converts through double, both exact for a whole number of
+// pixels, because the x87 floor and integer conversion each switch the rounding mode twice, and
+// the switches cost more than the rest of a repaint's thousands of conversions.
+int NearestPixel(long double v) {
+  long double n = std::rint(v);
+  if (v - n == 0.5L) n += 1;
+  return static_cast<int>(static_cast<double>(n));
+}
+
+}  // namespace
+
 void SetPlotBounds(PlotScales& scales, int width, int height) {
   scales.left = 50;
   scales.top = 3;
@@ -44,14 +58,14 @@ int FrequencyToPixel(const PlotScales& scales, const PlotSettings& settings, lon
   const long double x = scales.xOffset + scales.xScale * u;
   if (x > scales.right) return scales.right;
   if (x < scales.left || std::isnan(x)) return scales.left;
-  return static_cast<int>(std::floor(x + 0.5L));
+  return NearestPixel(x);
 }
 
 int ValueToPixel(const PlotScales& scales, long double v, long double scale, long double offset) {
   const long double y = v * scale + offset;
   if (y > scales.bottom) return scales.bottom;
   if (y < scales.top || std::isnan(y)) return scales.top;
-  return static_cast<int>(std::floor(y + 0.5L));
+  return NearestPixel(y);
 }
 
 int RoundToPixel(long double v) {
@@ -59,7 +73,7 @@ int RoundToPixel(long double v) {
   if (std::isnan(v)) return 0;
   if (v > kFar) return static_cast<int>(kFar);
   if (v < -kFar) return static_cast<int>(-kFar);
-  return static_cast<int>(std::floor(v + 0.5L));
+  return NearestPixel(v);
 }
 
 }  // namespace velk

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "platform/image_canvas.h"
 
@@ -105,6 +110,114 @@ TEST(ImageCanvas, FillRectUsesTheBrushAndNoOutline) {
   EXPECT_EQ(image.pixel(9, 4), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(10, 4), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(9, 5), qRgb(0, 0, 0));
+}
+
+// The canvas writes the hatch into the image's pixels itself; it must set the pixels the painter's
+// own pattern fill sets, for rectangles at every phase of the pattern and cut by the image's edges.
+TEST(ImageCanvas, TheHatchSetsThePixelsOfThePaintersPatternFill) {
+  const struct {
+    int left, top, right, bottom;
+  } cases[] = {{0, 0, 60, 40}, {3, 2, 17, 11}, {10, 5, 11, 30}, {-5, -7, 20, 9}, {41, 30, 70, 50}};
+  for (const auto& c : cases) {
+    QImage image = PatternImage();
+    QImage expected = image.copy();
+    {
+      QPainter painter(&expected);
+      painter.fillRect(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top),
+                       QBrush(QColor(255, 0, 0), Qt::BDiagPattern));
+    }
+    {
+      ImageCanvas canvas(image);
+      canvas.SetBrushColor({255, 0, 0});
+      canvas.SetBrushStyle(BrushStyle::kBackwardDiagonal);
+      canvas.FillRect(c.left, c.top, c.right, c.bottom);
+    }
+    EXPECT_EQ(image, expected) << c.left << ", " << c.top << ", " << c.right << ", " << c.bottom;
+  }
+}
+
+// Lines in every octant, a point and a dotted line: a Bresenham line sets max(|dx|, |dy|) + 1
+// pixels from one end to the other, each a step of one pixel in x, y or both from the last, and
+// none further than half a pixel (across the line's long direction) from the exact line.
+TEST(ImageCanvas, LinesSetTheNearestPixelOfEveryColumnOrRow) {
+  const struct {
+    int x1, y1, x2, y2;
+    bool dotted;
+  } cases[] = {{5, 5, 40, 12, false}, {40, 12, 5, 5, false},  {5, 5, 12, 35, false},
+               {12, 35, 5, 5, false}, {50, 3, 10, 30, false}, {10, 30, 50, 3, false},
+               {7, 9, 7, 9, false},   {3, 20, 57, 20, false}, {30, 2, 30, 38, false},
+               {2, 3, 41, 25, true}};
+  for (const auto& c : cases) {
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+      ImageCanvas canvas(image);
+      canvas.SetPenColor(kYellow);
+      canvas.SetPenStyle(c.dotted ? PenStyle::kDotted : PenStyle::kSolid);
+      canvas.Line(c.x1, c.y1, c.x2, c.y2);
+    }
+    const int dx = c.x2 - c.x1, dy = c.y2 - c.y1;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != qRgb(255, 255, 0)) continue;
+        ++lit;
+        // The pixel's distance from the line along the short direction, in pixels.
+        const double t = steps == 0                     ? 0
+                         : std::abs(dx) >= std::abs(dy) ? double(x - c.x1) / dx
+                                                        : double(y - c.y1) / dy;
+        const double off = std::abs(dx) >= std::abs(dy) ? y - (c.y1 + t * dy) : x - (c.x1 + t * dx);
+        EXPECT_GE(t, 0) << x << ", " << y;
+        EXPECT_LE(t, 1) << x << ", " << y;
+        EXPECT_LE(std::abs(off), 0.5) << x << ", " << y;
+        // A dotted line sets the pixels at even steps from the first end.
+        if (c.dotted) {
+          EXPECT_EQ(std::lround(t * steps) % 2, 0) << x << ", " << y;
+        }
+      }
+    }
+    EXPECT_EQ(lit, c.dotted ? steps / 2 + 1 : steps + 1) << c.x1 << ", " << c.y1;
+    EXPECT_EQ(image.pixel(c.x1, c.y1), qRgb(255, 255, 0));
+    if (!c.dotted || steps % 2 == 0) {
+      EXPECT_EQ(image.pixel(c.x2, c.y2), qRgb(255, 255, 0));
+    }
+  }
+}
+
+// A repaint draws its labels again: the canvas copies a text it has drawn before from the pixels
+// kept the first time, and the copy must look as the painter draws it, on plain and on scaled
+// images.
+TEST(ImageCanvas, ATextDrawnAgainLooksAsThePainterDrawsIt) {
+  for (const int ratio : {1, 2}) {
+    const auto background = [&] {
+      QImage image = PatternImage().scaled(60 * ratio, 40 * ratio);
+      image.setDevicePixelRatio(ratio);
+      return image;
+    };
+    for (const char* text : {"-70", "Elliptic 10 (Wq)", "rad/s", "fjgy_|"}) {
+      QImage expected = background();
+      {
+        QPainter painter(&expected);
+        painter.setFont(PainterCanvas::PlotFont());
+        const QFontMetrics metrics(PainterCanvas::PlotFont());
+        const QRect box(9, 14, metrics.horizontalAdvance(text), metrics.height());
+        painter.fillRect(box, QColor(0, 0, 80));
+        painter.setPen(QColor(255, 255, 0));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+      }
+      for (int time = 1; time <= 3; ++time) {
+        QImage image = background();
+        {
+          ImageCanvas canvas(image);
+          canvas.SetBrushColor({0, 0, 80});
+          canvas.SetFontColor(kYellow);
+          canvas.Text(9, 14, text);
+        }
+        EXPECT_EQ(image, expected) << text << ", ratio " << ratio << ", time " << time;
+      }
+    }
+  }
 }
 
 TEST(ImageCanvas, TextIsDrawnInTheFontColourOnTheBrush) {
