@@ -63,6 +63,31 @@ long double StepFraction(const long double* roots, const long double* step, int 
   return fraction;
 }
 
+// Both sides' extremes in y and t (the stopband's in its inverted variable); `warm` starts each
+// search from the value held. False when the roots have left their order.
+bool FindExtremes(const Side& passband, const Side& stopband, bool warm,
+                  std::array<long double, kMaxSideRoots>& y,
+                  std::array<long double, kMaxSideRoots>& t) {
+  bool passbandOk = false;
+  bool stopbandOk = false;
+  FindSideExtremes(passband, y.data(), passbandOk, warm);
+  FindSideExtremes(stopband, t.data(), stopbandOk, warm);
+  return passbandOk && stopbandOk;
+}
+
+// The extreme frequencies as the design keeps them, w and 1/w, from index 1.
+void StoreExtremes(const std::array<long double, kMaxSideRoots>& y,
+                   const std::array<long double, kMaxSideRoots>& t, int mx, int my,
+                   ExtremeArray& wx, ExtremeArray& wy) {
+  for (int e = 0; e < mx; ++e) wx[e + 1] = std::sqrt(y[e]);
+  for (int e = 0; e < my; ++e) wy[e + 1] = std::sqrt(t[e]);
+}
+
+// A frequency that moved by no more than ttolo, measured against at least 1.
+bool Unmoved(long double now, long double before, long double ttolo) {
+  return std::fabs(now - before) <= ttolo * std::max(1.0L, std::fabs(before));
+}
+
 }  // namespace
 
 ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
@@ -77,21 +102,19 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
   std::array<long double, kMaxUnknowns> target{};  // log(|value|/alpha) of every extreme
   for (int e = 0; e < mx; ++e) target[e] = std::log(std::fabs(fx[e + 1]) / alpha);
   for (int e = 0; e < my; ++e) target[mx + e] = std::log(std::fabs(fy[e + 1]) / alpha);
+  // The extremes of the current roots; found at the start of a pass, or carried over from the
+  // check of the last pass's step.
+  bool extremesFound = false;
   while (true) {
     ++outcome.passes;
     const Side passband = PassbandSide(roots);
     const Side stopband = StopbandSide(roots);
-    bool passbandOk = false;
-    bool stopbandOk = false;
-    const bool warm = outcome.passes > 1;
-    FindSideExtremes(passband, y.data(), passbandOk, warm);
-    FindSideExtremes(stopband, t.data(), stopbandOk, warm);
-    if (!passbandOk || !stopbandOk) {
+    if (!extremesFound && !FindExtremes(passband, stopband, outcome.passes > 1, y, t)) {
       outcome.failed = true;
       return outcome;
     }
-    for (int e = 0; e < mx; ++e) wx[e + 1] = std::sqrt(y[e]);
-    for (int e = 0; e < my; ++e) wy[e + 1] = std::sqrt(t[e]);
+    extremesFound = false;
+    StoreExtremes(y, t, mx, my, wx, wy);
     if (size == 0) {
       outcome.settled = true;
       return outcome;
@@ -130,8 +153,30 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
       return outcome;
     }
     if (rootsUnmoved) {
-      outcome.settled = true;
-      return outcome;
+      // The roots stand still; the pass counts as settled when the extremes of the moved roots
+      // stand still as well, within ttolo of those the step was taken at (measured against at
+      // least 1). Otherwise the next pass starts from them.
+      std::array<long double, kMaxSideRoots> movedY = y;
+      std::array<long double, kMaxSideRoots> movedT = t;
+      if (!FindExtremes(PassbandSide(roots), StopbandSide(roots), true, movedY, movedT)) {
+        outcome.failed = true;
+        return outcome;
+      }
+      bool extremesUnmoved = true;
+      for (int e = 0; e < mx; ++e) {
+        extremesUnmoved = extremesUnmoved && Unmoved(std::sqrt(movedY[e]), wx[e + 1], limits.ttolo);
+      }
+      for (int e = 0; e < my; ++e) {
+        extremesUnmoved = extremesUnmoved && Unmoved(std::sqrt(movedT[e]), wy[e + 1], limits.ttolo);
+      }
+      y = movedY;
+      t = movedT;
+      StoreExtremes(y, t, mx, my, wx, wy);
+      if (extremesUnmoved) {
+        outcome.settled = true;
+        return outcome;
+      }
+      extremesFound = true;
     }
     if (outcome.passes > limits.timax) return outcome;
   }

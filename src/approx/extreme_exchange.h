@@ -20,9 +20,11 @@ struct ExchangeOutcome {
 // extreme (fx on the passband side, fy on the stopband side). The extremes are stationary, so
 // their own motion drops out of the derivatives, and the step converges quadratically. A step
 // is shortened so that no root moves more than half-way to a neighbour (0 and 1 included).
-// Stops when the step moved no root by more than ttolo of its value (the extremes, functions of
-// the roots, then stand still too; a closed-form start settles in its first pass), or after
-// timax + 1 passes.
+// A pass is settled when its step moved no root by more than ttolo of its value and the extremes
+// of the moved roots lie within ttolo of those the step was taken at (measured against at least
+// 1): both the solution and the frequencies it is judged at stand still. A closed-form start
+// settles in its first pass. Stops when settled or after timax + 1 passes. The sides are not
+// alternated, so the passes on one side before switching (tikmax) do not apply here.
 ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
                                  const ExtremeArray& fy, long double alpha,
                                  CharacteristicRoots& roots, ExtremeArray& wx, ExtremeArray& wy);
