@@ -1,6 +1,7 @@
 #include "response/plot_response.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "core/text_conversion.h"
@@ -26,67 +27,83 @@ void EvaluatePoint(DesignTable& table, const PlotSettings& settings, long double
   }
 }
 
-// One curve of one design: its value array, its y mapping and the y of its last drawn point.
-struct Curve {
-  const long double* values;
-  long double scale, offset;
-  int& lastY;
+// One curve of one design as drawn: the y pixel of every point, its colour, and where the y of
+// its last point is kept.
+struct DrawnCurve {
+  std::array<int, kMaxSegments + 1> y;
+  Color color;
+  int* lastY;
 };
 
-// Joins the previous point of the curve to point i at x (point 0 only records its y).
-void DrawCurveSegment(Canvas& canvas, const PlotScales& scales, const Curve& curve, Color color,
-                      int i, int previousX, int x) {
-  const int y = ValueToPixel(scales, curve.values[i], curve.scale, curve.offset);
-  if (i > 0) {
-    canvas.SetPenColor(color);
-    canvas.Line(previousX, curve.lastY, x, y);
+// The curves of every approximated design from the highest slot down, so that design 1 ends on
+// top: gain, then phase and delay when shown.
+struct DrawnCurves {
+  std::array<DrawnCurve, 3 * kMaxDesigns> curves;
+  int count = 0;
+  void Add(const PlotScales& scales, const long double* values, long double scale,
+           long double offset, int points, Color color, int* lastY) {
+    DrawnCurve& curve = curves[static_cast<std::size_t>(count++)];
+    ValuesToPixels(scales, values, points, scale, offset, curve.y.data());
+    curve.color = color;
+    curve.lastY = lastY;
   }
-  curve.lastY = y;
-}
+};
 
-void DrawDesignPoint(Canvas& canvas, const PlotScales& scales, const PlotSettings& settings,
-                     Design& design, Color designColor, int i, int previousX, int x) {
+void CollectCurves(DrawnCurves& drawn, DesignTable& table, const PlotSettings& settings,
+                   const PlotScales& scales, int points) {
   const bool byType = settings.curveColors == kColorsByType;
-  const Curve gain{design.gainCurve.data(), scales.gainScale, scales.gainOffset, design.gainLastY};
-  DrawCurveSegment(canvas, scales, gain, byType ? kWhite : designColor, i, previousX, x);
-  if (settings.phase) {
-    const Curve phase{design.phaseCurve.data(), scales.phaseScale, scales.phaseOffset,
-                      design.phaseLastY};
-    DrawCurveSegment(canvas, scales, phase, byType ? kYellow : designColor, i, previousX, x);
-  }
-  if (settings.delay) {
-    const Curve delay{design.delayCurve.data(), scales.delayScale, scales.delayOffset,
-                      design.delayLastY};
-    DrawCurveSegment(canvas, scales, delay, byType ? kGreen : designColor, i, previousX, x);
+  for (int j = table.designCount - 1; j >= 0; --j) {
+    Design& d = table.designs[static_cast<std::size_t>(j)];
+    if (!d.approximated) continue;
+    const Color color = kDesignColors[static_cast<std::size_t>(j)];
+    drawn.Add(scales, d.gainCurve.data(), scales.gainScale, scales.gainOffset, points,
+              byType ? kWhite : color, &d.gainLastY);
+    if (settings.phase) {
+      drawn.Add(scales, d.phaseCurve.data(), scales.phaseScale, scales.phaseOffset, points,
+                byType ? kYellow : color, &d.phaseLastY);
+    }
+    if (settings.delay) {
+      drawn.Add(scales, d.delayCurve.data(), scales.delayScale, scales.delayOffset, points,
+                byType ? kGreen : color, &d.delayLastY);
+    }
   }
 }
 
-// Points 0..n: evaluated where the cache does not hold them yet, then drawn for every approximated
-// design from the highest slot down, so that design 1 ends on top.
+// Points 0..n: evaluated where the cache does not hold them yet, then mapped to pixels and drawn,
+// each segment of every curve in turn.
 void DrawCurves(Canvas& canvas, DesignTable& table, const PlotSettings& settings,
                 const PlotScales& scales, ResponseCache& cache, long double fmin, int n) {
-  canvas.SetPenStyle(PenStyle::kSolid);
-  canvas.SetPenMode(PenMode::kCopy);
   const bool logarithmic = settings.IsLogarithmic();
   long double f = fmin;
-  int previousX = 0;
   for (int i = 0; i <= n; ++i) {
     if (i > cache.lastComputed) {
       EvaluatePoint(table, settings, f, i);
       cache.frequency[static_cast<std::size_t>(i)] = f;
     }
-    const int x = RoundToPixel(i * scales.pointStep + scales.firstPointX);
-    for (int j = table.designCount - 1; j >= 0; --j) {
-      Design& design = table.designs[static_cast<std::size_t>(j)];
-      if (!design.approximated) continue;
-      DrawDesignPoint(canvas, scales, settings, design, kDesignColors[static_cast<std::size_t>(j)],
-                      i, previousX, x);
-    }
-    previousX = x;
     f = logarithmic ? f * scales.frequencyStep : f + scales.frequencyStep;
   }
   cache.lastComputed = n;
   cache.valid = true;
+
+  DrawnCurves drawn;
+  CollectCurves(drawn, table, settings, scales, n + 1);
+  canvas.SetPenStyle(PenStyle::kSolid);
+  canvas.SetPenMode(PenMode::kCopy);
+  int previousX = RoundToPixel(scales.firstPointX);
+  for (int i = 1; i <= n; ++i) {
+    const int x = RoundToPixel(i * scales.pointStep + scales.firstPointX);
+    for (int c = 0; c < drawn.count; ++c) {
+      const DrawnCurve& curve = drawn.curves[static_cast<std::size_t>(c)];
+      canvas.SetPenColor(curve.color);
+      canvas.Line(previousX, curve.y[static_cast<std::size_t>(i - 1)], x,
+                  curve.y[static_cast<std::size_t>(i)]);
+    }
+    previousX = x;
+  }
+  for (int c = 0; c < drawn.count; ++c) {
+    const DrawnCurve& curve = drawn.curves[static_cast<std::size_t>(c)];
+    *curve.lastY = curve.y[static_cast<std::size_t>(n)];
+  }
 }
 
 }  // namespace

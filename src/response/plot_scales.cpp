@@ -68,6 +68,11 @@ int ValueToPixel(const PlotScales& scales, long double v, long double scale, lon
   return NearestPixel(y);
 }
 
+void ValuesToPixels(const PlotScales& scales, const long double* values, int count,
+                    long double scale, long double offset, int* pixels) {
+  for (int i = 0; i < count; ++i) pixels[i] = ValueToPixel(scales, values[i], scale, offset);
+}
+
 int RoundToPixel(long double v) {
   constexpr long double kFar = 1000000;
   if (std::isnan(v)) return 0;

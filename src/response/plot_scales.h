@@ -44,6 +44,11 @@ int FrequencyToPixel(const PlotScales& scales, const PlotSettings& settings, lon
 // top..bottom for any v: +infinity lands on bottom, -infinity and NaN on top.
 int ValueToPixel(const PlotScales& scales, long double v, long double scale, long double offset);
 
+// ValueToPixel of values[0..count-1] into pixels[0..count-1], in one loop that keeps the mapping
+// in registers.
+void ValuesToPixels(const PlotScales& scales, const long double* values, int count,
+                    long double scale, long double offset, int* pixels);
+
 // floor(v + 0.5) as a drawing coordinate. Coordinates far outside any screen are held at
 // +-1000000 and NaN gives 0, so the conversion to int is always defined.
 int RoundToPixel(long double v);
