@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/complex.h"
+#include "numeric/complex_arithmetic.h"
 
 namespace velk {
 
@@ -12,7 +13,7 @@ namespace velk {
 // no cancellation in either part. Used to solve the quadratics of the band-pass and LDI maps.
 inline Complex PrincipalSquareRoot(Complex z) {
   if (z.re == 0 && z.im == 0) return {0, z.im};
-  const long double t = std::sqrt((std::hypot(z.re, z.im) + std::fabs(z.re)) / 2);
+  const long double t = std::sqrt((Modulus(z) + std::fabs(z.re)) / 2);
   if (z.re >= 0) return {t, z.im / (2 * t)};
   return {std::fabs(z.im) / (2 * t), std::copysign(t, z.im)};
 }

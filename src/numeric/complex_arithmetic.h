@@ -21,6 +21,20 @@ inline long double ComplexSize(Complex z) {
   return std::fabs(z.re) + std::fabs(z.im);
 }
 
+// |z|: the square root of the sum of squares where the squares can neither overflow nor
+// underflow (parts within 2^±4000; long double reaches 2^±16382), hypot beyond, which scales
+// but costs many times as much.
+inline long double Modulus(Complex z) {
+  constexpr long double kLargest = 0x1p4000L;
+  constexpr long double kSmallest = 0x1p-4000L;
+  const long double re = std::fabs(z.re);
+  const long double im = std::fabs(z.im);
+  if (re < kLargest && im < kLargest && (re > kSmallest || im > kSmallest)) {
+    return std::sqrt(re * re + im * im);
+  }
+  return std::hypot(re, im);
+}
+
 // p·q.
 inline Complex ComplexMul(Complex p, Complex q) {
   return {p.re * q.re - p.im * q.im, p.re * q.im + p.im * q.re};

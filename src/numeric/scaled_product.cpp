@@ -86,7 +86,7 @@ void DivideByDistances(ScaledProduct& x, Complex point, const RootSet& roots, in
 }
 
 long double Modulus(const ScaledProduct& x) {
-  const long double m = std::hypot(x.mantissa.re, x.mantissa.im);
+  const long double m = Modulus(x.mantissa);
   if (m == 0 || !std::isfinite(m)) return m;
   if (x.exponent > 1L << 20) return HUGE_VALL;
   if (x.exponent < -(1L << 20)) return 0;
@@ -102,7 +102,7 @@ long double RealPart(const ScaledProduct& x) {
 }
 
 long double Log10Modulus(const ScaledProduct& x) {
-  const long double m = std::hypot(x.mantissa.re, x.mantissa.im);
+  const long double m = Modulus(x.mantissa);
   return std::log10(m) + static_cast<long double>(x.exponent) * std::log10(2.0L);
 }
 
