@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "core/frequency_unit.h"
 #include "core/number_format.h"
@@ -45,10 +45,12 @@ bool NearlyEqual(long double a, long double b, long double scale) {
   return std::fabs(a - b) <= kConjugateTolerance * scale;
 }
 
-// Every root off the real axis has a conjugate of its own among the other roots.
+// Every root off the real axis has a conjugate of its own among the other roots. The search for
+// a partner runs from the last root back, so roots sorted by descending imaginary part, as the
+// design keeps them, find theirs at once.
 bool ConjugatesPaired(const RootsOf& set) {
   const int count = set.p.degree;
-  std::vector<bool> used(static_cast<std::size_t>(count) + 1, false);
+  std::array<bool, kMaxDegree + 1> used{};
   for (int i = 1; i <= count; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const long double re = set.roots.re[k];
@@ -56,7 +58,7 @@ bool ConjugatesPaired(const RootsOf& set) {
     const long double scale = std::max({1.0L, std::fabs(re), std::fabs(im)});
     if (used[k] || std::fabs(im) <= kConjugateTolerance * scale) continue;
     bool found = false;
-    for (int j = i + 1; j <= count && !found; ++j) {
+    for (int j = count; j > i && !found; --j) {
       const auto m = static_cast<std::size_t>(j);
       if (used[m]) continue;
       found = NearlyEqual(set.roots.re[m], re, scale) && NearlyEqual(set.roots.im[m], -im, scale);
@@ -80,21 +82,26 @@ bool PolesStable(const Design& d, int count) {
 }
 
 // The indexes of the passband edges among the boxes of the filter type's limits window.
-std::vector<std::size_t> PassbandBoxes(int filterType) {
+std::span<const std::size_t> PassbandBoxes(int filterType) {
+  static constexpr std::size_t kLowPassEdges[] = {0};
+  static constexpr std::size_t kHighPassEdges[] = {1};
+  static constexpr std::size_t kBandPassEdges[] = {1, 2};
+  static constexpr std::size_t kBandRejectEdges[] = {0, 3};
   switch (filterType) {
     case kHighPass:
-      return {1};
+      return kHighPassEdges;
     case kBandPass:
-      return {1, 2};
+      return kBandPassEdges;
     case kBandReject:
-      return {0, 3};
+      return kBandRejectEdges;
     default:
-      return {0};
+      return kLowPassEdges;
   }
 }
 
 // 20·log10|E/P| at the edge f (in the unit of the edges), from the roots and multipliers: at
-// z = exp(j·w/fs) for a digital design, at s = j·w/normalization for a continuous one.
+// z = exp(j·w/fs) for a digital design, at s = j·w/normalization for a continuous one. E and P
+// are kept apart as scaled products, so neither overflows and no division is needed.
 long double AttenuationAt(const Design& d, long double f, int frequencyUnit) {
   const long double w = f * RadiansPerSecondPerUnit(frequencyUnit);
   const bool digital = d.IsDigital();
@@ -102,12 +109,13 @@ long double AttenuationAt(const Design& d, long double f, int frequencyUnit) {
   const Polynomial& P = digital ? d.Pz : d.Ps;
   Complex x{0, w / d.normalization};
   if (digital) x = {std::cos(w / d.samplingFrequency), std::sin(w / d.samplingFrequency)};
-  ScaledProduct ratio;
-  MultiplyBy(ratio, {E.cte, 0});
-  DivideBy(ratio, {P.cte, 0});
-  MultiplyByDistances(ratio, x, d.EsRoots, E.degree);
-  DivideByDistances(ratio, x, d.PsRoots, P.degree);
-  return 20 * Log10Modulus(ratio);
+  ScaledProduct e;
+  MultiplyBy(e, {E.cte, 0});
+  MultiplyByDistances(e, x, d.EsRoots, E.degree);
+  ScaledProduct p;
+  MultiplyBy(p, {P.cte, 0});
+  MultiplyByDistances(p, x, d.PsRoots, P.degree);
+  return 20 * (Log10Modulus(e) - Log10Modulus(p));
 }
 
 }  // namespace

@@ -72,17 +72,21 @@ void TransformPrototype(DesignSession& session, Design& d, const DesignRequest& 
   }
 }
 
-// Sorts the roots in the order the pairing window numbers them and empties the sections, each
-// given an equal share of the numerator's multiplier.
+// Sorts the roots in the order the pairing window numbers them, by descending imaginary part.
+void SortDesignRoots(Design& d) {
+  const bool digital = d.IsDigital();
+  SortRoots(d.PsRoots, digital ? d.Pz.degree : d.Ps.degree, kSortByImaginaryDescending);
+  SortRoots(d.EsRoots, digital ? d.Ez.degree : d.Es.degree, kSortByImaginaryDescending);
+  SortRoots(d.FsRoots, digital ? d.Fz.degree : d.Fs.degree, kSortByImaginaryDescending);
+}
+
+// Empties the sections of the sorted roots, each given an equal share of the numerator's
+// multiplier.
 void PrepareCascade(DesignSession& session, Design& d) {
   LogMessage(session.log, "Preparing cascade design...");
   const bool digital = d.IsDigital();
   d.nPoles = digital ? d.Ez.degree : d.Es.degree;
   d.nZeros = digital ? d.Pz.degree : d.Ps.degree;
-  const int nAttenuationZeros = digital ? d.Fz.degree : d.Fs.degree;
-  SortRoots(d.PsRoots, d.nZeros, kSortByImaginaryDescending);
-  SortRoots(d.EsRoots, d.nPoles, kSortByImaginaryDescending);
-  SortRoots(d.FsRoots, nAttenuationZeros, kSortByImaginaryDescending);
   d.nSections = (d.nPoles + 1) / 2;
   if (d.nSections < 1) return;  // no section to share a gain
   const long double c = digital ? d.Pz.cte : d.Ps.cte;
@@ -106,12 +110,11 @@ void RunDesign(DesignSession& session, Design& d, const DesignRequest& request) 
     }
   }
   d.approximated = !session.designError;
-  if (d.approximated) {
-    TransformPrototype(session, d, request);
-    // A filter that fails its own request is a design that was not possible, whatever
-    // warnings the run logged before.
-    d.approximated = CheckFinishedDesign(d, request, session.log);
-  }
+  if (d.approximated) TransformPrototype(session, d, request);
+  SortDesignRoots(d);
+  // A filter that fails its own request is a design that was not possible, whatever warnings
+  // the run logged before.
+  if (d.approximated) d.approximated = CheckFinishedDesign(d, request, session.log);
   PrepareCascade(session, d);
   LogMessage(session.log, "Design complete");
   session.ui.DesignsChanged();

@@ -107,15 +107,25 @@ void SortRoots(RootSet& set, int count, int mode) {
   }
   if (ordered) {
     // Stable: roots with equal keys keep their order, the order an exchange sort of neighbours
-    // gives, in n·log n comparisons.
-    std::stable_sort(roots.begin(), roots.begin() + count, before);
-  } else {
-    // With a NaN key there is no order: each root moves down only past roots that compare as
-    // having to follow it, as the exchanges of neighbours would move it.
-    for (int k = 1; k < count; ++k) {
-      for (int i = k; i >= 1 && before(roots[i], roots[i - 1]); --i) {
-        std::swap(roots[i], roots[i - 1]);
-      }
+    // gives. The positions sort with the keys, the earlier first among equal keys, which needs
+    // no buffer as a stable sort of the roots themselves would.
+    std::array<int, kMaxDegree> order{};
+    for (int k = 0; k < count; ++k) order[k] = k;
+    std::sort(order.begin(), order.begin() + count, [&](int a, int b) {
+      if (before(roots[a], roots[b])) return true;
+      return !before(roots[b], roots[a]) && a < b;
+    });
+    for (int k = 1; k <= count; ++k) {
+      set.re[k] = roots[order[k - 1]].re;
+      set.im[k] = roots[order[k - 1]].im;
+    }
+    return;
+  }
+  // With a NaN key there is no order: each root moves down only past roots that compare as
+  // having to follow it, as the exchanges of neighbours would move it.
+  for (int k = 1; k < count; ++k) {
+    for (int i = k; i >= 1 && before(roots[i], roots[i - 1]); --i) {
+      std::swap(roots[i], roots[i - 1]);
     }
   }
   for (int k = 1; k <= count; ++k) {
