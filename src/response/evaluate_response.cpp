@@ -13,88 +13,160 @@ namespace {
 // Roots closer than this to the imaginary axis add nothing to the continuous delay.
 constexpr long double kOnAxis = 1e-12L;
 
-// A polynomial given by its multiplier and its roots 1..count.
-struct Factors {
-  long double cte;
-  const RootSet& roots;
-  int count;
-};
-
-// The product of (x - r) over the roots, from the last root to the first.
-Complex RootProduct(const Factors& factors, Complex x) {
-  Complex product{1, 0};
-  for (int i = factors.count; i >= 1; --i) {
-    product = ComplexMul(product, {x.re - factors.roots.re[i], x.im - factors.roots.im[i]});
-  }
-  return product;
-}
-
-// The sum over the roots r of Re r / ((v - Im r)^2 + (Re r)^2) = -d arg(jv - r) / dv: a zero's
-// share of the group delay in the normalised variable v, or minus a pole's. Roots on the
-// imaginary axis add nothing.
-long double ContinuousDelayTerms(const Factors& factors, long double v) {
-  long double sum = 0;
-  for (int i = 1; i <= factors.count; ++i) {
-    const long double re = factors.roots.re[i];
-    if (std::fabs(re) <= kOnAxis) continue;
-    const long double d = v - factors.roots.im[i];
-    sum += re / (d * d + re * re);  // one division a root: the repaint evaluates it 400 times
-  }
-  return sum;
-}
-
-// d(arg(e^(j theta) - r))/d theta summed over the roots.
-long double DigitalPhaseSlopes(const Factors& factors, long double c, long double s) {
-  long double sum = 0;
-  for (int i = 1; i <= factors.count; ++i) {
-    const long double dr = c - factors.roots.re[i];
-    const long double di = s - factors.roots.im[i];
-    sum += (dr * c + di * s) / (dr * dr + di * di);
-  }
-  return sum;
+// Roots i and j are conjugates to the last digits: to 1e-15 of the size of root i.
+bool Conjugates(const RootSet& roots, int i, int j) {
+  const long double size = std::fabs(roots.re[i]) + std::fabs(roots.im[i]);
+  return std::fabs(roots.re[j] - roots.re[i]) <= 1e-15L * size &&
+         std::fabs(roots.im[j] + roots.im[i]) <= 1e-15L * size;
 }
 
 }  // namespace
 
-ResponsePoint EvaluateResponse(const Design& design, long double f, int frequencyUnit,
-                               int plottedFunction) {
-  const bool digital = design.IsDigital();
-  const Polynomial& p = digital ? design.Pz : design.Ps;
-  const Polynomial& q = plottedFunction == kInverseK ? (digital ? design.Fz : design.Fs)
-                                                     : (digital ? design.Ez : design.Es);
+// Each complex root looks for its conjugate from the last root back: the roots of a designed
+// filter are sorted by descending imaginary part, so it is found at once. A pair is held by the
+// mean of its two roots, exactly symmetric.
+ResponseEvaluator::Roots ResponseEvaluator::Prepare(const RootSet& roots, int count,
+                                                    bool continuous) {
+  Roots prepared;
+  std::array<bool, kMaxDegree + 1> used{};
+  for (int i = 1; i <= count; ++i) {
+    if (used[i]) continue;
+    int partner = 0;
+    if (roots.im[i] != 0) {
+      for (int j = count; j > i && partner == 0; --j) {
+        if (!used[j] && Conjugates(roots, i, j)) partner = j;
+      }
+    }
+    if (partner == 0) {
+      const auto add = [&](Roots::Singles& singles) {
+        singles.re[singles.count] = roots.re[i];
+        singles.im[singles.count] = roots.im[i];
+        ++singles.count;
+      };
+      add(prepared.singles);
+      if (!continuous || std::fabs(roots.re[i]) > kOnAxis) add(prepared.slopeSingles);
+      continue;
+    }
+    used[partner] = true;
+    const long double a = (roots.re[i] + roots.re[partner]) / 2;
+    const long double b = (roots.im[i] - roots.im[partner]) / 2;
+    const auto add = [&](Roots::Pairs& pairs) {
+      pairs.q[pairs.count] = a * a + b * b;
+      pairs.twiceRe[pairs.count] = 2 * a;
+      ++pairs.count;
+    };
+    add(prepared.pairs);
+    if (!continuous || std::fabs(a) > kOnAxis) add(prepared.slopePairs);
+  }
+  return prepared;
+}
+
+// At x = jv. A pair's factor (jv - a)^2 + b^2 is (q - v^2) - j·2av, and its share of
+// -d arg/dv is 2a(v^2 + q) over the factor's squared modulus; a single root's share is
+// Re r / ((v - Im r)^2 + (Re r)^2). The product and the shares are summed in loops of their
+// own, each with few enough values for the eight x87 registers.
+ResponseEvaluator::Sums ResponseEvaluator::ContinuousSums(const Roots& roots, long double v) {
+  const long double vv = v * v;
+  Complex product{1, 0};
+  for (int k = 0; k < roots.pairs.count; ++k) {
+    product = ComplexMul(product, {roots.pairs.q[k] - vv, -roots.pairs.twiceRe[k] * v});
+  }
+  for (int k = 0; k < roots.singles.count; ++k) {
+    product = ComplexMul(product, {0 - roots.singles.re[k], v - roots.singles.im[k]});
+  }
+  long double slope = 0;
+  for (int k = 0; k < roots.slopePairs.count; ++k) {
+    const long double q = roots.slopePairs.q[k];
+    const long double twiceRe = roots.slopePairs.twiceRe[k];
+    const long double re = q - vv;
+    const long double im = twiceRe * v;
+    slope += twiceRe * (vv + q) / (re * re + im * im);
+  }
+  for (int k = 0; k < roots.slopeSingles.count; ++k) {
+    const long double re = roots.slopeSingles.re[k];
+    const long double d = v - roots.slopeSingles.im[k];
+    slope += re / (d * d + re * re);
+  }
+  return {product, slope};
+}
+
+// At x = e^(j theta). A pair's factor is D = x^2 - 2a·x + q and its share of d arg/d theta is
+// Re((2x^2 - 2a·x)/D); a single root's share is Re(x/(x - r)).
+ResponseEvaluator::Sums ResponseEvaluator::DigitalSums(const Roots& roots, Complex x, Complex xx) {
+  Complex product{1, 0};
+  for (int k = 0; k < roots.pairs.count; ++k) {
+    const long double twiceRe = roots.pairs.twiceRe[k];
+    product =
+        ComplexMul(product, {xx.re - twiceRe * x.re + roots.pairs.q[k], xx.im - twiceRe * x.im});
+  }
+  for (int k = 0; k < roots.singles.count; ++k) {
+    product = ComplexMul(product, {x.re - roots.singles.re[k], x.im - roots.singles.im[k]});
+  }
+  long double slope = 0;
+  for (int k = 0; k < roots.slopePairs.count; ++k) {
+    const long double twiceRe = roots.slopePairs.twiceRe[k];
+    const Complex ax{twiceRe * x.re, twiceRe * x.im};
+    const Complex factor{xx.re - ax.re + roots.slopePairs.q[k], xx.im - ax.im};
+    const Complex rise{2 * xx.re - ax.re, 2 * xx.im - ax.im};
+    slope += (rise.re * factor.re + rise.im * factor.im) /
+             (factor.re * factor.re + factor.im * factor.im);
+  }
+  for (int k = 0; k < roots.slopeSingles.count; ++k) {
+    const long double dr = x.re - roots.slopeSingles.re[k];
+    const long double di = x.im - roots.slopeSingles.im[k];
+    slope += (dr * x.re + di * x.im) / (dr * dr + di * di);
+  }
+  return {product, slope};
+}
+
+ResponseEvaluator::ResponseEvaluator(const Design& design, int frequencyUnit, int plottedFunction)
+    : digital_(design.IsDigital()),
+      normalization_(design.normalization),
+      samplingFrequency_(design.samplingFrequency),
+      radiansPerUnit_(frequencyUnit == kUnitHertz ? 2 * std::numbers::pi_v<long double> : 1) {
+  const Polynomial& p = digital_ ? design.Pz : design.Ps;
+  const Polynomial& q = plottedFunction == kInverseK ? (digital_ ? design.Fz : design.Fs)
+                                                     : (digital_ ? design.Ez : design.Es);
   const RootSet& qRoots = plottedFunction == kInverseK ? design.FsRoots : design.EsRoots;
-  const Factors numerator{p.cte, design.PsRoots, p.degree};
-  const Factors denominator{q.cte, qRoots, q.degree};
+  k_ = p.cte / q.cte;
+  numerator_ = Prepare(design.PsRoots, p.degree, !digital_);
+  denominator_ = Prepare(qRoots, q.degree, !digital_);
+}
 
-  constexpr long double pi = std::numbers::pi_v<long double>;
-  const long double w = frequencyUnit == kUnitHertz ? 2 * pi * f : f;
-  const long double k = numerator.cte / denominator.cte;
-
-  Complex x;
+ResponsePoint ResponseEvaluator::At(long double f) const {
+  const long double w = radiansPerUnit_ == 1 ? f : radiansPerUnit_ * f;
+  Sums top, bottom;
   long double delay;
-  if (digital) {
-    const long double theta = w / design.samplingFrequency;
-    x = {std::cos(theta), std::sin(theta)};
-    const long double slopes =
-        DigitalPhaseSlopes(denominator, x.re, x.im) - DigitalPhaseSlopes(numerator, x.re, x.im);
-    delay = slopes / design.samplingFrequency;
+  if (digital_) {
+    // The group delay is -d arg H/dw: the slopes of the denominator less those of the numerator.
+    const long double theta = w / samplingFrequency_;
+    const Complex x{std::cos(theta), std::sin(theta)};
+    const Complex xx = ComplexMul(x, x);
+    top = DigitalSums(numerator_, x, xx);
+    bottom = DigitalSums(denominator_, x, xx);
+    delay = (bottom.phaseSlope - top.phaseSlope) / samplingFrequency_;
   } else {
-    const long double v = w / design.normalization;
-    x = {0, v};
-    const long double sum =
-        ContinuousDelayTerms(numerator, v) - ContinuousDelayTerms(denominator, v);
-    delay = sum / design.normalization;
+    // The continuous sums are of -d arg/dv already.
+    const long double v = w / normalization_;
+    top = ContinuousSums(numerator_, v);
+    bottom = ContinuousSums(denominator_, v);
+    delay = (top.phaseSlope - bottom.phaseSlope) / normalization_;
   }
 
-  Complex h = ComplexDiv(RootProduct(numerator, x), RootProduct(denominator, x));
-  h.re *= k;
-  h.im *= k;
+  Complex h = ComplexDiv(top.product, bottom.product);
+  h.re *= k_;
+  h.im *= k_;
 
   ResponsePoint point;
   point.gain = 10 * std::log10(h.re * h.re + h.im * h.im);
-  point.phase = std::atan2(h.im, h.re) * 180 / pi;
+  point.phase = std::atan2(h.im, h.re) * 180 / std::numbers::pi_v<long double>;
   point.delay = delay;
   return point;
+}
+
+ResponsePoint EvaluateResponse(const Design& design, long double f, int frequencyUnit,
+                               int plottedFunction) {
+  return ResponseEvaluator(design, frequencyUnit, plottedFunction).At(f);
 }
 
 }  // namespace velk

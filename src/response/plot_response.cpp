@@ -14,16 +14,26 @@ namespace velk {
 
 namespace {
 
-// Stores the response of every approximated design at frequency f as plot point i.
-void EvaluatePoint(DesignTable& table, const PlotSettings& settings, long double f, int i) {
+// The frequencies of the points first..n, and the response of every approximated design there,
+// one design after the other.
+void EvaluatePoints(DesignTable& table, const PlotSettings& settings, const PlotScales& scales,
+                    ResponseCache& cache, long double fmin, int first, int n) {
+  long double f = fmin;
+  for (int i = 0; i <= n; ++i) {
+    if (i >= first) cache.frequency[static_cast<std::size_t>(i)] = f;
+    f = settings.IsLogarithmic() ? f * scales.frequencyStep : f + scales.frequencyStep;
+  }
   for (int j = 0; j < table.designCount; ++j) {
     Design& design = table.designs[static_cast<std::size_t>(j)];
     if (!design.approximated) continue;
-    const ResponsePoint point =
-        EvaluateResponse(design, f, settings.frequencyUnit, settings.plottedFunction);
-    design.gainCurve[static_cast<std::size_t>(i)] = point.gain;
-    design.phaseCurve[static_cast<std::size_t>(i)] = point.phase;
-    design.delayCurve[static_cast<std::size_t>(i)] = point.delay;
+    const ResponseEvaluator evaluator(design, settings.frequencyUnit, settings.plottedFunction);
+    for (int i = first; i <= n; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const ResponsePoint point = evaluator.At(cache.frequency[k]);
+      design.gainCurve[k] = point.gain;
+      design.phaseCurve[k] = point.phase;
+      design.delayCurve[k] = point.delay;
+    }
   }
 }
 
@@ -73,14 +83,8 @@ void CollectCurves(DrawnCurves& drawn, DesignTable& table, const PlotSettings& s
 // each segment of every curve in turn.
 void DrawCurves(Canvas& canvas, DesignTable& table, const PlotSettings& settings,
                 const PlotScales& scales, ResponseCache& cache, long double fmin, int n) {
-  const bool logarithmic = settings.IsLogarithmic();
-  long double f = fmin;
-  for (int i = 0; i <= n; ++i) {
-    if (i > cache.lastComputed) {
-      EvaluatePoint(table, settings, f, i);
-      cache.frequency[static_cast<std::size_t>(i)] = f;
-    }
-    f = logarithmic ? f * scales.frequencyStep : f + scales.frequencyStep;
+  if (cache.lastComputed < n) {
+    EvaluatePoints(table, settings, scales, cache, fmin, cache.lastComputed + 1, n);
   }
   cache.lastComputed = n;
   cache.valid = true;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "response/plot_settings.h"
 #include "support/hand_designs.h"
@@ -183,6 +185,74 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
   EXPECT_NEAR(static_cast<double>(
                   EvaluateResponse(d, 2 * kPi * 2.5L, kUnitRadiansPerSecond, kInverseH).delay),
               static_cast<double>(EvaluateResponse(d, 2.5L, kUnitHertz, kInverseH).delay), 1e-15);
+}
+
+// Roots in any order: conjugates apart from each other, real roots between them, a pair whose
+// parts differ by more than the last digits (taken root by root), continuous and digital. The
+// response must be that of the factored form evaluated directly with std::complex, its delay the
+// numerical derivative of its phase.
+TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
+  struct Case {
+    const char* name;
+    bool digital;
+    std::vector<CL> zeros, poles;
+  };
+  const CL p1(-0.2L, 0.95L), p2(-0.6L, 0.4L), z1(0, 1.7L), z2(0.3L, 2.2L);
+  const CL d1(0.7L, 0.6L), d2(0.85L, -0.2L), e1(std::cos(2.0L), std::sin(2.0L));
+  const CL nearly(p2.real() * (1 + 1e-9L), -p2.imag());
+  const Case cases[] = {
+      {"continuous, conjugates apart",
+       false,
+       {z1, -0.5L, std::conj(z2), std::conj(z1), z2},
+       {p1, p2, -0.8L, std::conj(p1), -1.5L, std::conj(p2)}},
+      {"continuous, a pair off by 1e-9",
+       false,
+       {z1, std::conj(z1)},
+       {p2, p1, nearly, std::conj(p1)}},
+      {"digital, conjugates apart",
+       true,
+       {e1, -1.0L, std::conj(e1)},
+       {d1, std::conj(d2), 0.5L, std::conj(d1), d2}},
+  };
+  const long double normalization = 1.3L, fs = 10;
+  for (const Case& c : cases) {
+    Design d;
+    d.timeKind = c.digital ? kBilinear : kContinuous;
+    d.normalization = normalization;
+    d.samplingFrequency = fs;
+    Polynomial& P = c.digital ? d.Pz : d.Ps;
+    Polynomial& E = c.digital ? d.Ez : d.Es;
+    SetFactored(P, static_cast<int>(c.zeros.size()), 2.5L);
+    SetFactored(E, static_cast<int>(c.poles.size()), 1);
+    for (std::size_t i = 0; i < c.zeros.size(); ++i) {
+      SetRoot(d.PsRoots, static_cast<int>(i) + 1, c.zeros[i].real(), c.zeros[i].imag());
+    }
+    for (std::size_t i = 0; i < c.poles.size(); ++i) {
+      SetRoot(d.EsRoots, static_cast<int>(i) + 1, c.poles[i].real(), c.poles[i].imag());
+    }
+    // H at w (rad/s): x = jw/normalization or exp(jw/fs).
+    const auto h = [&](long double w) {
+      const CL x = c.digital ? std::polar(1.0L, w / fs) : CL(0, w / normalization);
+      CL value(2.5L, 0);
+      for (const CL& z : c.zeros) value *= x - z;
+      for (const CL& p : c.poles) value /= x - p;
+      return value;
+    };
+    for (const long double w : {0.05L, 0.9L, 1.27L, 2.0L, 2.9L, 7.5L}) {
+      const ResponsePoint point = EvaluateResponse(d, w, kUnitRadiansPerSecond, kInverseH);
+      const long double step = 1e-6L;
+      const long double delay = -std::arg(h(w + step) / h(w - step)) / (2 * step);
+      EXPECT_NEAR(static_cast<double>(point.gain),
+                  static_cast<double>(10 * std::log10(std::norm(h(w)))), 1e-12)
+          << c.name << " at " << static_cast<double>(w);
+      EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(Degrees(std::arg(h(w)))),
+                  1e-10)
+          << c.name << " at " << static_cast<double>(w);
+      EXPECT_NEAR(static_cast<double>(point.delay), static_cast<double>(delay),
+                  1e-7 * std::max(1.0, std::fabs(static_cast<double>(delay))))
+          << c.name << " at " << static_cast<double>(w);
+    }
+  }
 }
 
 TEST(EvaluateResponse, RootAtTheEvaluatedFrequencyGivesMinusInfinityDb) {
