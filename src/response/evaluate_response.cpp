@@ -1,6 +1,7 @@
 #include "response/evaluate_response.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "numeric/complex_arithmetic.h"
@@ -51,8 +52,11 @@ ResponseEvaluator::Roots ResponseEvaluator::Prepare(const RootSet& roots, int co
     const long double a = (roots.re[i] + roots.re[partner]) / 2;
     const long double b = (roots.im[i] - roots.im[partner]) / 2;
     const auto add = [&](Roots::Pairs& pairs) {
-      pairs.q[pairs.count] = a * a + b * b;
+      const long double q = a * a + b * b;
+      pairs.q[pairs.count] = q;
       pairs.twiceRe[pairs.count] = 2 * a;
+      pairs.onePlusQ[pairs.count] = 1 + q;
+      pairs.oneMinusQ[pairs.count] = 1 - q;
       ++pairs.count;
     };
     add(prepared.pairs);
@@ -90,31 +94,32 @@ ResponseEvaluator::Sums ResponseEvaluator::ContinuousSums(const Roots& roots, lo
   return {product, slope};
 }
 
-// At x = e^(j theta). A pair's factor is D = x^2 - 2a·x + q and its share of d arg/d theta is
-// Re((2x^2 - 2a·x)/D); a single root's share is Re(x/(x - r)).
-ResponseEvaluator::Sums ResponseEvaluator::DigitalSums(const Roots& roots, Complex x, Complex xx) {
+// At x = e^(j theta) = c + js, where 1/x is the conjugate of x. A pair's factor
+// D = x^2 - 2a·x + q is x·F with F = ((1 + q)c - 2a, (1 - q)s), and its share of d arg/d theta
+// is Re((2x^2 - 2a·x)/D) = Re((2x - 2a)/F); a single root's share is Re(x/(x - r)). The product
+// holds F for each pair: the pairs' factors x, a turn by theta each, are left to the caller.
+// F needs no x^2 and fewer values than D, so the loops keep to the eight x87 registers.
+ResponseEvaluator::Sums ResponseEvaluator::DigitalSums(const Roots& roots, long double c,
+                                                       long double s) {
   Complex product{1, 0};
   for (int k = 0; k < roots.pairs.count; ++k) {
-    const long double twiceRe = roots.pairs.twiceRe[k];
-    product =
-        ComplexMul(product, {xx.re - twiceRe * x.re + roots.pairs.q[k], xx.im - twiceRe * x.im});
+    product = ComplexMul(product, {roots.pairs.onePlusQ[k] * c - roots.pairs.twiceRe[k],
+                                   roots.pairs.oneMinusQ[k] * s});
   }
   for (int k = 0; k < roots.singles.count; ++k) {
-    product = ComplexMul(product, {x.re - roots.singles.re[k], x.im - roots.singles.im[k]});
+    product = ComplexMul(product, {c - roots.singles.re[k], s - roots.singles.im[k]});
   }
   long double slope = 0;
   for (int k = 0; k < roots.slopePairs.count; ++k) {
     const long double twiceRe = roots.slopePairs.twiceRe[k];
-    const Complex ax{twiceRe * x.re, twiceRe * x.im};
-    const Complex factor{xx.re - ax.re + roots.slopePairs.q[k], xx.im - ax.im};
-    const Complex rise{2 * xx.re - ax.re, 2 * xx.im - ax.im};
-    slope += (rise.re * factor.re + rise.im * factor.im) /
-             (factor.re * factor.re + factor.im * factor.im);
+    const long double re = roots.slopePairs.onePlusQ[k] * c - twiceRe;
+    const long double im = roots.slopePairs.oneMinusQ[k] * s;
+    slope += ((2 * c - twiceRe) * re + 2 * s * im) / (re * re + im * im);
   }
   for (int k = 0; k < roots.slopeSingles.count; ++k) {
-    const long double dr = x.re - roots.slopeSingles.re[k];
-    const long double di = x.im - roots.slopeSingles.im[k];
-    slope += (dr * x.re + di * x.im) / (dr * dr + di * di);
+    const long double dr = c - roots.slopeSingles.re[k];
+    const long double di = s - roots.slopeSingles.im[k];
+    slope += (dr * c + di * s) / (dr * dr + di * di);
   }
   return {product, slope};
 }
@@ -141,10 +146,13 @@ ResponsePoint ResponseEvaluator::At(long double f) const {
     // The group delay is -d arg H/dw: the slopes of the denominator less those of the numerator.
     const long double theta = w / samplingFrequency_;
     const Complex x{std::cos(theta), std::sin(theta)};
-    const Complex xx = ComplexMul(x, x);
-    top = DigitalSums(numerator_, x, xx);
-    bottom = DigitalSums(denominator_, x, xx);
+    top = DigitalSums(numerator_, x.re, x.im);
+    bottom = DigitalSums(denominator_, x.re, x.im);
     delay = (bottom.phaseSlope - top.phaseSlope) / samplingFrequency_;
+    // The pairs' factors x: x^(numerator's pairs - denominator's) turns H.
+    const int turns = numerator_.pairs.count - denominator_.pairs.count;
+    const Complex step = turns > 0 ? x : Complex{x.re, -x.im};
+    for (int t = 0; t < std::abs(turns); ++t) top.product = ComplexMul(top.product, step);
   } else {
     // The continuous sums are of -d arg/dv already.
     const long double v = w / normalization_;

@@ -36,6 +36,7 @@ class ResponseEvaluator {
     struct Pairs {
       int count = 0;
       std::array<long double, kMaxPairs> q{}, twiceRe{};
+      std::array<long double, kMaxPairs> onePlusQ{}, oneMinusQ{};  // for the unit circle
     };
     struct Singles {
       int count = 0;
@@ -53,7 +54,7 @@ class ResponseEvaluator {
 
   static Roots Prepare(const RootSet& roots, int count, bool continuous);
   static Sums ContinuousSums(const Roots& roots, long double v);
-  static Sums DigitalSums(const Roots& roots, Complex x, Complex xx);
+  static Sums DigitalSums(const Roots& roots, long double c, long double s);
 
   bool digital_;
   long double normalization_, samplingFrequency_;

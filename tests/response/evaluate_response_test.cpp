@@ -188,9 +188,9 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
 }
 
 // Roots in any order: conjugates apart from each other, real roots between them, a pair whose
-// parts differ by more than the last digits (taken root by root), continuous and digital. The
-// response must be that of the factored form evaluated directly with std::complex, its delay the
-// numerical derivative of its phase.
+// parts differ by more than the last digits (taken root by root), a pole pair close to the unit
+// circle, continuous and digital. The response must be that of the factored form evaluated
+// directly with std::complex, the delay the sum of every root's share of -d arg H/dw.
 TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
   struct Case {
     const char* name;
@@ -200,6 +200,7 @@ TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
   const CL p1(-0.2L, 0.95L), p2(-0.6L, 0.4L), z1(0, 1.7L), z2(0.3L, 2.2L);
   const CL d1(0.7L, 0.6L), d2(0.85L, -0.2L), e1(std::cos(2.0L), std::sin(2.0L));
   const CL nearly(p2.real() * (1 + 1e-9L), -p2.imag());
+  const CL near = std::polar(1 - 1e-7L, 0.29L);  // theta = 0.29 at w = 2.9 rad/s
   const Case cases[] = {
       {"continuous, conjugates apart",
        false,
@@ -209,6 +210,7 @@ TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
        false,
        {z1, std::conj(z1)},
        {p2, p1, nearly, std::conj(p1)}},
+      {"digital, a pole pair 1e-7 inside the unit circle", true, {-1.0L}, {near, std::conj(near)}},
       {"digital, conjugates apart",
        true,
        {e1, -1.0L, std::conj(e1)},
@@ -238,18 +240,26 @@ TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
       for (const CL& p : c.poles) value /= x - p;
       return value;
     };
+    // -d arg(x - r)/dw: -Re(1/(x - r))/normalization at x = jv, -Re(x/(x - r))/fs on the circle.
+    const auto share = [&](long double w, const CL& r) {
+      if (!c.digital) return -(1.0L / (CL(0, w / normalization) - r)).real() / normalization;
+      const CL x = std::polar(1.0L, w / fs);
+      return -(x / (x - r)).real() / fs;
+    };
     for (const long double w : {0.05L, 0.9L, 1.27L, 2.0L, 2.9L, 7.5L}) {
       const ResponsePoint point = EvaluateResponse(d, w, kUnitRadiansPerSecond, kInverseH);
-      const long double step = 1e-6L;
-      const long double delay = -std::arg(h(w + step) / h(w - step)) / (2 * step);
-      EXPECT_NEAR(static_cast<double>(point.gain),
-                  static_cast<double>(10 * std::log10(std::norm(h(w)))), 1e-12)
+      const long double gain = 10 * std::log10(std::norm(h(w)));
+      long double delay = 0;
+      for (const CL& z : c.zeros) delay += share(w, z);
+      for (const CL& p : c.poles) delay -= share(w, p);
+      EXPECT_NEAR(static_cast<double>(point.gain), static_cast<double>(gain),
+                  1e-13 * std::max(10.0, std::fabs(static_cast<double>(gain))))
           << c.name << " at " << static_cast<double>(w);
       EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(Degrees(std::arg(h(w)))),
                   1e-10)
           << c.name << " at " << static_cast<double>(w);
       EXPECT_NEAR(static_cast<double>(point.delay), static_cast<double>(delay),
-                  1e-7 * std::max(1.0, std::fabs(static_cast<double>(delay))))
+                  1e-12 * std::max(1.0, std::fabs(static_cast<double>(delay))))
           << c.name << " at " << static_cast<double>(w);
     }
   }
