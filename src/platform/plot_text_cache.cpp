@@ -30,8 +30,9 @@ int CachedTextWidth(const QFontMetrics& metrics, const std::string& text) {
 
 const QImage* RepeatedTextBox(const std::string& text, int width, int height, QColor font,
                               QColor background, int ratio) {
-  // A box seen once is held as a null image.
+  // A box seen once is held as a null image; an empty box is not worth keeping.
   static std::unordered_map<std::string, QImage> boxes;
+  if (width <= 0 || height <= 0) return nullptr;
   // The text, then its colours and the ratio, after a separator no text of a plot holds.
   std::string key = text;
   key += '\x1f';

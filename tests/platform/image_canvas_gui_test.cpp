@@ -195,7 +195,7 @@ TEST(ImageCanvas, ATextDrawnAgainLooksAsThePainterDrawsIt) {
       image.setDevicePixelRatio(ratio);
       return image;
     };
-    for (const char* text : {"-70", "Elliptic 10 (Wq)", "rad/s", "fjgy_|"}) {
+    for (const char* text : {"-70", "Elliptic 10 (Wq)", "rad/s", "fjgy_|", "", "µs ±"}) {
       QImage expected = background();
       {
         QPainter painter(&expected);
