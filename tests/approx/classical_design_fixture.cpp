@@ -43,6 +43,16 @@ std::string KindName(ApproximationKind kind) {
   return "Irregular";
 }
 
+std::string Name(const ClassicalCase& c) {
+  return KindName(c.kind) + "_order" + std::to_string(c.order) + "_Amax" +
+         std::to_string(static_cast<int>(c.Amax * 10)) + "tenths_Amin" +
+         std::to_string(static_cast<int>(c.Amin));
+}
+
+void PrintTo(const ClassicalCase& c, std::ostream* os) {
+  *os << Name(c);
+}
+
 EngineRun::EngineRun(ApproximationKind kind, int order, long double Amax, long double Amin) {
   workspace.log.sink = [this](const std::string& line) { lines.push_back(line); };
   workspace.random.Seed(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ void SetUpClassicalDesign(Design& design, ApproximationKind kind, int order, lon
 
 // "Butterworth", "Chebyshev", "InverseChebyshev", "Elliptic": names for parameterised tests.
 std::string KindName(ApproximationKind kind);
+
+// One classical design of a parameterised table, named e.g. "Elliptic_order10_Amax10tenths_Amin40"
+// (the name also prints a failing case).
+struct ClassicalCase {
+  ApproximationKind kind;
+  int order;
+  long double Amax, Amin;
+};
+std::string Name(const ClassicalCase& c);
+void PrintTo(const ClassicalCase& c, std::ostream* os);
 
 // A fresh workspace (generator seeded with 1, as at start-up), the default precision limits and one
 // design, with every log line kept.

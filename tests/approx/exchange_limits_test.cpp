@@ -26,21 +26,7 @@ using test::EngineRun;
 
 constexpr long double kToleranceDb = 1e-9L;
 
-struct ReachCase {
-  ApproximationKind kind;
-  int order;
-  long double Amax, Amin;
-};
-
-std::string Name(const ReachCase& c) {
-  return test::KindName(c.kind) + "_order" + std::to_string(c.order) + "_Amax" +
-         std::to_string(static_cast<int>(c.Amax * 10)) + "tenths_Amin" +
-         std::to_string(static_cast<int>(c.Amin));
-}
-
-void PrintTo(const ReachCase& c, std::ostream* os) {
-  *os << Name(c);
-}
+using ReachCase = test::ClassicalCase;
 
 std::string CaseName(const ::testing::TestParamInfo<ReachCase>& info) {
   return Name(info.param);

@@ -187,21 +187,7 @@ std::vector<Root> InverseChebyshevPoles(int n, long double epsilon, long double 
   return poles;
 }
 
-struct SelectiveCase {
-  ApproximationKind kind;
-  int order;
-  long double Amax, Amin;
-};
-
-std::string Name(const SelectiveCase& c) {
-  return test::KindName(c.kind) + "_order" + std::to_string(c.order) + "_Amax" +
-         std::to_string(static_cast<int>(c.Amax * 10)) + "tenths_Amin" +
-         std::to_string(static_cast<int>(c.Amin));
-}
-
-void PrintTo(const SelectiveCase& c, std::ostream* os) {
-  *os << Name(c);
-}
+using SelectiveCase = test::ClassicalCase;
 
 class SelectivePolesTest : public ::testing::TestWithParam<SelectiveCase> {};
 
