@@ -8,6 +8,7 @@
 
 #include "core/frequency_unit.h"
 #include "core/number_format.h"
+#include "numeric/conjugate_partner.h"
 #include "numeric/scaled_product.h"
 
 namespace velk {
@@ -41,30 +42,19 @@ bool FiniteRoots(const RootsOf& set) {
   return true;
 }
 
-bool NearlyEqual(long double a, long double b, long double scale) {
-  return std::fabs(a - b) <= kConjugateTolerance * scale;
-}
-
-// Every root off the real axis has a conjugate of its own among the other roots. The search for
-// a partner runs from the last root back, so roots sorted by descending imaginary part, as the
-// design keeps them, find theirs at once.
+// Every root off the real axis has a conjugate of its own among the other roots.
 bool ConjugatesPaired(const RootsOf& set) {
   const int count = set.p.degree;
-  std::array<bool, kMaxDegree + 1> used{};
+  UsedRoots used{};
   for (int i = 1; i <= count; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const long double re = set.roots.re[k];
     const long double im = set.roots.im[k];
     const long double scale = std::max({1.0L, std::fabs(re), std::fabs(im)});
     if (used[k] || std::fabs(im) <= kConjugateTolerance * scale) continue;
-    bool found = false;
-    for (int j = count; j > i && !found; --j) {
-      const auto m = static_cast<std::size_t>(j);
-      if (used[m]) continue;
-      found = NearlyEqual(set.roots.re[m], re, scale) && NearlyEqual(set.roots.im[m], -im, scale);
-      if (found) used[m] = true;
-    }
-    if (!found) return false;
+    const int partner = ConjugatePartner(set.roots, i, count, used, kConjugateTolerance, scale);
+    if (partner == 0) return false;
+    used[static_cast<std::size_t>(partner)] = true;
     used[k] = true;
   }
   return true;

@@ -21,18 +21,22 @@ inline long double ComplexSize(Complex z) {
   return std::fabs(z.re) + std::fabs(z.im);
 }
 
-// |z|: the square root of the sum of squares where the squares can neither overflow nor
-// underflow (parts within 2^±4000; long double reaches 2^±16382), hypot beyond, which scales
-// but costs many times as much.
-inline long double Modulus(Complex z) {
+// z's larger part lies in [2^-4000, 2^4000]: the product or quotient of two such numbers, and
+// their squares, neither overflow nor underflow (long double reaches 2^±16382), so they need no
+// rescaling.
+inline bool InModerateRange(Complex z) {
   constexpr long double kLargest = 0x1p4000L;
   constexpr long double kSmallest = 0x1p-4000L;
   const long double re = std::fabs(z.re);
   const long double im = std::fabs(z.im);
-  if (re < kLargest && im < kLargest && (re > kSmallest || im > kSmallest)) {
-    return std::sqrt(re * re + im * im);
-  }
-  return std::hypot(re, im);
+  return re < kLargest && im < kLargest && (re > kSmallest || im > kSmallest);
+}
+
+// |z|: the square root of the sum of squares in the moderate range, hypot beyond, which scales
+// but costs many times as much.
+inline long double Modulus(Complex z) {
+  if (InModerateRange(z)) return std::sqrt(z.re * z.re + z.im * z.im);
+  return std::hypot(z.re, z.im);
 }
 
 // p·q.

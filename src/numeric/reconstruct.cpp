@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "numeric/conjugate_partner.h"
+
 namespace velk {
 
 namespace {
@@ -10,17 +12,14 @@ namespace {
 // The roots' order for the real product: each real root once, each complex root followed by its
 // exact conjugate. False when a complex root has no exact conjugate among the others.
 bool PairConjugates(const RootSet& roots, int n, std::array<int, kMaxDegree + 1>& order) {
-  std::array<bool, kMaxDegree + 1> used{};
+  UsedRoots used{};
   int count = 0;
   for (int i = 1; i <= n; ++i) {
     if (used[i]) continue;
     used[i] = true;
     order[count++] = i;
     if (roots.im[i] == 0) continue;
-    int partner = 0;
-    for (int j = i + 1; j <= n && partner == 0; ++j) {
-      if (!used[j] && roots.re[j] == roots.re[i] && roots.im[j] == -roots.im[i]) partner = j;
-    }
+    const int partner = ConjugatePartner(roots, i, n, used, 0, 0);
     if (partner == 0) return false;
     used[partner] = true;
     order[count++] = partner;

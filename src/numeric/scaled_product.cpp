@@ -30,27 +30,16 @@ Complex SplitFactor(Complex factor, int& shift) {
   return {std::ldexp(factor.re, -shift), std::ldexp(factor.im, -shift)};
 }
 
-// A mantissa or factor whose larger part lies in [2^-4000, 2^4000]: the product of two such
-// values is a normal long double (whose range is 2^±16382), so it needs no rescaling.
-constexpr long double kLargest = 0x1p4000L;
-constexpr long double kSmallest = 0x1p-4000L;
-
-bool Moderate(Complex c) {
-  const long double re = std::fabs(c.re);
-  const long double im = std::fabs(c.im);
-  return re < kLargest && im < kLargest && (re > kSmallest || im > kSmallest);
-}
-
 // x <- x·factor and x <- x/factor with the mantissa rescaled only when it or the factor leaves the
 // moderate range. Rescaling by powers of 2 is exact, so the value is the same as MultiplyBy's
 // and DivideBy's; only the exponent is moved out of the mantissa less often.
 void MultiplyByModerateFirst(ScaledProduct& x, Complex factor) {
-  if (!Moderate(factor) || !Moderate(x.mantissa)) return MultiplyBy(x, factor);
+  if (!InModerateRange(factor) || !InModerateRange(x.mantissa)) return MultiplyBy(x, factor);
   x.mantissa = ComplexMul(x.mantissa, factor);
 }
 
 void DivideByModerateFirst(ScaledProduct& x, Complex factor) {
-  if (!Moderate(factor) || !Moderate(x.mantissa)) return DivideBy(x, factor);
+  if (!InModerateRange(factor) || !InModerateRange(x.mantissa)) return DivideBy(x, factor);
   x.mantissa = ComplexDiv(x.mantissa, factor);
 }
 

@@ -206,11 +206,6 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
 void PainterCanvas::Plot(int x, int y, bool on) {
   if (!on || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr;
-  if (ratio_ == 1) {
-    auto* pixel = reinterpret_cast<QRgb*>(pixels_ + y * bytesPerLine_) + x;
-    *pixel = exclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
-    return;
-  }
   for (int row = y * ratio_; row < (y + 1) * ratio_; ++row) {
     auto* pixel = reinterpret_cast<QRgb*>(pixels_ + row * bytesPerLine_) + x * ratio_;
     for (int k = 0; k < ratio_; ++k, ++pixel) {

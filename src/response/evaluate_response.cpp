@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "numeric/complex_arithmetic.h"
+#include "numeric/conjugate_partner.h"
 #include "response/plot_settings.h"
 
 namespace velk {
@@ -14,30 +15,20 @@ namespace {
 // Roots closer than this to the imaginary axis add nothing to the continuous delay.
 constexpr long double kOnAxis = 1e-12L;
 
-// Roots i and j are conjugates to the last digits: to 1e-15 of the size of root i.
-bool Conjugates(const RootSet& roots, int i, int j) {
-  const long double size = std::fabs(roots.re[i]) + std::fabs(roots.im[i]);
-  return std::fabs(roots.re[j] - roots.re[i]) <= 1e-15L * size &&
-         std::fabs(roots.im[j] + roots.im[i]) <= 1e-15L * size;
-}
-
 }  // namespace
 
-// Each complex root looks for its conjugate from the last root back: the roots of a designed
-// filter are sorted by descending imaginary part, so it is found at once. A pair is held by the
-// mean of its two roots, exactly symmetric.
+// Each complex root looks for its conjugate; a pair is held by the mean of its two roots, exactly
+// symmetric.
 ResponseEvaluator::Roots ResponseEvaluator::Prepare(const RootSet& roots, int count,
                                                     bool continuous) {
   Roots prepared;
-  std::array<bool, kMaxDegree + 1> used{};
+  UsedRoots used{};
   for (int i = 1; i <= count; ++i) {
     if (used[i]) continue;
-    int partner = 0;
-    if (roots.im[i] != 0) {
-      for (int j = count; j > i && partner == 0; --j) {
-        if (!used[j] && Conjugates(roots, i, j)) partner = j;
-      }
-    }
+    // Conjugates to the last digits: to 1e-15 of the size of root i.
+    const long double size = std::fabs(roots.re[i]) + std::fabs(roots.im[i]);
+    const int partner =
+        roots.im[i] == 0 ? 0 : ConjugatePartner(roots, i, count, used, 1e-15L, size);
     if (partner == 0) {
       const auto add = [&](Roots::Singles& singles) {
         singles.re[singles.count] = roots.re[i];
@@ -139,7 +130,7 @@ ResponseEvaluator::ResponseEvaluator(const Design& design, int frequencyUnit, in
 }
 
 ResponsePoint ResponseEvaluator::At(long double f) const {
-  const long double w = radiansPerUnit_ == 1 ? f : radiansPerUnit_ * f;
+  const long double w = radiansPerUnit_ * f;
   Sums top, bottom;
   long double delay;
   if (digital_) {
