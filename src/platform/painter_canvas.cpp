@@ -214,39 +214,28 @@ void PainterCanvas::Plot(int x, int y, bool on) {
   }
 }
 
-// Bresenham's line from (x1, y1) to (x2, y2), both ends included; a dotted pen sets every other
-// pixel from the first one on. A line of plain pixels wholly inside the image, as every curve of
-// a plot is, steps a pointer through the pixels; others are set pixel by pixel with their checks.
+// Bresenham's line from (x1, y1) to (x2, y2), both ends included, in max(|dx|, |dy|) steps; a
+// dotted pen sets every other pixel from the first one on. A line of plain pixels wholly inside
+// the image, as every curve of a plot is, writes its pixels without Plot's checks.
 void PainterCanvas::PixelLine(int x1, int y1, int x2, int y2) {
   const bool dotted = penStyle_ == PenStyle::kDotted;
+  const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr;
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
-  if (ratio_ == 1 && inside(x1, y1) && inside(x2, y2)) {
-    const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr;
-    const qsizetype rowStep = sy * bytesPerLine_ / static_cast<qsizetype>(sizeof(QRgb));
-    auto* pixel = reinterpret_cast<QRgb*>(pixels_ + y1 * bytesPerLine_) + x1;
-    const int steps = std::max(dx, -dy);
-    int error = dx + dy;
-    for (int k = 0;; ++k) {
-      if (!dotted || k % 2 == 0) *pixel = exclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
-      if (k == steps) break;
-      const int e2 = 2 * error;
-      if (e2 >= dy) {
-        error += dy;
-        pixel += sx;
-      }
-      if (e2 <= dx) {
-        error += dx;
-        pixel += rowStep;
-      }
-    }
-    return;
-  }
+  const bool plain = ratio_ == 1 && inside(x1, y1) && inside(x2, y2);
+  const int steps = std::max(dx, -dy);
   int error = dx + dy;
   for (int k = 0;; ++k) {
-    Plot(x1, y1, !dotted || k % 2 == 0);
-    if (x1 == x2 && y1 == y2) break;
+    if (!dotted || k % 2 == 0) {
+      if (plain) {
+        auto* pixel = reinterpret_cast<QRgb*>(pixels_ + y1 * bytesPerLine_) + x1;
+        *pixel = exclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
+      } else {
+        Plot(x1, y1, true);
+      }
+    }
+    if (k == steps) break;
     const int e2 = 2 * error;
     if (e2 >= dy) {
       error += dy;
