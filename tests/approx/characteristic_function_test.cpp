@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "approx/classical_design_fixture.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
 
 using test::EngineRun;
+using testing::LongDoubleNear;
 
 // Coefficients a[0..degree] of p with its multiplier applied.
 std::vector<long double> Values(const Polynomial& p) {
@@ -147,7 +149,7 @@ TEST(FindExtremesTest, ExtremesOfC4AreAtZeroAndRootHalf) {
   ExtremesRun extremes({1, 0, -8, 0, 8});
   extremes.Find(3);
   EXPECT_EQ(extremes.W[1], 0);
-  EXPECT_NEAR(extremes.W[2], std::sqrt(0.5L), 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, extremes.W[2], std::sqrt(0.5L), 1e-17L);
   // The reduced numerator 32y² - 16y, and Gr = 1.
   const PolyStack& stack = extremes.run.workspace.stack;
   EXPECT_EQ(Values(stack.R0), (std::vector<long double>{0, -16, 32}));
@@ -168,8 +170,8 @@ TEST(FindExtremesTest, OddFunctionWithRootsAtTheOriginReducesFromPowerZMinusOne)
   ExtremeArray W{};
   FindExtremes(run.workspace, run.limits, G, 1, 3, W);
   const long double pi = std::acos(-1.0L);
-  EXPECT_NEAR(W[1], std::cos(2 * pi / 5), 1e-17L);
-  EXPECT_NEAR(W[2], std::cos(pi / 5), 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, W[1], std::cos(2 * pi / 5), 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, W[2], std::cos(pi / 5), 1e-17L);
   EXPECT_EQ(Values(run.workspace.stack.R0), (std::vector<long double>{5, -60, 80}));
 }
 
@@ -178,7 +180,7 @@ TEST(FindExtremesTest, NegativeRootWarnsAndStillGivesTheMagnitudesSquareRoot) {
   ExtremesRun extremes({1, 0, 1, 0, 1});
   extremes.Find(3);
   EXPECT_EQ(extremes.run.lines, std::vector<std::string>{"* Invalid sequence of extremes"});
-  EXPECT_NEAR(extremes.W[1], std::sqrt(0.5L), 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, extremes.W[1], std::sqrt(0.5L), 1e-17L);
   EXPECT_EQ(extremes.W[2], 0);
   EXPECT_FALSE(extremes.run.workspace.designError);
 }
@@ -190,8 +192,8 @@ TEST(FindExtremesTest, ComplexRootsWarnOncePerOffendingRoot) {
   EXPECT_EQ(extremes.run.lines,
             std::vector<std::string>(2, "* Insufficient precision in roots calculation"));
   EXPECT_EQ(extremes.W[1], 0);
-  EXPECT_NEAR(extremes.W[2], std::sqrt(0.5L), 1e-15L);
-  EXPECT_NEAR(extremes.W[3], std::sqrt(0.5L), 1e-15L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, extremes.W[2], std::sqrt(0.5L), 1e-15L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, extremes.W[3], std::sqrt(0.5L), 1e-15L);
 }
 
 }  // namespace

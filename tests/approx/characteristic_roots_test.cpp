@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "support/long_double_near.h"
+
 namespace velk {
 namespace {
+
+using testing::LongDoubleNear;
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
@@ -40,7 +44,7 @@ TEST_P(FindSideExtremesTest, OneExtremePerBracketAtTheStationaryPoints) {
   ASSERT_EQ(FindSideExtremes(side, extremes.data(), ok), static_cast<int>(c.own.size()));
   ASSERT_TRUE(ok);
   for (std::size_t i = 0; i < c.expected.size(); ++i) {
-    EXPECT_NEAR(extremes[i], c.expected[i], 1e-18L) << i;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, extremes[i], c.expected[i], 1e-18L) << i;
   }
 }
 
@@ -78,8 +82,8 @@ TEST(SideLogRatioTest, IsTheLogarithmOfFOverGrNormalisedAtOne) {
   const long double y = 0.36L;
   const long double expected =
       std::log(std::sqrt(y) * std::fabs(y - 0.25L) / 0.75L) - std::log((1 - 0.5L * y) / 0.5L);
-  EXPECT_NEAR(SideLogRatio(side, y), expected, 1e-18L);
-  EXPECT_NEAR(SideLogRatio(side, 1), 0, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, SideLogRatio(side, y), expected, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, SideLogRatio(side, 1), 0, 1e-18L);
 }
 
 TEST(EvenProductTest, MultipliesOutTheQuadraticFactors) {
@@ -108,7 +112,9 @@ TEST(PassbandPolynomialTest, HoldsTheRootsAndTakesTheValueOneAtOne) {
   const long double scale = 1 / (0.75L * 0.5L);
   const long double expected[] = {0, 0.125L * scale, 0, -0.75L * scale, 0, scale};
   ASSERT_EQ(x.degree, 5);
-  for (int k = 0; k <= 5; ++k) EXPECT_NEAR(x.a[k], expected[k], 1e-18L) << k;
+  for (int k = 0; k <= 5; ++k) {
+    EXPECT_PRED_FORMAT3(LongDoubleNear, x.a[k], expected[k], 1e-18L) << k;
+  }
   const Polynomial y = StopbandPolynomial(roots);
   ASSERT_EQ(y.degree, 5);
   EXPECT_EQ(y.a[5], 1);

@@ -6,9 +6,12 @@
 #include <numbers>
 
 #include "approx/elliptic_reference_fixture.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
+
+using testing::LongDoubleNear;
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 const long double kRootHalf = std::sqrt(0.5L);
@@ -16,14 +19,14 @@ const long double kRootHalf = std::sqrt(0.5L);
 // The nome e^(-π) belongs to the lemniscatic modulus k = k' = 1/√2 (K' = K).
 TEST(ModulusOfNomeTest, LemniscaticNomeGivesEqualModulusAndComplement) {
   const EllipticModulus m = ModulusOfNome(std::exp(-kPi));
-  EXPECT_NEAR(m.k, kRootHalf, 1e-18L);
-  EXPECT_NEAR(m.kc, kRootHalf, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.k, kRootHalf, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.kc, kRootHalf, 1e-18L);
 }
 
 TEST(ModulusOfNomeTest, ModulusAndComplementAreOnTheUnitCircle) {
   for (const long double q : {1e-6L, 0.01L, 0.1L, 0.25L, 0.5L}) {
     const EllipticModulus m = ModulusOfNome(q);
-    EXPECT_NEAR(m.k * m.k + m.kc * m.kc, 1, 1e-18L) << q;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, m.k * m.k + m.kc * m.kc, 1, 1e-18L) << q;
   }
 }
 
@@ -31,32 +34,39 @@ TEST(JacobiCdTest, HalfPeriodValuesOfTheLemniscaticCase) {
   const EllipticModulus m = ModulusOfNome(std::exp(-kPi));
   // cd(0) = 1, cd(K) = 0, cd(K/2) = 1/sqrt(1 + k'); on the imaginary axis cd(jy, k) = 1/dn(y, k')
   // and, with K' = K, dn(K/2) = sqrt(k'): cd(j·K/2) = k'^(-1/2).
-  EXPECT_NEAR(JacobiCd({0, 0}, m).re, 1, 1e-18L);
-  EXPECT_NEAR(JacobiCd({1, 0}, m).re, 0, 1e-18L);
-  EXPECT_NEAR(JacobiCd({0.5L, 0}, m).re, 1 / std::sqrt(1 + kRootHalf), 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, JacobiCd({0, 0}, m).re, 1, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, JacobiCd({1, 0}, m).re, 0, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, JacobiCd({0.5L, 0}, m).re, 1 / std::sqrt(1 + kRootHalf),
+                      1e-18L);
   const Complex onAxis = JacobiCd({0, 0.5L}, m);
-  EXPECT_NEAR(onAxis.re, 1 / std::sqrt(kRootHalf), 1e-17L);
-  EXPECT_NEAR(onAxis.im, 0, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, onAxis.re, 1 / std::sqrt(kRootHalf), 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, onAxis.im, 0, 1e-18L);
 }
 
 TEST(EllipticIntegralFTest, ClosedFormsAtTheEndsOfTheModulusRange) {
   for (const long double phi : {0.1L, 0.7L, 1.2L}) {
-    EXPECT_NEAR(EllipticIntegralF(phi, 0), phi, 1e-18L) << phi;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, EllipticIntegralF(phi, 0), phi, 1e-18L) << phi;
     // k = 1: F = atanh(sin φ).
-    EXPECT_NEAR(EllipticIntegralF(phi, 1), std::atanh(std::sin(phi)), 1e-17L) << phi;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, EllipticIntegralF(phi, 1), std::atanh(std::sin(phi)),
+                        1e-17L)
+        << phi;
   }
-  // φ = π/2: the complete integral, π/(2·AGM(1, k')).
-  EXPECT_NEAR(EllipticIntegralF(kPi / 2, kRootHalf),
-              kPi / (2 * ArithmeticGeometricMean(1, kRootHalf)), 1e-17L);
+  // φ = π/2: the complete integral, which is also π/(2·AGM(1, k')); for k = 1/√2 it is
+  // K = Γ(1/4)²/(4√π).
+  const long double lemniscaticK = 1.8540746773013719184338503472L;
+  EXPECT_PRED_FORMAT3(LongDoubleNear, EllipticIntegralF(kPi / 2, kRootHalf), lemniscaticK, 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, kPi / (2 * ArithmeticGeometricMean(1, kRootHalf)),
+                      lemniscaticK, 1e-17L);
 }
 
 TEST(SelectivityModulusTest, SolvesTheDegreeEquation) {
   // Order 1 keeps the discrimination modulus; higher orders agree with the reference, which
   // solves the degree equation by bisection on complete integrals.
-  EXPECT_NEAR(SelectivityModulus(1, 0.01L).k, 0.01L, 1e-19L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, SelectivityModulus(1, 0.01L).k, 0.01L, 1e-19L);
   for (const int n : {2, 5, 10, 20}) {
     for (const long double k1 : {1e-2L, 1e-4L, 1e-7L}) {
-      EXPECT_NEAR(SelectivityModulus(n, k1).k, test::EllipticSelectivity(n, k1), 1e-17L)
+      EXPECT_PRED_FORMAT3(LongDoubleNear, SelectivityModulus(n, k1).k,
+                          test::EllipticSelectivity(n, k1), 1e-17L)
           << n << " " << k1;
     }
   }

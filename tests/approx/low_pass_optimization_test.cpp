@@ -10,11 +10,13 @@
 #include "approx/characteristic_function.h"
 #include "approx/classical_design_fixture.h"
 #include "support/attenuation.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
 
 using test::EngineRun;
+using testing::LongDoubleNear;
 
 // The pass count of the closing "LP filter optimized in %ld iterations" line, or -1.
 long Iterations(const EngineRun& run) {
@@ -74,7 +76,8 @@ TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYS
     for (int i = 1; i <= (order - d.nx0) / 2; ++i) {
       long double x = 0;
       for (int k = order; k >= 0; --k) x = x * d.wx[i] + d.X.a[k];
-      EXPECT_NEAR(std::fabs(x), 1 / d.alpha, 1e-15L) << "order " << order << " extreme " << i;
+      EXPECT_PRED_FORMAT3(LongDoubleNear, std::fabs(x), 1 / d.alpha, 1e-15L)
+          << "order " << order << " extreme " << i;
     }
   }
 }

@@ -13,11 +13,14 @@
 #include "approx/classical_design_fixture.h"
 #include "approx/elliptic_reference_fixture.h"
 #include "support/attenuation.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
 
 using test::EngineRun;
+using testing::LongDoubleNear;
+using testing::LongDoubleNearRelative;
 using Root = std::complex<long double>;
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
@@ -235,7 +238,7 @@ TEST(BuildPrototypeTest, ButterworthHasFEqualSToTheNAndAConstantP) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(d.Fs.a[i], 0) << i;
   EXPECT_EQ(d.Fs.a[4], 1);
   EXPECT_EQ(d.Ps.degree, 0);
-  EXPECT_NEAR(d.Ps.cte * d.Ps.a[0], 1 / d.epsilon, 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Ps.cte * d.Ps.a[0], 1 / d.epsilon, 1e-17L);
   EXPECT_FALSE(run.Logged("Computing transmission zeros..."));
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(d.FsRoots.re[k], 0);
@@ -251,7 +254,8 @@ TEST(BuildPrototypeTest, EvenEllipticAndInverseChebyshevHaveEqualDegreesAndEMult
     const Design& d = run.design;
     EXPECT_EQ(d.Fs.degree, 6);
     EXPECT_EQ(d.Ps.degree, 6);
-    EXPECT_NEAR(d.Es.cte, std::sqrt(1 + d.Ps.cte * d.Ps.cte), 1e-15L) << test::KindName(kind);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, d.Es.cte, std::sqrt(1 + d.Ps.cte * d.Ps.cte), 1e-15L)
+        << test::KindName(kind);
     EXPECT_EQ(d.Es.a[6], 1);
   }
 }
@@ -341,10 +345,10 @@ TEST(NormalizeEdgeTest, MovesTheCrossingOfAlphaXAndYrToOne) {
   EdgeRun::Set(before0, alphaX);
   EdgeRun::Set(before1, Yr);
   const PolyStack& s = edge.run.workspace.stack;
-  EXPECT_NEAR(EdgeRun::Value(s.R0, 1) / EdgeRun::Value(s.R1, 1), 1, 1e-15L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, EdgeRun::Value(s.R0, 1) / EdgeRun::Value(s.R1, 1), 1, 1e-15L);
   for (const long double w : {0.2L, 0.5L, 0.8L, 1.5L}) {
-    EXPECT_NEAR(EdgeRun::Value(s.R0, w) / EdgeRun::Value(s.R1, w),
-                EdgeRun::Value(before0, w0 * w) / EdgeRun::Value(before1, w0 * w), 1e-15L)
+    EXPECT_PRED_FORMAT3(LongDoubleNear, EdgeRun::Value(s.R0, w) / EdgeRun::Value(s.R1, w),
+                        EdgeRun::Value(before0, w0 * w) / EdgeRun::Value(before1, w0 * w), 1e-15L)
         << w;
   }
   EXPECT_EQ(s.R0.a[3], 8) << "leading coefficient kept";
@@ -357,7 +361,7 @@ TEST(NormalizeEdgeTest, ButterworthEdgeIsAlphaToTheMinusOneOverN) {
   edge.run.workspace.stack.R0.cte = alpha;
   NormalizeEdge(edge.run.workspace, edge.run.limits);
   ASSERT_FALSE(edge.run.workspace.designError);
-  EXPECT_NEAR(edge.run.workspace.stack.R1.cte, alpha, 1e-15L * alpha);
+  EXPECT_PRED_FORMAT3(LongDoubleNearRelative, edge.run.workspace.stack.R1.cte, alpha, 1e-15L);
   EXPECT_EQ(edge.run.workspace.stack.R0.cte, alpha);
 }
 
@@ -417,9 +421,9 @@ TEST(SolveFeldtkellerTest, RootYZeroGivesAPoleAtTheOrigin) {
   // E = s·(s² + 2a·s + a² + b²), multiplier F.cte since the degrees differ.
   EXPECT_EQ(E.degree, 3);
   EXPECT_EQ(E.cte, 1);
-  EXPECT_NEAR(E.a[0], 0, 1e-18L);
-  EXPECT_NEAR(E.a[1], std::sqrt(2.0L), 1e-17L);
-  EXPECT_NEAR(E.a[2], 2 * a, 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, E.a[0], 0, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, E.a[1], std::sqrt(2.0L), 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, E.a[2], 2 * a, 1e-17L);
   EXPECT_EQ(E.a[3], 1);
 }
 

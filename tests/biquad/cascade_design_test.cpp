@@ -16,6 +16,7 @@
 #include "response/plot_colors.h"
 #include "support/captured_log.h"
 #include "support/hand_designs.h"
+#include "support/long_double_near.h"
 #include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
 
@@ -24,6 +25,8 @@ namespace {
 
 using testing::Assign;
 using testing::CapturedLog;
+using testing::LongDoubleNear;
+using testing::LongDoubleNearRelative;
 using testing::MakeDesign;
 using testing::MakeScales;
 using testing::MakeSettings;
@@ -66,22 +69,22 @@ TEST_F(Cascade, SectionCoefficientsOfAHandDesignMatchTheHandComputation) {
   ASSERT_TRUE(Run(d, MakeSettings("1", "3", 2, false)));
 
   const BiquadSection& s1 = Section(d, 1);
-  EXPECT_NEAR(s1.gain, 1.0L / 3, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.gain, 1.0L / 3, 1e-18L);
   EXPECT_EQ(s1.a2, 1);
-  EXPECT_NEAR(s1.a1, 1, 1e-18L);  // -(-1/2 - 1/2)
-  EXPECT_NEAR(s1.a0, 1, 1e-18L);  // 1/4 + 3/4
-  EXPECT_NEAR(s1.b2, 1.0L / 3, 1e-18L);
-  EXPECT_NEAR(s1.b1, 0, 1e-18L);
-  EXPECT_NEAR(s1.b0, 4.0L / 3, 1e-18L);  // (j2)(-j2) = 4, times 1/3
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.a1, 1, 1e-18L);  // -(-1/2 - 1/2)
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.a0, 1, 1e-18L);  // 1/4 + 3/4
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.b2, 1.0L / 3, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.b1, 0, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.b0, 4.0L / 3, 1e-18L);  // (j2)(-j2) = 4, times 1/3
 
   const BiquadSection& s2 = Section(d, 2);
-  EXPECT_NEAR(s2.gain, kSqrt2, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s2.gain, kSqrt2, 1e-18L);
   EXPECT_EQ(s2.a2, 0);
   EXPECT_EQ(s2.a1, 1);
   EXPECT_EQ(s2.a0, 1);  // -(-1)
   EXPECT_EQ(s2.b2, 0);
   EXPECT_EQ(s2.b1, 0);
-  EXPECT_NEAR(s2.b0, kSqrt2, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s2.b0, kSqrt2, 1e-18L);
 
   EXPECT_TRUE(d.biquadsDesigned);
   EXPECT_EQ(cache.lastComputed, 2);
@@ -173,14 +176,15 @@ TEST_P(CascadeProperties, OutputsPeakAtZeroDecibelsAndTheCascadeIsTheTransferFun
     if (Magnitude(h) > 1e-6L) {
       const Complex q = ComplexDiv(output, h);
       if (ratio == 0) ratio = q.re;
-      EXPECT_NEAR(q.re, ratio, 1e-15L * ratio) << "point " << k;
-      EXPECT_NEAR(q.im, 0, 1e-15L * ratio) << "point " << k;
+      EXPECT_PRED_FORMAT3(LongDoubleNear, q.re, ratio, 1e-15L * ratio) << "point " << k;
+      EXPECT_PRED_FORMAT3(LongDoubleNear, q.im, 0, 1e-15L * ratio) << "point " << k;
     }
     f = settings.IsLogarithmic() ? f * scales.frequencyStep : f + scales.frequencyStep;
   }
   EXPECT_GT(ratio, 0);
   for (int i = 1; i <= d.nSections; ++i) {
-    EXPECT_NEAR(peaks[static_cast<std::size_t>(i)], 1, 1e-15L) << "section " << i;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, peaks[static_cast<std::size_t>(i)], 1, 1e-15L)
+        << "section " << i;
   }
 }
 
@@ -204,8 +208,8 @@ TEST_F(Cascade, PressingTwiceGivesTheSameGainsAndCoefficients) {
   ASSERT_TRUE(Run(d, settings));
   for (int i = 1; i <= d.nSections; ++i) {
     const BiquadSection &a = Section(first, i), &b = Section(d, i);
-    EXPECT_NEAR(b.gain, a.gain, 1e-15L * std::fabs(a.gain)) << i;
-    EXPECT_NEAR(b.b0, a.b0, 1e-15L * std::fabs(a.b0)) << i;
+    EXPECT_PRED_FORMAT3(LongDoubleNearRelative, b.gain, a.gain, 1e-15L) << i;
+    EXPECT_PRED_FORMAT3(LongDoubleNearRelative, b.b0, a.b0, 1e-15L) << i;
     EXPECT_EQ(b.a1, a.a1) << i;
   }
 }
@@ -253,11 +257,11 @@ TEST(SectionCoefficients, EachSlotLayoutGivesItsPolynomial) {
     s.gain = -2;
     SetSectionCoefficients(s, roots, roots);
     EXPECT_EQ(s.a2, c.x2) << c.name;
-    EXPECT_NEAR(s.a1, c.x1, 1e-18L) << c.name;
-    EXPECT_NEAR(s.a0, c.x0, 1e-18L) << c.name;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, s.a1, c.x1, 1e-18L) << c.name;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, s.a0, c.x0, 1e-18L) << c.name;
     EXPECT_EQ(s.b2, -2 * c.x2) << c.name;
-    EXPECT_NEAR(s.b1, -2 * c.x1, 1e-18L) << c.name;
-    EXPECT_NEAR(s.b0, -2 * c.x0, 1e-18L) << c.name;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, s.b1, -2 * c.x1, 1e-18L) << c.name;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, s.b0, -2 * c.x0, 1e-18L) << c.name;
   }
 }
 

@@ -5,10 +5,12 @@
 #include "biquad/section_multipliers.h"
 #include "numeric/complex_arithmetic.h"
 #include "support/hand_designs.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
 
+using testing::LongDoubleNear;
 using testing::MakeSection;
 
 // Poles 0.5 +- 0.5j (z^2 - z + 0.5), two zeros at -1 with gain 0.25 (0.25 z^2 + 0.5 z + 0.25).
@@ -21,11 +23,11 @@ TEST(SectionMultipliers, ASecondOrderDigitalSectionMatchesTheHandComputation) {
   BiquadMultipliers m;
   ASSERT_EQ(ComputeSectionMultipliers(MakeSection(1, -1, 0.5L, 0.25L, 0.5L, 0.25L), m),
             MultiplierOutcome::kComputed);
-  EXPECT_NEAR(m.A, rootHalf, 1e-18L);
-  EXPECT_NEAR(m.C, rootHalf, 1e-18L);
-  EXPECT_NEAR(m.F, root2, 1e-18L);
-  EXPECT_NEAR(m.L, 2, 1e-18L);
-  EXPECT_NEAR(m.B, root2, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.A, rootHalf, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.C, rootHalf, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.F, root2, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.L, 2, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.B, root2, 1e-18L);
   EXPECT_EQ(m.H, 0.25L);
 }
 
@@ -37,9 +39,9 @@ TEST(SectionMultipliers, AFirstOrderSectionLeavesTheSecondIntegratorOut) {
             MultiplierOutcome::kComputed);
   EXPECT_EQ(m.A, 1);
   EXPECT_EQ(m.C, 0);
-  EXPECT_NEAR(m.F, 0.6L, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.F, 0.6L, 1e-18L);
   EXPECT_EQ(m.L, 0);
-  EXPECT_NEAR(m.B, 0.6L, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, m.B, 0.6L, 1e-18L);
   EXPECT_EQ(m.H, 0.3L);
 }
 
@@ -87,8 +89,8 @@ TEST(SectionMultipliers, TheStructureRealisesTheSectionWithInvertedSign) {
       const Complex sectionD{s.a2 * z2.re + s.a1 * z.re + s.a0, s.a2 * z2.im + s.a1 * z.im};
       const Complex lhs = ComplexDiv(structureN, structureD);
       const Complex rhs = ComplexDiv(sectionN, sectionD);
-      EXPECT_NEAR(lhs.re, -rhs.re, 1e-15L);
-      EXPECT_NEAR(lhs.im, -rhs.im, 1e-15L);
+      EXPECT_PRED_FORMAT3(LongDoubleNear, lhs.re, -rhs.re, 1e-15L);
+      EXPECT_PRED_FORMAT3(LongDoubleNear, lhs.im, -rhs.im, 1e-15L);
     }
   }
 }

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/text_conversion.h"
+#include "support/long_double_near.h"
 #include "support/recording_ui.h"
 
 namespace velk {
 namespace {
 
+using testing::LongDoubleNear;
 using testing::RecordingSession;
 
 struct DesignCommandFixture : ::testing::Test {
@@ -231,7 +234,8 @@ TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityEndAsNotPossible) {
 TEST_F(DesignCommandFixture, HertzUnitGivesANormalizationOfTwoPi) {
   inputs.frequencyUnit = kUnitHertz;
   ASSERT_EQ(Design(), DesignOutcome::kDesigned);
-  EXPECT_NEAR(static_cast<double>(current().normalization), 6.283185307179586, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, current().normalization, 2 * std::numbers::pi_v<long double>,
+                      1e-15L);
 }
 
 TEST_F(DesignCommandFixture, ASmallPassbandAttenuationKeepsTheDigitsOfEpsilon) {
@@ -240,7 +244,8 @@ TEST_F(DesignCommandFixture, ASmallPassbandAttenuationKeepsTheDigitsOfEpsilon) {
   // epsilon^2 = 10^(1e-11) - 1 = x + x^2/2 + ... with x = 1e-11 ln 10.
   const long double x = 1e-11L * 2.302585092994045684017991454684364208L;
   const long double expected = x + x * x / 2;
-  EXPECT_NEAR(static_cast<double>(current().epsilon * current().epsilon / expected), 1.0, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, current().epsilon * current().epsilon / expected, 1.0L,
+                      1e-15L);
 }
 
 TEST_F(DesignCommandFixture, RefusedInputsLeaveTheDesignAsItWas) {

@@ -7,6 +7,7 @@
 #include "design/ldi_transform.h"
 #include "design/transform_fixture.h"
 #include "numeric/poly_stack.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
@@ -16,6 +17,7 @@ using test::Prototype;
 using test::RootsOf;
 using test::ValueAt;
 using testing::CapturedLog;
+using testing::LongDoubleNear;
 
 const long double kTwoPi = 6.283185307179586476925286766559L;
 
@@ -106,14 +108,14 @@ TEST(TransformBilinear, MapsTheFirstOrderPrototypeAsComputedByHand) {
   TransformBilinear(stack, d, out.log);
   const long double K2 = 10 / 3.141592653589793238462643383279502884L;
   const long double p = (K2 - 1) / (K2 + 1);
-  EXPECT_NEAR(static_cast<double>(d.Ez.a[0]), static_cast<double>(-p), 1e-16);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Ez.a[0], -p, 1e-16L);
   EXPECT_EQ(d.Ez.a[1], 1.0L);
-  EXPECT_NEAR(static_cast<double>(d.EsRoots.re[1]), static_cast<double>(p), 1e-16);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.EsRoots.re[1], p, 1e-16L);
   EXPECT_EQ(d.EsRoots.im[1], 0.0L);
-  EXPECT_NEAR(static_cast<double>(d.Pz.cte), static_cast<double>(1 / (K2 + 1)), 1e-16);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Pz.cte, 1 / (K2 + 1), 1e-16L);
   EXPECT_EQ(d.Pz.a[0], 1.0L);
   EXPECT_EQ(d.Pz.a[1], 1.0L);
-  EXPECT_NEAR(static_cast<double>(d.Fz.cte), static_cast<double>(K2 / (K2 + 1)), 1e-16);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Fz.cte, K2 / (K2 + 1), 1e-16L);
   EXPECT_EQ(d.Fz.a[0], -1.0L);
   EXPECT_EQ(d.Fz.a[1], 1.0L);
 }
@@ -179,15 +181,13 @@ TEST(TransformLdi, MapsTheFirstOrderPrototypeAsComputedByHand) {
   TransformLdi(stack, d, out.log);
   const long double q = -0.1L;
   const long double p = (2 + q * q + q * std::sqrt(q * q + 4)) / 2;
-  EXPECT_NEAR(static_cast<double>(d.EsRoots.re[1]), static_cast<double>(p), 1e-16);
-  EXPECT_NEAR(static_cast<double>(d.Ez.a[0]), static_cast<double>(-p), 1e-16);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.EsRoots.re[1], p, 1e-16L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Ez.a[0], -p, 1e-16L);
   EXPECT_EQ(d.Pz.degree, 0);
-  EXPECT_NEAR(static_cast<double>(d.Pz.cte), static_cast<double>((1 + p) / std::sqrt(401.0L)),
-              1e-16);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Pz.cte, (1 + p) / std::sqrt(401.0L), 1e-16L);
   EXPECT_EQ(d.Fz.degree, 1);
-  EXPECT_NEAR(static_cast<double>(d.FsRoots.re[1]), 1, 1e-18);
-  EXPECT_NEAR(static_cast<double>(d.Fz.cte),
-              static_cast<double>(20 * (1 + p) / (2 * std::sqrt(401.0L))), 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.FsRoots.re[1], 1, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Fz.cte, 20 * (1 + p) / (2 * std::sqrt(401.0L)), 1e-15L);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "core/frequency_unit.h"
 #include "design/design_request.h"
 #include "design/prewarp.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
+
+using testing::LongDoubleNear;
 
 Design DesignOf(int timeKind, long double samplingFrequency) {
   Design d;
@@ -69,8 +72,8 @@ TEST(FrequencyScaling, ReadsThePassbandEdgesOfTheSelectedType) {
       SCOPED_TRACE(c.name);
       const ScalingFactors s = FrequencyScaling(ReadBandEdges(c.limits, c.type), c.type,
                                                 DesignOf(kContinuous, 10), unit);
-      EXPECT_NEAR(static_cast<double>(s.w0), static_cast<double>(c.w0), 1e-15);
-      EXPECT_NEAR(static_cast<double>(s.bandwidth), static_cast<double>(c.bandwidth), 1e-15);
+      EXPECT_PRED_FORMAT3(LongDoubleNear, s.w0, c.w0, 1e-15L);
+      EXPECT_PRED_FORMAT3(LongDoubleNear, s.bandwidth, c.bandwidth, 1e-15L);
     }
   }
 }
@@ -80,8 +83,8 @@ TEST(FrequencyScaling, PrewarpsBothEdgesOfADigitalBand) {
   const long double lower = 20 * std::tan(0.04L), upper = 20 * std::tan(0.0625L);
   const ScalingFactors s = FrequencyScaling(ReadBandEdges(BandLimits{}, kBandPass), kBandPass,
                                             DesignOf(kBilinear, 10), kUnitRadiansPerSecond);
-  EXPECT_NEAR(static_cast<double>(s.w0 * s.w0), static_cast<double>(lower * upper), 1e-15);
-  EXPECT_NEAR(static_cast<double>(s.bandwidth * s.w0), static_cast<double>(upper - lower), 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s.w0 * s.w0, lower * upper, 1e-15L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s.bandwidth * s.w0, upper - lower, 1e-15L);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "design/highpass_transform.h"
 #include "design/transform_fixture.h"
 #include "numeric/poly_stack.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
@@ -18,6 +19,7 @@ using test::RootsOf;
 using test::SameRoots;
 using test::ValueAt;
 using testing::CapturedLog;
+using testing::LongDoubleNear;
 
 constexpr long double kTolerance = 1e-15L;
 
@@ -141,9 +143,9 @@ TEST(FrequencyTransformation, MapsTheFirstOrderPrototypeAsComputedByHand) {
     const auto expectPolynomial = [](const Polynomial& p, const std::vector<long double>& a,
                                      long double cte) {
       ASSERT_EQ(p.degree + 1, static_cast<int>(a.size()));
-      EXPECT_NEAR(static_cast<double>(p.cte), static_cast<double>(cte), 1e-15);
+      EXPECT_PRED_FORMAT3(LongDoubleNear, p.cte, cte, 1e-15L);
       for (std::size_t k = 0; k < a.size(); ++k) {
-        EXPECT_NEAR(static_cast<double>(p.a[k]), static_cast<double>(a[k]), 1e-15) << "a" << k;
+        EXPECT_PRED_FORMAT3(LongDoubleNear, p.a[k], a[k], 1e-15L) << "a" << k;
       }
     };
     expectPolynomial(d.Es, c.E, 1);

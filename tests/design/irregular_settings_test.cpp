@@ -11,9 +11,12 @@
 
 #include "core/text_conversion.h"
 #include "design/transform_fixture.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
+
+using testing::LongDoubleNear;
 
 // Hand values for Amax = 1 dB and Amin = 40 dB: epsilon = √(10^0.1 - 1) and
 // epsilon·alpha² = √(10^4 - 1).
@@ -134,7 +137,7 @@ TEST_F(IrregularEdit, ATypedPassbandAttenuationKeepsTheSignOfTheValue) {
     s.tchangeAx = c.attenuation;
     s = SetAx(d, log.log, s);
     const long double stored = d.fx[static_cast<std::size_t>(TextToInteger(c.index))];
-    EXPECT_NEAR(stored, c.expected, 1e-17L);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, stored, c.expected, 1e-17L);
     EXPECT_EQ(std::signbit(stored), std::signbit(c.expected));
     EXPECT_EQ(s.tfxto, c.expectedBox);
   }
@@ -161,7 +164,7 @@ TEST_F(IrregularEdit, ATypedStopbandAttenuationKeepsTheSignOfTheValue) {
     s.tchangeAy = c.attenuation;
     s = SetAy(d, log.log, s);
     const long double stored = d.fy[static_cast<std::size_t>(TextToInteger(c.index))];
-    EXPECT_NEAR(stored, c.expected, 1e-17L);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, stored, c.expected, 1e-17L);
     EXPECT_EQ(std::signbit(stored), std::signbit(c.expected));
     EXPECT_EQ(s.tfyto, c.expectedBox);
   }

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "support/long_double_near.h"
+
 namespace velk {
 namespace {
+
+using testing::LongDoubleNear;
 
 RootSet Roots(int count, Complex root) {
   RootSet roots;
@@ -27,7 +31,7 @@ TEST(ScaledProduct, QuotientOfProductsBeyondTheRangeComesOutExactly) {
   EXPECT_EQ(Modulus(x), std::numeric_limits<long double>::infinity());
   EXPECT_NEAR(static_cast<double>(Log10Modulus(x)), 12000.0, 1e-9);
   DivideByDistances(x, {0, 0}, bigger, 40);
-  EXPECT_NEAR(static_cast<double>(RealPart(x) / std::ldexp(1.0L, -40)), 1.0, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, RealPart(x) / std::ldexp(1.0L, -40), 1.0L, 1e-15L);
 }
 
 // Distances of 1e1000 and 1e3000 in turn: products of a few of the first stay in range, the second
@@ -44,7 +48,7 @@ TEST(ScaledProduct, DistancesOfMixedMagnitudesMultiplyOutWithoutOverflow) {
   MultiplyByDistances(x, {0, 0}, mixed, 40);
   EXPECT_NEAR(static_cast<double>(Log10Modulus(x)), 80000.0, 1e-8);
   DivideByDistances(x, {0, 0}, doubled, 40);
-  EXPECT_NEAR(static_cast<double>(RealPart(x) / std::ldexp(1.0L, -40)), 1.0, 1e-16);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, RealPart(x) / std::ldexp(1.0L, -40), 1.0L, 1e-16L);
   EXPECT_EQ(x.mantissa.im, 0);
 }
 
@@ -63,12 +67,12 @@ TEST(ScaledProduct, ComplexFactorsKeepTheirPhase) {
   MultiplyBy(x, {0, 1e3000L});
   MultiplyBy(x, {0, -1e3000L});
   DivideBy(x, {1e3000L, 1e3000L});
-  EXPECT_NEAR(static_cast<double>(RealPart(x) / 5e2999L), 1.0, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, RealPart(x) / 5e2999L, 1.0L, 1e-15L);
   ScaledProduct unit = x;
   DivideBy(unit, {5e2999L, 0});
-  EXPECT_NEAR(
-      static_cast<double>(unit.mantissa.im * std::ldexp(1.0L, static_cast<int>(unit.exponent))),
-      -1.0, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear,
+                      unit.mantissa.im * std::ldexp(1.0L, static_cast<int>(unit.exponent)), -1.0L,
+                      1e-15L);
 }
 
 TEST(ScaledProduct, AZeroFactorMakesZeroAndAZeroDivisorNoFiniteNumber) {

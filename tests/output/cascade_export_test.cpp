@@ -17,6 +17,7 @@
 #include "support/captured_log.h"
 #include "support/designed_filters.h"
 #include "support/hand_designs.h"
+#include "support/long_double_near.h"
 #include "support/temp_directory.h"
 
 namespace velk {
@@ -24,6 +25,7 @@ namespace {
 
 using testing::Assign;
 using testing::CapturedLog;
+using testing::LongDoubleNear;
 using testing::MakeDesign;
 using testing::NotchedThirdOrder;
 using Row = std::array<long double, 6>;
@@ -74,7 +76,8 @@ void ExpectRows(const std::vector<Row>& actual, const std::vector<Row>& expected
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     for (std::size_t j = 0; j < 6; ++j) {
-      EXPECT_NEAR(actual[i][j], expected[i][j], tolerance * (1 + std::fabs(expected[i][j])))
+      EXPECT_PRED_FORMAT3(LongDoubleNear, actual[i][j], expected[i][j],
+                          tolerance * (1 + std::fabs(expected[i][j])))
           << "row " << i << " column " << j;
     }
   }

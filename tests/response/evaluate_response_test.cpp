@@ -9,11 +9,13 @@
 
 #include "response/plot_settings.h"
 #include "support/hand_designs.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
 
 using testing::kPi;
+using testing::LongDoubleNear;
 using testing::MakeButterworth;
 using testing::PassbandFactor;
 using testing::SetFactored;
@@ -93,8 +95,7 @@ TEST(EvaluateResponse, FirstOrderSectionPhaseAndDelay) {
                 static_cast<double>(-10 * std::log10(1 + (v / a) * (v / a))), 1e-13);
     EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(-Degrees(std::atan(v / a))),
                 1e-12);
-    EXPECT_NEAR(static_cast<double>(point.delay), static_cast<double>(a / (a * a + v * v) / 3),
-                1e-15);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, point.delay, a / (a * a + v * v) / 3, 1e-15L);
   }
 }
 
@@ -178,13 +179,13 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
         << static_cast<double>(f);
     EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(phase), 1e-12)
         << static_cast<double>(f);
-    EXPECT_NEAR(static_cast<double>(point.delay), static_cast<double>(samples / fs), 1e-15)
+    EXPECT_PRED_FORMAT3(LongDoubleNear, point.delay, samples / fs, 1e-15L)
         << static_cast<double>(f);
   }
   // In rad/s the same point lies at w = 2 pi f.
-  EXPECT_NEAR(static_cast<double>(
-                  EvaluateResponse(d, 2 * kPi * 2.5L, kUnitRadiansPerSecond, kInverseH).delay),
-              static_cast<double>(EvaluateResponse(d, 2.5L, kUnitHertz, kInverseH).delay), 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear,
+                      EvaluateResponse(d, 2 * kPi * 2.5L, kUnitRadiansPerSecond, kInverseH).delay,
+                      EvaluateResponse(d, 2.5L, kUnitHertz, kInverseH).delay, 1e-15L);
 }
 
 // Roots in any order: conjugates apart from each other, real roots between them, a pair whose

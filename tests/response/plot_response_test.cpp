@@ -7,11 +7,13 @@
 
 #include "core/text_conversion.h"
 #include "support/hand_designs.h"
+#include "support/long_double_near.h"
 #include "support/recording_canvas.h"
 
 namespace velk {
 namespace {
 
+using testing::LongDoubleNear;
 using testing::MakeButterworth;
 using testing::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
@@ -95,10 +97,10 @@ TEST_F(PlotFixture, DefaultSegmentsJoinThreeHundredPointsFromLeftToRight) {
   EXPECT_TRUE(cache.valid);
   EXPECT_EQ(cache.lastComputed, 299);
   // Frequencies grow geometrically from 0.2 to 5.
-  EXPECT_NEAR(static_cast<double>(cache.frequency[0]), 0.2, 1e-18);
-  EXPECT_NEAR(static_cast<double>(cache.frequency[299]), 5, 1e-15);
-  EXPECT_NEAR(static_cast<double>(cache.frequency[150]),
-              static_cast<double>(0.2L * std::pow(25.0L, 150.0L / 299)), 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[0], 0.2L, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[299], 5, 1e-15L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[150], 0.2L * std::pow(25.0L, 150.0L / 299),
+                      1e-15L);
 }
 
 TEST_F(PlotFixture, GainAtThePassbandEdgePointIsMinusAmax) {
@@ -109,7 +111,7 @@ TEST_F(PlotFixture, GainAtThePassbandEdgePointIsMinusAmax) {
   settings.segments = "2";
   Plot();
   EXPECT_NEAR(static_cast<double>(Slot(0).gainCurve[1]), -0.5, 1e-12);
-  EXPECT_NEAR(static_cast<double>(cache.frequency[1]), 1, 1e-18);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[1], 1, 1e-18L);
 }
 
 // Every cached gain value replaced by a mark no evaluation can produce.
@@ -150,7 +152,7 @@ TEST_F(PlotFixture, FrequencyChangeWithInvalidationEvaluatesEveryPoint) {
   InvalidateResponse(cache);
   Plot();
   EXPECT_EQ(MarkedGains(Slot(0), 299), 0);
-  EXPECT_NEAR(static_cast<double>(cache.frequency[299]), 10, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[299], 10, 1e-15L);
   const long double eps = testing::PassbandFactor(1);
   const long double f = cache.frequency[77];
   EXPECT_NEAR(static_cast<double>(Slot(0).gainCurve[77]),
@@ -166,7 +168,7 @@ TEST_F(PlotFixture, SegmentsAboveTheCapacityPlot399) {
   const auto gain = CurveLines(canvas, kWhitePen);
   ASSERT_EQ(gain.size(), 399u);
   EXPECT_EQ(gain.back().x2, 595);
-  EXPECT_NEAR(static_cast<double>(cache.frequency[399]), 5, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[399], 5, 1e-15L);
 }
 
 TEST_F(PlotFixture, SegmentsBelowOneDrawNoCurveAndLeaveTheCacheInvalid) {
@@ -192,8 +194,8 @@ TEST_F(PlotFixture, RangeThroughZeroSwitchesToTheLinearScale) {
     EXPECT_EQ(settings.frequencyScale, kLinearScale) << fmin;
     const long double start = TextToNumber(fmin);
     for (int i = 0; i <= 4; ++i) {
-      EXPECT_NEAR(static_cast<double>(cache.frequency[static_cast<std::size_t>(i)]),
-                  static_cast<double>(start + i * (4 - start) / 4), 1e-18);
+      EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[static_cast<std::size_t>(i)],
+                          start + i * (4 - start) / 4, 1e-18L);
     }
   }
 }

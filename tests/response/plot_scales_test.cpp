@@ -5,8 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "support/long_double_near.h"
+
 namespace velk {
 namespace {
+
+using testing::LongDoubleNear;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
@@ -37,10 +41,10 @@ TEST(PlotScales, BoundsAndMappingsPutRangeEndsOnTheEdgesOfThePlotArea) {
   EXPECT_NEAR(static_cast<double>(y(-180, s.phaseScale, s.phaseOffset)), 288, 1e-12);
   EXPECT_NEAR(static_cast<double>(y(180, s.phaseScale, s.phaseOffset)), 3, 1e-12);
   EXPECT_NEAR(static_cast<double>(s.firstPointX + 299 * s.pointStep), 595, 1e-12);
-  EXPECT_NEAR(static_cast<double>(0.2L * std::pow(s.frequencyStep, 299.0L)), 5, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, 0.2L * std::pow(s.frequencyStep, 299.0L), 5, 1e-15L);
 
   const PlotScales linear = DefaultScales(false);
-  EXPECT_NEAR(static_cast<double>(0.2L + 299 * linear.frequencyStep), 5, 1e-15);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, 0.2L + 299 * linear.frequencyStep, 5, 1e-15L);
   EXPECT_NEAR(static_cast<double>(linear.xOffset + linear.xScale * 0.2L), 50, 1e-12);
 }
 
