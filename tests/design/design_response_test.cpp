@@ -1,38 +1,20 @@
-// End-to-end check of the design path: the attenuation of the finished filter, computed here from
-// its stored roots and multipliers, must be Amax at every passband edge the user typed, for every
+// End-to-end check of the design path: the attenuation of the finished filter, computed from its
+// stored roots and multipliers, must be Amax at every passband edge the user typed, for every
 // filter type, continuous and digital, in both frequency units.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <cmath>
-#include <complex>
 
 #include "design/design_command.h"
+#include "support/attenuation.h"
 #include "support/recording_ui.h"
 
 namespace velk {
 namespace {
 
-using C = std::complex<long double>;
 constexpr long double kTwoPi = 6.283185307179586476925286766559L;
-
-// |H| at the angular frequency w (rad/s) from the design's roots and multipliers.
-long double Gain(const Design& d, long double w) {
-  const bool digital = d.IsDigital();
-  const Polynomial& P = digital ? d.Pz : d.Ps;
-  const Polynomial& E = digital ? d.Ez : d.Es;
-  // Continuous roots are in the normalized scale; digital ones in the z plane.
-  const C x = digital ? std::polar(1.0L, w / d.samplingFrequency) : C(0, w / d.normalization);
-  C h = P.cte / E.cte;
-  for (int k = 1; k <= P.degree; ++k) h *= x - C(d.PsRoots.re[k], d.PsRoots.im[k]);
-  for (int k = 1; k <= E.degree; ++k) h /= x - C(d.EsRoots.re[k], d.EsRoots.im[k]);
-  return std::abs(h);
-}
-
-long double AttenuationDb(const Design& d, long double w) {
-  return -20.0L * std::log10(Gain(d, w));
-}
 
 struct Case {
   int filterType, approximation, timeKind, unit;
@@ -91,7 +73,7 @@ TEST_P(DesignResponse, AttenuationIsAmaxAtEveryTypedPassbandEdge) {
       break;
   }
   for (long double edge : edges) {
-    EXPECT_NEAR(static_cast<double>(AttenuationDb(d, edge * unit)), 0.5, 1e-7)
+    EXPECT_NEAR(static_cast<double>(test::FilterAttenuationDb(d, edge * unit)), 0.5, 1e-7)
         << "at the edge " << static_cast<double>(edge);
   }
 }

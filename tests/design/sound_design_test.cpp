@@ -1,14 +1,13 @@
 // Every design either comes out right or is refused: a table of requests near the limits
 // of what the arithmetic holds (far-apart Amax and Amin, band edges at half the sampling
 // frequency, extreme sampling frequencies, loose precision entries), each with the ending it
-// must have. A designed filter is judged by its response computed here from its roots and
+// must have. A designed filter is judged by its response computed from its roots and
 // multipliers, against Amax at the passband edges and, for low-pass prototypes, the closed form
 // of the inverse Chebyshev filter or the measured ripples.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -20,28 +19,7 @@
 namespace velk {
 namespace {
 
-using C = std::complex<long double>;
 constexpr long double kPi = std::numbers::pi_v<long double>;
-
-// 20·log10|E/P| at w rad/s, from roots and multipliers, summed in logarithms so that no product
-// overflows: at z = exp(j·w/fs) for a digital design, at s = j·w/normalization otherwise.
-long double AttenuationDb(const Design& d, long double w) {
-  const bool digital = d.IsDigital();
-  const Polynomial& P = digital ? d.Pz : d.Ps;
-  const Polynomial& E = digital ? d.Ez : d.Es;
-  const C x = digital ? std::polar(1.0L, w / d.samplingFrequency) : C(0, w / d.normalization);
-  long double sum = std::log10(std::fabs(E.cte)) - std::log10(std::fabs(P.cte));
-  for (int k = 1; k <= E.degree; ++k)
-    sum += std::log10(std::abs(x - C(d.EsRoots.re[k], d.EsRoots.im[k])));
-  for (int k = 1; k <= P.degree; ++k)
-    sum -= std::log10(std::abs(x - C(d.PsRoots.re[k], d.PsRoots.im[k])));
-  return 20 * sum;
-}
-
-// Attenuation as w -> infinity of a continuous filter whose E and P have equal degrees.
-long double AttenuationAtInfinityDb(const Design& d) {
-  return 20 * std::log10(std::fabs(d.Es.cte / d.Ps.cte));
-}
 
 // The inverse Chebyshev low-pass with its passband edge at 1: the stopband begins at
 // ws = cosh(acosh(sqrt((10^(Amin/10) - 1)/(10^(Amax/10) - 1)))/n), the attenuation is Amin
@@ -71,13 +49,13 @@ void ExpectInverseChebyshev(const Design& d, const DesignRequest& request) {
   const long double tolerance = 1e-6L * request.Amin;
   for (int k = 0; 2 * k < n; ++k) {
     const long double w = ws / std::cos(k * kPi / n);
-    EXPECT_NEAR(static_cast<double>(AttenuationDb(d, w)), static_cast<double>(request.Amin),
-                static_cast<double>(tolerance))
+    EXPECT_NEAR(static_cast<double>(test::FilterAttenuationDb(d, w)),
+                static_cast<double>(request.Amin), static_cast<double>(tolerance))
         << "stopband minimum at " << static_cast<double>(w);
   }
   if (n % 2 == 0) {
-    EXPECT_NEAR(static_cast<double>(AttenuationAtInfinityDb(d)), static_cast<double>(request.Amin),
-                static_cast<double>(tolerance));
+    EXPECT_NEAR(static_cast<double>(test::AttenuationAtInfinityDb(d)),
+                static_cast<double>(request.Amin), static_cast<double>(tolerance));
   }
 }
 
@@ -122,7 +100,7 @@ void ExpectDesignedWithinLimits(const Design& d, const DesignRequest& request) {
   }
   const long double unit = request.frequencyUnit == kUnitHertz ? 2 * kPi : 1;
   for (const long double edge : PassbandEdges(request)) {
-    EXPECT_NEAR(static_cast<double>(AttenuationDb(d, edge * unit)),
+    EXPECT_NEAR(static_cast<double>(test::FilterAttenuationDb(d, edge * unit)),
                 static_cast<double>(request.Amax),
                 static_cast<double>(1e-5L * request.Amax + 1e-9L))
         << "at the passband edge " << static_cast<double>(edge);

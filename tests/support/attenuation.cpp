@@ -112,6 +112,23 @@ long double AttenuationAtInfinityDb(const Design& design) {
   return 20 * std::log10(std::fabs(leadingE / leadingP));
 }
 
+long double FilterAttenuationDb(const Design& design, long double w) {
+  const bool digital = design.IsDigital();
+  const Polynomial& E = digital ? design.Ez : design.Es;
+  const Polynomial& P = digital ? design.Pz : design.Ps;
+  const ComplexValue x = digital ? std::polar(1.0L, w / design.samplingFrequency)
+                                 : ComplexValue(0, w / design.normalization);
+  long double sum =
+      std::log10(std::fabs(E.cte * E.a[E.degree])) - std::log10(std::fabs(P.cte * P.a[P.degree]));
+  for (int k = 1; k <= E.degree; ++k) {
+    sum += std::log10(std::abs(x - ComplexValue(design.EsRoots.re[k], design.EsRoots.im[k])));
+  }
+  for (int k = 1; k <= P.degree; ++k) {
+    sum -= std::log10(std::abs(x - ComplexValue(design.PsRoots.re[k], design.PsRoots.im[k])));
+  }
+  return 20 * sum;
+}
+
 BandExtremes MeasureBandExtremes(const Design& design, bool fromRoots) {
   const int samples = 400 * design.n + 1000;
   const auto attenuation = [&](long double w) {

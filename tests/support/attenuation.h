@@ -17,6 +17,12 @@ long double AttenuationFromRootsDb(const Design& design, long double w);
 // The limit of the attenuation for w -> infinity: finite only when E and P have equal degrees.
 long double AttenuationAtInfinityDb(const Design& design);
 
+// Attenuation of the finished filter in dB at the angular frequency w (rad/s), from its stored
+// roots and multipliers: 20·log10|E(x)/P(x)| at x = j·w/normalization for a continuous design and
+// at x = exp(j·w/fs) (the z-plane roots) for a digital one. The distances to the roots are summed
+// as logarithms, so no product overflows at high orders.
+long double FilterAttenuationDb(const Design& design, long double w);
+
 // The local extremes of the attenuation, each located on a fine grid and refined by golden-section
 // search: the maxima in the passband 0 <= w < 1 (w = 0 included when it is one) and the minima
 // in the stopband 1 < w <= infinity (infinity included when it is one).
