@@ -18,13 +18,14 @@ namespace {
 
 // The design command's settings for an approximation of the given order, Amax 1 dB and Amin.
 void SetUpDesign(Design& design, ApproximationKind kind, int order, long double Amin) {
-  design.n = order;
-  design.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : order % 2;
-  design.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : order % 2;
-  design.epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);
-  design.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * Amin) - 1) / design.epsilon);
-  InitExtremeTargets(design.n, design.nx0, design.fx);
-  InitExtremeTargets(design.n, design.ny0, design.fy);
+  design.filter.n = order;
+  design.filter.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : order % 2;
+  design.filter.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : order % 2;
+  design.filter.epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);
+  design.filter.alpha =
+      std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * Amin) - 1) / design.filter.epsilon);
+  InitExtremeTargets(design.filter.n, design.filter.nx0, design.filter.fx);
+  InitExtremeTargets(design.filter.n, design.filter.ny0, design.filter.fy);
 }
 
 void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
@@ -33,18 +34,18 @@ void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
   Design fresh;
   SetUpDesign(fresh, kind, static_cast<int>(state.range(0)),
               static_cast<long double>(state.range(1)));
-  InitialApproximation(workspace, fresh.n, fresh.nx0, fresh.X);
-  InitialApproximation(workspace, fresh.n, fresh.ny0, fresh.Y);
+  InitialApproximation(workspace, fresh.filter.n, fresh.filter.nx0, fresh.filter.X);
+  InitialApproximation(workspace, fresh.filter.n, fresh.filter.ny0, fresh.filter.Y);
   Design design = fresh;
   for (auto _ : state) {
     // The state a design run reads, reset inside the timing: it costs far less than pausing.
-    design.X = fresh.X;
-    design.Y = fresh.Y;
-    InitExtremeFrequencies(design.n, design.nx0, design.wx);
-    InitExtremeFrequencies(design.n, design.ny0, design.wy);
+    design.filter.X = fresh.filter.X;
+    design.filter.Y = fresh.filter.Y;
+    InitExtremeFrequencies(design.filter.n, design.filter.nx0, design.filter.wx);
+    InitExtremeFrequencies(design.filter.n, design.filter.ny0, design.filter.wy);
     workspace.random.Seed(1);
     ApproximateLowPass(workspace, limits, design);
-    benchmark::DoNotOptimize(design.EsRoots);
+    benchmark::DoNotOptimize(design.filter.poles);
   }
   if (workspace.designError) state.SkipWithError("the design failed");
 }

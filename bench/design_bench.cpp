@@ -21,10 +21,10 @@ void BM_BandPassDesign(benchmark::State& state, int approximation, const char* o
   inputs.approximation.order = order;
   inputs.approximation.timeKind = timeKind;
   for (auto _ : state) {
-    session.table.Current().approximated = false;  // every run starts afresh
+    session.table.Current().filter.designed = false;  // every run starts afresh
     const DesignOutcome outcome = DesignCommand(session, inputs);
     if (outcome != DesignOutcome::kDesigned) state.SkipWithError("the design failed");
-    benchmark::DoNotOptimize(session.table.Current().Ez.degree);
+    benchmark::DoNotOptimize(session.table.Current().filter.Ez.degree);
   }
 }
 

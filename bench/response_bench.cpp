@@ -38,14 +38,14 @@ void SetPolynomial(Polynomial& p, int degree, long double cte) {
 // half circle and their zeros on the imaginary axis, digital ones with poles inside and zeros on
 // the unit circle. Slots 3 and 4 are digital, so both evaluations are timed.
 void MakeDesign(Design& d, int j) {
-  d.timeKind = j >= 3 ? kBilinear : kContinuous;
-  d.normalization = 1 + 0.1L * j;
-  SetPolynomial(d.Es, kDegree, 1);
-  SetPolynomial(d.Ps, kDegree, 1e-3L);
-  SetPolynomial(d.Fs, kDegree, 1);
-  d.Ez = d.Es;
-  d.Pz = d.Ps;
-  d.Fz = d.Fs;
+  d.spec.timeKind = j >= 3 ? kBilinear : kContinuous;
+  d.filter.normalization = 1 + 0.1L * j;
+  SetPolynomial(d.filter.Es, kDegree, 1);
+  SetPolynomial(d.filter.Ps, kDegree, 1e-3L);
+  SetPolynomial(d.filter.Fs, kDegree, 1);
+  d.filter.Ez = d.filter.Es;
+  d.filter.Pz = d.filter.Ps;
+  d.filter.Fz = d.filter.Fs;
   for (int k = 1; k <= kDegree; k += 2) {
     const long double angle = kPi * (0.5L + 0.5L * k / (kDegree + 1));
     const long double zero = 1.2L + 0.1L * k;
@@ -55,15 +55,15 @@ void MakeDesign(Design& d, int j) {
                               d.IsDigital() ? std::sin(0.1L * k + 1) : zero};
     for (int sign : {1, -1}) {
       const int i = sign > 0 ? k : k + 1;
-      d.EsRoots.re[i] = pole[0];
-      d.EsRoots.im[i] = sign * pole[1];
-      d.PsRoots.re[i] = z[0];
-      d.PsRoots.im[i] = sign * z[1];
-      d.FsRoots.re[i] = 0;
-      d.FsRoots.im[i] = sign * 0.1L * k;
+      d.filter.poles.re[i] = pole[0];
+      d.filter.poles.im[i] = sign * pole[1];
+      d.filter.zeros.re[i] = z[0];
+      d.filter.zeros.im[i] = sign * z[1];
+      d.filter.attenuationZeros.re[i] = 0;
+      d.filter.attenuationZeros.im[i] = sign * 0.1L * k;
     }
   }
-  d.approximated = true;
+  d.filter.designed = true;
 }
 
 struct Plot {

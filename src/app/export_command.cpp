@@ -5,7 +5,7 @@
 namespace velk {
 
 std::string SuggestedExportName(const Design& design, ExportFormat format) {
-  const std::string base = TitleCanNameFile(design.title) ? design.title : "cascade";
+  const std::string base = TitleCanNameFile(design.spec.title) ? design.spec.title : "cascade";
   switch (format) {
     case ExportFormat::kSos:
       return base + ".sos";
@@ -19,7 +19,7 @@ std::string SuggestedExportName(const Design& design, ExportFormat format) {
   return base;
 }
 
-void ExportCommand(DesignSession& session, ExportFormat format, const DesignEdges& edges,
+void ExportCommand(DesignSession& session, ExportFormat format,
                    const std::function<std::string(const std::string&)>& askPath) {
   const Design& design = session.table.Current();
   if (const auto refusal = ExportRefusal(design, format)) {
@@ -28,7 +28,7 @@ void ExportCommand(DesignSession& session, ExportFormat format, const DesignEdge
   }
   const std::string path = askPath(SuggestedExportName(design, format));
   if (path.empty()) return;
-  ExportCascade(session.log, design, edges, format, path);
+  ExportCascade(session.log, design, format, path);
 }
 
 }  // namespace velk

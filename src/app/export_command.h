@@ -15,9 +15,8 @@ std::string SuggestedExportName(const Design& design, ExportFormat format);
 // A command of the Export menu on the current design: a refused export (no cascade, a
 // continuous design for the C header, ...) logs its refusal and asks nothing; otherwise
 // `askPath` is asked for the file, offering SuggestedExportName, and the cascade is exported
-// there, unless the answer is empty (the user cancelled). `edges` are those the design was made
-// with.
-void ExportCommand(DesignSession& session, ExportFormat format, const DesignEdges& edges,
+// there, unless the answer is empty (the user cancelled).
+void ExportCommand(DesignSession& session, ExportFormat format,
                    const std::function<std::string(const std::string&)>& askPath);
 
 }  // namespace velk

@@ -13,7 +13,7 @@ namespace {
 constexpr char kCurrentDirectory[] = "";
 
 void ShowPolesAndZeros(DesignSession& session) {
-  if (!session.table.Current().approximated) {
+  if (!session.table.Current().filter.designed) {
     LogMessage(session.log, "No filter designed.");
     return;
   }
@@ -24,7 +24,7 @@ void ShowPolesAndZeros(DesignSession& session) {
 
 void DesignBiquadCascade(DesignSession& session) {
   session.ui.HideWindow(WindowId::kPairing);
-  if (session.table.Current().approximated) {
+  if (session.table.Current().filter.designed) {
     session.ui.ShowWindow(WindowId::kPairing);
   } else {
     LogMessage(session.log, "No approximation made.");
@@ -33,7 +33,7 @@ void DesignBiquadCascade(DesignSession& session) {
 
 void BiquadMultipliers(DesignSession& session) {
   const Design& design = session.table.Current();
-  if (!design.biquadsDesigned) {
+  if (!design.cascade.designed) {
     LogMessage(session.log, "No biquads designed.");
   } else if (!design.IsDigital()) {
     LogMessage(session.log, "Multipliers are only for digital filters.");

@@ -18,16 +18,18 @@ QLineEdit* AddEdit(QFormLayout* form, const char* label, const char* text) {
 Tfprecision::Tfprecision()
     : ToolWindow(QStringLiteral("Precision control parameters"), 466, 458, 298, 173) {
   auto* form = new QFormLayout(this);
-  timax = AddEdit(form, "Max. number of iterations", kDefaultTimaxText);
-  ttolr = AddEdit(form, "Min. tol. for roots", kDefaultTtolrText);
-  ttolrmax = AddEdit(form, "Max. tol. for roots", kDefaultTtolrmaxText);
-  tikmax = AddEdit(form, "Max. iter. before inversion", kDefaultTikmaxText);
-  ttolo = AddEdit(form, "Tol. for optimization", kDefaultTtoloText);
+  maxIterations = AddEdit(form, "Max. number of iterations", kDefaultMaxIterationsText);
+  minRootTolerance = AddEdit(form, "Min. tol. for roots", kDefaultMinRootToleranceText);
+  maxRootTolerance = AddEdit(form, "Max. tol. for roots", kDefaultMaxRootToleranceText);
+  passesBeforeInversion =
+      AddEdit(form, "Max. iter. before inversion", kDefaultPassesBeforeInversionText);
+  optimizationTolerance = AddEdit(form, "Tol. for optimization", kDefaultOptimizationToleranceText);
 }
 
 PrecisionSettings Tfprecision::Settings() const {
-  return {timax->text().toStdString(), ttolr->text().toStdString(), ttolrmax->text().toStdString(),
-          tikmax->text().toStdString(), ttolo->text().toStdString()};
+  return {maxIterations->text().toStdString(), minRootTolerance->text().toStdString(),
+          maxRootTolerance->text().toStdString(), passesBeforeInversion->text().toStdString(),
+          optimizationTolerance->text().toStdString()};
 }
 
 }  // namespace velk

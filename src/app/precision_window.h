@@ -17,11 +17,11 @@ class Tfprecision : public ToolWindow {
   // The five texts as they stand now.
   PrecisionSettings Settings() const;
 
-  QLineEdit* timax;
-  QLineEdit* ttolr;
-  QLineEdit* ttolrmax;
-  QLineEdit* tikmax;
-  QLineEdit* ttolo;
+  QLineEdit* maxIterations;
+  QLineEdit* minRootTolerance;
+  QLineEdit* maxRootTolerance;
+  QLineEdit* passesBeforeInversion;
+  QLineEdit* optimizationTolerance;
 };
 
 }  // namespace velk

@@ -21,12 +21,14 @@
 #include "biquad/pairing_help.h"
 #include "biquad/windows/circuit_window.h"
 #include "biquad/windows/pairing_window.h"
+#include "core/text_conversion.h"
 #include "design/design_command.h"
 #include "design/design_selection.h"
 #include "design/irregular_design.h"
 #include "design/irregular_listing.h"
 #include "design/irregular_settings.h"
 #include "design/limits_window_choice.h"
+#include "design/read_design_spec.h"
 #include "design/windows/approximation_window.h"
 #include "design/windows/bandpass_limits_window.h"
 #include "design/windows/bandreject_limits_window.h"
@@ -38,6 +40,7 @@
 #include "platform/radio_group.h"
 #include "response/limits_mask.h"
 #include "response/plot_response.h"
+#include "response/section_outputs.h"
 #include "response/windows/parameters_window.h"
 #include "roots/roots_command.h"
 #include "roots/roots_plot.h"
@@ -102,11 +105,10 @@ void Application::WireApproximationWindow() {
   w.sapproximationExit = [this] { ClearDesign(session); };
   w.bapplyapproxClick = [this] {
     RunReportingErrors(fapproximation.get(), [this] {
-      const bool fresh = !session.table.Current().approximated;  // before the run sets it
+      const bool fresh = !session.table.Current().filter.designed;  // before the run sets it
       const DesignInputs inputs = ReadDesignInputs();
       const DesignOutcome outcome = DesignCommand(session, inputs);
       if (outcome == DesignOutcome::kRefused) return;
-      RememberDesignEdges(inputs);
       // The Irregular window follows the design: its root counts for a fresh design, its
       // extremes when it waits for them.
       Design& d = session.table.Current();
@@ -233,11 +235,9 @@ void Application::WirePictures() {
   PictureSource response{[this] { return ffrequency->cfrequency->size(); },
                          [this](Canvas& canvas) {
                            PlotSettings settings = fparameters->Settings();
-                           const ApproximationSettings a = fapproximation->Settings();
                            PlotScales scales;
-                           PlotResponse(canvas, session.table, settings,
-                                        {a.filterType, a.amax, a.amin, ReadBandLimits()}, scales,
-                                        views.responseCache);
+                           PlotResponse(canvas, session.table, settings, ReadLimitsMask(settings),
+                                        scales, views.responseCache);
                          }};
   AddPictureActions(ffrequency->cfrequency, response, log, run);
   PictureSource roots{[this] { return froots->croots->size(); },
@@ -270,11 +270,11 @@ void Application::WirePairingWindow() {
   };
   w.bbiquadClick = [this] {
     RunReportingErrors(fbiquad.get(), [this] {
-      const PlotSettings settings = fparameters->Settings();
-      ffrequency->cfrequency->Draw([&](Canvas& canvas) {
-        DesignCascade(canvas, session.log, session.table.Current(), settings, views.plotScales,
-                      views.responseCache);
-      });
+      const PlotRange range = ReadPlotRange(fparameters->Settings());
+      Design& design = session.table.Current();
+      if (!DesignCascade(session.log, design, PlotAngularFrequencies(range))) return;
+      ffrequency->cfrequency->Draw(
+          [&](Canvas& canvas) { DrawSectionOutputs(canvas, design, range, views.plotScales); });
     });
   };
 }
@@ -301,11 +301,18 @@ void Application::WireIrregularWindow() {
   w.bcompleteClick = [this] {
     RunReportingErrors(firregular.get(), [this] {
       const DesignInputs inputs = ReadDesignInputs();
-      if (CompleteDesign(session, inputs) != DesignOutcome::kRefused) RememberDesignEdges(inputs);
+      CompleteDesign(session, inputs);
       fbiquad->cbiquad->Repaint();  // the run emptied the sections
     });
   };
   w.bhelpirClick = [this] { IrregularHelp(session.log); };
+}
+
+LimitsMaskInputs Application::ReadLimitsMask(const PlotSettings& settings) const {
+  if (!settings.limits) return {};
+  const ApproximationSettings a = fapproximation->Settings();
+  return {a.filterType, TextToNumber(a.amax), TextToNumber(a.amin),
+          ReadBandEdges(ReadBandLimits(), a.filterType)};
 }
 
 BandLimits Application::ReadBandLimits() const {
@@ -316,9 +323,7 @@ void Application::WireResponsePlot() {
   ffrequency->cfrequency->paintProcedure = [this](Canvas& canvas) {
     RunReportingErrors(ffrequency.get(), [&] {
       PlotSettings settings = fparameters->Settings();
-      const ApproximationSettings approximation = fapproximation->Settings();
-      const LimitsMaskInputs mask{approximation.filterType, approximation.amax, approximation.amin,
-                                  ReadBandLimits()};
+      const LimitsMaskInputs mask = ReadLimitsMask(settings);
       try {
         PlotResponse(canvas, session.table, settings, mask, views.plotScales, views.responseCache,
                      &views.responseCommand.cursor);
@@ -370,19 +375,12 @@ void Application::RunMenuCommand(int number) {
   });
 }
 
-void Application::RememberDesignEdges(const DesignInputs& inputs) {
-  views.designEdges[static_cast<std::size_t>(session.table.currentDesign)] = {inputs.limits,
-                                                                              inputs.frequencyUnit};
-}
-
 void Application::RunExportCommand(int index) {
   static constexpr ExportFormat kFormats[] = {ExportFormat::kSos, ExportFormat::kMatlab,
                                               ExportFormat::kCmsis, ExportFormat::kJson};
   if (index < 0 || index >= kExportCommandCount) return;
-  RunReportingErrors(ffrequency.get(), [this, index] {
-    const auto slot = static_cast<std::size_t>(session.table.currentDesign);
-    ExportCommand(session, kFormats[index], views.designEdges[slot], askExportPath);
-  });
+  RunReportingErrors(ffrequency.get(),
+                     [this, index] { ExportCommand(session, kFormats[index], askExportPath); });
 }
 
 }  // namespace velk

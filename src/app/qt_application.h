@@ -11,6 +11,7 @@
 #include "core/window_layout.h"
 #include "design/design_inputs.h"
 #include "design/design_session.h"
+#include "response/limits_mask.h"
 
 class QRect;
 class QWidget;
@@ -85,13 +86,14 @@ class Application : public Ui {
   DesignInputs ReadDesignInputs() const;
   // The texts of the four band-limit windows as they stand now.
   BandLimits ReadBandLimits() const;
+  // The limits the plot's mask shows, converted from the windows as they stand now; the defaults
+  // when the settings hide the mask. A box that is not a number throws NotANumber.
+  LimitsMaskInputs ReadLimitsMask(const PlotSettings& settings) const;
   // Makes the design named in the design-number box current and shows it in the window.
   void LoadSelectedDesign();
 
   void RunMenuCommand(int number);
   void RunExportCommand(int index);
-  // Keeps the band edges and unit a design run of the current slot was made with.
-  void RememberDesignEdges(const DesignInputs& inputs);
 
   std::vector<WindowBox> initialLayout_;  // the windows as created, before any fitting
 };

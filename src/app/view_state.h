@@ -1,10 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "biquad/pairing_command.h"
 #include "core/design_table.h"
-#include "output/export_description.h"
 #include "response/plot_scales.h"
 #include "response/response_cache.h"
 #include "response/response_command.h"
@@ -24,8 +21,6 @@ struct ViewState {
   RootsCommandState rootsCommand;        // its read-out cursor and zoom square
   PairingState pairing;                  // the pairing window's typed pole and pointer
   bool activated = false;                // set by the first activation of the main window
-  // The band edges and their unit each slot was last designed with, for the exports.
-  std::array<DesignEdges, kMaxDesigns> designEdges;
 };
 
 }  // namespace velk

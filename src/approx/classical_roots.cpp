@@ -78,16 +78,17 @@ void EllipticPoles(int n, long double epsilon, long double alpha, Complex* poles
 }  // namespace
 
 ApproximationKind ClassicalShape(const Design& d) {
-  if (!TargetsAreClassical(d.n, d.nx0, d.fx) || !TargetsAreClassical(d.n, d.ny0, d.fy)) {
+  if (!TargetsAreClassical(d.filter.n, d.filter.nx0, d.filter.fx) ||
+      !TargetsAreClassical(d.filter.n, d.filter.ny0, d.filter.fy)) {
     return kIrregular;
   }
-  const int parity = d.n % 2;
-  const bool xAtOrigin = d.nx0 == d.n;
-  const bool yAtOrigin = d.ny0 == d.n;
+  const int parity = d.filter.n % 2;
+  const bool xAtOrigin = d.filter.nx0 == d.filter.n;
+  const bool yAtOrigin = d.filter.ny0 == d.filter.n;
   if (xAtOrigin && yAtOrigin) return kButterworth;
-  if (d.nx0 == parity && yAtOrigin) return kChebyshev;
-  if (xAtOrigin && d.ny0 == parity) return kInverseChebyshev;
-  if (d.nx0 == parity && d.ny0 == parity) return kElliptic;
+  if (d.filter.nx0 == parity && yAtOrigin) return kChebyshev;
+  if (xAtOrigin && d.filter.ny0 == parity) return kInverseChebyshev;
+  if (d.filter.nx0 == parity && d.filter.ny0 == parity) return kElliptic;
   return kIrregular;
 }
 

@@ -83,9 +83,9 @@ void StoreExtremes(const std::array<long double, kMaxSideRoots>& y,
   for (int e = 0; e < my; ++e) wy[e + 1] = std::sqrt(t[e]);
 }
 
-// A frequency that moved by no more than ttolo, measured against at least 1.
-bool Unmoved(long double now, long double before, long double ttolo) {
-  return std::fabs(now - before) <= ttolo * std::max(1.0L, std::fabs(before));
+// A frequency that moved by no more than optimizationTolerance, measured against at least 1.
+bool Unmoved(long double now, long double before, long double optimizationTolerance) {
+  return std::fabs(now - before) <= optimizationTolerance * std::max(1.0L, std::fabs(before));
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
     for (int i = 0; i < size; ++i) {
       long double& root = i < mx ? roots.p[i] : roots.r[i - mx];
       const long double change = fraction * step[i];
-      rootsUnmoved = rootsUnmoved && std::fabs(change) <= limits.ttolo * root;
+      rootsUnmoved = rootsUnmoved && std::fabs(change) <= limits.optimizationTolerance * root;
       root += change;
     }
     if (!RootsInOrder(roots)) {
@@ -154,8 +154,8 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
     }
     if (rootsUnmoved) {
       // The roots stand still; the pass counts as settled when the extremes of the moved roots
-      // stand still as well, within ttolo of those the step was taken at (measured against at
-      // least 1). Otherwise the next pass starts from them.
+      // stand still as well, within optimizationTolerance of those the step was taken at (measured
+      // against at least 1). Otherwise the next pass starts from them.
       std::array<long double, kMaxSideRoots> movedY = y;
       std::array<long double, kMaxSideRoots> movedT = t;
       if (!FindExtremes(PassbandSide(roots), StopbandSide(roots), true, movedY, movedT)) {
@@ -164,10 +164,12 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
       }
       bool extremesUnmoved = true;
       for (int e = 0; e < mx; ++e) {
-        extremesUnmoved = extremesUnmoved && Unmoved(std::sqrt(movedY[e]), wx[e + 1], limits.ttolo);
+        extremesUnmoved = extremesUnmoved &&
+                          Unmoved(std::sqrt(movedY[e]), wx[e + 1], limits.optimizationTolerance);
       }
       for (int e = 0; e < my; ++e) {
-        extremesUnmoved = extremesUnmoved && Unmoved(std::sqrt(movedT[e]), wy[e + 1], limits.ttolo);
+        extremesUnmoved = extremesUnmoved &&
+                          Unmoved(std::sqrt(movedT[e]), wy[e + 1], limits.optimizationTolerance);
       }
       y = movedY;
       t = movedT;
@@ -178,7 +180,7 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
       }
       extremesFound = true;
     }
-    if (outcome.passes > limits.timax) return outcome;
+    if (outcome.passes > limits.maxIterations) return outcome;
   }
 }
 

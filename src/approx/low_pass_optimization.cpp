@@ -91,33 +91,34 @@ bool FitsProductForm(int n, int z, const ExtremeArray& values) {
 ApproximationKind StartingShape(const Design& d) {
   const ApproximationKind shape = ClassicalShape(d);
   if (shape != kIrregular) return shape;
-  return d.nx0 == d.n % 2 && d.ny0 == d.n % 2 ? kElliptic : kIrregular;
+  return d.filter.nx0 == d.filter.n % 2 && d.filter.ny0 == d.filter.n % 2 ? kElliptic : kIrregular;
 }
 
 // The optimisation and the prototype with the characteristic function held as roots. False
 // when the design is left to the exchange on coefficients (nothing has been logged then).
 bool ApproximateInProductForm(Workspace& workspace, const PrecisionLimits& limits, Design& design) {
-  if (!FitsProductForm(design.n, design.nx0, design.fx) ||
-      !FitsProductForm(design.n, design.ny0, design.fy)) {
+  if (!FitsProductForm(design.filter.n, design.filter.nx0, design.filter.fx) ||
+      !FitsProductForm(design.filter.n, design.filter.ny0, design.filter.fy)) {
     return false;
   }
   const ApproximationKind shape = StartingShape(design);
-  CharacteristicRoots roots = shape == kIrregular ? ChebyshevStart(design.n, design.nx0, design.ny0)
-                                                  : ClassicalRoots(shape, design.n, design.alpha);
-  roots.nx0 = design.nx0;
-  roots.ny0 = design.ny0;
-  ExtremeArray wx = design.wx;
-  ExtremeArray wy = design.wy;
-  const ExchangeOutcome outcome =
-      ExchangeExtremes(limits, design.fx, design.fy, design.alpha, roots, wx, wy);
+  CharacteristicRoots roots =
+      shape == kIrregular ? ChebyshevStart(design.filter.n, design.filter.nx0, design.filter.ny0)
+                          : ClassicalRoots(shape, design.filter.n, design.filter.alpha);
+  roots.nx0 = design.filter.nx0;
+  roots.ny0 = design.filter.ny0;
+  ExtremeArray wx = design.filter.wx;
+  ExtremeArray wy = design.filter.wy;
+  const ExchangeOutcome outcome = ExchangeExtremes(limits, design.filter.fx, design.filter.fy,
+                                                   design.filter.alpha, roots, wx, wy);
   if (outcome.failed || (!outcome.settled && !(outcome.residual <= kNearlySettled))) return false;
-  design.wx = wx;
-  design.wy = wy;
-  if (outcome.passes > limits.timax) LogMessage(workspace.log, "* Precision not attained");
-  design.X = PassbandPolynomial(roots);
-  design.Y = StopbandPolynomial(roots);
-  PrintPolynomial(workspace.log, "X(w)", design.X);
-  PrintPolynomial(workspace.log, "Y(w)", design.Y);
+  design.filter.wx = wx;
+  design.filter.wy = wy;
+  if (outcome.passes > limits.maxIterations) LogMessage(workspace.log, "* Precision not attained");
+  design.filter.X = PassbandPolynomial(roots);
+  design.filter.Y = StopbandPolynomial(roots);
+  PrintPolynomial(workspace.log, "X(w)", design.filter.X);
+  PrintPolynomial(workspace.log, "Y(w)", design.filter.Y);
   BuildPrototypeFromRoots(workspace, design, roots, shape, outcome.passes);
   return true;
 }
@@ -135,7 +136,8 @@ void OptimizeSide(Workspace& workspace, const PrecisionLimits& limits, Polynomia
   for (int passes = 1;; ++passes) {
     FindExtremes(workspace, limits, G, z, c, W);
     if (workspace.designError) return;
-    const bool frequenciesUnmoved = FrequenciesUnmoved(W, previousW, c - 1, limits.ttolo);
+    const bool frequenciesUnmoved =
+        FrequenciesUnmoved(W, previousW, c - 1, limits.optimizationTolerance);
     if (!frequenciesUnmoved) extremesStable = false;
     previousW = W;
 
@@ -145,10 +147,12 @@ void OptimizeSide(Workspace& workspace, const PrecisionLimits& limits, Polynomia
     if (workspace.designError) return;
     StoreSolution(m, n, z, c, stack.R0);
 
-    const bool coefficientsUnmoved = CoefficientsUnmoved(stack.R0, previous, limits.ttolo);
+    const bool coefficientsUnmoved =
+        CoefficientsUnmoved(stack.R0, previous, limits.optimizationTolerance);
     if (!coefficientsUnmoved) extremesStable = false;
     previous = stack.R0;
-    if (passes >= limits.tikmax || (frequenciesUnmoved && coefficientsUnmoved)) break;
+    if (passes >= limits.passesBeforeInversion || (frequenciesUnmoved && coefficientsUnmoved))
+      break;
   }
   F = stack.R0;
 }
@@ -161,18 +165,20 @@ void ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Des
   long passes = 0;
   while (true) {
     bool extremesStable = true;
-    OptimizeSide(workspace, limits, design.X, design.Y, design.fx, design.wx, design.n, design.nx0,
-                 design.alpha, extremesStable);
+    OptimizeSide(workspace, limits, design.filter.X, design.filter.Y, design.filter.fx,
+                 design.filter.wx, design.filter.n, design.filter.nx0, design.filter.alpha,
+                 extremesStable);
     if (workspace.designError) return;
-    OptimizeSide(workspace, limits, design.Y, design.X, design.fy, design.wy, design.n, design.ny0,
-                 design.alpha, extremesStable);
+    OptimizeSide(workspace, limits, design.filter.Y, design.filter.X, design.filter.fy,
+                 design.filter.wy, design.filter.n, design.filter.ny0, design.filter.alpha,
+                 extremesStable);
     if (workspace.designError) return;
     ++passes;
-    if (extremesStable || passes > limits.timax) break;
+    if (extremesStable || passes > limits.maxIterations) break;
   }
-  if (passes > limits.timax) LogMessage(workspace.log, "* Precision not attained");
-  PrintPolynomial(workspace.log, "X(w)", design.X);
-  PrintPolynomial(workspace.log, "Y(w)", design.Y);
+  if (passes > limits.maxIterations) LogMessage(workspace.log, "* Precision not attained");
+  PrintPolynomial(workspace.log, "X(w)", design.filter.X);
+  PrintPolynomial(workspace.log, "Y(w)", design.filter.Y);
   BuildPrototype(workspace, limits, design, passes);
 }
 

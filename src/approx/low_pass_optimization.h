@@ -13,12 +13,13 @@ namespace velk {
 // - in product form (ExchangeExtremes) whenever every prescribed value is finite, non-zero and of
 //   the alternating sign: from the closed form of a classical approximation (or of the classical
 //   shape nearest the settings), one simultaneous Newton step on all roots per pass until no root
-//   moves by more than ttolo, then the prototype from the roots (BuildPrototypeFromRoots);
+//   moves by more than optimizationTolerance, then the prototype from the roots
+//   (BuildPrototypeFromRoots);
 // - otherwise, or when that exchange leaves its order or wanders, by alternating exchange passes
 //   on the coefficients of the passband side (X with Y fixed) and the stopband side (Y with X
-//   fixed) until neither the extreme frequencies nor the coefficients move by more than ttolo,
-//   then BuildPrototype.
-// More than timax passes log "* Precision not attained" (a warning). X and Y are listed as
+//   fixed) until neither the extreme frequencies nor the coefficients move by more than
+//   optimizationTolerance, then BuildPrototype.
+// More than maxIterations passes log "* Precision not attained" (a warning). X and Y are listed as
 // monomial polynomials either way; Es, Ps, Fs and their roots are filled. Reads n, nx0, ny0,
 // epsilon, alpha, fx, fy; X, Y, wx, wy must hold the starting point of the exchange on
 // coefficients (initial approximation or previous optimum, and wx, wy reset to 1). On a singular
@@ -27,11 +28,12 @@ namespace velk {
 // the irregular window set them.
 void ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Design& design);
 
-// Up to tikmax exchange passes on F, the side with z roots at the origin, G being the other side's
-// polynomial: each finds the extremes W[1..c-1] of F/Gr and solves for the coefficients that give
-// F(W[i]) = values[i]·Gr(W[i])/alpha there and F(1) = 1. Clears extremesStable when an extreme
-// or a coefficient moved by more than ttolo (a frequency measured against at least 1, a
-// coefficient against the largest one). On failure (designError) F keeps its value on entry.
+// Up to passesBeforeInversion exchange passes on F, the side with z roots at the origin, G being
+// the other side's polynomial: each finds the extremes W[1..c-1] of F/Gr and solves for the
+// coefficients that give F(W[i]) = values[i]·Gr(W[i])/alpha there and F(1) = 1. Clears
+// extremesStable when an extreme or a coefficient moved by more than optimizationTolerance (a
+// frequency measured against at least 1, a coefficient against the largest one). On failure
+// (designError) F keeps its value on entry.
 void OptimizeSide(Workspace& workspace, const PrecisionLimits& limits, Polynomial& F,
                   const Polynomial& G, const ExtremeArray& values, ExtremeArray& W, int n, int z,
                   long double alpha, bool& extremesStable);

@@ -9,7 +9,9 @@ int LargestIntermediateDegree(int n, int nx0, int ny0) {
 }
 
 bool CheckOrderCapacity(Workspace& workspace, const Design& design) {
-  if (LargestIntermediateDegree(design.n, design.nx0, design.ny0) <= kMaxDegree) return true;
+  if (LargestIntermediateDegree(design.filter.n, design.filter.nx0, design.filter.ny0) <=
+      kMaxDegree)
+    return true;
   LogMessage(workspace.log, "* Too high order");
   workspace.designError = true;
   return false;

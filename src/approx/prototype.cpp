@@ -108,7 +108,7 @@ void NormalizeEdge(Workspace& workspace, const PrecisionLimits& limits) {
   stack.R0 = stack.R1;
   stack.R1 = stack.R2;
   Subtract(stack);
-  const std::optional<long double> edge = FindEdge(stack.R0, limits.ttolr);
+  const std::optional<long double> edge = FindEdge(stack.R0, limits.minRootTolerance);
   stack.R0 = stack.R1;
   stack.R1 = stack.R2;
   if (!edge) {
@@ -156,9 +156,9 @@ void SolveFeldtkeller(Workspace& workspace, const PrecisionLimits& limits, const
 void BuildPrototype(Workspace& workspace, const PrecisionLimits& limits, Design& design,
                     long passes) {
   PolyStack& stack = workspace.stack;
-  stack.R0 = design.X;
-  stack.R1 = design.Y;
-  Scale(stack, design.alpha);
+  stack.R0 = design.filter.X;
+  stack.R1 = design.filter.Y;
+  Scale(stack, design.filter.alpha);
   Reverse(stack.R1);
   // The roots of Y at w = 0 leave exactly zero leading coefficients in Yr. No coefficient is
   // judged by its size: when Amax and Amin lie far apart the coefficients of X and Yr span more
@@ -172,33 +172,33 @@ void BuildPrototype(Workspace& workspace, const PrecisionLimits& limits, Design&
   ScaleToMonic(stack.R0);
   ScaleToMonic(stack.R1);
   // R0/R1 = epsilon·alpha·X/Yr = K in the normalised frequency.
-  stack.R1.cte = (stack.R1.cte / stack.R0.cte) / design.epsilon;
+  stack.R1.cte = (stack.R1.cte / stack.R0.cte) / design.filter.epsilon;
   stack.R0.cte = 1;
   WToS(stack.R0);
   WToS(stack.R1);
-  design.Ps = stack.R1;
-  design.Fs = stack.R0;
-  PrintPolynomial(workspace.log, "F(s)", design.Fs);
-  PrintPolynomial(workspace.log, "P(s)", design.Ps);
+  design.filter.Ps = stack.R1;
+  design.filter.Fs = stack.R0;
+  PrintPolynomial(workspace.log, "F(s)", design.filter.Fs);
+  PrintPolynomial(workspace.log, "P(s)", design.filter.Ps);
 
   LogMessage(workspace.log, "Solving FeldtKeller's equation...");
-  SolveFeldtkeller(workspace, limits, design.Fs, design.Ps, design.Es);
+  SolveFeldtkeller(workspace, limits, design.filter.Fs, design.filter.Ps, design.filter.Es);
   if (workspace.designError) return;
-  SortRoots(stack.scratchRoots, design.Es.degree, kSortByImaginaryDescending);
-  design.EsRoots = stack.scratchRoots;
+  SortRoots(stack.scratchRoots, design.filter.Es.degree, kSortByImaginaryDescending);
+  design.filter.poles = stack.scratchRoots;
 
-  if (design.Ps.degree > 0) {
+  if (design.filter.Ps.degree > 0) {
     LogMessage(workspace.log, "Computing transmission zeros...");
-    stack.R0 = design.Ps;
+    stack.R0 = design.filter.Ps;
     FindRoots(stack, true, limits, workspace.random, workspace.log, workspace.designError);
     if (workspace.designError) return;
-    design.PsRoots = stack.scratchRoots;
+    design.filter.zeros = stack.scratchRoots;
   }
   LogMessage(workspace.log, "Computing attenuation zeros...");
-  stack.R0 = design.Fs;
+  stack.R0 = design.filter.Fs;
   FindRoots(stack, true, limits, workspace.random, workspace.log, workspace.designError);
   if (workspace.designError) return;
-  design.FsRoots = stack.scratchRoots;
+  design.filter.attenuationZeros = stack.scratchRoots;
   LogMessage(workspace.log, "LP filter optimized in %ld iterations", passes);
 }
 

@@ -16,9 +16,9 @@ void BuildPrototype(Workspace& workspace, const PrecisionLimits& limits, Design&
                     long passes);
 
 // With R0 = alpha·X and R1 = Yr: finds w0 > 0 where alpha·X(w0) = Yr(w0) by Newton's method from
-// w = 1 (at most 100 steps, stopping when the step is below ttolr times w) and rescales both so
-// that the quotient becomes its value at w0·w: R0 and R1 then hold the rescaled alpha·X and Yr. A
-// zero derivative, a diverging or non-converging iteration or a zero edge log
+// w = 1 (at most 100 steps, stopping when the step is below minRootTolerance times w) and rescales
+// both so that the quotient becomes its value at w0·w: R0 and R1 then hold the rescaled alpha·X and
+// Yr. A zero derivative, a diverging or non-converging iteration or a zero edge log
 // "* Passband edge not found" and set designError; the registers are then left unscaled.
 void NormalizeEdge(Workspace& workspace, const PrecisionLimits& limits);
 

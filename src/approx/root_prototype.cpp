@@ -240,7 +240,7 @@ void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
                              ApproximationKind shape, long passes) {
   LogMessage(workspace.log, "Normalizing LP filter...");
   EdgeRoots edge;
-  if (!NormalizeEdgeRoots(roots, design.epsilon, design.alpha, edge)) {
+  if (!NormalizeEdgeRoots(roots, design.filter.epsilon, design.filter.alpha, edge)) {
     LogMessage(workspace.log, "* Passband edge not found");
     workspace.designError = true;
     return;
@@ -255,16 +255,16 @@ void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
     q[j] = 1 / r.r[j];
     pMultiplier *= r.r[j];
   }
-  design.Fs = EvenProduct(r.nx0, r.p.data(), mx, false);
-  design.Ps = EvenProduct(0, q.data(), my, false);
-  design.Ps.cte = pMultiplier;
-  PrintPolynomial(workspace.log, "F(s)", design.Fs);
-  PrintPolynomial(workspace.log, "P(s)", design.Ps);
+  design.filter.Fs = EvenProduct(r.nx0, r.p.data(), mx, false);
+  design.filter.Ps = EvenProduct(0, q.data(), my, false);
+  design.filter.Ps.cte = pMultiplier;
+  PrintPolynomial(workspace.log, "F(s)", design.filter.Fs);
+  PrintPolynomial(workspace.log, "P(s)", design.filter.Ps);
 
   LogMessage(workspace.log, "Solving FeldtKeller's equation...");
   const int n = r.n;
   std::array<Complex, kMaxDegree> poles{};
-  ClassicalPoles(shape, n, design.epsilon, design.alpha, poles.data());
+  ClassicalPoles(shape, n, design.filter.epsilon, design.filter.alpha, poles.data());
   if (!FindPrototypePoles(edge, poles.data(), ClassicalShape(design) == shape, poles.data())) {
     LogMessage(workspace.log, "* Roots did not converge");
     workspace.designError = true;
@@ -280,17 +280,19 @@ void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
   stack.R0.degree = n;
   PrintRoots(workspace.log, "E(s)", stack.scratchRoots, stack.R0);
   Reconstruct(stack, n, 1, workspace.log);
-  Scale(stack, design.Fs.degree == design.Ps.degree ? std::sqrt(1 + pMultiplier * pMultiplier) : 1);
-  design.Es = stack.R0;
-  PrintPolynomial(workspace.log, "E(s)", design.Es);
-  StoreRoots(design.EsRoots, poles.data(), n);
+  Scale(stack, design.filter.Fs.degree == design.filter.Ps.degree
+                   ? std::sqrt(1 + pMultiplier * pMultiplier)
+                   : 1);
+  design.filter.Es = stack.R0;
+  PrintPolynomial(workspace.log, "E(s)", design.filter.Es);
+  StoreRoots(design.filter.poles, poles.data(), n);
 
-  if (design.Ps.degree > 0) {
+  if (design.filter.Ps.degree > 0) {
     LogMessage(workspace.log, "Computing transmission zeros...");
-    ImaginaryAxisRoots(design.PsRoots, 0, q.data(), my);
+    ImaginaryAxisRoots(design.filter.zeros, 0, q.data(), my);
   }
   LogMessage(workspace.log, "Computing attenuation zeros...");
-  ImaginaryAxisRoots(design.FsRoots, r.nx0, r.p.data(), mx);
+  ImaginaryAxisRoots(design.filter.attenuationZeros, r.nx0, r.p.data(), mx);
   LogMessage(workspace.log, "LP filter optimized in %ld iterations", passes);
 }
 

@@ -59,7 +59,7 @@ long double Distance(const RootSet& a, int i, const RootSet& b, int j) {
 class ZeroPool {
  public:
   explicit ZeroPool(const Design& design)
-      : roots_(design.PsRoots), units_(UnitsOf(design.PsRoots, design.nZeros)) {
+      : roots_(design.filter.zeros), units_(UnitsOf(design.filter.zeros, design.filter.zeroCount)) {
     taken_.assign(units_.size(), false);
   }
 
@@ -124,9 +124,11 @@ struct PoleQueue {
   std::vector<bool> used;
   int realLeft = 0;  // unused real poles
 
-  explicit PoleQueue(const Design& design) : order(UnitsOf(design.EsRoots, design.nPoles)) {
+  explicit PoleQueue(const Design& design)
+      : order(UnitsOf(design.filter.poles, design.filter.poleCount)) {
     std::stable_sort(order.begin(), order.end(), [&](const RootUnit& a, const RootUnit& b) {
-      return RootQ(design, design.EsRoots, a.root) > RootQ(design, design.EsRoots, b.root);
+      return RootQ(design, design.filter.poles, a.root) >
+             RootQ(design, design.filter.poles, b.root);
     });
     used.assign(order.size(), false);
     for (const RootUnit& u : order) realLeft += u.IsReal();
@@ -145,7 +147,7 @@ struct PoleQueue {
     for (std::size_t u = 0; u < order.size(); ++u) {
       if (used[u] || !order[u].IsReal()) continue;
       if (q == 0) return Take(u);
-      const long double d = Distance(design.EsRoots, order[u].root, design.PsRoots, q);
+      const long double d = Distance(design.filter.poles, order[u].root, design.filter.zeros, q);
       if (best == order.size() || d < bestDistance) best = u, bestDistance = d;
     }
     return Take(best);  // realLeft > 0 when a partner is asked for
@@ -165,7 +167,8 @@ void PlaceLeftZeros(const Design& design, const std::vector<RootUnit>& left,
       if (FreeZeroSlots(s) < needed || (!secondOrder && (needed > 1 || FreeZeroSlots(s) < 2))) {
         continue;
       }
-      const long double d = Distance(design.EsRoots, s.poles[0], design.PsRoots, zero.root);
+      const long double d =
+          Distance(design.filter.poles, s.poles[0], design.filter.zeros, zero.root);
       if (best == nullptr || d < bestDistance) best = &s, bestDistance = d;
     }
     if (best == nullptr) continue;  // the cascade design will report the missing zero
@@ -181,7 +184,7 @@ void PlaceLeftZeros(const Design& design, const std::vector<RootUnit>& left,
 PlannedSection FirstOrderSection(const Design& design, ZeroPool& zeros, const RootUnit& pole) {
   PlannedSection s;
   s.poles = {pole.root, 0};
-  s.zeros[0] = zeros.TakeNearest(design.EsRoots, pole.root, false, true).root;
+  s.zeros[0] = zeros.TakeNearest(design.filter.poles, pole.root, false, true).root;
   return s;
 }
 
@@ -191,14 +194,14 @@ PlannedSection FirstOrderSection(const Design& design, ZeroPool& zeros, const Ro
 PlannedSection RealPairSection(const Design& design, ZeroPool& zeros, PoleQueue& poles,
                                const RootUnit& pole, int spareReal) {
   PlannedSection s;
-  const RootUnit nearest = zeros.TakeNearest(design.EsRoots, pole.root, true, spareReal >= 1);
+  const RootUnit nearest = zeros.TakeNearest(design.filter.poles, pole.root, true, spareReal >= 1);
   const RootUnit partner = poles.TakeRealPartner(design, nearest.IsReal() ? 0 : nearest.root);
   s.poles = {pole.root, partner.root};
   if (!nearest.IsReal()) {
     s.zeros = {nearest.root, nearest.conjugate};
   } else if (nearest.root != 0) {
     s.zeros = {nearest.root,
-               zeros.TakeNearest(design.EsRoots, partner.root, false, spareReal >= 2).root};
+               zeros.TakeNearest(design.filter.poles, partner.root, false, spareReal >= 2).root};
   }
   return s;
 }
@@ -223,7 +226,7 @@ std::vector<PlannedSection> PlanSections(const Design& design) {
     } else {
       PlannedSection s;
       s.poles = {pole.root, pole.conjugate};
-      s.zeros = TakeZerosOfPair(zeros, design.EsRoots, pole.root, spareReal);
+      s.zeros = TakeZerosOfPair(zeros, design.filter.poles, pole.root, spareReal);
       sections.push_back(s);
     }
   }
@@ -254,17 +257,17 @@ long double RootQ(const Design& design, const RootSet& roots, int k) {
 long double SectionQ(const Design& design, const std::array<int, 2>& poles) {
   if (poles[0] == 0 || poles[1] == 0) {
     const int pole = poles[0] != 0 ? poles[0] : poles[1];
-    return pole == 0 ? 0 : RootQ(design, design.EsRoots, pole);
+    return pole == 0 ? 0 : RootQ(design, design.filter.poles, pole);
   }
-  const Complex s1 = SPlaneImage(design, design.EsRoots, poles[0]);
-  const Complex s2 = SPlaneImage(design, design.EsRoots, poles[1]);
+  const Complex s1 = SPlaneImage(design, design.filter.poles, poles[0]);
+  const Complex s2 = SPlaneImage(design, design.filter.poles, poles[1]);
   const long double product = std::hypot(s1.re, s1.im) * std::hypot(s2.re, s2.im);
   const long double q = std::sqrt(product) / std::hypot(s1.re + s2.re, s1.im + s2.im);
   return std::isnan(q) ? 0 : q;
 }
 
 bool AutoPair(MessageLog& log, Design& design) {
-  if (!design.approximated) return false;
+  if (!design.filter.designed) return false;
   std::vector<PlannedSection> sections = PlanSections(design);
   // Built highest Q first; lowest Q first in the cascade, ties in reverse order of building.
   std::reverse(sections.begin(), sections.end());
@@ -273,15 +276,15 @@ bool AutoPair(MessageLog& log, Design& design) {
                      return SectionQ(design, a.poles) < SectionQ(design, b.poles);
                    });
   std::vector<long double> qs;
-  for (int i = 1; i <= design.nSections; ++i) {
-    BiquadSection& section = design.sections[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) {
+    BiquadSection& section = design.cascade.sections[static_cast<std::size_t>(i)];
     const std::size_t planned = static_cast<std::size_t>(i - 1);
     section.poles = planned < sections.size() ? sections[planned].poles : std::array<int, 2>{};
     section.zeros = planned < sections.size() ? sections[planned].zeros : std::array<int, 2>{};
     qs.push_back(SectionQ(design, section.poles));
   }
   LogMessage(log, "Automatic pairing: %d sections, nearest zeros, lowest Q first (Q %s)",
-             design.nSections, ListOfQ(qs).c_str());
+             design.cascade.sectionCount, ListOfQ(qs).c_str());
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 
 namespace velk {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "biquad/section_colors.h"
+#include "core/plot_colors.h"
 
 namespace velk {
 
@@ -21,7 +21,7 @@ void DrawHeading(Canvas& canvas, int nZeros) {
 }
 
 void DrawSection(Canvas& canvas, const Design& design, int i) {
-  const BiquadSection& section = design.sections[static_cast<std::size_t>(i)];
+  const BiquadSection& section = design.cascade.sections[static_cast<std::size_t>(i)];
   DrawBox(canvas, 20, i, SectionColor(i));
   canvas.Text(27, 20 * i + 3, std::to_string(i));
   for (int s = 0; s < 2; ++s) {
@@ -29,7 +29,7 @@ void DrawSection(Canvas& canvas, const Design& design, int i) {
     const int pole = section.poles[static_cast<std::size_t>(s)];
     if (pole != 0) canvas.Text(65 + 20 * s, 20 * i + 3, std::to_string(pole));
   }
-  for (int j = 1; j <= design.nZeros; ++j) {
+  for (int j = 1; j <= design.filter.zeroCount; ++j) {
     DrawBox(canvas, 140 + 20 * j, i, kWhite);
     if (section.zeros[0] == j || section.zeros[1] == j) {
       canvas.SetBrushColor(kPurple);
@@ -46,11 +46,11 @@ void PaintPairing(Canvas& canvas, const Design& design) {
   canvas.SetBrushStyle(BrushStyle::kSolid);
   canvas.SetBrushColor(kButtonFace);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-  if (!design.approximated) return;
+  if (!design.filter.designed) return;
   canvas.SetPenColor(kBlack);
   canvas.SetFontColor(kBlack);
-  DrawHeading(canvas, design.nZeros);
-  for (int i = 1; i <= design.nSections; ++i) DrawSection(canvas, design, i);
+  DrawHeading(canvas, design.filter.zeroCount);
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) DrawSection(canvas, design, i);
 }
 
 }  // namespace velk

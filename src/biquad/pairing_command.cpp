@@ -9,7 +9,7 @@ namespace velk {
 namespace {
 
 BiquadSection& SectionOf(Design& design, int i) {
-  return design.sections[static_cast<std::size_t>(i)];
+  return design.cascade.sections[static_cast<std::size_t>(i)];
 }
 
 // Root 0 stands for an empty slot and counts as real.
@@ -38,7 +38,7 @@ void PlaceRoot(std::array<int, 2>& slots, std::size_t slot, int k, const RootSet
 bool CommitTypedPole(PairingState& state, Design& design) {
   bool changed = false;
   if (state.typedPole != 0) {
-    for (int i = 1; i <= design.nSections; ++i) {
+    for (int i = 1; i <= design.cascade.sectionCount; ++i) {
       BiquadSection& section = SectionOf(design, i);
       for (int s = 0; s < 2; ++s) {
         if (i == state.pointerRow && s == state.pointerColumn) continue;
@@ -56,14 +56,14 @@ bool CommitTypedPole(PairingState& state, Design& design) {
 bool ZeroCommand(PairingState& state, Design& design, char command, int x) {
   state.pointerColumn = x / 20 - 7;
   const int q = state.pointerColumn;
-  if (q < 1 || q > design.nZeros) return false;
+  if (q < 1 || q > design.filter.zeroCount) return false;
   BiquadSection& row = SectionOf(design, state.pointerRow);
   if (command == '}') {
     row.zeros = {0, 0};
     return true;
   }
-  PlaceRoot(row.zeros, row.zeros[0] != 0 ? 1 : 0, q, design.PsRoots, design.nZeros);
-  for (int i = 1; i <= design.nSections; ++i) {
+  PlaceRoot(row.zeros, row.zeros[0] != 0 ? 1 : 0, q, design.filter.zeros, design.filter.zeroCount);
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) {
     BiquadSection& section = SectionOf(design, i);
     if (i == state.pointerRow) continue;
     if (section.zeros[0] == q || section.zeros[1] == q) section.zeros = {0, 0};
@@ -76,13 +76,13 @@ bool PoleDigit(PairingState& state, Design& design, char digit, int x) {
   if (state.pointerColumn != 0 && state.pointerColumn != 1) return false;
   const int d = digit - '0';
   const int t = state.typedPole == 0 ? d : state.typedPole * 10 + d;
-  if (t > design.nPoles) {
+  if (t > design.filter.poleCount) {
     state.typedPole = 0;
     return true;
   }
   BiquadSection& row = SectionOf(design, state.pointerRow);
-  PlaceRoot(row.poles, static_cast<std::size_t>(state.pointerColumn), t, design.EsRoots,
-            design.nPoles);
+  PlaceRoot(row.poles, static_cast<std::size_t>(state.pointerColumn), t, design.filter.poles,
+            design.filter.poleCount);
   state.typedPole = t;
   return true;
 }
@@ -90,11 +90,11 @@ bool PoleDigit(PairingState& state, Design& design, char digit, int x) {
 }  // namespace
 
 bool PairingCommand(PairingState& state, Design& design, char command, int x, int y) {
-  if (!design.approximated) return false;
+  if (!design.filter.designed) return false;
   const bool mouseButton = command == '{' || command == '}';
   if (!IsDigit(command) && !mouseButton) return CommitTypedPole(state, design);
   state.pointerRow = y / 20;
-  if (state.pointerRow < 1 || state.pointerRow > design.nSections) return false;
+  if (state.pointerRow < 1 || state.pointerRow > design.cascade.sectionCount) return false;
   if (mouseButton) return ZeroCommand(state, design, command, x);
   return PoleDigit(state, design, command, x);
 }

@@ -19,8 +19,8 @@ struct DesignTable {
   const Design& Current() const { return designs[static_cast<std::size_t>(currentDesign)]; }
 };
 
-// Sets every slot to its start-up values and obtains its three curve arrays. A slot whose arrays
-// cannot be obtained ends the usable range: `designCount` counts the slots before it.
+// Sets every slot to its start-up values: the default specification titled "filter1" to
+// "filter5", no filter, no cascade. Every slot is usable.
 void InitDesignTable(DesignTable& table);
 
 }  // namespace velk

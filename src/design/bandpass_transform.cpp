@@ -23,21 +23,21 @@ void MapRootsBandPass(PolyStack& stack, const Polynomial& p, RootSet roots, long
 }
 
 void TransformBandPass(PolyStack& stack, Design& design, long double B, MessageLog& log) {
-  Polynomial& E = design.Es;
-  Polynomial& P = design.Ps;
-  Polynomial& F = design.Fs;
+  Polynomial& E = design.filter.Es;
+  Polynomial& P = design.filter.Ps;
+  Polynomial& F = design.filter.Fs;
   // Each factor (x - r) becomes (s² - B·r·s + 1)/(B·s); the factors B·s cancel between
   // numerator and denominator except for the nE - nP zeros of P at infinity.
   const long double k1 = P.cte / E.cte;
   const long double kF = F.cte / E.cte;
   const int zerosAtInfinity = E.degree - P.degree;
 
-  MapRootsBandPass(stack, E, design.EsRoots, B);
+  MapRootsBandPass(stack, E, design.filter.poles, B);
   Reconstruct(stack, 2 * E.degree, 1, log);
   E = stack.R0;
-  design.EsRoots = stack.scratchRoots;
+  design.filter.poles = stack.scratchRoots;
 
-  MapRootsBandPass(stack, P, design.PsRoots, B);
+  MapRootsBandPass(stack, P, design.filter.zeros, B);
   Reconstruct(stack, 2 * P.degree, k1, log);
   for (int i = 0; i < zerosAtInfinity; ++i) {
     MulX(stack);
@@ -47,12 +47,12 @@ void TransformBandPass(PolyStack& stack, Design& design, long double B, MessageL
     stack.scratchRoots.im[k] = 0;
   }
   P = stack.R0;
-  design.PsRoots = stack.scratchRoots;
+  design.filter.zeros = stack.scratchRoots;
 
-  MapRootsBandPass(stack, F, design.FsRoots, B);
+  MapRootsBandPass(stack, F, design.filter.attenuationZeros, B);
   Reconstruct(stack, 2 * F.degree, kF, log);
   F = stack.R0;
-  design.FsRoots = stack.scratchRoots;
+  design.filter.attenuationZeros = stack.scratchRoots;
 }
 
 }  // namespace velk

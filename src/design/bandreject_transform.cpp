@@ -19,10 +19,10 @@ void PutRoot(RootSet& set, int index, long double re, long double im) {
 }  // namespace
 
 void TransformBandReject(PolyStack& stack, Design& design, long double B, MessageLog& log) {
-  Polynomial& E = design.Es;
-  Polynomial& P = design.Ps;
-  Polynomial& F = design.Fs;
-  const int nx0 = design.nx0;
+  Polynomial& E = design.filter.Es;
+  Polynomial& P = design.filter.Ps;
+  Polynomial& F = design.filter.Fs;
+  const int nx0 = design.filter.nx0;
   // Gains of the high-pass step; the band-pass step leaves a factor (B·s) for each of F's nx0
   // roots that went to infinity.
   const long double eGain = E.cte * E.a[0];
@@ -31,31 +31,31 @@ void TransformBandReject(PolyStack& stack, Design& design, long double B, Messag
                          std::pow(B, static_cast<long double>(nx0));
   const int zerosAtInfinity = E.degree - P.degree;
 
-  MapRootsHighPass(stack, E, design.EsRoots);
-  design.EsRoots = stack.scratchRoots;
-  MapRootsBandPass(stack, E, design.EsRoots, B);
+  MapRootsHighPass(stack, E, design.filter.poles);
+  design.filter.poles = stack.scratchRoots;
+  MapRootsBandPass(stack, E, design.filter.poles, B);
   Reconstruct(stack, 2 * E.degree, 1, log);
   E = stack.R0;
-  design.EsRoots = stack.scratchRoots;
+  design.filter.poles = stack.scratchRoots;
 
-  MapRootsHighPass(stack, P, design.PsRoots);
-  design.PsRoots = stack.scratchRoots;
-  MapRootsBandPass(stack, P, design.PsRoots, B);
+  MapRootsHighPass(stack, P, design.filter.zeros);
+  design.filter.zeros = stack.scratchRoots;
+  MapRootsBandPass(stack, P, design.filter.zeros, B);
   for (int i = 1; i <= zerosAtInfinity; ++i) {
     PutRoot(stack.scratchRoots, 2 * P.degree + 2 * i - 1, 0, 1);
     PutRoot(stack.scratchRoots, 2 * P.degree + 2 * i, 0, -1);
   }
   Reconstruct(stack, 2 * P.degree + 2 * zerosAtInfinity, k1, log);  // 2·nE roots
   P = stack.R0;
-  design.PsRoots = stack.scratchRoots;
+  design.filter.zeros = stack.scratchRoots;
 
-  MapRootsHighPass(stack, F, design.FsRoots);
-  design.FsRoots = stack.scratchRoots;
-  MapRootsBandPass(stack, F, design.FsRoots, B);
+  MapRootsHighPass(stack, F, design.filter.attenuationZeros);
+  design.filter.attenuationZeros = stack.scratchRoots;
+  MapRootsBandPass(stack, F, design.filter.attenuationZeros, B);
   for (int i = 1; i <= nx0; ++i) PutRoot(stack.scratchRoots, 2 * F.degree + i, 0, 0);
   Reconstruct(stack, 2 * F.degree + nx0, k2, log);
   F = stack.R0;
-  design.FsRoots = stack.scratchRoots;
+  design.filter.attenuationZeros = stack.scratchRoots;
 }
 
 }  // namespace velk

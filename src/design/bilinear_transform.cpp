@@ -60,27 +60,27 @@ void MapRootsBilinear(PolyStack& stack, const Polynomial& p, RootSet roots,
 }
 
 void TransformBilinear(PolyStack& stack, Design& design, MessageLog& log) {
-  const Polynomial& E = design.Es;
-  const long double normalization = design.normalization;
-  const long double fs = design.samplingFrequency;
+  const Polynomial& E = design.filter.Es;
+  const long double normalization = design.filter.normalization;
+  const long double fs = design.spec.samplingFrequency;
   const int nE = E.degree;
   // A factor (s - r) becomes (K2 - r)·(z - z_r)/(z + 1): the multipliers are the polynomials'
   // ratios at K2, taken from the continuous roots before they are mapped.
   const long double K2 = 2.0L * fs / normalization;
   const long double pMultiplier =
-      NumeratorMultiplier(design.Ps, design.PsRoots, E, design.EsRoots, K2);
-  const long double fMultiplier =
-      NumeratorMultiplier(design.Fs, design.FsRoots, E, design.EsRoots, K2);
+      NumeratorMultiplier(design.filter.Ps, design.filter.zeros, E, design.filter.poles, K2);
+  const long double fMultiplier = NumeratorMultiplier(
+      design.filter.Fs, design.filter.attenuationZeros, E, design.filter.poles, K2);
 
-  MapRootsBilinear(stack, E, design.EsRoots, normalization, fs);
+  MapRootsBilinear(stack, E, design.filter.poles, normalization, fs);
   Reconstruct(stack, nE, 1, log);
-  design.Ez = stack.R0;
-  design.EsRoots = stack.scratchRoots;
+  design.filter.Ez = stack.R0;
+  design.filter.poles = stack.scratchRoots;
 
-  MapNumeratorAndRebuild(stack, design.Ps, design.PsRoots, design.Pz, nE, pMultiplier,
-                         normalization, fs, log);
-  MapNumeratorAndRebuild(stack, design.Fs, design.FsRoots, design.Fz, nE, fMultiplier,
-                         normalization, fs, log);
+  MapNumeratorAndRebuild(stack, design.filter.Ps, design.filter.zeros, design.filter.Pz, nE,
+                         pMultiplier, normalization, fs, log);
+  MapNumeratorAndRebuild(stack, design.filter.Fs, design.filter.attenuationZeros, design.filter.Fz,
+                         nE, fMultiplier, normalization, fs, log);
 }
 
 }  // namespace velk

@@ -63,8 +63,8 @@ bool ConjugatesPaired(const RootsOf& set) {
 bool PolesStable(const Design& d, int count) {
   for (int i = 1; i <= count; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    const long double re = d.EsRoots.re[k];
-    const long double im = d.EsRoots.im[k];
+    const long double re = d.filter.poles.re[k];
+    const long double im = d.filter.poles.im[k];
     const bool inside = d.IsDigital() ? re * re + im * im < 1 : re < 0;
     if (!inside) return false;
   }
@@ -95,16 +95,16 @@ std::span<const std::size_t> PassbandBoxes(int filterType) {
 long double AttenuationAt(const Design& d, long double f, int frequencyUnit) {
   const long double w = f * RadiansPerSecondPerUnit(frequencyUnit);
   const bool digital = d.IsDigital();
-  const Polynomial& E = digital ? d.Ez : d.Es;
-  const Polynomial& P = digital ? d.Pz : d.Ps;
-  Complex x{0, w / d.normalization};
-  if (digital) x = {std::cos(w / d.samplingFrequency), std::sin(w / d.samplingFrequency)};
+  const Polynomial& E = digital ? d.filter.Ez : d.filter.Es;
+  const Polynomial& P = digital ? d.filter.Pz : d.filter.Ps;
+  Complex x{0, w / d.filter.normalization};
+  if (digital) x = {std::cos(w / d.spec.samplingFrequency), std::sin(w / d.spec.samplingFrequency)};
   ScaledProduct e;
   MultiplyBy(e, {E.cte, 0});
-  MultiplyByDistances(e, x, d.EsRoots, E.degree);
+  MultiplyByDistances(e, x, d.filter.poles, E.degree);
   ScaledProduct p;
   MultiplyBy(p, {P.cte, 0});
-  MultiplyByDistances(p, x, d.PsRoots, P.degree);
+  MultiplyByDistances(p, x, d.filter.zeros, P.degree);
   return 20 * (Log10Modulus(e) - Log10Modulus(p));
 }
 
@@ -114,22 +114,23 @@ long double PassbandEdgeTolerance(long double Amax) {
   return 1e-6L * Amax + 1e-9L;
 }
 
-bool CheckFinishedDesign(const Design& d, const DesignRequest& request, MessageLog& log) {
+bool CheckFinishedDesign(const Design& d, MessageLog& log) {
   const bool digital = d.IsDigital();
-  const Polynomial& E = digital ? d.Ez : d.Es;
-  const Polynomial& P = digital ? d.Pz : d.Ps;
-  const Polynomial& F = digital ? d.Fz : d.Fs;
-  const std::array<RootsOf, 3> sets{RootsOf{E, d.EsRoots}, RootsOf{P, d.PsRoots},
-                                    RootsOf{F, d.FsRoots}};
-  bool finite = std::isfinite(d.normalization) && Finite(d.Es) && Finite(d.Ps) && Finite(d.Fs);
+  const Polynomial& E = digital ? d.filter.Ez : d.filter.Es;
+  const Polynomial& P = digital ? d.filter.Pz : d.filter.Ps;
+  const Polynomial& F = digital ? d.filter.Fz : d.filter.Fs;
+  const std::array<RootsOf, 3> sets{RootsOf{E, d.filter.poles}, RootsOf{P, d.filter.zeros},
+                                    RootsOf{F, d.filter.attenuationZeros}};
+  bool finite = std::isfinite(d.filter.normalization) && Finite(d.filter.Es) &&
+                Finite(d.filter.Ps) && Finite(d.filter.Fs);
   if (digital) finite = finite && Finite(E) && Finite(P) && Finite(F);
   for (const RootsOf& set : sets) finite = finite && FiniteRoots(set);
   if (!finite) {
     LogMessage(log, "* A root, coefficient or multiplier of the filter is not a finite number");
     return false;
   }
-  bool representable = std::isnormal(d.normalization);
-  for (const Polynomial* p : {&d.Es, &d.Ps, &d.Fs, &E, &P, &F}) {
+  bool representable = std::isnormal(d.filter.normalization);
+  for (const Polynomial* p : {&d.filter.Es, &d.filter.Ps, &d.filter.Fs, &E, &P, &F}) {
     representable = representable && std::isnormal(p->cte);
   }
   if (!representable) {
@@ -147,12 +148,12 @@ bool CheckFinishedDesign(const Design& d, const DesignRequest& request, MessageL
       return false;
     }
   }
-  for (const std::size_t box : PassbandBoxes(request.filterType)) {
-    const long double edge = request.edges.at(box);
-    const long double attenuation = AttenuationAt(d, edge, request.frequencyUnit);
-    if (!(std::fabs(attenuation - d.Amax) <= PassbandEdgeTolerance(d.Amax))) {
+  for (const std::size_t box : PassbandBoxes(d.spec.filterType)) {
+    const long double edge = d.spec.edges.at(box);
+    const long double attenuation = AttenuationAt(d, edge, d.spec.frequencyUnit);
+    if (!(std::fabs(attenuation - d.spec.Amax) <= PassbandEdgeTolerance(d.spec.Amax))) {
       LogMessage(log, "* The attenuation at the passband edge %Lg is %Lg dB instead of %Lg dB",
-                 WithoutNegativeZero(edge), WithoutNegativeZero(attenuation), d.Amax);
+                 WithoutNegativeZero(edge), WithoutNegativeZero(attenuation), d.spec.Amax);
       return false;
     }
   }

@@ -10,15 +10,9 @@ namespace velk {
 
 namespace {
 
-void StoreRequest(Design& d, const DesignRequest& request) {
-  d.filterType = request.filterType;
-  d.approximation = request.approximation;
-  d.order = request.order;
-  d.timeKind = request.timeKind;
-  d.samplingFrequency = request.samplingFrequency;
-  d.Amax = request.Amax;
-  d.Amin = request.Amin;
-  d.title = request.title.substr(0, kMaxTitleLength);
+void StoreSpec(Design& d, const DesignSpec& spec) {
+  d.spec = spec;
+  d.spec.title = spec.title.substr(0, kMaxTitleLength);
 }
 
 // 10^(0.1·A) - 1 for an attenuation of A dB, computed as expm1 so that a small attenuation keeps
@@ -33,56 +27,60 @@ void MapApproximation(DesignSession& session, Design& d) {
   static constexpr const char* kLogLines[] = {"Butterworth filter", "Chebyshev filter",
                                               "Inverse Chebyshev filter", "Elliptic filter",
                                               "Irregular filter"};
-  const int N = d.order;
+  const int N = d.spec.order;
   const int parity = N % 2;
-  LogMessage(session.log, "%s", kLogLines[d.approximation]);
-  switch (d.approximation) {
+  LogMessage(session.log, "%s", kLogLines[d.spec.approximation]);
+  switch (d.spec.approximation) {
     case kButterworth:
-      d.n = N, d.nx0 = N, d.ny0 = N;
+      d.filter.n = N, d.filter.nx0 = N, d.filter.ny0 = N;
       break;
     case kChebyshev:
-      d.n = N, d.nx0 = parity, d.ny0 = N;
+      d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = N;
       break;
     case kInverseChebyshev:
-      d.n = N, d.nx0 = N, d.ny0 = parity;
+      d.filter.n = N, d.filter.nx0 = N, d.filter.ny0 = parity;
       break;
     case kElliptic:
-      d.n = N, d.nx0 = parity, d.ny0 = parity;
+      d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = parity;
       break;
     case kIrregular:
       session.ui.ShowWindow(WindowId::kIrregular);
       // An irregular design that holds an approximation keeps the roots set in its window.
-      if (!d.approximated) d.n = N, d.nx0 = parity, d.ny0 = parity;
+      if (!d.filter.designed) d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = parity;
       break;
   }
 }
 
 }  // namespace
 
-DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs) {
-  const auto request = ReadDesignRequest(inputs, session.log);
-  if (!request) return DesignOutcome::kRefused;
-  return DesignCommand(session, *request);
+DesignOutcome FinishDesign(DesignSession& session, Design& design) {
+  RunDesign(session, design);
+  return design.filter.designed ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
 }
 
-DesignOutcome DesignCommand(DesignSession& session, const DesignRequest& request) {
-  if (!CheckDesignRequest(request, session.log)) return DesignOutcome::kRefused;
+DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs) {
+  const auto spec = ReadDesignSpec(inputs, session.log);
+  if (!spec) return DesignOutcome::kRefused;
+  return DesignCommand(session, *spec);
+}
+
+DesignOutcome DesignCommand(DesignSession& session, const DesignSpec& spec) {
+  if (!CheckDesignSpec(spec, session.log)) return DesignOutcome::kRefused;
   Design& d = session.table.Current();
-  StoreRequest(d, request);
+  StoreSpec(d, spec);
   MapApproximation(session, d);
-  d.epsilon = std::sqrt(PowerRatioMinusOne(d.Amax));
-  LogMessage(session.log, "epsilon: %10.6Lf", d.epsilon);
-  d.alpha = std::sqrt(std::sqrt(PowerRatioMinusOne(d.Amin)) / d.epsilon);
-  LogMessage(session.log, "alpha:   %10.6Lf", d.alpha);
+  d.filter.epsilon = std::sqrt(PowerRatioMinusOne(d.spec.Amax));
+  LogMessage(session.log, "epsilon: %10.6Lf", d.filter.epsilon);
+  d.filter.alpha = std::sqrt(std::sqrt(PowerRatioMinusOne(d.spec.Amin)) / d.filter.epsilon);
+  LogMessage(session.log, "alpha:   %10.6Lf", d.filter.alpha);
   // An order beyond the capacity has no room for its targets; the run refuses it.
-  const bool fits = LargestIntermediateDegree(d.n, d.nx0, d.ny0) <= kMaxDegree;
-  if (!d.approximated && fits) {
-    InitExtremeTargets(d.n, d.nx0, d.fx);
-    InitExtremeTargets(d.n, d.ny0, d.fy);
+  const bool fits = LargestIntermediateDegree(d.filter.n, d.filter.nx0, d.filter.ny0) <= kMaxDegree;
+  if (!d.filter.designed && fits) {
+    InitExtremeTargets(d.filter.n, d.filter.nx0, d.filter.fx);
+    InitExtremeTargets(d.filter.n, d.filter.ny0, d.filter.fy);
   }
-  if (d.approximation == kIrregular) return DesignOutcome::kAwaitingIrregular;
-  RunDesign(session, d, request);
-  return d.approximated ? DesignOutcome::kDesigned : DesignOutcome::kNotPossible;
+  if (d.spec.approximation == kIrregular) return DesignOutcome::kAwaitingIrregular;
+  return FinishDesign(session, d);
 }
 
 }  // namespace velk

@@ -20,20 +20,21 @@ namespace {
 // The starting point of the optimisation: w^k·C_m(w) on both sides for a fresh design, the
 // previous optimum otherwise; the extreme positions are reset every run.
 void PrepareCharacteristicFunction(DesignSession& session, Design& d) {
-  if (!d.approximated) {
+  if (!d.filter.designed) {
     LogMessage(session.log, "X(w): ");
-    InitialApproximation(session, d.n, d.nx0, d.X);
+    InitialApproximation(session, d.filter.n, d.filter.nx0, d.filter.X);
     LogMessage(session.log, "Y(w): ");
-    InitialApproximation(session, d.n, d.ny0, d.Y);
+    InitialApproximation(session, d.filter.n, d.filter.ny0, d.filter.Y);
   }
-  InitExtremeFrequencies(d.n, d.nx0, d.wx);
-  InitExtremeFrequencies(d.n, d.ny0, d.wy);
+  InitExtremeFrequencies(d.filter.n, d.filter.nx0, d.filter.wx);
+  InitExtremeFrequencies(d.filter.n, d.filter.ny0, d.filter.wy);
 }
 
 // A band-pass or band-reject filter doubles the prototype order.
-bool CheckBandOrder(DesignSession& session, const Design& d, int filterType) {
+bool CheckBandOrder(DesignSession& session, const Design& d) {
+  const int filterType = d.spec.filterType;
   if (filterType != kBandPass && filterType != kBandReject) return true;
-  if (2 * d.n <= kMaxDegree) return true;
+  if (2 * d.filter.n <= kMaxDegree) return true;
   LogMessage(session.log, "* Too high order");
   session.designError = true;
   return false;
@@ -41,14 +42,14 @@ bool CheckBandOrder(DesignSession& session, const Design& d, int filterType) {
 
 // Turns the normalized low-pass prototype into the filter of the selected type and, for a digital
 // design, maps it to the z plane. `normalization` ends in rad/s.
-void TransformPrototype(DesignSession& session, Design& d, const DesignRequest& request) {
+void TransformPrototype(DesignSession& session, Design& d) {
   static constexpr const char* kTransformLines[] = {nullptr, "Doing LP-HP transformation...",
                                                     "Doing LP-BP transformation...",
                                                     "Doing LP-BR transformation..."};
-  const int type = request.filterType;
+  const int type = d.spec.filterType;
   if (type != kLowPass) LogMessage(session.log, "%s", kTransformLines[type]);
-  const ScalingFactors scaling = FrequencyScaling(request.edges, type, d, request.frequencyUnit);
-  d.normalization = scaling.w0;
+  const ScalingFactors scaling = FrequencyScaling(d.spec.edges, type, d, d.spec.frequencyUnit);
+  d.filter.normalization = scaling.w0;
   switch (type) {
     case kHighPass:
       TransformHighPass(session.stack, d, session.log);
@@ -62,11 +63,11 @@ void TransformPrototype(DesignSession& session, Design& d, const DesignRequest& 
     default:
       break;
   }
-  d.normalization *= RadiansPerSecondPerUnit(request.frequencyUnit);
-  if (d.timeKind == kBilinear) {
+  d.filter.normalization *= RadiansPerSecondPerUnit(d.spec.frequencyUnit);
+  if (d.spec.timeKind == kBilinear) {
     LogMessage(session.log, "Doing bilinear transformation...");
     TransformBilinear(session.stack, d, session.log);
-  } else if (d.timeKind == kLdi) {
+  } else if (d.spec.timeKind == kLdi) {
     LogMessage(session.log, "Doing LDI transformation...");
     TransformLdi(session.stack, d, session.log);
   }
@@ -75,9 +76,12 @@ void TransformPrototype(DesignSession& session, Design& d, const DesignRequest& 
 // Sorts the roots in the order the pairing window numbers them, by descending imaginary part.
 void SortDesignRoots(Design& d) {
   const bool digital = d.IsDigital();
-  SortRoots(d.PsRoots, digital ? d.Pz.degree : d.Ps.degree, kSortByImaginaryDescending);
-  SortRoots(d.EsRoots, digital ? d.Ez.degree : d.Es.degree, kSortByImaginaryDescending);
-  SortRoots(d.FsRoots, digital ? d.Fz.degree : d.Fs.degree, kSortByImaginaryDescending);
+  SortRoots(d.filter.zeros, digital ? d.filter.Pz.degree : d.filter.Ps.degree,
+            kSortByImaginaryDescending);
+  SortRoots(d.filter.poles, digital ? d.filter.Ez.degree : d.filter.Es.degree,
+            kSortByImaginaryDescending);
+  SortRoots(d.filter.attenuationZeros, digital ? d.filter.Fz.degree : d.filter.Fs.degree,
+            kSortByImaginaryDescending);
 }
 
 // Empties the sections of the sorted roots, each given an equal share of the numerator's
@@ -85,14 +89,14 @@ void SortDesignRoots(Design& d) {
 void PrepareCascade(DesignSession& session, Design& d) {
   LogMessage(session.log, "Preparing cascade design...");
   const bool digital = d.IsDigital();
-  d.nPoles = digital ? d.Ez.degree : d.Es.degree;
-  d.nZeros = digital ? d.Pz.degree : d.Ps.degree;
-  d.nSections = (d.nPoles + 1) / 2;
-  if (d.nSections < 1) return;  // no section to share a gain
-  const long double c = digital ? d.Pz.cte : d.Ps.cte;
-  const long double g = std::pow(c, 1.0L / d.nSections);
-  for (int k = 1; k <= d.nSections; ++k) {
-    BiquadSection& section = d.sections[static_cast<std::size_t>(k)];
+  d.filter.poleCount = digital ? d.filter.Ez.degree : d.filter.Es.degree;
+  d.filter.zeroCount = digital ? d.filter.Pz.degree : d.filter.Ps.degree;
+  d.cascade.sectionCount = (d.filter.poleCount + 1) / 2;
+  if (d.cascade.sectionCount < 1) return;  // no section to share a gain
+  const long double c = digital ? d.filter.Pz.cte : d.filter.Ps.cte;
+  const long double g = std::pow(c, 1.0L / d.cascade.sectionCount);
+  for (int k = 1; k <= d.cascade.sectionCount; ++k) {
+    BiquadSection& section = d.cascade.sections[static_cast<std::size_t>(k)];
     section.poles = {0, 0};
     section.zeros = {0, 0};
     section.gain = g;
@@ -101,25 +105,25 @@ void PrepareCascade(DesignSession& session, Design& d) {
 
 }  // namespace
 
-void RunDesign(DesignSession& session, Design& d, const DesignRequest& request) {
+void RunDesign(DesignSession& session, Design& d) {
   session.designError = false;
   if (CheckOrderCapacity(session, d)) {
     PrepareCharacteristicFunction(session, d);
-    if (CheckBandOrder(session, d, request.filterType)) {
-      ApproximateLowPass(session, request.precision, d);
+    if (CheckBandOrder(session, d)) {
+      ApproximateLowPass(session, d.spec.precision, d);
     }
   }
-  d.approximated = !session.designError;
-  if (d.approximated) TransformPrototype(session, d, request);
+  d.filter.designed = !session.designError;
+  if (d.filter.designed) TransformPrototype(session, d);
   SortDesignRoots(d);
-  // A filter that fails its own request is a design that was not possible, whatever warnings
+  // A filter that fails its own specification is a design that was not possible, whatever warnings
   // the run logged before.
-  if (d.approximated) d.approximated = CheckFinishedDesign(d, request, session.log);
+  if (d.filter.designed) d.filter.designed = CheckFinishedDesign(d, session.log);
   PrepareCascade(session, d);
   LogMessage(session.log, "Design complete");
   session.ui.DesignsChanged();
   session.ui.RepaintResponse();
-  if (!d.approximated) LogMessage(session.log, "* The specified design was not possible");
+  if (!d.filter.designed) LogMessage(session.log, "* The specified design was not possible");
 }
 
 }  // namespace velk

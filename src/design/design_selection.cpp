@@ -9,14 +9,14 @@ namespace {
 
 ApproximationSettings SettingsOf(const Design& d, int number) {
   ApproximationSettings s;
-  s.filterType = d.filterType;
-  s.approximation = d.approximation;
-  s.order = std::to_string(d.order);
-  s.timeKind = d.timeKind;
-  s.sampling = BoxText(d.samplingFrequency);
-  s.amax = BoxText(d.Amax);
-  s.amin = BoxText(d.Amin);
-  s.title = d.title;
+  s.filterType = d.spec.filterType;
+  s.approximation = d.spec.approximation;
+  s.order = std::to_string(d.spec.order);
+  s.timeKind = d.spec.timeKind;
+  s.sampling = BoxText(d.spec.samplingFrequency);
+  s.amax = BoxText(d.spec.Amax);
+  s.amin = BoxText(d.spec.Amin);
+  s.title = d.spec.title;
   s.number = std::to_string(number);
   return s;
 }
@@ -48,15 +48,15 @@ std::optional<ApproximationSettings> SelectDesign(DesignSession& session,
 
 void ClearDesign(DesignSession& session) {
   Design& d = session.table.Current();
-  d.approximated = false;
-  d.biquadsDesigned = false;
+  d.filter.designed = false;
+  d.cascade.designed = false;
   session.ui.DesignsChanged();
   session.ui.HideWindow(WindowId::kRoots);
   LogMessage(session.log, "Design cleared");
 }
 
 void StoreTitle(DesignSession& session, const std::string& title) {
-  session.table.Current().title = title.substr(0, kMaxTitleLength);
+  session.table.Current().spec.title = title.substr(0, kMaxTitleLength);
 }
 
 }  // namespace velk

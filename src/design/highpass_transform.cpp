@@ -35,21 +35,21 @@ void MapRootsHighPass(PolyStack& stack, Polynomial& p, RootSet roots) {
 }
 
 void TransformHighPass(PolyStack& stack, Design& design, MessageLog& log) {
-  Polynomial& E = design.Es;
-  Polynomial& P = design.Ps;
-  Polynomial& F = design.Fs;
+  Polynomial& E = design.filter.Es;
+  Polynomial& P = design.filter.Ps;
+  Polynomial& F = design.filter.Fs;
   // Gains of the inverted polynomials: E(1/s) = cE·E.a[0]·s^-nE·Π(s - 1/r), and likewise for P
   // and for F past its nx0 factors s.
   const long double eGain = E.cte * E.a[0];
   const long double k1 = P.cte * P.a[0] / eGain;
-  const long double k2 = F.cte * F.a[static_cast<std::size_t>(design.nx0)] / eGain;
+  const long double k2 = F.cte * F.a[static_cast<std::size_t>(design.filter.nx0)] / eGain;
 
-  MapRootsHighPass(stack, E, design.EsRoots);
+  MapRootsHighPass(stack, E, design.filter.poles);
   Reconstruct(stack, E.degree, 1, log);
   E = stack.R0;
-  design.EsRoots = stack.scratchRoots;
+  design.filter.poles = stack.scratchRoots;
 
-  MapRootsHighPass(stack, P, design.PsRoots);
+  MapRootsHighPass(stack, P, design.filter.zeros);
   Reconstruct(stack, P.degree, k1, log);
   const int zerosAtInfinity = E.degree - P.degree;
   for (int i = 0; i < zerosAtInfinity; ++i) {
@@ -59,12 +59,12 @@ void TransformHighPass(PolyStack& stack, Design& design, MessageLog& log) {
     stack.scratchRoots.im[k] = 0;
   }
   P = stack.R0;
-  design.PsRoots = stack.scratchRoots;
+  design.filter.zeros = stack.scratchRoots;
 
-  MapRootsHighPass(stack, F, design.FsRoots);
+  MapRootsHighPass(stack, F, design.filter.attenuationZeros);
   Reconstruct(stack, F.degree, k2, log);
   F = stack.R0;
-  design.FsRoots = stack.scratchRoots;
+  design.filter.attenuationZeros = stack.scratchRoots;
 }
 
 }  // namespace velk

@@ -11,19 +11,19 @@ namespace velk {
 
 void ListExtremes(const Design& d, MessageLog& log) {
   LogMessage(log, "Extremes of X(w):");
-  for (int i = 1; i <= IrregularExtremeCount(d.n, d.nx0); ++i) {
-    const long double fx = d.fx[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= IrregularExtremeCount(d.filter.n, d.filter.nx0); ++i) {
+    const long double fx = d.filter.fx[static_cast<std::size_t>(i)];
     LogMessage(log, "fx(%d)=%Lg (%Lg dB)", i, WithoutNegativeZero(fx),
-               WithoutNegativeZero(PassbandAttenuation(d.epsilon, fx)));
+               WithoutNegativeZero(PassbandAttenuation(d.filter.epsilon, fx)));
   }
   LogMessage(log, "Extremes of Y(w):");
-  for (int i = 1; i <= IrregularExtremeCount(d.n, d.ny0); ++i) {
-    const long double fy = d.fy[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= IrregularExtremeCount(d.filter.n, d.filter.ny0); ++i) {
+    const long double fy = d.filter.fy[static_cast<std::size_t>(i)];
     if (fy == 0) {
       LogMessage(log, "fy(%d)=%Lg (infinity)", i, WithoutNegativeZero(fy));
     } else {
       LogMessage(log, "fy(%d)=%Lg (%Lg dB)", i, fy,
-                 WithoutNegativeZero(StopbandAttenuation(d.epsilon, d.alpha, fy)));
+                 WithoutNegativeZero(StopbandAttenuation(d.filter.epsilon, d.filter.alpha, fy)));
     }
   }
 }

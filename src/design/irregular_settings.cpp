@@ -37,8 +37,8 @@ struct Side {
   const char* band;         // "passband"
   const char* count;        // "attenuation zeros at zero"
   const char* wrongParity;  // the refusal of a count of the wrong parity
-  int Design::*rootsAtZero;
-  std::array<long double, kMaxDegree + 1> Design::*values;
+  int Filter::*rootsAtZero;
+  std::array<long double, kMaxDegree + 1> Filter::*values;
   std::string IrregularSettings::*countBox;
   std::string IrregularSettings::*indexBox;
   std::string IrregularSettings::*valueBox;
@@ -53,14 +53,14 @@ const Side kPassband = {
     "passband",
     "attenuation zeros at zero",
     "Wrong parity in X(w) roots at 0",
-    &Design::nx0,
-    &Design::fx,
+    &Filter::nx0,
+    &Filter::fx,
     &IrregularSettings::tpx,
     &IrregularSettings::tchangefx,
     &IrregularSettings::tfxto,
     &IrregularSettings::tchangeAx,
-    [](const Design& d, long double value) { return PassbandAttenuation(d.epsilon, value); },
-    [](const Design& d, long double dB) { return PassbandMagnitude(d.epsilon, dB); },
+    [](const Design& d, long double value) { return PassbandAttenuation(d.filter.epsilon, value); },
+    [](const Design& d, long double dB) { return PassbandMagnitude(d.filter.epsilon, dB); },
     [](long double dB) { return dB >= 0; },
     "The passband attenuation must not be negative.",
 };
@@ -69,16 +69,18 @@ const Side kStopband = {
     "stopband",
     "transmission zeros at infinity",
     "Wrong parity in Y(w) roots at 0",
-    &Design::ny0,
-    &Design::fy,
+    &Filter::ny0,
+    &Filter::fy,
     &IrregularSettings::tpy,
     &IrregularSettings::tchangefy,
     &IrregularSettings::tfyto,
     &IrregularSettings::tchangeAy,
     [](const Design& d, long double value) {
-      return StopbandAttenuation(d.epsilon, d.alpha, value);
+      return StopbandAttenuation(d.filter.epsilon, d.filter.alpha, value);
     },
-    [](const Design& d, long double dB) { return StopbandMagnitude(d.epsilon, d.alpha, dB); },
+    [](const Design& d, long double dB) {
+      return StopbandMagnitude(d.filter.epsilon, d.filter.alpha, dB);
+    },
     [](long double dB) { return dB > 0; },
     "The stopband attenuation must be above 0 dB.",
 };
@@ -121,7 +123,7 @@ std::optional<std::size_t> ReadExtremeIndex(const std::string& text, int count, 
 // epsilon is 0 only for a design the design command never set up: no attenuation can be
 // turned into a value then.
 bool AttenuationsDefined(const Design& d, MessageLog& log) {
-  if (d.epsilon > 0) return true;
+  if (d.filter.epsilon > 0) return true;
   LogMessage(log,
              "The attenuations are known once Design was pressed in the Approximation window.");
   return false;
@@ -139,18 +141,18 @@ bool PointAtExtreme(std::string& indexText, int count) {
 // The count of roots at w = 0 typed in the side's box; the side's values return to ±1.
 IrregularSettings SetRoots(const Side& side, Design& d, MessageLog& log, IrregularSettings s) {
   const int count = TextToInteger(s.*side.countBox);
-  if (AcceptRootCount(count, d.n, side, log)) {
-    d.*side.rootsAtZero = count;
-    ResetTargets(d.n, count, d.*side.values);
+  if (AcceptRootCount(count, d.filter.n, side, log)) {
+    d.filter.*side.rootsAtZero = count;
+    ResetTargets(d.filter.n, count, d.filter.*side.values);
   } else {
-    s.*side.countBox = FormatCount(d.*side.rootsAtZero);
+    s.*side.countBox = FormatCount(d.filter.*side.rootsAtZero);
   }
   return s;
 }
 
 std::optional<std::size_t> ReadExtremeIndex(const Side& side, const Design& d,
                                             const IrregularSettings& s, MessageLog& log) {
-  const int count = IrregularExtremeCount(d.n, d.*side.rootsAtZero);
+  const int count = IrregularExtremeCount(d.filter.n, d.filter.*side.rootsAtZero);
   return ReadExtremeIndex(s.*side.indexBox, count, side, log);
 }
 
@@ -158,7 +160,7 @@ IrregularSettings SetValue(const Side& side, Design& d, MessageLog& log, Irregul
   const auto i = ReadExtremeIndex(side, d, s, log);
   if (!i) return s;
   const long double value = TextToNumber(s.*side.valueBox);
-  (d.*side.values)[*i] = value;
+  (d.filter.*side.values)[*i] = value;
   s.*side.attenuationBox = FormatValue(side.attenuationOf(d, value));
   return s;
 }
@@ -166,7 +168,7 @@ IrregularSettings SetValue(const Side& side, Design& d, MessageLog& log, Irregul
 IrregularSettings ShowValue(const Side& side, Design& d, MessageLog& log, IrregularSettings s) {
   const auto i = ReadExtremeIndex(side, d, s, log);
   if (!i) return s;
-  s.*side.valueBox = FormatValue((d.*side.values)[*i]);
+  s.*side.valueBox = FormatValue((d.filter.*side.values)[*i]);
   return SetValue(side, d, log, std::move(s));
 }
 
@@ -181,8 +183,8 @@ IrregularSettings SetAttenuation(const Side& side, Design& d, MessageLog& log,
   }
   long double value = side.valueOf(d, attenuation);
   // The value keeps its place in the alternating pattern, a negative zero included.
-  if (std::signbit((d.*side.values)[*i])) value = -value;
-  (d.*side.values)[*i] = value;
+  if (std::signbit((d.filter.*side.values)[*i])) value = -value;
+  (d.filter.*side.values)[*i] = value;
   s.*side.valueBox = FormatValue(value);
   return s;
 }
@@ -219,16 +221,16 @@ IrregularSettings SetAy(Design& d, MessageLog& log, IrregularSettings s) {
 }
 
 IrregularSettings ShowRootCounts(const Design& d, IrregularSettings s) {
-  s.tpx = FormatCount(d.nx0);
-  s.tpy = FormatCount(d.ny0);
+  s.tpx = FormatCount(d.filter.nx0);
+  s.tpy = FormatCount(d.filter.ny0);
   return s;
 }
 
 IrregularSettings ShowExtremes(Design& d, MessageLog& log, IrregularSettings s) {
-  if (PointAtExtreme(s.tchangefx, IrregularExtremeCount(d.n, d.nx0))) {
+  if (PointAtExtreme(s.tchangefx, IrregularExtremeCount(d.filter.n, d.filter.nx0))) {
     s = ShowFx(d, log, std::move(s));
   }
-  if (PointAtExtreme(s.tchangefy, IrregularExtremeCount(d.n, d.ny0))) {
+  if (PointAtExtreme(s.tchangefy, IrregularExtremeCount(d.filter.n, d.filter.ny0))) {
     s = ShowFy(d, log, std::move(s));
   }
   return s;

@@ -41,9 +41,9 @@ void MapRootsLdi(PolyStack& stack, const Polynomial& p, RootSet roots, long doub
 }
 
 void TransformLdi(PolyStack& stack, Design& design, MessageLog& log) {
-  const long double normalization = design.normalization;
-  const long double fs = design.samplingFrequency;
-  const Polynomial& E = design.Es;
+  const long double normalization = design.filter.normalization;
+  const long double fs = design.spec.samplingFrequency;
+  const Polynomial& E = design.filter.Es;
 
   // Continuous gains at the normalized image of half the sampling frequency: |p(jK)/E(jK)|·cp/cE
   // for the numerators, products of ratios of root distances so that a large K overflows
@@ -51,27 +51,32 @@ void TransformLdi(PolyStack& stack, Design& design, MessageLog& log) {
   const Complex halfSampling{0, 2.0L * fs / normalization};
   ScaledProduct pGain;
   ScaledProduct fGain;
-  for (auto [gain, p, roots] : {std::tuple{&pGain, &design.Ps, &design.PsRoots},
-                                std::tuple{&fGain, &design.Fs, &design.FsRoots}}) {
+  for (auto [gain, p, roots] :
+       {std::tuple{&pGain, &design.filter.Ps, &design.filter.zeros},
+        std::tuple{&fGain, &design.filter.Fs, &design.filter.attenuationZeros}}) {
     MultiplyBy(*gain, {p->cte, 0});
     DivideBy(*gain, {E.cte, 0});
     MultiplyByDistances(*gain, halfSampling, *roots, p->degree);
-    DivideByDistances(*gain, halfSampling, design.EsRoots, E.degree);
+    DivideByDistances(*gain, halfSampling, design.filter.poles, E.degree);
   }
 
-  MapAndRebuild(stack, design.Es, design.EsRoots, design.Ez, normalization, fs, log);
-  MapAndRebuild(stack, design.Ps, design.PsRoots, design.Pz, normalization, fs, log);
-  MapAndRebuild(stack, design.Fs, design.FsRoots, design.Fz, normalization, fs, log);
+  MapAndRebuild(stack, design.filter.Es, design.filter.poles, design.filter.Ez, normalization, fs,
+                log);
+  MapAndRebuild(stack, design.filter.Ps, design.filter.zeros, design.filter.Pz, normalization, fs,
+                log);
+  MapAndRebuild(stack, design.filter.Fs, design.filter.attenuationZeros, design.filter.Fz,
+                normalization, fs, log);
 
   // The multipliers that give the digital polynomials at z = -1 the same gains: each gain times
   // |Ez(-1)/pz(-1)|. Beyond the range of long double a multiplier comes out as 0 or infinity,
   // which the check of the finished design refuses.
   const Complex minusOne{-1, 0};
-  const long double eSign = design.Es.cte;
+  const long double eSign = design.filter.Es.cte;
   for (auto [gain, pz, roots, pSign] :
-       {std::tuple{&pGain, &design.Pz, &design.PsRoots, design.Ps.cte},
-        std::tuple{&fGain, &design.Fz, &design.FsRoots, design.Fs.cte}}) {
-    MultiplyByDistances(*gain, minusOne, design.EsRoots, design.Ez.degree);
+       {std::tuple{&pGain, &design.filter.Pz, &design.filter.zeros, design.filter.Ps.cte},
+        std::tuple{&fGain, &design.filter.Fz, &design.filter.attenuationZeros,
+                   design.filter.Fs.cte}}) {
+    MultiplyByDistances(*gain, minusOne, design.filter.poles, design.filter.Ez.degree);
     DivideByDistances(*gain, minusOne, *roots, pz->degree);
     pz->cte = std::copysign(Modulus(*gain), pSign * eSign);
   }

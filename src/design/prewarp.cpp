@@ -7,7 +7,7 @@
 namespace velk {
 
 long double Prewarp(long double f, const Design& design, int frequencyUnit) {
-  return Prewarp(f, design.timeKind, design.samplingFrequency, frequencyUnit);
+  return Prewarp(f, design.spec.timeKind, design.spec.samplingFrequency, frequencyUnit);
 }
 
 long double Prewarp(long double f, int timeKind, long double samplingFrequency, int frequencyUnit) {

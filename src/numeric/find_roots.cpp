@@ -31,7 +31,7 @@ class NewtonSearch {
         roots_(roots),
         n_(p.degree),
         derivativeThreshold_(relaxed ? 1e-7L : 1e-12L),
-        tolerance_(limits.ttolr) {
+        tolerance_(limits.minRootTolerance) {
     for (int i = 0; i <= n_; ++i) w_[i] = {p.a[i], 0};
   }
 
@@ -79,7 +79,7 @@ class NewtonSearch {
       AcceptRoot();
       return true;
     }
-    if (++unconverged_ > limits_.timax) return Restart();
+    if (++unconverged_ > limits_.maxIterations) return Restart();
     return true;
   }
 
@@ -130,7 +130,7 @@ class NewtonSearch {
   bool Restart() {
     if (restarts_ == kMaxRootRestarts) return false;
     ++restarts_;
-    if (tolerance_ < limits_.ttolrmax) tolerance_ *= 10;
+    if (tolerance_ < limits_.maxRootTolerance) tolerance_ *= 10;
     if (differentiations_ > 0) {
       RestoreUndifferentiated();
       differentiations_ = 0;

@@ -128,16 +128,16 @@ class BairstowSearch {
   }
 
   // Iterates from the current u, v until the correction is within the tolerance, which starts
-  // at ttolr for every factor and is relaxed at each restart up to its cap. The quotient is
-  // left in b[2..n].
+  // at minRootTolerance for every factor and is relaxed at each restart up to its cap. The quotient
+  // is left in b[2..n].
   bool FindFactor() {
-    long double tolerance = limits_.ttolr;
+    long double tolerance = limits_.minRootTolerance;
     int count = 0;
     while (true) {
-      if (limits_.timax <= count) {
+      if (limits_.maxIterations <= count) {
         if (restarts_ == kMaxRootRestarts) return false;
         ++restarts_;
-        if (tolerance < limits_.ttolrmax) tolerance *= 10;
+        if (tolerance < limits_.maxRootTolerance) tolerance *= 10;
         v_ = random_.NextCoordinate();
         u_ = random_.NextCoordinate();
         count = 0;

@@ -33,17 +33,17 @@ std::optional<std::string> CoefficientRefusal(const std::vector<SectionRow>& row
   return std::nullopt;
 }
 
-std::string ExportText(const Design& design, const DesignEdges& edges, ExportFormat format,
+std::string ExportText(const Design& design, ExportFormat format,
                        const std::vector<SectionRow>& rows) {
   switch (format) {
     case ExportFormat::kSos:
-      return SosText(design, edges, rows);
+      return SosText(design, rows);
     case ExportFormat::kMatlab:
-      return MatlabText(design, edges, rows);
+      return MatlabText(design, rows);
     case ExportFormat::kCmsis:
-      return CmsisText(design, edges, rows);
+      return CmsisText(design, rows);
     case ExportFormat::kJson:
-      return JsonText(design, edges, rows);
+      return JsonText(design, rows);
   }
   return {};
 }
@@ -51,10 +51,10 @@ std::string ExportText(const Design& design, const DesignEdges& edges, ExportFor
 // The coefficients are those the cascade design computed from the sections' slots and gains as
 // they stand: a new run of the design, or a table edited since, leaves them behind.
 bool CoefficientsMatchSections(const Design& design) {
-  for (int i = 1; i <= design.nSections; ++i) {
-    const BiquadSection& held = design.sections[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) {
+    const BiquadSection& held = design.cascade.sections[static_cast<std::size_t>(i)];
     BiquadSection fresh = held;
-    SetSectionCoefficients(fresh, design.EsRoots, design.PsRoots);
+    SetSectionCoefficients(fresh, design.filter.poles, design.filter.zeros);
     if (fresh.a2 != held.a2 || fresh.a1 != held.a1 || fresh.a0 != held.a0 || fresh.b2 != held.b2 ||
         fresh.b1 != held.b1 || fresh.b0 != held.b0) {
       return false;
@@ -74,7 +74,7 @@ std::optional<ExportFormat> ExportFormatNamed(const std::string& name) {
 }
 
 std::optional<std::string> ExportRefusal(const Design& design, ExportFormat format) {
-  if (!design.approximated || !design.biquadsDesigned) return "No biquads designed.";
+  if (!design.filter.designed || !design.cascade.designed) return "No biquads designed.";
   if (!CoefficientsMatchSections(design)) {
     return "The biquads do not match the pairing table: design them again.";
   }
@@ -89,14 +89,14 @@ std::optional<std::string> ExportRefusal(const Design& design, ExportFormat form
   return CoefficientRefusal(rows.rows, format);
 }
 
-ExportOutcome ExportCascade(MessageLog& log, const Design& design, const DesignEdges& edges,
-                            ExportFormat format, const std::string& path) {
+ExportOutcome ExportCascade(MessageLog& log, const Design& design, ExportFormat format,
+                            const std::string& path) {
   if (const auto refusal = ExportRefusal(design, format)) {
     LogMessage(log, "%s", refusal->c_str());
     return ExportOutcome::kRefused;
   }
   TextFile file(TextFile::LineEnds::kLf);
-  file.Print("%s", ExportText(design, edges, format, CascadeRows(design).rows).c_str());
+  file.Print("%s", ExportText(design, format, CascadeRows(design).rows).c_str());
   if (!file.Write(log, path)) return ExportOutcome::kNotWritten;
   LogMessage(log, "Cascade exported in file %s", path.c_str());
   return ExportOutcome::kWritten;

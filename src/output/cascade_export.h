@@ -5,7 +5,6 @@
 
 #include "core/design.h"
 #include "core/message_log.h"
-#include "output/export_description.h"
 
 namespace velk {
 
@@ -28,9 +27,8 @@ enum class ExportOutcome { kWritten, kRefused, kNotWritten };
 // Exports the cascade of `design` to the file `path`, replacing it: a refused export logs its
 // refusal and writes nothing; otherwise the file is written and "Cascade exported in file
 // <path>" is logged, or "* Could not write file <path>: <reason>" when it cannot be written.
-// `edges` go into the stated requirements; a box among them that is not a number throws
-// NotANumber before anything is written.
-ExportOutcome ExportCascade(MessageLog& log, const Design& design, const DesignEdges& edges,
-                            ExportFormat format, const std::string& path);
+// The requirements stated in the file are those of the design's specification.
+ExportOutcome ExportCascade(MessageLog& log, const Design& design, ExportFormat format,
+                            const std::string& path);
 
 }  // namespace velk

@@ -57,13 +57,12 @@ std::string IdentifierOf(const std::string& title) {
   return name;
 }
 
-std::string CmsisText(const Design& design, const DesignEdges& edges,
-                      const std::vector<SectionRow>& rows) {
-  const std::string id = IdentifierOf(design.title);
+std::string CmsisText(const Design& design, const std::vector<SectionRow>& rows) {
+  const std::string id = IdentifierOf(design.spec.title);
   const std::string stages = Upper(id) + "_NUM_STAGES";
   const std::string guard = "VELK_" + Upper(id) + "_H";
   std::string text =
-      "/* " + CommentText(design.title) + ": " + CommentText(DescribeDesign(design, edges)) + ".\n";
+      "/* " + CommentText(design.spec.title) + ": " + CommentText(DescribeDesign(design)) + ".\n";
   text +=
       " * Biquad cascade for the CMSIS-DSP functions arm_biquad_cascade_df1_f32,\n"
       " * arm_biquad_cascade_df2T_f32 and arm_biquad_cascade_df2T_f64: {b0, b1, b2, -a1, -a2}\n"

@@ -28,15 +28,15 @@ bool ComputeMultipliers(MessageLog& log, const DesignTable& table, int index,
                         const std::string& directory) {
   if (index < 0 || index >= table.designCount) return false;
   const Design& d = table.designs[static_cast<std::size_t>(index)];
-  if (!d.biquadsDesigned || !d.IsDigital()) return false;
-  if (!TitleCanNameFile(d.title)) {
+  if (!d.cascade.designed || !d.IsDigital()) return false;
+  if (!TitleCanNameFile(d.spec.title)) {
     LogMessage(log, "The title of design %d cannot name a file.", index + 1);
     return false;
   }
   LogMessage(log, "Biquad multipliers:");
   std::vector<NumberedMultipliers> blocks;
-  for (int i = 1; i <= d.nSections; ++i) {
-    const BiquadSection& section = d.sections[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
+    const BiquadSection& section = d.cascade.sections[static_cast<std::size_t>(i)];
     LogMessage(log, "Session %d: %s %s", i, section.a2 != 0 ? "second" : "first", "order");
     BiquadMultipliers m;
     switch (ComputeSectionMultipliers(section, m)) {

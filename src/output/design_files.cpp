@@ -61,44 +61,44 @@ bool WriteRootsFile(MessageLog& log, const std::string& directory, const std::st
 
 bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design& design) {
   // The bilinear design's sections are in the normalized variable; the others need no factor.
-  const long double factor = design.timeKind == kBilinear ? design.normalization : 1.0L;
+  const long double factor = design.spec.timeKind == kBilinear ? design.filter.normalization : 1.0L;
   TextFile file;
-  file.Print("NB %d\nNO %20.15Lg\n", design.nSections, General(factor));
-  for (int i = 1; i <= design.nSections; ++i) {
-    const BiquadSection& s = design.sections[static_cast<std::size_t>(i)];
+  file.Print("NB %d\nNO %20.15Lg\n", design.cascade.sectionCount, General(factor));
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) {
+    const BiquadSection& s = design.cascade.sections[static_cast<std::size_t>(i)];
     file.Print(
         "b2%d %20.15Lf\nb1%d %20.15Lf\nb0%d %20.15Lf\na2%d %20.15Lf\na1%d %20.15Lf\na0%d "
         "%20.15Lf\n",
         i, Fixed(s.b2), i, Fixed(s.b1), i, Fixed(s.b0), i, Fixed(s.a2), i, Fixed(s.a1), i,
         Fixed(s.a0));
   }
-  return WriteAndReport(log, file, DesignFilePath(directory, design.title, "biq"), "Biquads");
+  return WriteAndReport(log, file, DesignFilePath(directory, design.spec.title, "biq"), "Biquads");
 }
 
 bool SaveDesign(MessageLog& log, const DesignTable& table, int index,
                 const std::string& directory) {
   if (index < 0 || index >= table.designCount) return true;
   const Design& d = table.designs[static_cast<std::size_t>(index)];
-  if (!d.approximated) return true;
-  if (!TitleCanNameFile(d.title)) {
+  if (!d.filter.designed) return true;
+  if (!TitleCanNameFile(d.spec.title)) {
     LogMessage(log, "The title of design %d cannot name a file.", index + 1);
     return false;
   }
-  const std::string& base = d.title;
+  const std::string& base = d.spec.title;
   bool written = false;
   if (d.IsDigital()) {
-    written = WritePolynomialFile(log, directory, base, "pz", d.Pz, 1) &&
-              WritePolynomialFile(log, directory, base, "ez", d.Ez, 1) &&
-              WriteRootsFile(log, directory, base, "rpz", d.PsRoots, d.Pz, 1) &&
-              WriteRootsFile(log, directory, base, "rez", d.EsRoots, d.Ez, 1);
+    written = WritePolynomialFile(log, directory, base, "pz", d.filter.Pz, 1) &&
+              WritePolynomialFile(log, directory, base, "ez", d.filter.Ez, 1) &&
+              WriteRootsFile(log, directory, base, "rpz", d.filter.zeros, d.filter.Pz, 1) &&
+              WriteRootsFile(log, directory, base, "rez", d.filter.poles, d.filter.Ez, 1);
   } else {
-    const long double factor = d.normalization;
-    written = WritePolynomialFile(log, directory, base, "ps", d.Ps, factor) &&
-              WritePolynomialFile(log, directory, base, "es", d.Es, factor) &&
-              WriteRootsFile(log, directory, base, "rps", d.PsRoots, d.Ps, factor) &&
-              WriteRootsFile(log, directory, base, "res", d.EsRoots, d.Es, factor);
+    const long double factor = d.filter.normalization;
+    written = WritePolynomialFile(log, directory, base, "ps", d.filter.Ps, factor) &&
+              WritePolynomialFile(log, directory, base, "es", d.filter.Es, factor) &&
+              WriteRootsFile(log, directory, base, "rps", d.filter.zeros, d.filter.Ps, factor) &&
+              WriteRootsFile(log, directory, base, "res", d.filter.poles, d.filter.Es, factor);
   }
-  if (written && d.biquadsDesigned) written = WriteBiquadFile(log, directory, d);
+  if (written && d.cascade.designed) written = WriteBiquadFile(log, directory, d);
   return written;
 }
 

@@ -3,18 +3,10 @@
 #include <cstdio>
 
 #include "core/number_format.h"
-#include "core/text_conversion.h"
 
 namespace velk {
 
 namespace {
-
-template <std::size_t N>
-std::vector<long double> Numbers(const std::array<std::string, N>& boxes) {
-  std::vector<long double> values;
-  for (const std::string& box : boxes) values.push_back(TextToNumber(box));
-  return values;
-}
 
 std::string Number(long double value) {
   char text[48];
@@ -23,19 +15,6 @@ std::string Number(long double value) {
 }
 
 }  // namespace
-
-std::vector<long double> EdgeValues(const DesignEdges& edges, int filterType) {
-  switch (filterType) {
-    case kHighPass:
-      return Numbers(edges.limits.highPass);
-    case kBandPass:
-      return Numbers(edges.limits.bandPass);
-    case kBandReject:
-      return Numbers(edges.limits.bandReject);
-    default:
-      return Numbers(edges.limits.lowPass);
-  }
-}
 
 const char* FilterTypeName(int filterType) {
   static constexpr const char* kNames[] = {"lowpass", "highpass", "bandpass", "bandreject"};
@@ -58,16 +37,17 @@ const char* FrequencyUnitName(int frequencyUnit) {
   return frequencyUnit == kUnitHertz ? "hz" : "rad/s";
 }
 
-std::string DescribeDesign(const Design& design, const DesignEdges& edges) {
-  std::string text = std::string(ApproximationName(design.approximation)) + " " +
-                     FilterTypeName(design.filterType) + " of order " +
-                     std::to_string(design.order) + ", " + TimeKindName(design.timeKind);
+std::string DescribeDesign(const Design& design) {
+  std::string text = std::string(ApproximationName(design.spec.approximation)) + " " +
+                     FilterTypeName(design.spec.filterType) + " of order " +
+                     std::to_string(design.spec.order) + ", " + TimeKindName(design.spec.timeKind);
   if (design.IsDigital()) {
-    text += ", sampling frequency " + Number(design.samplingFrequency) + " Hz";
+    text += ", sampling frequency " + Number(design.spec.samplingFrequency) + " Hz";
   }
-  text += ", Amax " + Number(design.Amax) + " dB, Amin " + Number(design.Amin) + " dB, edges";
-  for (const long double edge : EdgeValues(edges, design.filterType)) text += " " + Number(edge);
-  text += edges.frequencyUnit == kUnitHertz ? " Hz" : " rad/s";
+  text +=
+      ", Amax " + Number(design.spec.Amax) + " dB, Amin " + Number(design.spec.Amin) + " dB, edges";
+  for (const long double edge : design.spec.edges) text += " " + Number(edge);
+  text += design.spec.frequencyUnit == kUnitHertz ? " Hz" : " rad/s";
   return text;
 }
 

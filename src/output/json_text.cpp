@@ -59,23 +59,23 @@ std::string Roots(const RootSet& roots, int count, long double scale) {
       pairs, [](const std::string& pair) { return pair; }, true);
 }
 
-std::string Requirements(const Design& d, const DesignEdges& edges) {
+std::string Requirements(const Design& d) {
   const auto number = [](long double v) { return Number(v); };
-  return "{\n    \"type\": " + String(FilterTypeName(d.filterType)) +
-         ",\n    \"approximation\": " + String(ApproximationName(d.approximation)) +
-         ",\n    \"order\": " + std::to_string(d.order) +
-         ",\n    \"time\": " + String(TimeKindName(d.timeKind)) +
-         ",\n    \"samplingFrequency\": " + Number(d.samplingFrequency) +
-         ",\n    \"Amax\": " + Number(d.Amax) + ",\n    \"Amin\": " + Number(d.Amin) +
-         ",\n    \"edges\": " + List(EdgeValues(edges, d.filterType), number) +
-         ",\n    \"unit\": " + String(FrequencyUnitName(edges.frequencyUnit)) + "\n  }";
+  return "{\n    \"type\": " + String(FilterTypeName(d.spec.filterType)) +
+         ",\n    \"approximation\": " + String(ApproximationName(d.spec.approximation)) +
+         ",\n    \"order\": " + std::to_string(d.spec.order) +
+         ",\n    \"time\": " + String(TimeKindName(d.spec.timeKind)) +
+         ",\n    \"samplingFrequency\": " + Number(d.spec.samplingFrequency) +
+         ",\n    \"Amax\": " + Number(d.spec.Amax) + ",\n    \"Amin\": " + Number(d.spec.Amin) +
+         ",\n    \"edges\": " + List(d.spec.edges, number) +
+         ",\n    \"unit\": " + String(FrequencyUnitName(d.spec.frequencyUnit)) + "\n  }";
 }
 
 std::string Multipliers(const Design& d) {
   std::vector<std::string> entries;
-  for (int i = 1; i <= d.nSections; ++i) {
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
     BiquadMultipliers m;
-    if (ComputeSectionMultipliers(d.sections[static_cast<std::size_t>(i)], m) !=
+    if (ComputeSectionMultipliers(d.cascade.sections[static_cast<std::size_t>(i)], m) !=
         MultiplierOutcome::kComputed) {
       continue;
     }
@@ -89,25 +89,25 @@ std::string Multipliers(const Design& d) {
 
 }  // namespace
 
-std::string JsonText(const Design& d, const DesignEdges& edges,
-                     const std::vector<SectionRow>& rows) {
+std::string JsonText(const Design& d, const std::vector<SectionRow>& rows) {
   const bool digital = d.IsDigital();
-  const Polynomial& numerator = digital ? d.Pz : d.Ps;
-  const Polynomial& denominator = digital ? d.Ez : d.Es;
+  const Polynomial& numerator = digital ? d.filter.Pz : d.filter.Ps;
+  const Polynomial& denominator = digital ? d.filter.Ez : d.filter.Es;
   // In s (rad/s) a continuous root is w0 times the normalized one, and H(s) = H_n(s / w0)
   // gives k = k_n w0^(poles - zeros).
-  const long double w0 = digital ? 1.0L : d.normalization;
+  const long double w0 = digital ? 1.0L : d.filter.normalization;
   const long double gain =
-      numerator.cte / denominator.cte * std::pow(w0, static_cast<long double>(d.nPoles - d.nZeros));
+      numerator.cte / denominator.cte *
+      std::pow(w0, static_cast<long double>(d.filter.poleCount - d.filter.zeroCount));
   const auto row = [](const SectionRow& r) {
     return "[" + Number(r.b[0]) + ", " + Number(r.b[1]) + ", " + Number(r.b[2]) + ", " +
            Number(r.a[0]) + ", " + Number(r.a[1]) + ", " + Number(r.a[2]) + "]";
   };
-  std::string text = "{\n  \"title\": " + String(d.title) +
-                     ",\n  \"requirements\": " + Requirements(d, edges) +
+  std::string text = "{\n  \"title\": " + String(d.spec.title) +
+                     ",\n  \"requirements\": " + Requirements(d) +
                      ",\n  \"variable\": " + String(digital ? "z" : "s") +
-                     ",\n  \"poles\": " + Roots(d.EsRoots, d.nPoles, w0) +
-                     ",\n  \"zeros\": " + Roots(d.PsRoots, d.nZeros, w0) +
+                     ",\n  \"poles\": " + Roots(d.filter.poles, d.filter.poleCount, w0) +
+                     ",\n  \"zeros\": " + Roots(d.filter.zeros, d.filter.zeroCount, w0) +
                      ",\n  \"gain\": " + Number(gain) + ",\n  \"sectionLayout\": " +
                      String(digital ? "b0 b1 b2 a0 a1 a2 in z^-1"
                                     : "b0 b1 b2 a0 a1 a2 in descending powers of s") +

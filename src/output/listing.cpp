@@ -20,26 +20,26 @@ long double Fixed(long double value) {
 
 void PrintCascade(MessageLog& log, const Design& design) {
   LogMessage(log, "Realization in cascade of biquads:");
-  for (int i = 1; i <= design.nSections; ++i) {
-    const BiquadSection& section = design.sections[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) {
+    const BiquadSection& section = design.cascade.sections[static_cast<std::size_t>(i)];
     LogMessage(log, "Section %d:", i);
     for (const int pole : section.poles) {
       if (pole == 0) continue;
       const auto p = static_cast<std::size_t>(pole);
-      LogMessage(log, "  Pole: %Lg %Lgj", WithoutNegativeZero(design.EsRoots.re[p]),
-                 WithoutNegativeZero(design.EsRoots.im[p]));
+      LogMessage(log, "  Pole: %Lg %Lgj", WithoutNegativeZero(design.filter.poles.re[p]),
+                 WithoutNegativeZero(design.filter.poles.im[p]));
     }
     for (const int zero : section.zeros) {
       if (zero == 0) continue;
       const auto z = static_cast<std::size_t>(zero);
-      LogMessage(log, "  Zero: %Lg %Lgj", WithoutNegativeZero(design.PsRoots.re[z]),
-                 WithoutNegativeZero(design.PsRoots.im[z]));
+      LogMessage(log, "  Zero: %Lg %Lgj", WithoutNegativeZero(design.filter.zeros.re[z]),
+                 WithoutNegativeZero(design.filter.zeros.im[z]));
     }
     LogMessage(log, "  Gain: %Lg", WithoutNegativeZero(section.gain));
   }
   LogMessage(log, "Biquad coefficients:");
-  for (int i = 1; i <= design.nSections; ++i) {
-    const BiquadSection& section = design.sections[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) {
+    const BiquadSection& section = design.cascade.sections[static_cast<std::size_t>(i)];
     LogMessage(log, "Section %d:", i);
     LogMessage(log, "b2%d %20.15Lf", i, Fixed(section.b2));
     LogMessage(log, "b1%d %20.15Lf", i, Fixed(section.b1));
@@ -53,20 +53,20 @@ void PrintCascade(MessageLog& log, const Design& design) {
 void ListDesign(MessageLog& log, const DesignTable& table, int index) {
   if (index < 0 || index >= table.designCount) return;
   const Design& design = table.designs[static_cast<std::size_t>(index)];
-  if (!design.approximated) return;
-  LogMessage(log, "Design #%d - %s:\n", index + 1, design.title.c_str());
+  if (!design.filter.designed) return;
+  LogMessage(log, "Design #%d - %s:\n", index + 1, design.spec.title.c_str());
   const bool digital = design.IsDigital();
-  const Polynomial& numerator = digital ? design.Pz : design.Ps;
-  const Polynomial& denominator = digital ? design.Ez : design.Es;
+  const Polynomial& numerator = digital ? design.filter.Pz : design.filter.Ps;
+  const Polynomial& denominator = digital ? design.filter.Ez : design.filter.Es;
   const char* numeratorName = digital ? "P(z)" : "P(s)";
   const char* denominatorName = digital ? "E(z)" : "E(s)";
   PrintPolynomial(log, numeratorName, numerator);
   PrintPolynomial(log, denominatorName, denominator);
-  PrintRoots(log, numeratorName, design.PsRoots, numerator);
-  PrintRoots(log, denominatorName, design.EsRoots, denominator);
-  if (design.biquadsDesigned) PrintCascade(log, design);
+  PrintRoots(log, numeratorName, design.filter.zeros, numerator);
+  PrintRoots(log, denominatorName, design.filter.poles, denominator);
+  if (design.cascade.designed) PrintCascade(log, design);
   if (!digital) {
-    LogMessage(log, "Normalization factor: %Lg", WithoutNegativeZero(design.normalization));
+    LogMessage(log, "Normalization factor: %Lg", WithoutNegativeZero(design.filter.normalization));
   }
 }
 

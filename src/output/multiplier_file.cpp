@@ -18,8 +18,8 @@ long double Fixed(long double value) {
 bool WriteMultiplierFile(MessageLog& log, const std::string& directory, const Design& design,
                          const std::vector<NumberedMultipliers>& blocks) {
   TextFile file;
-  file.Print("SR %20.3Lf\nNB %d\n", WithoutNegativeZero(design.samplingFrequency, 3),
-             design.nSections);
+  file.Print("SR %20.3Lf\nNB %d\n", WithoutNegativeZero(design.spec.samplingFrequency, 3),
+             design.cascade.sectionCount);
   for (const NumberedMultipliers& block : blocks) {
     const int i = block.section;
     const BiquadMultipliers& m = block.values;
@@ -27,7 +27,7 @@ bool WriteMultiplierFile(MessageLog& log, const std::string& directory, const De
         "A%d %20.15Lf\nC%d %20.15Lf\nF%d %20.15Lf\nL%d %20.15Lf\nB%d %20.15Lf\nH%d %20.15Lf\n", i,
         Fixed(m.A), i, Fixed(m.C), i, Fixed(m.F), i, Fixed(m.L), i, Fixed(m.B), i, Fixed(m.H));
   }
-  const std::string path = DesignFilePath(directory, design.title, "mul");
+  const std::string path = DesignFilePath(directory, design.spec.title, "mul");
   if (!file.Write(log, path)) return false;
   LogMessage(log, "Biquad multipliers saved in file %s", path.c_str());
   return true;

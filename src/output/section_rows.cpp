@@ -38,10 +38,10 @@ SectionRow ContinuousRow(const BiquadSection& s, long double w0) {
 
 SectionRows CascadeRows(const Design& design) {
   SectionRows result;
-  for (int i = 1; i <= design.nSections; ++i) {
-    const BiquadSection& s = design.sections[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) {
+    const BiquadSection& s = design.cascade.sections[static_cast<std::size_t>(i)];
     if (!design.IsDigital()) {
-      result.rows.push_back(ContinuousRow(s, design.normalization));
+      result.rows.push_back(ContinuousRow(s, design.filter.normalization));
       continue;
     }
     if (DegreeOf(s.b2, s.b1) > DegreeOf(s.a2, s.a1)) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 #include "response/plot_scales.h"
 
 namespace velk {

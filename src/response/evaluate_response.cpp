@@ -117,15 +117,17 @@ ResponseEvaluator::Sums ResponseEvaluator::DigitalSums(const Roots& roots, long 
 
 ResponseEvaluator::ResponseEvaluator(const Design& design, int frequencyUnit, int plottedFunction)
     : digital_(design.IsDigital()),
-      normalization_(design.normalization),
-      samplingFrequency_(design.samplingFrequency),
+      normalization_(design.filter.normalization),
+      samplingFrequency_(design.spec.samplingFrequency),
       radiansPerUnit_(frequencyUnit == kUnitHertz ? 2 * std::numbers::pi_v<long double> : 1) {
-  const Polynomial& p = digital_ ? design.Pz : design.Ps;
-  const Polynomial& q = plottedFunction == kInverseK ? (digital_ ? design.Fz : design.Fs)
-                                                     : (digital_ ? design.Ez : design.Es);
-  const RootSet& qRoots = plottedFunction == kInverseK ? design.FsRoots : design.EsRoots;
+  const Polynomial& p = digital_ ? design.filter.Pz : design.filter.Ps;
+  const Polynomial& q = plottedFunction == kInverseK
+                            ? (digital_ ? design.filter.Fz : design.filter.Fs)
+                            : (digital_ ? design.filter.Ez : design.filter.Es);
+  const RootSet& qRoots =
+      plottedFunction == kInverseK ? design.filter.attenuationZeros : design.filter.poles;
   k_ = p.cte / q.cte;
-  numerator_ = Prepare(design.PsRoots, p.degree, !digital_);
+  numerator_ = Prepare(design.filter.zeros, p.degree, !digital_);
   denominator_ = Prepare(qRoots, q.degree, !digital_);
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 
 namespace velk {
 
@@ -36,7 +36,7 @@ std::string ReadOut(const char* format, long double value) {
 }
 
 void DrawReadOutBox(Canvas& canvas, const PlotScales& scales, long double frequency,
-                    const Design& design, std::size_t i) {
+                    const ResponseCurves& curves, std::size_t i) {
   canvas.SetPenMode(PenMode::kCopy);
   canvas.SetFontColor(kWhite);
   canvas.SetPenColor(kYellow);
@@ -45,9 +45,9 @@ void DrawReadOutBox(Canvas& canvas, const PlotScales& scales, long double freque
   canvas.Rectangle(scales.left + 3, scales.bottom - 64, scales.left + 82, scales.bottom - 3);
   const int x = scales.left + 6;
   canvas.Text(x, scales.bottom - 62, ReadOut("F:%11.5Lf", frequency));
-  canvas.Text(x, scales.bottom - 47, ReadOut("G:%11.5Lf", design.gainCurve[i]));
-  canvas.Text(x, scales.bottom - 32, ReadOut("P:%11.5Lf", design.phaseCurve[i]));
-  canvas.Text(x, scales.bottom - 17, ReadOut("D:%11.5Lf", design.delayCurve[i]));
+  canvas.Text(x, scales.bottom - 47, ReadOut("G:%11.5Lf", curves.gain[i]));
+  canvas.Text(x, scales.bottom - 32, ReadOut("P:%11.5Lf", curves.phase[i]));
+  canvas.Text(x, scales.bottom - 17, ReadOut("D:%11.5Lf", curves.delay[i]));
 }
 
 }  // namespace
@@ -59,19 +59,20 @@ int NearestPlotPoint(const PlotScales& scales, const ResponseCache& cache, int x
   return static_cast<int>(point);
 }
 
-void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const Design& design,
-                         const PlotScales& scales, const ResponseCache& cache) {
+void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const PlotScales& scales,
+                         const ResponseCache& cache, int slot) {
   const auto i = static_cast<std::size_t>(cursor.index);
-  if (!cache.valid || i >= design.gainCurve.size()) return;
+  if (!cache.valid || i >= static_cast<std::size_t>(kCurvePoints)) return;
+  const ResponseCurves& curves = cache.curves[static_cast<std::size_t>(slot)];
   canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenMode(PenMode::kExclusiveOr);
   canvas.SetBrushStyle(BrushStyle::kSolid);
   canvas.SetBrushColor(kBlack);  // exclusive-or with black leaves the marker's interior as it is
   DrawCursorMark(canvas, scales, cursor.drawnX, cursor.drawnY);
-  cursor.drawnY = ValueToPixel(scales, design.gainCurve[i], scales.gainScale, scales.gainOffset);
+  cursor.drawnY = ValueToPixel(scales, curves.gain[i], scales.gainScale, scales.gainOffset);
   cursor.drawnX = TruncateToPixel(cursor.index * scales.pointStep + scales.firstPointX);
   DrawCursorMark(canvas, scales, cursor.drawnX, cursor.drawnY);
-  DrawReadOutBox(canvas, scales, cache.frequency[i], design, i);
+  DrawReadOutBox(canvas, scales, cache.frequency[i], curves, i);
 }
 
 }  // namespace velk

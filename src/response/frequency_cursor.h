@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/canvas.h"
-#include "core/design.h"
 #include "response/plot_scales.h"
 #include "response/response_cache.h"
 
@@ -27,11 +26,12 @@ inline void ForgetDrawnCursor(FrequencyCursor& cursor) {
 // and 0 while no point is computed.
 int NearestPlotPoint(const PlotScales& scales, const ResponseCache& cache, int x);
 
-// Erases the cursor where it was drawn and draws it at its index on the gain curve of `design`
+// Erases the cursor where it was drawn and draws it at its index on the gain curve of design slot
+// `slot` in the cache
 // (a purple line across the plot and a yellow 8 by 8 marker, both by exclusive-or), then the
 // read-out box with the point's frequency, gain, phase and delay. Draws nothing while the cache
 // is not valid.
-void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const Design& design,
-                         const PlotScales& scales, const ResponseCache& cache);
+void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const PlotScales& scales,
+                         const ResponseCache& cache, int slot);
 
 }  // namespace velk

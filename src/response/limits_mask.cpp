@@ -3,8 +3,7 @@
 #include <array>
 
 #include "core/design.h"
-#include "core/text_conversion.h"
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 
 namespace velk {
 
@@ -23,40 +22,39 @@ struct MaskRectangles {
   }
 };
 
-// Every text is converted before anything is drawn, so a bad one leaves the canvas's brush as it
-// was.
 MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
                           const LimitsMaskInputs& inputs) {
-  const long double amin = TextToNumber(inputs.amin);
-  const long double amax = TextToNumber(inputs.amax);
-  const auto x = [&](const std::string& edgeText) {
-    return FrequencyToPixel(s, settings, TextToNumber(edgeText));
+  MaskRectangles mask;
+  if (static_cast<int>(inputs.edges.size()) != BandEdgeCount(inputs.filterType)) return mask;
+  const long double amin = inputs.Amin;
+  const long double amax = inputs.Amax;
+  const auto x = [&](std::size_t edge) {
+    return FrequencyToPixel(s, settings, inputs.edges[edge]);
   };
   const auto y = [&](long double gain) { return ValueToPixel(s, gain, s.gainScale, s.gainOffset); };
   const int L = s.left, R = s.right, T = s.top, B = s.bottom;
-  MaskRectangles mask;
   switch (inputs.filterType) {
     case kLowPass: {
-      const int p = x(inputs.bands.lowPass[0]);
-      const int st = x(inputs.bands.lowPass[1]);
+      const int p = x(0);
+      const int st = x(1);
       mask.Add(L, y(-amax), p, B);
       mask.Add(L, T, st, y(0));
       mask.Add(st, T, R, y(-amin));
       break;
     }
     case kHighPass: {
-      const int st = x(inputs.bands.highPass[0]);
-      const int p = x(inputs.bands.highPass[1]);
+      const int st = x(0);
+      const int p = x(1);
       mask.Add(L, T, st, y(-amin));
       mask.Add(st, T, R, y(0));
       mask.Add(p, y(-amax), R, B);
       break;
     }
     case kBandPass: {
-      const int s1 = x(inputs.bands.bandPass[0]);
-      const int p1 = x(inputs.bands.bandPass[1]);
-      const int p2 = x(inputs.bands.bandPass[2]);
-      const int s2 = x(inputs.bands.bandPass[3]);
+      const int s1 = x(0);
+      const int p1 = x(1);
+      const int p2 = x(2);
+      const int s2 = x(3);
       mask.Add(L, T, s1, y(-amin));
       mask.Add(s1, T, s2, y(0));
       mask.Add(p1, y(-amax), p2, B);
@@ -64,10 +62,10 @@ MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
       break;
     }
     case kBandReject: {
-      const int p1 = x(inputs.bands.bandReject[0]);
-      const int s1 = x(inputs.bands.bandReject[1]);
-      const int s2 = x(inputs.bands.bandReject[2]);
-      const int p2 = x(inputs.bands.bandReject[3]);
+      const int p1 = x(0);
+      const int s1 = x(1);
+      const int s2 = x(2);
+      const int p2 = x(3);
       mask.Add(L, y(-amax), p1, B);
       mask.Add(L, T, R, y(0));
       mask.Add(s1, y(0), s2, y(-amin));

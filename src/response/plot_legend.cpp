@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 
 namespace velk {
 
@@ -19,8 +19,8 @@ std::vector<Entry> Entries(const DesignTable& table, const PlotSettings& setting
   if (settings.curveColors == kColorsByDesign) {
     for (int j = 0; j < table.designCount; ++j) {
       const Design& design = table.designs[static_cast<std::size_t>(j)];
-      if (!design.approximated) continue;
-      entries.emplace_back("#" + std::to_string(j + 1) + " " + design.title,
+      if (!design.filter.designed) continue;
+      entries.emplace_back("#" + std::to_string(j + 1) + " " + design.spec.title,
                            kDesignColors[static_cast<std::size_t>(j)]);
     }
     return entries;
@@ -35,7 +35,7 @@ std::vector<Entry> Entries(const DesignTable& table, const PlotSettings& setting
 
 void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
                 const PlotScales& scales) {
-  if (!table.Current().approximated) return;
+  if (!table.Current().filter.designed) return;
   const std::vector<Entry> entries = Entries(table, settings);
   int width = 0;
   for (const Entry& entry : entries) width = std::max(width, canvas.TextWidth(entry.first));

@@ -4,10 +4,10 @@
 #include <array>
 #include <cstddef>
 
+#include "core/plot_colors.h"
 #include "core/text_conversion.h"
 #include "response/draw_axes.h"
 #include "response/evaluate_response.h"
-#include "response/plot_colors.h"
 #include "response/plot_legend.h"
 
 namespace velk {
@@ -16,33 +16,33 @@ namespace {
 
 // The frequencies of the points first..n, and the response of every approximated design there,
 // one design after the other.
-void EvaluatePoints(DesignTable& table, const PlotSettings& settings, const PlotScales& scales,
-                    ResponseCache& cache, long double fmin, int first, int n) {
+void EvaluatePoints(const DesignTable& table, const PlotSettings& settings,
+                    const PlotScales& scales, ResponseCache& cache, long double fmin, int first,
+                    int n) {
   long double f = fmin;
   for (int i = 0; i <= n; ++i) {
     if (i >= first) cache.frequency[static_cast<std::size_t>(i)] = f;
     f = settings.IsLogarithmic() ? f * scales.frequencyStep : f + scales.frequencyStep;
   }
   for (int j = 0; j < table.designCount; ++j) {
-    Design& design = table.designs[static_cast<std::size_t>(j)];
-    if (!design.approximated) continue;
+    const Design& design = table.designs[static_cast<std::size_t>(j)];
+    if (!design.filter.designed) continue;
     const ResponseEvaluator evaluator(design, settings.frequencyUnit, settings.plottedFunction);
+    ResponseCurves& curves = cache.curves[static_cast<std::size_t>(j)];
     for (int i = first; i <= n; ++i) {
       const auto k = static_cast<std::size_t>(i);
       const ResponsePoint point = evaluator.At(cache.frequency[k]);
-      design.gainCurve[k] = point.gain;
-      design.phaseCurve[k] = point.phase;
-      design.delayCurve[k] = point.delay;
+      curves.gain[k] = point.gain;
+      curves.phase[k] = point.phase;
+      curves.delay[k] = point.delay;
     }
   }
 }
 
-// One curve of one design as drawn: the y pixel of every point, its colour, and where the y of
-// its last point is kept.
+// One curve of one design as drawn: the y pixel of every point and its colour.
 struct DrawnCurve {
   std::array<int, kMaxSegments + 1> y;
   Color color;
-  int* lastY;
 };
 
 // The curves of every approximated design from the highest slot down, so that design 1 ends on
@@ -51,37 +51,37 @@ struct DrawnCurves {
   std::array<DrawnCurve, 3 * kMaxDesigns> curves;
   int count = 0;
   void Add(const PlotScales& scales, const long double* values, long double scale,
-           long double offset, int points, Color color, int* lastY) {
+           long double offset, int points, Color color) {
     DrawnCurve& curve = curves[static_cast<std::size_t>(count++)];
     ValuesToPixels(scales, values, points, scale, offset, curve.y.data());
     curve.color = color;
-    curve.lastY = lastY;
   }
 };
 
-void CollectCurves(DrawnCurves& drawn, DesignTable& table, const PlotSettings& settings,
-                   const PlotScales& scales, int points) {
+void CollectCurves(DrawnCurves& drawn, const DesignTable& table, const PlotSettings& settings,
+                   const PlotScales& scales, const ResponseCache& cache, int points) {
   const bool byType = settings.curveColors == kColorsByType;
   for (int j = table.designCount - 1; j >= 0; --j) {
-    Design& d = table.designs[static_cast<std::size_t>(j)];
-    if (!d.approximated) continue;
-    const Color color = kDesignColors[static_cast<std::size_t>(j)];
-    drawn.Add(scales, d.gainCurve.data(), scales.gainScale, scales.gainOffset, points,
-              byType ? kWhite : color, &d.gainLastY);
+    const auto slot = static_cast<std::size_t>(j);
+    if (!table.designs[slot].filter.designed) continue;
+    const ResponseCurves& c = cache.curves[slot];
+    const Color color = kDesignColors[slot];
+    drawn.Add(scales, c.gain.data(), scales.gainScale, scales.gainOffset, points,
+              byType ? kWhite : color);
     if (settings.phase) {
-      drawn.Add(scales, d.phaseCurve.data(), scales.phaseScale, scales.phaseOffset, points,
-                byType ? kYellow : color, &d.phaseLastY);
+      drawn.Add(scales, c.phase.data(), scales.phaseScale, scales.phaseOffset, points,
+                byType ? kYellow : color);
     }
     if (settings.delay) {
-      drawn.Add(scales, d.delayCurve.data(), scales.delayScale, scales.delayOffset, points,
-                byType ? kGreen : color, &d.delayLastY);
+      drawn.Add(scales, c.delay.data(), scales.delayScale, scales.delayOffset, points,
+                byType ? kGreen : color);
     }
   }
 }
 
 // Points 0..n: evaluated where the cache does not hold them yet, then mapped to pixels and drawn,
 // each segment of every curve in turn.
-void DrawCurves(Canvas& canvas, DesignTable& table, const PlotSettings& settings,
+void DrawCurves(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
                 const PlotScales& scales, ResponseCache& cache, long double fmin, int n) {
   if (cache.lastComputed < n) {
     EvaluatePoints(table, settings, scales, cache, fmin, cache.lastComputed + 1, n);
@@ -90,7 +90,7 @@ void DrawCurves(Canvas& canvas, DesignTable& table, const PlotSettings& settings
   cache.valid = true;
 
   DrawnCurves drawn;
-  CollectCurves(drawn, table, settings, scales, n + 1);
+  CollectCurves(drawn, table, settings, scales, cache, n + 1);
   canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenMode(PenMode::kCopy);
   int previousX = RoundToPixel(scales.firstPointX);
@@ -104,15 +104,11 @@ void DrawCurves(Canvas& canvas, DesignTable& table, const PlotSettings& settings
     }
     previousX = x;
   }
-  for (int c = 0; c < drawn.count; ++c) {
-    const DrawnCurve& curve = drawn.curves[static_cast<std::size_t>(c)];
-    *curve.lastY = curve.y[static_cast<std::size_t>(n)];
-  }
 }
 
 }  // namespace
 
-void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
+void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settings,
                   const LimitsMaskInputs& mask, PlotScales& scales, ResponseCache& cache,
                   FrequencyCursor* cursor) {
   SetPlotBounds(scales, canvas.Width(), canvas.Height());
@@ -140,7 +136,7 @@ void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
               settings.frequencyUnit == kUnitHertz ? "Hz" : "rad/s");
 
   if (!cache.valid) cache.lastComputed = -1;
-  if (!table.Current().approximated) return;
+  if (!table.Current().filter.designed) return;
   if (segments < 1) {
     InvalidateResponse(cache);
     cache.lastComputed = -1;

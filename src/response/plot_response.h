@@ -14,7 +14,7 @@ namespace velk {
 // the design being edited, grid, axes and range labels, the frequency unit, then the gain
 // curve (and on request the phase and delay curves) of every approximated design, design 1 on
 // top, and the legend of the curves' colours in the top right corner. Points not yet in `cache`
-// are evaluated from the designs' root sets and stored in their curve arrays; every other repaint
+// are evaluated from the designs' root sets and stored in the cache's curves; every other repaint
 // only redraws. Nothing is drawn past the mask and the axes while the current design has no
 // approximation.
 //
@@ -26,7 +26,7 @@ namespace velk {
 //
 // `cursor`, when given, is the measuring cursor drawn over this plot: clearing the background
 // erases it, so its drawn position is forgotten then and its next drawing erases nothing.
-void PlotResponse(Canvas& canvas, DesignTable& table, PlotSettings& settings,
+void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settings,
                   const LimitsMaskInputs& mask, PlotScales& scales, ResponseCache& cache,
                   FrequencyCursor* cursor = nullptr);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "response/plot_points.h"
+
 namespace velk {
 
 namespace {
@@ -43,11 +45,11 @@ void SetFrequencyMapping(PlotScales& scales, long double fmin, long double fmax,
   scales.pointStep = width / n;
   scales.firstPointX = scales.left;
   if (logarithmic) {
-    scales.frequencyStep = std::pow(fmax / fmin, 1 / n);
+    scales.frequencyStep = FrequencyStep(fmin, fmax, segments, true);
     scales.xScale = width / std::log(fmax / fmin);
     scales.xOffset = scales.right - scales.xScale * std::log(fmax);
   } else {
-    scales.frequencyStep = (fmax - fmin) / n;
+    scales.frequencyStep = FrequencyStep(fmin, fmax, segments, false);
     scales.xScale = width / (fmax - fmin);
     scales.xOffset = scales.right - scales.xScale * fmax;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/frequency_unit.h"  // sHertz: kUnitHertz, kUnitRadiansPerSecond
+#include "response/plot_points.h"
 
 namespace velk {
 
@@ -43,5 +44,9 @@ struct PlotSettings {
 // 399, otherwise unchanged (zero and negative numbers included). Throws NotANumber when the text
 // is not a whole number.
 std::string CapSegments(const std::string& segmentsText);
+
+// The points the settings show, as numbers: the frequency range, the segments (more than 399
+// give 399), the scale and the unit. A text that is not a number throws NotANumber.
+PlotRange ReadPlotRange(const PlotSettings& settings);
 
 }  // namespace velk

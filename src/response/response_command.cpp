@@ -38,7 +38,7 @@ ResponseCommandResult WhileDragging(Canvas& canvas, ResponseCommandState& state,
 ResponseCommandResult MoveCursor(Canvas& canvas, FrequencyCursor& cursor, const DesignTable& table,
                                  const PlotScales& scales, const ResponseCache& cache, int index) {
   cursor.index = index;
-  DrawFrequencyCursor(canvas, cursor, table.Current(), scales, cache);
+  DrawFrequencyCursor(canvas, cursor, scales, cache, table.currentDesign);
   return kNothing;
 }
 

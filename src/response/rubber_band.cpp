@@ -1,6 +1,6 @@
 #include "response/rubber_band.h"
 
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 
 namespace velk {
 

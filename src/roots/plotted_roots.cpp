@@ -17,13 +17,13 @@ int RootCount(const Polynomial& p) {
 PlottedRoots RootsToPlot(const Design& design, int plottedFunction) {
   const bool attenuation = plottedFunction == kInverseK;
   if (design.IsDigital()) {
-    const Polynomial& crosses = attenuation ? design.Fz : design.Ez;
-    return {attenuation ? &design.FsRoots : &design.EsRoots, RootCount(crosses), &design.PsRoots,
-            RootCount(design.Pz), 1};
+    const Polynomial& crosses = attenuation ? design.filter.Fz : design.filter.Ez;
+    return {attenuation ? &design.filter.attenuationZeros : &design.filter.poles,
+            RootCount(crosses), &design.filter.zeros, RootCount(design.filter.Pz), 1};
   }
-  const Polynomial& crosses = attenuation ? design.Fs : design.Es;
-  return {attenuation ? &design.FsRoots : &design.EsRoots, RootCount(crosses), &design.PsRoots,
-          RootCount(design.Ps), design.normalization};
+  const Polynomial& crosses = attenuation ? design.filter.Fs : design.filter.Es;
+  return {attenuation ? &design.filter.attenuationZeros : &design.filter.poles, RootCount(crosses),
+          &design.filter.zeros, RootCount(design.filter.Ps), design.filter.normalization};
 }
 
 }  // namespace velk

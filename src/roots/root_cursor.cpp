@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/number_format.h"
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 #include "roots/plotted_roots.h"
 
 namespace velk {
@@ -56,7 +56,7 @@ void DrawReadOutPanel(Canvas& canvas, const RootCursor& cursor, const Design& de
   canvas.Rectangle(scales.right + 2, scales.top, scales.right + 92, scales.top + 92);
   const long double w = std::sqrt(cursor.re * cursor.re + cursor.im * cursor.im);
   const int x = scales.right + 5;
-  canvas.Text(x, scales.top + 2, design.title);
+  canvas.Text(x, scales.top + 2, design.spec.title);
   canvas.Text(x, scales.top + 17, RootLabel(cursor));
   canvas.Text(x, scales.top + 32, Line("Re:%10Lg", cursor.re));
   canvas.Text(x, scales.top + 47, Line("Im:%10Lg", cursor.im));
@@ -92,7 +92,7 @@ void ShowRootReadOut(Canvas& canvas, RootCursor& cursor, const DesignTable& tabl
   cursor.best = kNoRootYet;
   for (int i = 0; i < table.designCount; ++i) {
     const Design& design = table.designs[static_cast<std::size_t>(i)];
-    if (!design.approximated) continue;
+    if (!design.filter.designed) continue;
     const PlottedRoots roots = RootsToPlot(design, settings.plottedFunction);
     FindNearestRoot(cursor, cr, ci, i, RootKind::kPole, *roots.crosses, roots.crossCount,
                     roots.scale);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/plot_colors.h"
 #include "response/draw_axes.h"
-#include "response/plot_colors.h"
 #include "response/plot_scales.h"
 #include "roots/plotted_roots.h"
 
@@ -99,7 +99,7 @@ void PlotRoots(Canvas& canvas, const DesignTable& table, const PlotSettings& set
            scales.left, scales.right, scales.top, scales.bottom, false, settings.grid);
   for (int i = 0; i < table.designCount; ++i) {
     const Design& design = table.designs[static_cast<std::size_t>(i)];
-    if (design.approximated) {
+    if (design.filter.designed) {
       DrawDesign(canvas, scales, design, kDesignColors[static_cast<std::size_t>(i)],
                  settings.plottedFunction);
     }

@@ -54,14 +54,14 @@ struct CascadeSession : ::testing::Test {
   void Design(int timeKind) {
     app.fapproximation->sanadig->setItemIndex(timeKind);
     QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-    ASSERT_TRUE(app.session.table.Current().approximated);
+    ASSERT_TRUE(app.session.table.Current().filter.designed);
   }
   // Opens the pairing window, presses Auto and then Design biquads.
   void DesignAutomaticCascade() {
     app.ffrequency->commands[7]->trigger();  // "Design biquad cascade"
     QTest::mouseClick(app.fbiquad->bautobiquad, Qt::LeftButton);
     QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
-    ASSERT_TRUE(app.session.table.Current().biquadsDesigned) << LastLogLine().toStdString();
+    ASSERT_TRUE(app.session.table.Current().cascade.designed) << LastLogLine().toStdString();
   }
   void Export(int index) { app.ffrequency->exports[static_cast<std::size_t>(index)]->trigger(); }
 
@@ -93,14 +93,14 @@ TEST_F(CascadeSession, AutoFillsTheTableWhichDesignBiquadsThenUses) {
 
   const velk::Design& d = app.session.table.Current();
   std::multiset<int> poles;
-  for (int i = 1; i <= d.nSections; ++i) {
-    for (const int p : d.sections[static_cast<std::size_t>(i)].poles) {
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
+    for (const int p : d.cascade.sections[static_cast<std::size_t>(i)].poles) {
       if (p != 0) poles.insert(p);
     }
   }
   EXPECT_EQ(poles, (std::multiset<int>{1, 2, 3, 4, 5}));
   QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
-  EXPECT_TRUE(d.biquadsDesigned) << LastLogLine().toStdString();
+  EXPECT_TRUE(d.cascade.designed) << LastLogLine().toStdString();
 }
 
 TEST_F(CascadeSession, TheExportMenuFollowsTheMainMenuWithTheFourFormats) {

@@ -72,7 +72,7 @@ TEST_F(DesignSession, PressingDesignPlotsTheNewDesign) {
   const QString log = app.fmessages->tty1->toPlainText();
   EXPECT_TRUE(log.contains(QStringLiteral("Elliptic filter\nepsilon:   0.508847")));
   EXPECT_TRUE(log.endsWith(QStringLiteral("Design complete")));
-  EXPECT_TRUE(app.session.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().filter.designed);
 
   const QImage after = app.ffrequency->cfrequency->image();
   // Design 1 is drawn in white.
@@ -85,19 +85,19 @@ TEST_F(DesignSession, PressingDesignPlotsTheNewDesign) {
 TEST_F(DesignSession, ABadBoxIsReportedAndTheDesignStays) {
   Tfapproximation& w = *app.fapproximation;
   QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-  ASSERT_TRUE(app.session.table.Current().approximated);
+  ASSERT_TRUE(app.session.table.Current().filter.designed);
   w.tamax->setText(QStringLiteral("0"));
   QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
   EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(
       QStringLiteral("The maximum passband attenuation must be above 0 dB.")));
-  EXPECT_TRUE(app.session.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().filter.designed);
 }
 
 TEST_F(DesignSession, TheTypedPassbandEdgeScalesTheDesignAndApplyRedrawsTheMask) {
   app.flplimits->tlpf1->setText(QStringLiteral("2"));
   app.flplimits->tlpf2->setText(QStringLiteral("3"));
   QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  EXPECT_EQ(app.session.table.Current().normalization, 2.0L);
+  EXPECT_EQ(app.session.table.Current().filter.normalization, 2.0L);
 
   const QImage before = app.ffrequency->cfrequency->image();
   app.flplimits->tlpf2->setText(QStringLiteral("4"));
@@ -118,10 +118,10 @@ TEST_F(DesignSession, ResizingTheMainWindowRedrawsThePlotToTheNewSize) {
 
 TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
   QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  ASSERT_TRUE(app.session.table.Current().approximated);
+  ASSERT_TRUE(app.session.table.Current().filter.designed);
   const QString logBefore = app.fmessages->tty1->toPlainText();
 
-  app.fprecision->timax->setText(QStringLiteral("many"));
+  app.fprecision->maxIterations->setText(QStringLiteral("many"));
   QString report;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -135,13 +135,14 @@ TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
   EXPECT_EQ(app.fmessages->tty1->toPlainText(),
             logBefore + QStringLiteral("\n* 'many' is not a valid integer value."));
 
-  app.fprecision->timax->setText(QStringLiteral("50"));
-  app.fprecision->ttolrmax->setText(QStringLiteral("1e-12"));  // below the minimum tolerance
+  app.fprecision->maxIterations->setText(QStringLiteral("50"));
+  app.fprecision->maxRootTolerance->setText(
+      QStringLiteral("1e-12"));  // below the minimum tolerance
   QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
   const QStringList lines = app.fmessages->tty1->toPlainText().split(QLatin1Char('\n'));
   EXPECT_TRUE(lines.last().endsWith(QLatin1Char('.'))) << lines.last().toStdString();
   EXPECT_FALSE(lines.last().startsWith(QStringLiteral("Design complete")));
-  EXPECT_TRUE(app.session.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().filter.designed);
 }
 
 TEST_F(DesignSession, PlotKeysAndTheZoomDragChangeTheRangesInTheParametersWindow) {
@@ -192,11 +193,11 @@ TEST_F(DesignSession, AnIrregularDesignWaitsForItsWindowAndCompletesThere) {
   EXPECT_TRUE(irregular.isVisible());
   EXPECT_EQ(irregular.tpx->text(), QStringLiteral("0"));  // order 6: the parity, 0
   EXPECT_EQ(irregular.tpy->text(), QStringLiteral("0"));
-  EXPECT_FALSE(app.session.table.Current().approximated);
+  EXPECT_FALSE(app.session.table.Current().filter.designed);
   EXPECT_FALSE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
 
   QTest::mouseClick(irregular.bcomplete, Qt::LeftButton);
-  EXPECT_TRUE(app.session.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().filter.designed);
   EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
 }
 
@@ -215,16 +216,16 @@ TEST_F(DesignSession, ACascadeDesignedInThePairingWindowGivesMultipliers) {
   w.sanadig->setItemIndex(kBilinear);
   w.torder->setText(QStringLiteral("2"));
   QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-  ASSERT_TRUE(app.session.table.Current().approximated);
+  ASSERT_TRUE(app.session.table.Current().filter.designed);
   app.ffrequency->commands[7]->trigger();  // Design biquad cascade
   ASSERT_TRUE(app.fbiquad->isVisible());
   SaveScreenshot(app.fbiquad.get(), "pairing-window");
   // Fill the one section by hand as the window would: poles 1 and 2, zeros 1 and 2.
   Design& d = app.session.table.Current();
-  d.sections[1].poles = {1, 2};
-  d.sections[1].zeros = {1, 2};
+  d.cascade.sections[1].poles = {1, 2};
+  d.cascade.sections[1].zeros = {1, 2};
   QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
-  ASSERT_TRUE(d.biquadsDesigned) << app.fmessages->tty1->toPlainText().toStdString();
+  ASSERT_TRUE(d.cascade.designed) << app.fmessages->tty1->toPlainText().toStdString();
   SaveScreenshot(app.ffrequency.get(), "main-window-cascade");
 
   // Biquad multipliers writes the "mul" file into the current directory.

@@ -60,7 +60,7 @@ TEST_F(MenuFixture, PolesAndZerosNeedsADesign) {
   EXPECT_TRUE(r.ui.actions.empty());
 
   r.lines.clear();
-  current().approximated = true;
+  current().filter.designed = true;
   Run(3);
   EXPECT_TRUE(r.lines.empty());
   EXPECT_EQ(r.ui.actions,
@@ -76,7 +76,7 @@ TEST_F(MenuFixture, BiquadCascadeHidesThePairingWindowAndNeedsADesign) {
 
   r.lines.clear();
   r.ui.actions.clear();
-  current().approximated = true;
+  current().filter.designed = true;
   Run(8);
   EXPECT_TRUE(r.lines.empty());
   EXPECT_EQ(r.ui.actions, (Actions{Hidden(WindowId::kPairing), Shown(WindowId::kPairing)}));
@@ -95,9 +95,9 @@ TEST_F(MenuFixture, MultipliersNeedBiquadsAndADigitalDesign) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     r.lines.clear();
-    current().approximated = true;
-    current().biquadsDesigned = c.biquads;
-    current().timeKind = c.timeKind;
+    current().filter.designed = true;
+    current().cascade.designed = c.biquads;
+    current().spec.timeKind = c.timeKind;
     Run(9);
     EXPECT_EQ(r.lines, std::vector<std::string>{c.message});
     EXPECT_TRUE(r.ui.actions.empty());

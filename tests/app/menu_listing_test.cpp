@@ -27,7 +27,7 @@ struct MenuListing : ::testing::Test {
   MenuListing() {
     session.log = out.log;
     session.table.designCount = 4;  // slot 4 (#5) could not be set up
-    for (const int slot : {0, 2, 4}) session.table.designs[slot].approximated = true;
+    for (const int slot : {0, 2, 4}) session.table.designs[slot].filter.designed = true;
   }
   HeadlessUi ui;
   DesignSession session{ui};

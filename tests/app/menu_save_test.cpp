@@ -24,8 +24,8 @@ struct MenuSaveFixture : ::testing::Test, testing::TempDirectory {
     fs::current_path(dir);
     for (int i : {0, 2}) {
       Design& d = r.session.table.designs[static_cast<std::size_t>(i)];
-      d.approximated = true;
-      d.normalization = i + 1;
+      d.filter.designed = true;
+      d.filter.normalization = i + 1;
     }
   }
   ~MenuSaveFixture() override { fs::current_path(previous); }
@@ -58,7 +58,7 @@ TEST_F(MenuSaveFixture, SaveAllDesignsWritesTheApproximatedSlotsInOrder) {
   EXPECT_EQ(Files().size(), 8u);
 
   // Two designs of one title: the higher-numbered one's files remain.
-  r.session.table.designs[2].title = "filter1";
+  r.session.table.designs[2].spec.title = "filter1";
   Run(7);
   EXPECT_EQ(Read("filter1.ps"),
             "0   1.000000000000000\r\n   1.000000000000000\r\n                   3\r\n");

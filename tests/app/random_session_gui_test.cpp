@@ -97,9 +97,9 @@ TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
   w.sapproximation->setItemIndex(kButterworth);
   w.sanadig->setItemIndex(kContinuous);
   w.torder->setText(QStringLiteral("5"));
-  app.session.table.Current().approximated = false;
+  app.session.table.Current().filter.designed = false;
   QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-  EXPECT_TRUE(app.session.table.Current().approximated);
+  EXPECT_TRUE(app.session.table.Current().filter.designed);
   EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
   QDir::setCurrent(previous);
 }

@@ -210,11 +210,11 @@ TEST_F(ShellFixture, ClosingTheMainWindowEndsTheProgramWithoutAsking) {
 }
 
 TEST_F(ShellFixture, PrecisionWindowShowsItsFiveDefaults) {
-  EXPECT_EQ(app.fprecision->timax->text(), QStringLiteral("50"));
-  EXPECT_EQ(app.fprecision->ttolr->text(), QStringLiteral("1e-11"));
-  EXPECT_EQ(app.fprecision->ttolrmax->text(), QStringLiteral("1e-9"));
-  EXPECT_EQ(app.fprecision->tikmax->text(), QStringLiteral("1"));
-  EXPECT_EQ(app.fprecision->ttolo->text(), QStringLiteral("1e-11"));
+  EXPECT_EQ(app.fprecision->maxIterations->text(), QStringLiteral("50"));
+  EXPECT_EQ(app.fprecision->minRootTolerance->text(), QStringLiteral("1e-11"));
+  EXPECT_EQ(app.fprecision->maxRootTolerance->text(), QStringLiteral("1e-9"));
+  EXPECT_EQ(app.fprecision->passesBeforeInversion->text(), QStringLiteral("1"));
+  EXPECT_EQ(app.fprecision->optimizationTolerance->text(), QStringLiteral("1e-11"));
 }
 
 TEST_F(ShellFixture, AnErrorReportIsAlsoWrittenToTheLog) {

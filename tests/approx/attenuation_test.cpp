@@ -66,16 +66,16 @@ TEST_P(AttenuationTest, RipplesReachTheLimitsAndPolesAreStable) {
   EXPECT_NEAR(test::AttenuationDb(d, 1), wanted.Amax, kToleranceDb) << "at the passband edge";
   const test::BandExtremes extremes = test::MeasureBandExtremes(d);
   // One passband maximum per prescribed value of fx, one stopband minimum per value of fy.
-  EXPECT_EQ(static_cast<int>(extremes.passbandMaxima.size()), (d.n - d.nx0) / 2);
-  EXPECT_EQ(static_cast<int>(extremes.stopbandMinima.size()), (d.n - d.ny0) / 2);
+  EXPECT_EQ(static_cast<int>(extremes.passbandMaxima.size()), (d.filter.n - d.filter.nx0) / 2);
+  EXPECT_EQ(static_cast<int>(extremes.stopbandMinima.size()), (d.filter.n - d.filter.ny0) / 2);
   for (std::size_t i = 0; i < extremes.passbandMaxima.size(); ++i) {
     EXPECT_NEAR(extremes.passbandMaxima[i], wanted.Amax, kToleranceDb) << "passband maximum " << i;
   }
   for (std::size_t i = 0; i < extremes.stopbandMinima.size(); ++i) {
     EXPECT_NEAR(extremes.stopbandMinima[i], wanted.Amin, kToleranceDb) << "stopband minimum " << i;
   }
-  ASSERT_EQ(d.Es.degree, wanted.order);
-  for (int k = 1; k <= d.Es.degree; ++k) EXPECT_LT(d.EsRoots.re[k], 0) << "pole " << k;
+  ASSERT_EQ(d.filter.Es.degree, wanted.order);
+  for (int k = 1; k <= d.filter.Es.degree; ++k) EXPECT_LT(d.filter.poles.re[k], 0) << "pole " << k;
 }
 
 const std::vector<std::pair<long double, long double>> kLimitPairs = {

@@ -11,19 +11,20 @@ namespace velk::test {
 
 void SetUpClassicalDesign(Design& design, ApproximationKind kind, int order, long double Amax,
                           long double Amin) {
-  design.approximation = kind;
-  design.order = order;
-  design.Amax = Amax;
-  design.Amin = Amin;
-  design.n = order;
+  design.spec.approximation = kind;
+  design.spec.order = order;
+  design.spec.Amax = Amax;
+  design.spec.Amin = Amin;
+  design.filter.n = order;
   const int parity = order % 2;
-  design.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : parity;
-  design.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : parity;
-  design.epsilon = std::sqrt(std::pow(10.0L, 0.1L * Amax) - 1);
-  design.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * Amin) - 1) / design.epsilon);
-  if (!design.approximated) {
-    InitExtremeTargets(design.n, design.nx0, design.fx);
-    InitExtremeTargets(design.n, design.ny0, design.fy);
+  design.filter.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : parity;
+  design.filter.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : parity;
+  design.filter.epsilon = std::sqrt(std::pow(10.0L, 0.1L * Amax) - 1);
+  design.filter.alpha =
+      std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * Amin) - 1) / design.filter.epsilon);
+  if (!design.filter.designed) {
+    InitExtremeTargets(design.filter.n, design.filter.nx0, design.filter.fx);
+    InitExtremeTargets(design.filter.n, design.filter.ny0, design.filter.fy);
   }
 }
 
@@ -61,12 +62,12 @@ EngineRun::EngineRun(ApproximationKind kind, int order, long double Amax, long d
 
 void EngineRun::PrepareStartingPoint() {
   if (!CheckOrderCapacity(workspace, design)) return;
-  if (!design.approximated) {
-    InitialApproximation(workspace, design.n, design.nx0, design.X);
-    InitialApproximation(workspace, design.n, design.ny0, design.Y);
+  if (!design.filter.designed) {
+    InitialApproximation(workspace, design.filter.n, design.filter.nx0, design.filter.X);
+    InitialApproximation(workspace, design.filter.n, design.filter.ny0, design.filter.Y);
   }
-  InitExtremeFrequencies(design.n, design.nx0, design.wx);
-  InitExtremeFrequencies(design.n, design.ny0, design.wy);
+  InitExtremeFrequencies(design.filter.n, design.filter.nx0, design.filter.wx);
+  InitExtremeFrequencies(design.filter.n, design.filter.ny0, design.filter.wy);
 }
 
 void EngineRun::Approximate() {

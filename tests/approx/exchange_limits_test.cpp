@@ -49,11 +49,11 @@ bool AnyWarning(const std::vector<std::string>& lines) {
 void ExpectLimitsMet(const ReachCase& c, const Design& d) {
   EXPECT_NEAR(test::AttenuationFromRootsDb(d, 1), c.Amax, kToleranceDb) << "at the passband edge";
   const test::BandExtremes extremes = test::MeasureBandExtremes(d, true);
-  EXPECT_EQ(static_cast<int>(extremes.passbandMaxima.size()), (d.n - d.nx0) / 2);
-  EXPECT_EQ(static_cast<int>(extremes.stopbandMinima.size()), (d.n - d.ny0) / 2);
+  EXPECT_EQ(static_cast<int>(extremes.passbandMaxima.size()), (d.filter.n - d.filter.nx0) / 2);
+  EXPECT_EQ(static_cast<int>(extremes.stopbandMinima.size()), (d.filter.n - d.filter.ny0) / 2);
   for (const long double peak : extremes.passbandMaxima) EXPECT_NEAR(peak, c.Amax, kToleranceDb);
   for (const long double floor : extremes.stopbandMinima) EXPECT_NEAR(floor, c.Amin, kToleranceDb);
-  for (int k = 1; k <= d.Es.degree; ++k) EXPECT_LT(d.EsRoots.re[k], 0) << "pole " << k;
+  for (int k = 1; k <= d.filter.Es.degree; ++k) EXPECT_LT(d.filter.poles.re[k], 0) << "pole " << k;
 }
 
 class ReachTest : public ::testing::TestWithParam<ReachCase> {};
@@ -119,21 +119,22 @@ TEST_P(IrregularReachTest, EveryExtremeReachesItsPrescribedAttenuation) {
   const IrregularReachCase& c = GetParam();
   EngineRun run(kElliptic, c.order, 1, c.Amin);
   Design& d = run.design;
-  d.nx0 = c.order % 2 + c.extraX;
-  d.ny0 = c.order % 2 + c.extraY;
-  InitExtremeTargets(d.n, d.nx0, d.fx);
-  InitExtremeTargets(d.n, d.ny0, d.fy);
-  const int mx = (d.n - d.nx0) / 2;
-  const int my = (d.n - d.ny0) / 2;
+  d.filter.nx0 = c.order % 2 + c.extraX;
+  d.filter.ny0 = c.order % 2 + c.extraY;
+  InitExtremeTargets(d.filter.n, d.filter.nx0, d.filter.fx);
+  InitExtremeTargets(d.filter.n, d.filter.ny0, d.filter.fy);
+  const int mx = (d.filter.n - d.filter.nx0) / 2;
+  const int my = (d.filter.n - d.filter.ny0) / 2;
   std::vector<long double> maxima;
   std::vector<long double> minima;
   for (int i = 1; i <= mx; ++i) {
-    d.fx[i] *= 0.5L + 0.5L * i / mx;
-    maxima.push_back(10 * std::log10(1 + d.epsilon * d.epsilon * d.fx[i] * d.fx[i]));
+    d.filter.fx[i] *= 0.5L + 0.5L * i / mx;
+    maxima.push_back(
+        10 * std::log10(1 + d.filter.epsilon * d.filter.epsilon * d.filter.fx[i] * d.filter.fx[i]));
   }
   for (int i = 1; i <= my; ++i) {
-    d.fy[i] *= 1 + static_cast<long double>(i) / my;
-    const long double k = d.epsilon * d.alpha * d.alpha / d.fy[i];
+    d.filter.fy[i] *= 1 + static_cast<long double>(i) / my;
+    const long double k = d.filter.epsilon * d.filter.alpha * d.filter.alpha / d.filter.fy[i];
     minima.push_back(10 * std::log10(1 + k * k));
   }
   run.Approximate();
@@ -145,7 +146,7 @@ TEST_P(IrregularReachTest, EveryExtremeReachesItsPrescribedAttenuation) {
   ASSERT_EQ(extremes.stopbandMinima.size(), minima.size());
   for (int i = 0; i < mx; ++i) EXPECT_NEAR(extremes.passbandMaxima[i], maxima[i], kToleranceDb);
   for (int i = 0; i < my; ++i) EXPECT_NEAR(extremes.stopbandMinima[i], minima[i], kToleranceDb);
-  for (int k = 1; k <= d.Es.degree; ++k) EXPECT_LT(d.EsRoots.re[k], 0) << "pole " << k;
+  for (int k = 1; k <= d.filter.Es.degree; ++k) EXPECT_LT(d.filter.poles.re[k], 0) << "pole " << k;
 }
 
 std::vector<IrregularReachCase> IrregularReachCases() {
@@ -181,7 +182,7 @@ TEST_P(LargeRatioTest, KeepsEveryTransmissionZeroAndReachesAmin) {
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
   EXPECT_FALSE(AnyWarning(run.lines));
-  EXPECT_EQ(run.design.Ps.degree, c.order - c.order % 2);
+  EXPECT_EQ(run.design.filter.Ps.degree, c.order - c.order % 2);
   ExpectLimitsMet(c, run.design);
 }
 

@@ -49,8 +49,8 @@ TEST(ApproximateLowPassTest, ButterworthSolvesXEqualsYEqualsWToTheNInOnePass) {
     EngineRun run(kButterworth, order);
     run.Approximate();
     ASSERT_FALSE(run.workspace.designError) << order;
-    EXPECT_TRUE(IsMonomial(run.design.X, order)) << order;
-    EXPECT_TRUE(IsMonomial(run.design.Y, order)) << order;
+    EXPECT_TRUE(IsMonomial(run.design.filter.X, order)) << order;
+    EXPECT_TRUE(IsMonomial(run.design.filter.Y, order)) << order;
     EXPECT_EQ(Iterations(run), 1) << order;
   }
 }
@@ -61,22 +61,22 @@ TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYS
     run.Approximate();
     ASSERT_FALSE(run.workspace.designError) << order;
     const Design& d = run.design;
-    EXPECT_TRUE(IsMonomial(d.Y, order)) << order;
+    EXPECT_TRUE(IsMonomial(d.filter.Y, order)) << order;
     // X = C_n(w0·w)/alpha with C_n(w0) = alpha, so that X(1) = 1.
-    const long double w0 = std::cosh(std::acosh(d.alpha) / order);
+    const long double w0 = std::cosh(std::acosh(d.filter.alpha) / order);
     PolyStack stack;
     Chebyshev(stack, order);
     long double power = 1;
     for (int k = 0; k <= order; ++k) {
-      const long double expected = stack.R0.a[k] * power / d.alpha;
-      EXPECT_NEAR(d.X.a[k], expected, 1e-14L * std::fabs(stack.R0.a[order] * power))
+      const long double expected = stack.R0.a[k] * power / d.filter.alpha;
+      EXPECT_NEAR(d.filter.X.a[k], expected, 1e-14L * std::fabs(stack.R0.a[order] * power))
           << "order " << order << " coefficient " << k;
       power *= w0;
     }
-    for (int i = 1; i <= (order - d.nx0) / 2; ++i) {
+    for (int i = 1; i <= (order - d.filter.nx0) / 2; ++i) {
       long double x = 0;
-      for (int k = order; k >= 0; --k) x = x * d.wx[i] + d.X.a[k];
-      EXPECT_PRED_FORMAT3(LongDoubleNear, std::fabs(x), 1 / d.alpha, 1e-15L)
+      for (int k = order; k >= 0; --k) x = x * d.filter.wx[i] + d.filter.X.a[k];
+      EXPECT_PRED_FORMAT3(LongDoubleNear, std::fabs(x), 1 / d.filter.alpha, 1e-15L)
           << "order " << order << " extreme " << i;
     }
   }
@@ -88,8 +88,8 @@ TEST(ApproximateLowPassTest, EllipticOrderTwoHasItsExtremesAtZeroAndInfinityAndM
   EngineRun run(kElliptic, 2);
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
-  EXPECT_EQ(run.design.wx[1], 0);
-  EXPECT_EQ(run.design.wy[1], 0);
+  EXPECT_EQ(run.design.filter.wx[1], 0);
+  EXPECT_EQ(run.design.filter.wy[1], 0);
   EXPECT_EQ(Iterations(run), 1);
   EXPECT_NEAR(test::AttenuationDb(run.design, 0), 1, 1e-12L);
   EXPECT_NEAR(test::AttenuationAtInfinityDb(run.design), 40, 1e-12L);
@@ -99,25 +99,26 @@ TEST(ApproximateLowPassTest, RepeatedRunSettlesInOnePassOnTheSamePoles) {
   EngineRun run(kElliptic, 5);
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
-  const RootSet first = run.design.EsRoots;
-  run.design.approximated = true;
+  const RootSet first = run.design.filter.poles;
+  run.design.filter.designed = true;
   run.lines.clear();
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
   EXPECT_FALSE(run.Logged("Initial approximation: w^(0)*C(5)(w)"));
   EXPECT_EQ(Iterations(run), 1);
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(run.design.EsRoots.re[k], first.re[k]) << k;
-    EXPECT_EQ(run.design.EsRoots.im[k], first.im[k]) << k;
+    EXPECT_EQ(run.design.filter.poles.re[k], first.re[k]) << k;
+    EXPECT_EQ(run.design.filter.poles.im[k], first.im[k]) << k;
   }
 }
 
 TEST(ApproximateLowPassTest, PassesBeforeInversionDoNotChangeTheSimultaneousExchange) {
-  // Both sides take their Newton step together, so there is no inversion for tikmax to count.
+  // Both sides take their Newton step together, so there is no inversion for passesBeforeInversion
+  // to count.
   EngineRun once(kElliptic, 6, 0.5L, 60);
   once.Approximate();
   EngineRun thrice(kElliptic, 6, 0.5L, 60);
-  thrice.limits.tikmax = 3;
+  thrice.limits.passesBeforeInversion = 3;
   thrice.Approximate();
   ASSERT_FALSE(once.workspace.designError);
   ASSERT_FALSE(thrice.workspace.designError);
@@ -133,12 +134,12 @@ TEST(ApproximateLowPassTest, UnsettledAfterTimaxPassesWarnsAndStillBuildsTheProt
   // A first ripple of 0.99 instead of 1 needs a few Newton passes from the elliptic start; two are
   // allowed, the third one is one too many and ends the exchange near but not at its targets.
   EngineRun run(kElliptic, 5);
-  run.design.fx[1] *= 0.99L;
-  run.limits.timax = 2;
+  run.design.filter.fx[1] *= 0.99L;
+  run.limits.maxIterations = 2;
   run.Approximate();
   EXPECT_FALSE(run.workspace.designError);
   EXPECT_TRUE(run.Logged("* Precision not attained"));
-  EXPECT_EQ(Iterations(run), run.limits.timax + 1);
+  EXPECT_EQ(Iterations(run), run.limits.maxIterations + 1);
   EXPECT_NEAR(test::AttenuationDb(run.design, 1), 1, 1e-9L);
 }
 
@@ -148,17 +149,17 @@ TEST(ApproximateLowPassTest, SingularStopbandSideKeepsTheNewXAndTheOldY) {
   // coefficients: the passband side solves X = w^4; Y/Xr = Y has both stopband extremes at
   // w = 0, which makes two equal rows.
   EngineRun run(kInverseChebyshev, 4);
-  run.design.approximated = true;
-  run.design.fy[1] = 0;
-  run.design.X = Monomial(4, 2);
-  run.design.Y = Monomial(4);
-  run.design.Y.a[0] = 1;
-  const Polynomial heldY = run.design.Y;
+  run.design.filter.designed = true;
+  run.design.filter.fy[1] = 0;
+  run.design.filter.X = Monomial(4, 2);
+  run.design.filter.Y = Monomial(4);
+  run.design.filter.Y.a[0] = 1;
+  const Polynomial heldY = run.design.filter.Y;
   run.Approximate();
   EXPECT_TRUE(run.workspace.designError);
-  EXPECT_TRUE(IsMonomial(run.design.X, 4));
-  EXPECT_EQ(run.design.Y.degree, heldY.degree);
-  EXPECT_EQ(run.design.Y.a, heldY.a);
+  EXPECT_TRUE(IsMonomial(run.design.filter.X, 4));
+  EXPECT_EQ(run.design.filter.Y.degree, heldY.degree);
+  EXPECT_EQ(run.design.filter.Y.a, heldY.a);
   EXPECT_EQ(run.lines.back(), "* Singular system of equations");
   EXPECT_FALSE(run.Logged("Normalizing LP filter..."));
   EXPECT_EQ(Iterations(run), -1);
@@ -188,8 +189,8 @@ TEST(ApproximateLowPassTest, RootFinderFailureIsKeptForTheDriver) {
   // which finds its extremes with the real root finder. One iteration per start: it runs out of
   // restarts on the first extremes.
   EngineRun run(kElliptic, 5);
-  run.design.fx[1] = 0;
-  run.limits.timax = 1;
+  run.design.filter.fx[1] = 0;
+  run.limits.maxIterations = 1;
   run.Approximate();
   EXPECT_TRUE(run.workspace.designError);
   EXPECT_TRUE(run.Logged("* Roots did not converge"));

@@ -57,15 +57,15 @@ TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
   ApproximateLowPass(run.workspace, run.limits, run.design);  // X and Y were never set up
   EXPECT_TRUE(run.workspace.designError);
   EXPECT_EQ(run.lines, std::vector<std::string>{"* Too high order"});
-  EXPECT_EQ(run.design.X.degree, 0);
-  EXPECT_EQ(run.design.Es.degree, 0);
+  EXPECT_EQ(run.design.filter.X.degree, 0);
+  EXPECT_EQ(run.design.filter.Es.degree, 0);
 }
 
 TEST(ApproximateLowPassTest, ButterworthReachesTheFinalDegreeForty) {
   EngineRun run(kButterworth, kMaxDegree);
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
-  EXPECT_EQ(run.design.Es.degree, kMaxDegree);
+  EXPECT_EQ(run.design.filter.Es.degree, kMaxDegree);
   EXPECT_FALSE(run.Logged("* Imprecise polynomial reconstruction"));
 }
 

@@ -27,7 +27,8 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 
 std::vector<Root> Poles(const Design& d) {
   std::vector<Root> poles;
-  for (int k = 1; k <= d.Es.degree; ++k) poles.emplace_back(d.EsRoots.re[k], d.EsRoots.im[k]);
+  for (int k = 1; k <= d.filter.Es.degree; ++k)
+    poles.emplace_back(d.filter.poles.re[k], d.filter.poles.im[k]);
   return poles;
 }
 
@@ -135,12 +136,13 @@ TEST_P(ClosedFormPolesTest, PolesMatchTheClosedForm) {
   EngineRun run(c.kind, c.order, c.Amax, 40);
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
-  const long double epsilon = run.design.epsilon;
+  const long double epsilon = run.design.filter.epsilon;
   const std::vector<Root> expected = c.kind == kButterworth ? ButterworthPoles(c.order, epsilon)
                                                             : ChebyshevPoles(c.order, epsilon);
   EXPECT_LT(WorstDistance(Poles(run.design), expected), 1e-12L);
   for (int k = 1; k < c.order; ++k) {
-    EXPECT_GE(run.design.EsRoots.im[k], run.design.EsRoots.im[k + 1]) << "sorted by imaginary part";
+    EXPECT_GE(run.design.filter.poles.im[k], run.design.filter.poles.im[k + 1])
+        << "sorted by imaginary part";
   }
 }
 
@@ -201,8 +203,9 @@ TEST_P(SelectivePolesTest, PolesMatchTheClosedFormWithinOneInATrillion) {
   ASSERT_FALSE(run.workspace.designError);
   const Design& d = run.design;
   const std::vector<Root> expected =
-      c.kind == kElliptic ? test::EllipticPoles(c.order, d.epsilon, 1 / (d.alpha * d.alpha))
-                          : InverseChebyshevPoles(c.order, d.epsilon, d.alpha);
+      c.kind == kElliptic
+          ? test::EllipticPoles(c.order, d.filter.epsilon, 1 / (d.filter.alpha * d.filter.alpha))
+          : InverseChebyshevPoles(c.order, d.filter.epsilon, d.filter.alpha);
   EXPECT_LT(WorstRelativeDistance(Poles(d), expected), 1e-12L);
 }
 
@@ -233,16 +236,17 @@ TEST(BuildPrototypeTest, ButterworthHasFEqualSToTheNAndAConstantP) {
   run.Approximate();
   ASSERT_FALSE(run.workspace.designError);
   const Design& d = run.design;
-  EXPECT_EQ(d.Fs.degree, 4);
-  EXPECT_EQ(d.Fs.cte, 1);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(d.Fs.a[i], 0) << i;
-  EXPECT_EQ(d.Fs.a[4], 1);
-  EXPECT_EQ(d.Ps.degree, 0);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Ps.cte * d.Ps.a[0], 1 / d.epsilon, 1e-17L);
+  EXPECT_EQ(d.filter.Fs.degree, 4);
+  EXPECT_EQ(d.filter.Fs.cte, 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d.filter.Fs.a[i], 0) << i;
+  EXPECT_EQ(d.filter.Fs.a[4], 1);
+  EXPECT_EQ(d.filter.Ps.degree, 0);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Ps.cte * d.filter.Ps.a[0], 1 / d.filter.epsilon,
+                      1e-17L);
   EXPECT_FALSE(run.Logged("Computing transmission zeros..."));
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(d.FsRoots.re[k], 0);
-    EXPECT_EQ(d.FsRoots.im[k], 0);
+    EXPECT_EQ(d.filter.attenuationZeros.re[k], 0);
+    EXPECT_EQ(d.filter.attenuationZeros.im[k], 0);
   }
 }
 
@@ -252,11 +256,12 @@ TEST(BuildPrototypeTest, EvenEllipticAndInverseChebyshevHaveEqualDegreesAndEMult
     run.Approximate();
     ASSERT_FALSE(run.workspace.designError) << test::KindName(kind);
     const Design& d = run.design;
-    EXPECT_EQ(d.Fs.degree, 6);
-    EXPECT_EQ(d.Ps.degree, 6);
-    EXPECT_PRED_FORMAT3(LongDoubleNear, d.Es.cte, std::sqrt(1 + d.Ps.cte * d.Ps.cte), 1e-15L)
+    EXPECT_EQ(d.filter.Fs.degree, 6);
+    EXPECT_EQ(d.filter.Ps.degree, 6);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Es.cte,
+                        std::sqrt(1 + d.filter.Ps.cte * d.filter.Ps.cte), 1e-15L)
         << test::KindName(kind);
-    EXPECT_EQ(d.Es.a[6], 1);
+    EXPECT_EQ(d.filter.Es.a[6], 1);
   }
 }
 
@@ -266,8 +271,10 @@ TEST(BuildPrototypeTest, OddOrderAttenuationZerosIncludeTheOrigin) {
     run.Approximate();
     ASSERT_FALSE(run.workspace.designError);
     int atOrigin = 0;
-    for (int k = 1; k <= run.design.Fs.degree; ++k) {
-      if (run.design.FsRoots.re[k] == 0 && run.design.FsRoots.im[k] == 0) ++atOrigin;
+    for (int k = 1; k <= run.design.filter.Fs.degree; ++k) {
+      if (run.design.filter.attenuationZeros.re[k] == 0 &&
+          run.design.filter.attenuationZeros.im[k] == 0)
+        ++atOrigin;
     }
     EXPECT_EQ(atOrigin, 1) << test::KindName(kind);
   }
@@ -390,8 +397,8 @@ TEST(NormalizeEdgeTest, ZeroDerivativeOrNoCrossingIsReportedAndLeavesTheRegister
 TEST(BuildPrototypeTest, EdgeNotFoundStopsBeforeFAndP) {
   // X = w² + 1 and Y = w² (Yr = 1): alpha·X - 1 > 0 everywhere, so there is no passband edge.
   EngineRun run(kElliptic, 2);
-  EdgeRun::Set(run.design.X, {1, 0, 1});
-  EdgeRun::Set(run.design.Y, {0, 0, 1});
+  EdgeRun::Set(run.design.filter.X, {1, 0, 1});
+  EdgeRun::Set(run.design.filter.Y, {0, 0, 1});
   BuildPrototype(run.workspace, run.limits, run.design, 3);
   EXPECT_TRUE(run.workspace.designError);
   EXPECT_EQ(run.lines,

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "biquad/range_cascade.h"
+#include "biquad/cascade_design.h"
 #include "numeric/complex_arithmetic.h"
+#include "response/plot_points.h"
 #include "support/captured_log.h"
 #include "support/designed_filters.h"
 #include "support/hand_designs.h"
@@ -24,13 +25,13 @@ using testing::MakeDesign;
 using Slots = std::array<int, 2>;
 
 const BiquadSection& Section(const Design& d, int i) {
-  return d.sections[static_cast<std::size_t>(i)];
+  return d.cascade.sections[static_cast<std::size_t>(i)];
 }
 
 // Every pole number 1..nPoles and zero number 1..nZeros sits in exactly one slot.
 void ExpectEachRootOnce(const Design& d) {
   std::multiset<int> poles, zeros;
-  for (int i = 1; i <= d.nSections; ++i) {
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
     for (const int p : Section(d, i).poles) {
       if (p != 0) poles.insert(p);
     }
@@ -39,8 +40,8 @@ void ExpectEachRootOnce(const Design& d) {
     }
   }
   std::multiset<int> allPoles, allZeros;
-  for (int k = 1; k <= d.nPoles; ++k) allPoles.insert(k);
-  for (int k = 1; k <= d.nZeros; ++k) allZeros.insert(k);
+  for (int k = 1; k <= d.filter.poleCount; ++k) allPoles.insert(k);
+  for (int k = 1; k <= d.filter.zeroCount; ++k) allZeros.insert(k);
   EXPECT_EQ(poles, allPoles);
   EXPECT_EQ(zeros, allZeros);
 }
@@ -100,8 +101,8 @@ TEST(AutoPairing, FollowsTheNearestRuleOnHandCheckedCases) {
     CapturedLog kept;
     ASSERT_TRUE(AutoPair(kept.log, c.design));
     ExpectEachRootOnce(c.design);
-    ASSERT_EQ(static_cast<int>(c.poles.size()), c.design.nSections);
-    for (int i = 1; i <= c.design.nSections; ++i) {
+    ASSERT_EQ(static_cast<int>(c.poles.size()), c.design.cascade.sectionCount);
+    for (int i = 1; i <= c.design.cascade.sectionCount; ++i) {
       const auto expected = static_cast<std::size_t>(i - 1);
       EXPECT_EQ(Sorted(Section(c.design, i).poles), Sorted(c.poles[expected])) << "section " << i;
       if (!c.zeros.empty()) {
@@ -137,7 +138,7 @@ TEST(AutoPairing, LogsOneLineWithTheQOfEverySection) {
 
 TEST(AutoPairing, LeavesADesignWithoutApproximationAlone) {
   Design d = Cases()[0].design;
-  d.approximated = false;
+  d.filter.designed = false;
   CapturedLog kept;
   EXPECT_FALSE(AutoPair(kept.log, d));
   EXPECT_EQ(Section(d, 1).poles, (Slots{0, 0}));
@@ -150,9 +151,9 @@ TEST(AutoPairing, LeavesADesignWithoutApproximationAlone) {
 // Q first, the zero frequencies fall from section to section while the pole frequencies rise.
 TEST(AutoPairing, AnEllipticSixthOrderPairsEachPolePairWithItsNearestZeroPair) {
   Design d = DesignedFilter({kLowPass, kElliptic, 6, kContinuous});
-  ASSERT_TRUE(d.approximated);
-  ASSERT_EQ(d.nPoles, 6);
-  ASSERT_EQ(d.nZeros, 6);
+  ASSERT_TRUE(d.filter.designed);
+  ASSERT_EQ(d.filter.poleCount, 6);
+  ASSERT_EQ(d.filter.zeroCount, 6);
   CapturedLog kept;
   ASSERT_TRUE(AutoPair(kept.log, d));
   ExpectEachRootOnce(d);
@@ -163,8 +164,8 @@ TEST(AutoPairing, AnEllipticSixthOrderPairsEachPolePairWithItsNearestZeroPair) {
   for (int i = 1; i < 3; ++i) {
     const BiquadSection &lower = Section(d, i), &higher = Section(d, i + 1);
     EXPECT_LT(SectionQ(d, lower.poles), SectionQ(d, higher.poles)) << i;
-    EXPECT_LT(upper(d.EsRoots, lower.poles), upper(d.EsRoots, higher.poles)) << i;
-    EXPECT_GT(upper(d.PsRoots, lower.zeros), upper(d.PsRoots, higher.zeros)) << i;
+    EXPECT_LT(upper(d.filter.poles, lower.poles), upper(d.filter.poles, higher.poles)) << i;
+    EXPECT_GT(upper(d.filter.zeros, lower.zeros), upper(d.filter.zeros, higher.zeros)) << i;
   }
   // And what the rule says directly: from the highest Q down, each pole pair's zeros are the
   // nearest of the zeros the sections above it left.
@@ -173,11 +174,11 @@ TEST(AutoPairing, AnEllipticSixthOrderPairsEachPolePairWithItsNearestZeroPair) {
     const BiquadSection& s = Section(d, i);
     const int pole = s.poles[0];
     const auto distance = [&](int z) {
-      return std::hypot(d.EsRoots.re[pole] - d.PsRoots.re[z],
-                        std::fabs(d.EsRoots.im[pole]) - std::fabs(d.PsRoots.im[z]));
+      return std::hypot(d.filter.poles.re[pole] - d.filter.zeros.re[z],
+                        std::fabs(d.filter.poles.im[pole]) - std::fabs(d.filter.zeros.im[z]));
     };
     const int mine = s.zeros[0];
-    for (int z = 1; z <= d.nZeros; ++z) {
+    for (int z = 1; z <= d.filter.zeroCount; ++z) {
       if (taken.count(z) == 0 && z != s.zeros[0] && z != s.zeros[1]) {
         EXPECT_LE(distance(mine), distance(z)) << "section " << i << " zero " << z;
       }
@@ -210,8 +211,8 @@ long double Magnitude(Complex z) {
 }
 
 Complex PlanePoint(const Design& d, long double w) {
-  if (!d.IsDigital()) return {0, w / d.normalization};
-  return {std::cos(w / d.samplingFrequency), std::sin(w / d.samplingFrequency)};
+  if (!d.IsDigital()) return {0, w / d.filter.normalization};
+  return {std::cos(w / d.spec.samplingFrequency), std::sin(w / d.spec.samplingFrequency)};
 }
 
 // Automatic pairing and the cascade over the plot's default range (0.2 to 5 rad/s, 300 points
@@ -229,26 +230,27 @@ TEST(AutoPairing, TheAutomaticCascadeIsTheTransferFunctionAndEveryOutputPeaksAtZ
                  << "type " << request.filterType << " approximation " << request.approximation
                  << " order " << request.order << " time " << request.timeKind);
     Design d = DesignedFilter(request);
-    ASSERT_TRUE(d.approximated);
+    ASSERT_TRUE(d.filter.designed);
     CapturedLog kept;
     ASSERT_TRUE(AutoPair(kept.log, d));
     ExpectEachRootOnce(d);
-    ASSERT_TRUE(DesignCascadeOverRange(kept.log, d, PlotSettings{})) << kept.lines.back();
-    const Polynomial& P = d.IsDigital() ? d.Pz : d.Ps;
-    const Polynomial& E = d.IsDigital() ? d.Ez : d.Es;
+    ASSERT_TRUE(DesignCascade(kept.log, d, PlotAngularFrequencies(PlotRange{})))
+        << kept.lines.back();
+    const Polynomial& P = d.IsDigital() ? d.filter.Pz : d.filter.Ps;
+    const Polynomial& E = d.IsDigital() ? d.filter.Ez : d.filter.Es;
 
-    std::vector<long double> peaks(static_cast<std::size_t>(d.nSections) + 1, 0);
+    std::vector<long double> peaks(static_cast<std::size_t>(d.cascade.sectionCount) + 1, 0);
     const long double ratio = std::pow(25.0L, 1.0L / 299);  // 0.2 to 5 in 299 steps
     long double w = 0.2L;
     for (int k = 0; k <= 299; ++k, w *= ratio) {
       Complex output{1, 0};
-      for (int i = 1; i <= d.nSections; ++i) {
+      for (int i = 1; i <= d.cascade.sectionCount; ++i) {
         output = ComplexMul(output, SectionResponse(Section(d, i), PlanePoint(d, w)));
         auto& peak = peaks[static_cast<std::size_t>(i)];
         peak = std::max(peak, Magnitude(output));
       }
     }
-    for (int i = 1; i <= d.nSections; ++i) {
+    for (int i = 1; i <= d.cascade.sectionCount; ++i) {
       EXPECT_NEAR(peaks[static_cast<std::size_t>(i)], 1, 1e-12L) << "output of section " << i;
     }
 
@@ -258,7 +260,7 @@ TEST(AutoPairing, TheAutomaticCascadeIsTheTransferFunctionAndEveryOutputPeaksAtZ
       const Complex h = ComplexDiv(PolynomialValue(P, x), PolynomialValue(E, x));
       if (Magnitude(h) < 1e-8L) continue;  // near a transmission zero
       Complex cascade{1, 0};
-      for (int i = 1; i <= d.nSections; ++i) {
+      for (int i = 1; i <= d.cascade.sectionCount; ++i) {
         cascade = ComplexMul(cascade, SectionResponse(Section(d, i), x));
       }
       const Complex q = ComplexDiv(cascade, h);

@@ -14,6 +14,7 @@
 #include "biquad/pairing_help.h"
 #include "biquad/windows/circuit_window.h"
 #include "biquad/windows/pairing_window.h"
+#include "response/section_outputs.h"
 #include "support/captured_log.h"
 #include "support/gui_events.h"
 #include "support/hand_designs.h"
@@ -59,9 +60,9 @@ struct PairingWindowFixture : ::testing::Test {
     };
     window.bhelpbiquadClick = [this] { LogPairingHelp(kept.log); };
     window.bbiquadClick = [this] {
-      plot.Draw([this](Canvas& canvas) {
-        DesignCascade(canvas, kept.log, design, settings, scales, cache);
-      });
+      const PlotRange range;  // the parameters window's defaults: 0.2 to 5 rad/s, 299 segments
+      if (!DesignCascade(kept.log, design, PlotAngularFrequencies(range))) return;
+      plot.Draw([&](Canvas& canvas) { DrawSectionOutputs(canvas, design, range, scales); });
     };
     plot.resize(852, 675);
     plot.show();
@@ -79,14 +80,12 @@ struct PairingWindowFixture : ::testing::Test {
     SendMouse(window.cbiquad, QEvent::MouseButtonPress, 150 + 20 * zero, 20 * section + 10, button,
               button);
   }
-  Slots Poles(int i) const { return design.sections[static_cast<std::size_t>(i)].poles; }
+  Slots Poles(int i) const { return design.cascade.sections[static_cast<std::size_t>(i)].poles; }
 
   Design design = TwelvePoles();
   PairingState state;
   testing::CapturedLog kept;
-  PlotSettings settings;  // the parameters window's defaults: 0.2 to 5 rad/s, 299 segments, log
   PlotScales scales = testing::MakeScales(0.2L, 5, 299, true);
-  ResponseCache cache;
   PaintBox plot;
   Tfbiquad window;
 };
@@ -119,13 +118,13 @@ TEST_F(PairingWindowFixture, PressesMarkAndClearZerosInTheView) {
   const QRgb purple = qRgb(128, 0, 128);
   EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 0);
   PressOnZero(1, 2, Qt::LeftButton);
-  EXPECT_EQ(design.sections[1].zeros, (Slots{2, 0}));
+  EXPECT_EQ(design.cascade.sections[1].zeros, (Slots{2, 0}));
   EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 19 * 19);
   PressOnZero(1, 1, Qt::MiddleButton);
-  EXPECT_EQ(design.sections[1].zeros, (Slots{0, 0}));
+  EXPECT_EQ(design.cascade.sections[1].zeros, (Slots{0, 0}));
   EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 0);
   PressOnZero(1, 1, Qt::RightButton);
-  EXPECT_EQ(design.sections[1].zeros, (Slots{0, 0})) << "the right button does nothing";
+  EXPECT_EQ(design.cascade.sections[1].zeros, (Slots{0, 0})) << "the right button does nothing";
 }
 
 TEST_F(PairingWindowFixture, TheHelpButtonWritesTheHelpText) {
@@ -139,14 +138,15 @@ TEST_F(PairingWindowFixture, TheHelpButtonWritesTheHelpText) {
 TEST_F(PairingWindowFixture, DesignBiquadsRefusesAnIncompleteCascadeThenDrawsTheSections) {
   QTest::mouseClick(window.bbiquad, Qt::LeftButton);
   EXPECT_EQ(kept.lines, std::vector<std::string>{"Some poles were not assigned to biquads"});
-  EXPECT_FALSE(design.biquadsDesigned);
+  EXPECT_FALSE(design.cascade.designed);
 
-  for (int i = 1; i <= 6; ++i) design.sections[static_cast<std::size_t>(i)].poles = {i, 13 - i};
-  design.sections[1].zeros = {1, 2};
+  for (int i = 1; i <= 6; ++i)
+    design.cascade.sections[static_cast<std::size_t>(i)].poles = {i, 13 - i};
+  design.cascade.sections[1].zeros = {1, 2};
   const QRgb yellow = qRgb(255, 255, 0);  // section 1
   EXPECT_EQ(CountPixels(plot.image(), yellow), 0);
   QTest::mouseClick(window.bbiquad, Qt::LeftButton);
-  EXPECT_TRUE(design.biquadsDesigned);
+  EXPECT_TRUE(design.cascade.designed);
   EXPECT_GT(CountPixels(plot.image(), yellow), 0);
   SaveScreenshot(&plot, "cascade-sections");
   SaveScreenshot(&window, "pairing-window");
@@ -154,13 +154,13 @@ TEST_F(PairingWindowFixture, DesignBiquadsRefusesAnIncompleteCascadeThenDrawsThe
 
 TEST_F(PairingWindowFixture, ShowingTheWindowDrawsTheTableOfTheDesignOfTheMoment) {
   window.hide();
-  design.sections[3].poles = {3, 10};
-  design.approximated = false;
+  design.cascade.sections[3].poles = {3, 10};
+  design.filter.designed = false;
   window.show();
   const QRgb white = qRgb(255, 255, 255);
   EXPECT_EQ(CountPixels(window.cbiquad->image(), white), 0) << "no approximation: no table";
   window.hide();
-  design.approximated = true;
+  design.filter.designed = true;
   window.show();
   EXPECT_GT(CountPixels(window.cbiquad->image(), white), 0) << "the white boxes";
 }

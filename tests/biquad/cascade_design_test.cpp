@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/plot_colors.h"
 #include "core/text_conversion.h"
 #include "numeric/complex_arithmetic.h"
-#include "response/plot_colors.h"
+#include "response/section_outputs.h"
 #include "support/captured_log.h"
 #include "support/hand_designs.h"
 #include "support/long_double_near.h"
@@ -35,23 +36,24 @@ using testing::RecordingCanvas;
 
 constexpr long double kSqrt2 = 1.4142135623730950488016887242097L;
 
-struct Cascade : ::testing::Test {
-  // Runs the cascade of `d` over the plot of `settings`, recording the drawing.
+struct CascadeDesign : ::testing::Test {
+  // Designs the cascade of `d` over the points of the plot of `settings` and, when it is made,
+  // draws the section outputs into that plot as the "Design biquads" button does.
   bool Run(Design& d, const PlotSettings& settings) {
-    const long double fmin = TextToNumber(settings.frequencyMin);
-    const long double fmax = TextToNumber(settings.frequencyMax);
-    scales = MakeScales(fmin, fmax, TextToInteger(settings.segments), settings.IsLogarithmic());
-    return DesignCascade(canvas, kept.log, d, settings, scales, cache);
+    const PlotRange range = ReadPlotRange(settings);
+    scales = MakeScales(range.fmin, range.fmax, range.segments, range.logarithmic);
+    if (!DesignCascade(kept.log, d, PlotAngularFrequencies(range))) return false;
+    DrawSectionOutputs(canvas, d, range, scales);
+    return true;
   }
 
   CapturedLog kept;
   RecordingCanvas canvas{852, 675};
   PlotScales scales;
-  ResponseCache cache;
 };
 
 const BiquadSection& Section(const Design& d, int i) {
-  return d.sections[static_cast<std::size_t>(i)];
+  return d.cascade.sections[static_cast<std::size_t>(i)];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -62,7 +64,7 @@ const BiquadSection& Section(const Design& d, int i) {
 // Old peaks: 3 sqrt(2) and 2 * 3/sqrt(2) = 3 sqrt(2). New gains: sqrt(2) / (3 sqrt(2)) = 1/3 and
 // sqrt(2) * (3 sqrt(2)) / (3 sqrt(2)) = sqrt(2).
 
-TEST_F(Cascade, SectionCoefficientsOfAHandDesignMatchTheHandComputation) {
+TEST_F(CascadeDesign, SectionCoefficientsOfAHandDesignMatchTheHandComputation) {
   Design d = NotchedThirdOrder();
   Assign(d, 1, {1, 3}, {1, 2});
   Assign(d, 2, {2, 0}, {0, 0});
@@ -86,8 +88,7 @@ TEST_F(Cascade, SectionCoefficientsOfAHandDesignMatchTheHandComputation) {
   EXPECT_EQ(s2.b1, 0);
   EXPECT_PRED_FORMAT3(LongDoubleNear, s2.b0, kSqrt2, 1e-18L);
 
-  EXPECT_TRUE(d.biquadsDesigned);
-  EXPECT_EQ(cache.lastComputed, 2);
+  EXPECT_TRUE(d.cascade.designed);
   EXPECT_TRUE(kept.lines.empty());
 }
 
@@ -102,11 +103,11 @@ Complex SectionResponse(const BiquadSection& s, Complex x) {
 
 // The transfer function cte * prod(x - zero) / prod(x - pole) of the design, from its roots.
 Complex TransferFunction(const Design& d, Complex x) {
-  Complex n{d.IsDigital() ? d.Pz.cte : d.Ps.cte, 0}, den{1, 0};
-  for (int k = 1; k <= d.nZeros; ++k)
-    n = ComplexMul(n, {x.re - d.PsRoots.re[k], x.im - d.PsRoots.im[k]});
-  for (int k = 1; k <= d.nPoles; ++k)
-    den = ComplexMul(den, {x.re - d.EsRoots.re[k], x.im - d.EsRoots.im[k]});
+  Complex n{d.IsDigital() ? d.filter.Pz.cte : d.filter.Ps.cte, 0}, den{1, 0};
+  for (int k = 1; k <= d.filter.zeroCount; ++k)
+    n = ComplexMul(n, {x.re - d.filter.zeros.re[k], x.im - d.filter.zeros.im[k]});
+  for (int k = 1; k <= d.filter.poleCount; ++k)
+    den = ComplexMul(den, {x.re - d.filter.poles.re[k], x.im - d.filter.poles.im[k]});
   return ComplexDiv(n, den);
 }
 
@@ -116,8 +117,8 @@ long double Magnitude(Complex z) {
 
 // The point of the s or z plane of plot frequency f (rad/s).
 Complex PlanePoint(const Design& d, long double w) {
-  if (!d.IsDigital()) return {0, w / d.normalization};
-  return {std::cos(w / d.samplingFrequency), std::sin(w / d.samplingFrequency)};
+  if (!d.IsDigital()) return {0, w / d.filter.normalization};
+  return {std::cos(w / d.spec.samplingFrequency), std::sin(w / d.spec.samplingFrequency)};
 }
 
 struct CascadeCase {
@@ -149,7 +150,8 @@ Design NotchedThirdOrderRealPoleFirst() {
   return d;
 }
 
-class CascadeProperties : public Cascade, public ::testing::WithParamInterface<CascadeCase> {};
+class CascadeProperties : public CascadeDesign,
+                          public ::testing::WithParamInterface<CascadeCase> {};
 
 // Every section output peaks at exactly 0 dB over the displayed points, and the cascade of all
 // sections is the transfer function times one positive constant.
@@ -162,12 +164,12 @@ TEST_P(CascadeProperties, OutputsPeakAtZeroDecibelsAndTheCascadeIsTheTransferFun
       settings.frequencyUnit == kUnitHertz ? 2 * std::numbers::pi_v<long double> : 1;
   const int n = TextToInteger(settings.segments);
   long double f = TextToNumber(settings.frequencyMin);
-  std::vector<long double> peaks(static_cast<std::size_t>(d.nSections) + 1, 0);
+  std::vector<long double> peaks(static_cast<std::size_t>(d.cascade.sectionCount) + 1, 0);
   long double ratio = 0;
   for (int k = 0; k <= n; ++k) {
     const Complex x = PlanePoint(d, unit * f);
     Complex output{1, 0};
-    for (int i = 1; i <= d.nSections; ++i) {
+    for (int i = 1; i <= d.cascade.sectionCount; ++i) {
       output = ComplexMul(output, SectionResponse(Section(d, i), x));
       peaks[static_cast<std::size_t>(i)] =
           std::max(peaks[static_cast<std::size_t>(i)], Magnitude(output));
@@ -182,7 +184,7 @@ TEST_P(CascadeProperties, OutputsPeakAtZeroDecibelsAndTheCascadeIsTheTransferFun
     f = settings.IsLogarithmic() ? f * scales.frequencyStep : f + scales.frequencyStep;
   }
   EXPECT_GT(ratio, 0);
-  for (int i = 1; i <= d.nSections; ++i) {
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
     EXPECT_PRED_FORMAT3(LongDoubleNear, peaks[static_cast<std::size_t>(i)], 1, 1e-15L)
         << "section " << i;
   }
@@ -200,13 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   MakeSettings("0", "4.9", 399, false, kUnitHertz)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Cascade, PressingTwiceGivesTheSameGainsAndCoefficients) {
+TEST_F(CascadeDesign, PressingTwiceGivesTheSameGainsAndCoefficients) {
   Design d = DigitalFifthOrder();
   const PlotSettings settings = MakeSettings("0.2", "5", 299, true);
   ASSERT_TRUE(Run(d, settings));
   const Design first = d;
   ASSERT_TRUE(Run(d, settings));
-  for (int i = 1; i <= d.nSections; ++i) {
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
     const BiquadSection &a = Section(first, i), &b = Section(d, i);
     EXPECT_PRED_FORMAT3(LongDoubleNearRelative, b.gain, a.gain, 1e-15L) << i;
     EXPECT_PRED_FORMAT3(LongDoubleNearRelative, b.b0, a.b0, 1e-15L) << i;
@@ -214,7 +216,7 @@ TEST_F(Cascade, PressingTwiceGivesTheSameGainsAndCoefficients) {
   }
 }
 
-TEST_F(Cascade, ADesignWithoutZerosGetsConstantNumerators) {
+TEST_F(CascadeDesign, ADesignWithoutZerosGetsConstantNumerators) {
   const long double h = 0.86602540378443864676372317075294L;
   Design d = MakeDesign(kContinuous, 1, {{-0.5L, h}, {-1, 0}, {-0.5L, -h}}, {}, 1);
   Assign(d, 1, {1, 3}, {0, 0});
@@ -268,7 +270,7 @@ TEST(SectionCoefficients, EachSlotLayoutGivesItsPolynomial) {
 // ---------------------------------------------------------------------------------------------
 // Drawing into the plot.
 
-TEST_F(Cascade, EachSectionCurveIsDrawnInItsColourAndTouchesZeroDecibels) {
+TEST_F(CascadeDesign, EachSectionCurveIsDrawnInItsColourAndTouchesZeroDecibels) {
   Design d = DigitalFifthOrder();
   ASSERT_TRUE(Run(d, MakeSettings("0.2", "5", 299, true)));
   const int zeroDb = ValueToPixel(scales, 0, scales.gainScale, scales.gainOffset);
@@ -291,7 +293,7 @@ TEST_F(Cascade, EachSectionCurveIsDrawnInItsColourAndTouchesZeroDecibels) {
 // fmin 1, fmax 100, two segments: the logarithmic scale steps by the ratio 10, so the middle
 // point is w = 10, where a zero on the imaginary axis puts the output on the bottom line; the
 // linear scale steps by 49.5 and passes beside it.
-TEST_F(Cascade, TheScaleDecidesHowTheFrequencyIsStepped) {
+TEST_F(CascadeDesign, TheScaleDecidesHowTheFrequencyIsStepped) {
   struct Case {
     bool logarithmic;
     bool middleOnBottomLine;
@@ -320,7 +322,7 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class CascadeRefusals : public Cascade, public ::testing::WithParamInterface<RefusalCase> {};
+class CascadeRefusals : public CascadeDesign, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(CascadeRefusals, RefuseWithAMessageAndChangeNothing) {
   Design d = NotchedThirdOrder();
@@ -334,9 +336,9 @@ TEST_P(CascadeRefusals, RefuseWithAMessageAndChangeNothing) {
   } else {
     EXPECT_TRUE(kept.lines.empty());
   }
-  EXPECT_FALSE(d.biquadsDesigned);
+  EXPECT_FALSE(d.cascade.designed);
   EXPECT_TRUE(canvas.Lines().empty());
-  for (int i = 1; i <= d.nSections; ++i) {
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
     EXPECT_EQ(Section(d, i).gain, Section(before, i).gain) << i;
     EXPECT_EQ(Section(d, i).b0, Section(before, i).b0) << i;
     EXPECT_EQ(Section(d, i).a0, Section(before, i).a0) << i;
@@ -346,7 +348,7 @@ TEST_P(CascadeRefusals, RefuseWithAMessageAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CascadeRefusals,
     ::testing::Values(
-        RefusalCase{"NoApproximation", [](Design& d) { d.approximated = false; }, nullptr},
+        RefusalCase{"NoApproximation", [](Design& d) { d.filter.designed = false; }, nullptr},
         RefusalCase{"NothingAssigned",
                     [](Design& d) {
                       Assign(d, 1, {0, 0}, {0, 0});
@@ -375,21 +377,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "Some zeros were not assigned to biquads"},
         RefusalCase{"ZeroOutputEverywhere",  // a numerator multiplier of 0 gives every gain 0
                     [](Design& d) {
-                      for (int i = 1; i <= 2; ++i) d.sections[static_cast<std::size_t>(i)].gain = 0;
+                      for (int i = 1; i <= 2; ++i)
+                        d.cascade.sections[static_cast<std::size_t>(i)].gain = 0;
                     },
                     "Section 1 has no output in the displayed range."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Cascade, AnUnreadableSegmentsFieldThrowsBeforeAnythingChanges) {
-  Design d = NotchedThirdOrder();
-  Assign(d, 1, {1, 3}, {1, 2});
-  Assign(d, 2, {2, 0}, {0, 0});
+TEST(ReadPlotRange, AnUnreadableSegmentsFieldThrowsAndMoreThan399SegmentsGive399) {
   PlotSettings settings = MakeSettings("1", "3", 2, false);
-  scales = MakeScales(1, 3, 2, false);
   settings.segments = "two";
-  EXPECT_THROW(DesignCascade(canvas, kept.log, d, settings, scales, cache), NotANumber);
-  EXPECT_FALSE(d.biquadsDesigned);
-  EXPECT_EQ(Section(d, 1).gain, Section(NotchedThirdOrder(), 1).gain);
+  EXPECT_THROW(ReadPlotRange(settings), NotANumber);
+  settings.segments = "5000";
+  EXPECT_EQ(ReadPlotRange(settings).segments, 399);
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ struct Pairing : ::testing::Test {
   bool Click(char button, int section, int zero) {
     return PairingCommand(state, d, button, ZeroX(zero), RowY(section));
   }
-  Slots Poles(int i) const { return d.sections[static_cast<std::size_t>(i)].poles; }
-  Slots Zeros(int i) const { return d.sections[static_cast<std::size_t>(i)].zeros; }
+  Slots Poles(int i) const { return d.cascade.sections[static_cast<std::size_t>(i)].poles; }
+  Slots Zeros(int i) const { return d.cascade.sections[static_cast<std::size_t>(i)].zeros; }
 
   Design d = FifthOrder();
   PairingState state;
@@ -78,7 +78,7 @@ TEST_F(Pairing, RealPolesEmptyAComplexNeighbourAndKeepARealOne) {
   for (const Case& c : cases) {
     d = FifthOrder();
     state = {};
-    d.sections[1].poles = c.before;
+    d.cascade.sections[1].poles = c.before;
     Type(c.typed, 1, 1);
     EXPECT_EQ(Poles(1), c.after) << c.name;
   }
@@ -192,7 +192,7 @@ TEST_F(Pairing, ClicksOutsideTheZeroBoxesDoNothing) {
 }
 
 TEST_F(Pairing, WithoutApproximationEveryCommandIsIgnored) {
-  d.approximated = false;
+  d.filter.designed = false;
   EXPECT_FALSE(Type('1', 1, 0));
   EXPECT_FALSE(Click('{', 1, 1));
   EXPECT_FALSE(Move());

@@ -7,7 +7,7 @@
 
 #include "biquad/biquad_structure.h"
 #include "biquad/paint_pairing.h"
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 #include "support/hand_designs.h"
 #include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
@@ -87,7 +87,7 @@ TEST(PairingView, TheTableShowsHeadingSectionsPolesAndMarkedZeros) {
 
 TEST(PairingView, ADesignWithoutApproximationShowsOnlyTheBackground) {
   Design d = TwoSections();
-  d.approximated = false;
+  d.filter.designed = false;
   RecordingCanvas canvas(801, 313);
   PaintPairing(canvas, d);
   ASSERT_EQ(canvas.calls.size(), 1u);

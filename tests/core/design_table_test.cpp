@@ -21,46 +21,43 @@ TEST(InitDesignTable, EverySlotHasTheStartUpValues) {
   for (int i = 0; i < kMaxDesigns; ++i) {
     SCOPED_TRACE(i);
     const Design& d = table.designs[static_cast<std::size_t>(i)];
-    EXPECT_EQ(d.title, "filter" + std::to_string(i + 1));
-    EXPECT_EQ(d.filterType, 0);
-    EXPECT_EQ(d.approximation, 0);
-    EXPECT_EQ(d.order, 5);
-    EXPECT_EQ(d.timeKind, 0);
-    EXPECT_EQ(d.samplingFrequency, 10.0L);
-    EXPECT_EQ(d.Amax, 1.0L);
-    EXPECT_EQ(d.Amin, 40.0L);
-    EXPECT_EQ(d.normalization, 1.0L);
-    EXPECT_FALSE(d.approximated);
-    EXPECT_FALSE(d.biquadsDesigned);
-    ExpectUnit(d.Es, "Es");
-    ExpectUnit(d.Ps, "Ps");
-    ExpectUnit(d.Fs, "Fs");
-    ExpectUnit(d.Ez, "Ez");
-    ExpectUnit(d.Pz, "Pz");
-    ExpectUnit(d.Fz, "Fz");
-    EXPECT_EQ(d.X.cte, 0.0L);
-    EXPECT_EQ(d.nSections, 0);
-    EXPECT_EQ(d.epsilon, 0.0L);
-    for (const BiquadSection& s : d.sections) {
+    EXPECT_EQ(d.spec.title, "filter" + std::to_string(i + 1));
+    EXPECT_EQ(d.spec.filterType, 0);
+    EXPECT_EQ(d.spec.approximation, 0);
+    EXPECT_EQ(d.spec.order, 5);
+    EXPECT_EQ(d.spec.timeKind, 0);
+    EXPECT_EQ(d.spec.samplingFrequency, 10.0L);
+    EXPECT_EQ(d.spec.Amax, 1.0L);
+    EXPECT_EQ(d.spec.Amin, 40.0L);
+    EXPECT_EQ(d.filter.normalization, 1.0L);
+    EXPECT_FALSE(d.filter.designed);
+    EXPECT_FALSE(d.cascade.designed);
+    ExpectUnit(d.filter.Es, "Es");
+    ExpectUnit(d.filter.Ps, "Ps");
+    ExpectUnit(d.filter.Fs, "Fs");
+    ExpectUnit(d.filter.Ez, "Ez");
+    ExpectUnit(d.filter.Pz, "Pz");
+    ExpectUnit(d.filter.Fz, "Fz");
+    EXPECT_EQ(d.filter.X.cte, 0.0L);
+    EXPECT_EQ(d.cascade.sectionCount, 0);
+    EXPECT_EQ(d.filter.epsilon, 0.0L);
+    for (const BiquadSection& s : d.cascade.sections) {
       EXPECT_EQ(s.poles[0] + s.poles[1] + s.zeros[0] + s.zeros[1], 0);
       EXPECT_EQ(s.gain, 0.0L);
     }
-    EXPECT_EQ(d.gainCurve.size(), static_cast<std::size_t>(kCurvePoints));
-    EXPECT_EQ(d.phaseCurve.size(), static_cast<std::size_t>(kCurvePoints));
-    EXPECT_EQ(d.delayCurve.size(), static_cast<std::size_t>(kCurvePoints));
   }
 }
 
 TEST(InitDesignTable, ResetsADesignThatWasUsed) {
   DesignTable table;
   InitDesignTable(table);
-  table.designs[1].approximated = true;
-  table.designs[1].title = "notch";
-  table.designs[1].Es.degree = 4;
+  table.designs[1].filter.designed = true;
+  table.designs[1].spec.title = "notch";
+  table.designs[1].filter.Es.degree = 4;
   InitDesignTable(table);
-  EXPECT_FALSE(table.designs[1].approximated);
-  EXPECT_EQ(table.designs[1].title, "filter2");
-  EXPECT_EQ(table.designs[1].Es.degree, 0);
+  EXPECT_FALSE(table.designs[1].filter.designed);
+  EXPECT_EQ(table.designs[1].spec.title, "filter2");
+  EXPECT_EQ(table.designs[1].filter.Es.degree, 0);
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ TEST_F(ApproximationWindowFixture, ShowsTheDefaultsOfDesignOne) {
 
 TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
   Design& third = app.session.table.designs[2];
-  third.order = 7;
-  third.Amin = 55.5L;
-  third.title = "third";
-  third.approximated = true;
+  third.spec.order = 7;
+  third.spec.Amin = 55.5L;
+  third.spec.title = "third";
+  third.filter.designed = true;
 
   Retype(w.tnumber, QStringLiteral("3"));
 
@@ -71,19 +71,19 @@ TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
   EXPECT_EQ(w.tamin->text(), QStringLiteral("55.5"));
   EXPECT_EQ(w.tsampling->text(), QStringLiteral("10"));
   EXPECT_EQ(w.ttitle->text(), QStringLiteral("third"));
-  EXPECT_TRUE(third.approximated);  // same filter type: not cleared
+  EXPECT_TRUE(third.filter.designed);  // same filter type: not cleared
   EXPECT_TRUE(Log().isEmpty());
 }
 
 TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeClearsItAndShowsItsLimits) {
   Design& second = app.session.table.designs[1];
-  second.filterType = kHighPass;
-  second.approximated = true;
+  second.spec.filterType = kHighPass;
+  second.filter.designed = true;
 
   Retype(w.tnumber, QStringLiteral("2"));
 
   EXPECT_EQ(w.stype->itemIndex(), kHighPass);
-  EXPECT_FALSE(second.approximated);
+  EXPECT_FALSE(second.filter.designed);
   EXPECT_EQ(Log(), QStringList{"Design cleared"});
   EXPECT_TRUE(app.fhplimits->isVisible());
   EXPECT_FALSE(app.flplimits->isVisible());
@@ -118,23 +118,23 @@ TEST_F(ApproximationWindowFixture, TheDesignNumberActsWhenLeftAndARefusedOneIsRe
 
 TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPolynomials) {
   Design& d = app.session.table.Current();
-  d.approximated = true;
-  d.biquadsDesigned = true;
-  d.X.degree = 5;
+  d.filter.designed = true;
+  d.cascade.designed = true;
+  d.filter.X.degree = 5;
 
   QTest::keyClick(w.torder, Qt::Key_Return);  // left without an edit: nothing happens
-  EXPECT_TRUE(d.approximated);
+  EXPECT_TRUE(d.filter.designed);
 
   Retype(w.torder, QStringLiteral("6"));
-  EXPECT_FALSE(d.approximated);
-  EXPECT_FALSE(d.biquadsDesigned);
-  EXPECT_EQ(d.X.degree, 5);
+  EXPECT_FALSE(d.filter.designed);
+  EXPECT_FALSE(d.cascade.designed);
+  EXPECT_EQ(d.filter.X.degree, 5);
   EXPECT_EQ(Log(), QStringList{"Design cleared"});
 }
 
 TEST_F(ApproximationWindowFixture, LeavingTheTitleStoresIt) {
   Retype(w.ttitle, QStringLiteral("my lowpass"));
-  EXPECT_EQ(app.session.table.Current().title, "my lowpass");
+  EXPECT_EQ(app.session.table.Current().spec.title, "my lowpass");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "core/frequency_unit.h"
 #include "core/text_conversion.h"
-#include "design/design_request.h"
+#include "design/read_design_spec.h"
 #include "design/transform_fixture.h"
 
 namespace velk {
@@ -72,11 +72,12 @@ TEST(CheckBandEdges, AcceptsPositiveIncreasingEdgesBelowHalfTheSamplingFrequency
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Design d;
-    d.timeKind = c.timeKind;
-    d.samplingFrequency = 10;
+    d.spec.timeKind = c.timeKind;
+    d.spec.samplingFrequency = 10;
     testing::CapturedLog out;
-    const bool accepted = CheckBandEdges(ReadBandEdges(WithBoxes(c.type, c.boxes), c.type),
-                                         d.timeKind, d.samplingFrequency, c.unit, out.log);
+    const bool accepted =
+        CheckBandEdges(ReadBandEdges(WithBoxes(c.type, c.boxes), c.type), d.spec.timeKind,
+                       d.spec.samplingFrequency, c.unit, out.log);
     EXPECT_EQ(accepted, c.refusal == nullptr);
     EXPECT_EQ(out.lines, c.refusal ? Lines{c.refusal} : Lines{});
   }

@@ -43,10 +43,10 @@ TEST_F(DesignCommandFixture, DefaultWindowDesignsAButterworthLowPass) {
   EXPECT_EQ(r.lines[2], "alpha:    14.018304");
   EXPECT_EQ(r.lines[3], "X(w): ");
   EXPECT_EQ(r.lines.back(), "Design complete");
-  EXPECT_TRUE(current().approximated);
-  EXPECT_EQ(current().nPoles, 5);
-  EXPECT_EQ(current().nSections, 3);
-  EXPECT_EQ(current().normalization, 1.0L);
+  EXPECT_TRUE(current().filter.designed);
+  EXPECT_EQ(current().filter.poleCount, 5);
+  EXPECT_EQ(current().cascade.sectionCount, 3);
+  EXPECT_EQ(current().filter.normalization, 1.0L);
 }
 
 TEST_F(DesignCommandFixture, ARequestGivenAsNumbersDesignsWhatTheSameBoxesDesign) {
@@ -59,7 +59,7 @@ TEST_F(DesignCommandFixture, ARequestGivenAsNumbersDesignsWhatTheSameBoxesDesign
   const velk::Design typed = current();
 
   RecordingSession numbers;
-  DesignRequest request;
+  DesignSpec request;
   request.filterType = kBandPass;
   request.approximation = kElliptic;
   request.order = 4;
@@ -68,49 +68,49 @@ TEST_F(DesignCommandFixture, ARequestGivenAsNumbersDesignsWhatTheSameBoxesDesign
   ASSERT_EQ(DesignCommand(numbers.session, request), DesignOutcome::kDesigned);
   EXPECT_EQ(numbers.lines, fromBoxes);
   const velk::Design& given = numbers.session.table.Current();
-  ASSERT_EQ(given.nPoles, typed.nPoles);
-  for (int k = 1; k <= given.nPoles; ++k) {
-    EXPECT_EQ(given.EsRoots.re[static_cast<std::size_t>(k)],
-              typed.EsRoots.re[static_cast<std::size_t>(k)]);
-    EXPECT_EQ(given.EsRoots.im[static_cast<std::size_t>(k)],
-              typed.EsRoots.im[static_cast<std::size_t>(k)]);
+  ASSERT_EQ(given.filter.poleCount, typed.filter.poleCount);
+  for (int k = 1; k <= given.filter.poleCount; ++k) {
+    EXPECT_EQ(given.filter.poles.re[static_cast<std::size_t>(k)],
+              typed.filter.poles.re[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(given.filter.poles.im[static_cast<std::size_t>(k)],
+              typed.filter.poles.im[static_cast<std::size_t>(k)]);
   }
 }
 
 TEST_F(DesignCommandFixture, ARequestGivenAsNumbersIsCheckedLikeTheBoxes) {
   struct Case {
     const char* name;
-    void (*change)(DesignRequest&);
+    void (*change)(DesignSpec&);
     const char* refusal;  // nullptr: refused without a sentence
   };
   const Case cases[] = {
-      {"order 0", [](DesignRequest& s) { s.order = 0; }, "The order must be at least 1."},
-      {"Amin below Amax", [](DesignRequest& s) { s.Amin = 0.5L; },
+      {"order 0", [](DesignSpec& s) { s.order = 0; }, "The order must be at least 1."},
+      {"Amin below Amax", [](DesignSpec& s) { s.Amin = 0.5L; },
        "The minimum stopband attenuation must be above the maximum passband attenuation."},
-      {"no iterations", [](DesignRequest& s) { s.precision.timax = 0; },
+      {"no iterations", [](DesignSpec& s) { s.precision.maxIterations = 0; },
        "The maximum number of iterations must be at least 1."},
       {"edges decreasing",
-       [](DesignRequest& s) {
+       [](DesignSpec& s) {
          s.edges = {1.2L, 1};
        },
        "Band edges must be in increasing order."},
       {"three edges for a low-pass",
-       [](DesignRequest& s) {
+       [](DesignSpec& s) {
          s.edges = {1, 1.2L, 2};
        },
        nullptr},
-      {"unknown filter type", [](DesignRequest& s) { s.filterType = 4; }, nullptr},
+      {"unknown filter type", [](DesignSpec& s) { s.filterType = 4; }, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingSession fresh;
-    DesignRequest request;
+    DesignSpec request;
     request.edges = {1, 1.2L};
     c.change(request);
     EXPECT_EQ(DesignCommand(fresh.session, request), DesignOutcome::kRefused);
     EXPECT_EQ(fresh.lines,
               c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
-    EXPECT_FALSE(fresh.session.table.Current().approximated);
+    EXPECT_FALSE(fresh.session.table.Current().filter.designed);
   }
 }
 
@@ -128,14 +128,14 @@ TEST_F(DesignCommandFixture, MapsEachApproximationOntoRootsAtTheOrigin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + std::to_string(c.order));
     r.lines.clear();
-    current().approximated = false;
+    current().filter.designed = false;
     inputs.approximation.approximation = c.approximation;
     inputs.approximation.order = std::to_string(c.order);
     EXPECT_EQ(Design(), DesignOutcome::kDesigned);
     EXPECT_EQ(r.lines[0], c.line);
-    EXPECT_EQ(current().n, c.order);
-    EXPECT_EQ(current().nx0, c.nx0);
-    EXPECT_EQ(current().ny0, c.ny0);
+    EXPECT_EQ(current().filter.n, c.order);
+    EXPECT_EQ(current().filter.nx0, c.nx0);
+    EXPECT_EQ(current().filter.ny0, c.ny0);
   }
 }
 
@@ -146,15 +146,15 @@ TEST_F(DesignCommandFixture, IrregularOrderSixStartsFromTheEllipticTargetsAndWai
   inputs.approximation.approximation = kIrregular;
   EXPECT_EQ(Design(), DesignOutcome::kAwaitingIrregular);
   const velk::Design& d = current();
-  EXPECT_EQ(d.nx0, 0);
-  EXPECT_EQ(d.ny0, 0);
-  EXPECT_EQ(d.fx[1], -1.0L);
-  EXPECT_EQ(d.fx[2], 1.0L);
-  EXPECT_EQ(d.fx[3], -1.0L);
-  EXPECT_EQ(d.fy[1], -1.0L);
-  EXPECT_EQ(d.fy[2], 1.0L);
-  EXPECT_EQ(d.fy[3], -1.0L);
-  EXPECT_FALSE(d.approximated);
+  EXPECT_EQ(d.filter.nx0, 0);
+  EXPECT_EQ(d.filter.ny0, 0);
+  EXPECT_EQ(d.filter.fx[1], -1.0L);
+  EXPECT_EQ(d.filter.fx[2], 1.0L);
+  EXPECT_EQ(d.filter.fx[3], -1.0L);
+  EXPECT_EQ(d.filter.fy[1], -1.0L);
+  EXPECT_EQ(d.filter.fy[2], 1.0L);
+  EXPECT_EQ(d.filter.fy[3], -1.0L);
+  EXPECT_FALSE(d.filter.designed);
   EXPECT_FALSE(Logged("Design complete"));
   EXPECT_EQ(r.ui.actions.front(), testing::Shown(WindowId::kIrregular));
 }
@@ -185,8 +185,8 @@ TEST_F(DesignCommandFixture, FirstBandPassEllipticRunLogsTheWholeProtocolInOrder
     previous = index;
   }
   EXPECT_EQ(r.lines.back(), "Design complete");
-  EXPECT_EQ(current().nPoles, 10);
-  EXPECT_EQ(current().nSections, 5);
+  EXPECT_EQ(current().filter.poleCount, 10);
+  EXPECT_EQ(current().cascade.sectionCount, 5);
 }
 
 TEST_F(DesignCommandFixture, SecondUnchangedRunStartsFromThePreviousOptimum) {
@@ -209,15 +209,15 @@ TEST_F(DesignCommandFixture, BandPassOrderTwentyOneIsTooHigh) {
       std::vector<std::string>(r.lines.begin() + tooHigh, r.lines.end()),
       (std::vector<std::string>{"* Too high order", "Preparing cascade design...",
                                 "Design complete", "* The specified design was not possible"}));
-  EXPECT_FALSE(current().approximated);
+  EXPECT_FALSE(current().filter.designed);
 }
 
 TEST_F(DesignCommandFixture, BandPassOrderTwentyReachesDegreeForty) {
   inputs.approximation.filterType = kBandPass;
   inputs.approximation.order = "20";
   EXPECT_EQ(Design(), DesignOutcome::kDesigned);
-  EXPECT_EQ(current().nPoles, 40);
-  EXPECT_EQ(current().nSections, 20);
+  EXPECT_EQ(current().filter.poleCount, 40);
+  EXPECT_EQ(current().cascade.sectionCount, 20);
 }
 
 TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityEndAsNotPossible) {
@@ -234,8 +234,8 @@ TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityEndAsNotPossible) {
 TEST_F(DesignCommandFixture, HertzUnitGivesANormalizationOfTwoPi) {
   inputs.frequencyUnit = kUnitHertz;
   ASSERT_EQ(Design(), DesignOutcome::kDesigned);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, current().normalization, 2 * std::numbers::pi_v<long double>,
-                      1e-15L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, current().filter.normalization,
+                      2 * std::numbers::pi_v<long double>, 1e-15L);
 }
 
 TEST_F(DesignCommandFixture, ASmallPassbandAttenuationKeepsTheDigitsOfEpsilon) {
@@ -244,8 +244,8 @@ TEST_F(DesignCommandFixture, ASmallPassbandAttenuationKeepsTheDigitsOfEpsilon) {
   // epsilon^2 = 10^(1e-11) - 1 = x + x^2/2 + ... with x = 1e-11 ln 10.
   const long double x = 1e-11L * 2.302585092994045684017991454684364208L;
   const long double expected = x + x * x / 2;
-  EXPECT_PRED_FORMAT3(LongDoubleNear, current().epsilon * current().epsilon / expected, 1.0L,
-                      1e-15L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear,
+                      current().filter.epsilon * current().filter.epsilon / expected, 1.0L, 1e-15L);
 }
 
 TEST_F(DesignCommandFixture, RefusedInputsLeaveTheDesignAsItWas) {
@@ -264,7 +264,7 @@ TEST_F(DesignCommandFixture, RefusedInputsLeaveTheDesignAsItWas) {
        [](DesignInputs& i) {
          i.limits.lowPass = {"2", "1.2"};
        }},
-      {"precision", [](DesignInputs& i) { i.precision.timax = "0"; }},
+      {"precision", [](DesignInputs& i) { i.precision.maxIterations = "0"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -274,9 +274,9 @@ TEST_F(DesignCommandFixture, RefusedInputsLeaveTheDesignAsItWas) {
     EXPECT_EQ(DesignCommand(r.session, bad), DesignOutcome::kRefused);
     ASSERT_EQ(r.lines.size(), 1u);
     EXPECT_EQ(r.lines[0].back(), '.');
-    EXPECT_TRUE(current().approximated);
-    EXPECT_EQ(current().Amax, before.Amax);
-    EXPECT_EQ(current().order, before.order);
+    EXPECT_TRUE(current().filter.designed);
+    EXPECT_EQ(current().spec.Amax, before.spec.Amax);
+    EXPECT_EQ(current().spec.order, before.spec.order);
   }
 }
 
@@ -287,8 +287,8 @@ TEST_F(DesignCommandFixture, ATextThatIsNotANumberStopsBeforeTheDesignChanges) {
   r.lines.clear();
   EXPECT_THROW(Design(), NotANumber);
   EXPECT_TRUE(r.lines.empty());
-  EXPECT_EQ(current().order, 5);
-  EXPECT_TRUE(current().approximated);
+  EXPECT_EQ(current().spec.order, 5);
+  EXPECT_TRUE(current().filter.designed);
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ struct SelectionFixture : ::testing::Test {
 
 TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
   Design& third = r.session.table.designs[2];
-  third.filterType = kBandPass;
-  third.approximation = kElliptic;
-  third.order = 7;
-  third.timeKind = kLdi;
-  third.samplingFrequency = 10;
-  third.Amax = 0.5L;
-  third.Amin = 60;
-  third.title = "notch";
+  third.spec.filterType = kBandPass;
+  third.spec.approximation = kElliptic;
+  third.spec.order = 7;
+  third.spec.timeKind = kLdi;
+  third.spec.samplingFrequency = 10;
+  third.spec.Amax = 0.5L;
+  third.spec.Amin = 60;
+  third.spec.title = "notch";
 
   const auto settings = SelectDesign(r.session, "3");
 
@@ -74,28 +74,28 @@ TEST_F(SelectionFixture, NumbersOutsideTheTableOrNotNumbersKeepThePreviousDesign
 
 TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {
   Design& d = r.session.table.Current();
-  d.approximated = true;
-  d.biquadsDesigned = true;
-  d.Es.degree = 5;
-  d.X.degree = 5;
-  d.order = 5;
+  d.filter.designed = true;
+  d.cascade.designed = true;
+  d.filter.Es.degree = 5;
+  d.filter.X.degree = 5;
+  d.spec.order = 5;
 
   ClearDesign(r.session);
 
-  EXPECT_FALSE(d.approximated);
-  EXPECT_FALSE(d.biquadsDesigned);
-  EXPECT_EQ(d.Es.degree, 5);
-  EXPECT_EQ(d.X.degree, 5);
+  EXPECT_FALSE(d.filter.designed);
+  EXPECT_FALSE(d.cascade.designed);
+  EXPECT_EQ(d.filter.Es.degree, 5);
+  EXPECT_EQ(d.filter.X.degree, 5);
   EXPECT_EQ(r.lines, std::vector<std::string>{"Design cleared"});
   EXPECT_EQ(r.ui.actions, Actions{Hidden(WindowId::kRoots)});
 }
 
 TEST_F(SelectionFixture, TitlesAreStoredAndCutToFiftyNineCharacters) {
   StoreTitle(r.session, "lowpass A");
-  EXPECT_EQ(r.session.table.Current().title, "lowpass A");
+  EXPECT_EQ(r.session.table.Current().spec.title, "lowpass A");
   StoreTitle(r.session, std::string(70, 't'));
-  EXPECT_EQ(r.session.table.Current().title, std::string(59, 't'));
-  EXPECT_EQ(r.session.table.designs[1].title, "filter2");
+  EXPECT_EQ(r.session.table.Current().spec.title, std::string(59, 't'));
+  EXPECT_EQ(r.session.table.designs[1].spec.title, "filter2");
 }
 
 }  // namespace

@@ -40,15 +40,16 @@ Design DigitalDesign(const Prototype& prototype, bool highPass, int timeKind, co
     MessageLog quiet;
     TransformHighPass(stack, d, quiet);
   }
-  d.timeKind = timeKind;
-  d.normalization = t.normalization;
-  d.samplingFrequency = t.samplingFrequency;
+  d.spec.timeKind = timeKind;
+  d.filter.normalization = t.normalization;
+  d.spec.samplingFrequency = t.samplingFrequency;
   return d;
 }
 
 void ExpectContinuousUnchanged(const Design& d, const Design& original) {
-  for (const auto& [p, q] :
-       {std::pair{&d.Es, &original.Es}, {&d.Ps, &original.Ps}, {&d.Fs, &original.Fs}}) {
+  for (const auto& [p, q] : {std::pair{&d.filter.Es, &original.filter.Es},
+                             {&d.filter.Ps, &original.filter.Ps},
+                             {&d.filter.Fs, &original.filter.Fs}}) {
     EXPECT_EQ(p->degree, q->degree);
     EXPECT_EQ(p->cte, q->cte);
     EXPECT_EQ(p->a, q->a);
@@ -73,24 +74,29 @@ TEST(TransformBilinear, IsTheSubstitutionOfTheContinuousVariable) {
 
         EXPECT_TRUE(out.lines.empty());
         ExpectContinuousUnchanged(d, original);
-        const int n = original.Es.degree;
-        EXPECT_EQ(d.Ez.degree, n);
-        EXPECT_EQ(d.Pz.degree, n);
-        EXPECT_EQ(d.Fz.degree, n);
-        EXPECT_EQ(d.Ez.cte, 1.0L);
+        const int n = original.filter.Es.degree;
+        EXPECT_EQ(d.filter.Ez.degree, n);
+        EXPECT_EQ(d.filter.Pz.degree, n);
+        EXPECT_EQ(d.filter.Fz.degree, n);
+        EXPECT_EQ(d.filter.Ez.cte, 1.0L);
         // The zeros at infinity are at z = -1.
         int atMinusOne = 0;
-        for (const Cx& z : RootsOf(d.PsRoots, n)) atMinusOne += Near(z, -1.0L, 1e-15L);
-        EXPECT_EQ(atMinusOne, n - original.Ps.degree);
+        for (const Cx& z : RootsOf(d.filter.zeros, n)) atMinusOne += Near(z, -1.0L, 1e-15L);
+        EXPECT_EQ(atMinusOne, n - original.filter.Ps.degree);
         const long double K2 = 2 * t.samplingFrequency / t.normalization;
         for (const Cx z : points) {
           const Cx s = K2 * (z - 1.0L) / (z + 1.0L);
-          const Cx e = ValueAt(original.Es, s);
-          EXPECT_TRUE(Near(ValueAt(d.Pz, z) / ValueAt(d.Ez, z), ValueAt(original.Ps, s) / e));
-          EXPECT_TRUE(Near(ValueAt(d.Fz, z) / ValueAt(d.Ez, z), ValueAt(original.Fs, s) / e));
-          EXPECT_TRUE(Near(test::ProductAt(d.Ez, d.EsRoots, z), ValueAt(d.Ez, z)));
-          EXPECT_TRUE(Near(test::ProductAt(d.Pz, d.PsRoots, z), ValueAt(d.Pz, z)));
-          EXPECT_TRUE(Near(test::ProductAt(d.Fz, d.FsRoots, z), ValueAt(d.Fz, z)));
+          const Cx e = ValueAt(original.filter.Es, s);
+          EXPECT_TRUE(Near(ValueAt(d.filter.Pz, z) / ValueAt(d.filter.Ez, z),
+                           ValueAt(original.filter.Ps, s) / e));
+          EXPECT_TRUE(Near(ValueAt(d.filter.Fz, z) / ValueAt(d.filter.Ez, z),
+                           ValueAt(original.filter.Fs, s) / e));
+          EXPECT_TRUE(
+              Near(test::ProductAt(d.filter.Ez, d.filter.poles, z), ValueAt(d.filter.Ez, z)));
+          EXPECT_TRUE(
+              Near(test::ProductAt(d.filter.Pz, d.filter.zeros, z), ValueAt(d.filter.Pz, z)));
+          EXPECT_TRUE(Near(test::ProductAt(d.filter.Fz, d.filter.attenuationZeros, z),
+                           ValueAt(d.filter.Fz, z)));
         }
       }
     }
@@ -101,23 +107,23 @@ TEST(TransformBilinear, IsTheSubstitutionOfTheContinuousVariable) {
 // and F(z)/E(z) = K2·(z - 1)/((K2 + 1)(z - p)).
 TEST(TransformBilinear, MapsTheFirstOrderPrototypeAsComputedByHand) {
   Design d = test::MakeDesign(test::Prototypes()[0]);
-  d.normalization = kTwoPi;  // 1 Hz
-  d.samplingFrequency = 10;
+  d.filter.normalization = kTwoPi;  // 1 Hz
+  d.spec.samplingFrequency = 10;
   PolyStack stack;
   testing::CapturedLog out;
   TransformBilinear(stack, d, out.log);
   const long double K2 = 10 / 3.141592653589793238462643383279502884L;
   const long double p = (K2 - 1) / (K2 + 1);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Ez.a[0], -p, 1e-16L);
-  EXPECT_EQ(d.Ez.a[1], 1.0L);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.EsRoots.re[1], p, 1e-16L);
-  EXPECT_EQ(d.EsRoots.im[1], 0.0L);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Pz.cte, 1 / (K2 + 1), 1e-16L);
-  EXPECT_EQ(d.Pz.a[0], 1.0L);
-  EXPECT_EQ(d.Pz.a[1], 1.0L);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Fz.cte, K2 / (K2 + 1), 1e-16L);
-  EXPECT_EQ(d.Fz.a[0], -1.0L);
-  EXPECT_EQ(d.Fz.a[1], 1.0L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Ez.a[0], -p, 1e-16L);
+  EXPECT_EQ(d.filter.Ez.a[1], 1.0L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.poles.re[1], p, 1e-16L);
+  EXPECT_EQ(d.filter.poles.im[1], 0.0L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Pz.cte, 1 / (K2 + 1), 1e-16L);
+  EXPECT_EQ(d.filter.Pz.a[0], 1.0L);
+  EXPECT_EQ(d.filter.Pz.a[1], 1.0L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Fz.cte, K2 / (K2 + 1), 1e-16L);
+  EXPECT_EQ(d.filter.Fz.a[0], -1.0L);
+  EXPECT_EQ(d.filter.Fz.a[1], 1.0L);
 }
 
 // A continuous root r goes to the z with (z - 1)²/z = (c·r)², c = normalization / fs, that is
@@ -138,10 +144,10 @@ TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
 
         EXPECT_TRUE(out.lines.empty());
         ExpectContinuousUnchanged(d, original);
-        EXPECT_EQ(d.Ez.degree, original.Es.degree);
-        EXPECT_EQ(d.Pz.degree, original.Ps.degree);
-        EXPECT_EQ(d.Fz.degree, original.Fs.degree);
-        EXPECT_EQ(d.Ez.cte, 1.0L);
+        EXPECT_EQ(d.filter.Ez.degree, original.filter.Es.degree);
+        EXPECT_EQ(d.filter.Pz.degree, original.filter.Ps.degree);
+        EXPECT_EQ(d.filter.Fz.degree, original.filter.Fs.degree);
+        EXPECT_EQ(d.filter.Ez.cte, 1.0L);
 
         const long double c = t.normalization / t.samplingFrequency;
         const auto expectMapped = [c](const RootSet& zs, const RootSet& rs, int count) {
@@ -152,18 +158,20 @@ TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
             EXPECT_TRUE(Near(Cx(zs.re[i], zs.im[i]), expected, 1e-15L)) << "root " << k;
           }
         };
-        expectMapped(d.EsRoots, original.EsRoots, original.Es.degree);
-        expectMapped(d.PsRoots, original.PsRoots, original.Ps.degree);
-        expectMapped(d.FsRoots, original.FsRoots, original.Fs.degree);
-        for (const Cx& z : RootsOf(d.EsRoots, d.Ez.degree)) EXPECT_LT(std::abs(z), 1.0L);
+        expectMapped(d.filter.poles, original.filter.poles, original.filter.Es.degree);
+        expectMapped(d.filter.zeros, original.filter.zeros, original.filter.Ps.degree);
+        expectMapped(d.filter.attenuationZeros, original.filter.attenuationZeros,
+                     original.filter.Fs.degree);
+        for (const Cx& z : RootsOf(d.filter.poles, d.filter.Ez.degree))
+          EXPECT_LT(std::abs(z), 1.0L);
 
         const Cx s{0, 2 * t.samplingFrequency / t.normalization};
-        const Cx e = ValueAt(original.Es, s);
-        const Cx ez = ValueAt(d.Ez, -1.0L);
-        EXPECT_NEAR(static_cast<double>(std::abs(ValueAt(d.Pz, -1.0L) / ez)),
-                    static_cast<double>(std::abs(ValueAt(original.Ps, s) / e)), 1e-13);
-        EXPECT_NEAR(static_cast<double>(std::abs(ValueAt(d.Fz, -1.0L) / ez)),
-                    static_cast<double>(std::abs(ValueAt(original.Fs, s) / e)), 1e-13);
+        const Cx e = ValueAt(original.filter.Es, s);
+        const Cx ez = ValueAt(d.filter.Ez, -1.0L);
+        EXPECT_NEAR(static_cast<double>(std::abs(ValueAt(d.filter.Pz, -1.0L) / ez)),
+                    static_cast<double>(std::abs(ValueAt(original.filter.Ps, s) / e)), 1e-13);
+        EXPECT_NEAR(static_cast<double>(std::abs(ValueAt(d.filter.Fz, -1.0L) / ez)),
+                    static_cast<double>(std::abs(ValueAt(original.filter.Fs, s) / e)), 1e-13);
       }
     }
   }
@@ -174,20 +182,21 @@ TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
 // Pz = (1 + p)/sqrt(401); F's root 0 goes to z = 1 and Fz = 20·(1 + p)/(2·sqrt(401))·(z - 1).
 TEST(TransformLdi, MapsTheFirstOrderPrototypeAsComputedByHand) {
   Design d = test::MakeDesign(test::Prototypes()[0]);
-  d.normalization = 1;
-  d.samplingFrequency = 10;
+  d.filter.normalization = 1;
+  d.spec.samplingFrequency = 10;
   PolyStack stack;
   testing::CapturedLog out;
   TransformLdi(stack, d, out.log);
   const long double q = -0.1L;
   const long double p = (2 + q * q + q * std::sqrt(q * q + 4)) / 2;
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.EsRoots.re[1], p, 1e-16L);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Ez.a[0], -p, 1e-16L);
-  EXPECT_EQ(d.Pz.degree, 0);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Pz.cte, (1 + p) / std::sqrt(401.0L), 1e-16L);
-  EXPECT_EQ(d.Fz.degree, 1);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.FsRoots.re[1], 1, 1e-18L);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, d.Fz.cte, 20 * (1 + p) / (2 * std::sqrt(401.0L)), 1e-15L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.poles.re[1], p, 1e-16L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Ez.a[0], -p, 1e-16L);
+  EXPECT_EQ(d.filter.Pz.degree, 0);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Pz.cte, (1 + p) / std::sqrt(401.0L), 1e-16L);
+  EXPECT_EQ(d.filter.Fz.degree, 1);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.attenuationZeros.re[1], 1, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Fz.cte, 20 * (1 + p) / (2 * std::sqrt(401.0L)),
+                      1e-15L);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/frequency_unit.h"
-#include "design/design_request.h"
 #include "design/prewarp.h"
+#include "design/read_design_spec.h"
 #include "support/long_double_near.h"
 
 namespace velk {
@@ -16,8 +16,8 @@ using testing::LongDoubleNear;
 
 Design DesignOf(int timeKind, long double samplingFrequency) {
   Design d;
-  d.timeKind = timeKind;
-  d.samplingFrequency = samplingFrequency;
+  d.spec.timeKind = timeKind;
+  d.spec.samplingFrequency = samplingFrequency;
   return d;
 }
 

@@ -40,7 +40,8 @@ struct Transformation {
 };
 
 std::vector<Transformation> Transformations(const Design& d, long double B) {
-  const int nE = d.Es.degree, nP = d.Ps.degree, nF = d.Fs.degree, nx0 = d.nx0;
+  const int nE = d.filter.Es.degree, nP = d.filter.Ps.degree, nF = d.filter.Fs.degree,
+            nx0 = d.filter.nx0;
   return {
       {"high-pass", [](PolyStack& s, Design& x, MessageLog& l) { TransformHighPass(s, x, l); },
        [](Cx s) { return 1.0L / s; }, nE, nE, nF - nx0},
@@ -68,21 +69,26 @@ TEST(FrequencyTransformation, GivesThePrototypesFunctionsOfTheSubstitutedVariabl
         t.run(stack, d, out.log);
 
         EXPECT_TRUE(out.lines.empty()) << out.lines.front();
-        ASSERT_EQ(d.Es.degree, t.degreeE);
-        ASSERT_EQ(d.Ps.degree, t.degreeP);
-        ASSERT_EQ(d.Fs.degree, t.degreeF);
-        EXPECT_EQ(d.Es.cte, 1.0L);
-        EXPECT_EQ(d.Es.a[static_cast<std::size_t>(d.Es.degree)], 1.0L);
+        ASSERT_EQ(d.filter.Es.degree, t.degreeE);
+        ASSERT_EQ(d.filter.Ps.degree, t.degreeP);
+        ASSERT_EQ(d.filter.Fs.degree, t.degreeF);
+        EXPECT_EQ(d.filter.Es.cte, 1.0L);
+        EXPECT_EQ(d.filter.Es.a[static_cast<std::size_t>(d.filter.Es.degree)], 1.0L);
         for (const Cx s : kPoints) {
           const Cx x = t.substitute(s);
-          EXPECT_TRUE(Near(test::ProductAt(d.Es, d.EsRoots, s), ValueAt(d.Es, s)));
-          EXPECT_TRUE(Near(test::ProductAt(d.Ps, d.PsRoots, s), ValueAt(d.Ps, s)));
-          EXPECT_TRUE(Near(test::ProductAt(d.Fs, d.FsRoots, s), ValueAt(d.Fs, s)));
-          const Cx e = ValueAt(original.Es, x);
-          EXPECT_TRUE(Near(ValueAt(d.Ps, s) / ValueAt(d.Es, s), ValueAt(original.Ps, x) / e))
+          EXPECT_TRUE(
+              Near(test::ProductAt(d.filter.Es, d.filter.poles, s), ValueAt(d.filter.Es, s)));
+          EXPECT_TRUE(
+              Near(test::ProductAt(d.filter.Ps, d.filter.zeros, s), ValueAt(d.filter.Ps, s)));
+          EXPECT_TRUE(Near(test::ProductAt(d.filter.Fs, d.filter.attenuationZeros, s),
+                           ValueAt(d.filter.Fs, s)));
+          const Cx e = ValueAt(original.filter.Es, x);
+          EXPECT_TRUE(Near(ValueAt(d.filter.Ps, s) / ValueAt(d.filter.Es, s),
+                           ValueAt(original.filter.Ps, x) / e))
               << "H at s = " << static_cast<double>(s.real()) << "+"
               << static_cast<double>(s.imag()) << "j";
-          EXPECT_TRUE(Near(ValueAt(d.Fs, s) / ValueAt(d.Es, s), ValueAt(original.Fs, x) / e))
+          EXPECT_TRUE(Near(ValueAt(d.filter.Fs, s) / ValueAt(d.filter.Es, s),
+                           ValueAt(original.filter.Fs, x) / e))
               << "F/E at s = " << static_cast<double>(s.real()) << "+"
               << static_cast<double>(s.imag()) << "j";
         }
@@ -148,12 +154,13 @@ TEST(FrequencyTransformation, MapsTheFirstOrderPrototypeAsComputedByHand) {
         EXPECT_PRED_FORMAT3(LongDoubleNear, p.a[k], a[k], 1e-15L) << "a" << k;
       }
     };
-    expectPolynomial(d.Es, c.E, 1);
-    expectPolynomial(d.Ps, c.P, c.cP);
-    expectPolynomial(d.Fs, c.F, c.cF);
-    EXPECT_TRUE(SameRoots(RootsOf(d.EsRoots, d.Es.degree), c.poles, kTolerance));
-    EXPECT_TRUE(SameRoots(RootsOf(d.PsRoots, d.Ps.degree), c.zeros, kTolerance));
-    EXPECT_TRUE(SameRoots(RootsOf(d.FsRoots, d.Fs.degree), c.attenuationZeros, kTolerance));
+    expectPolynomial(d.filter.Es, c.E, 1);
+    expectPolynomial(d.filter.Ps, c.P, c.cP);
+    expectPolynomial(d.filter.Fs, c.F, c.cF);
+    EXPECT_TRUE(SameRoots(RootsOf(d.filter.poles, d.filter.Es.degree), c.poles, kTolerance));
+    EXPECT_TRUE(SameRoots(RootsOf(d.filter.zeros, d.filter.Ps.degree), c.zeros, kTolerance));
+    EXPECT_TRUE(SameRoots(RootsOf(d.filter.attenuationZeros, d.filter.Fs.degree),
+                          c.attenuationZeros, kTolerance));
   }
 }
 
@@ -162,8 +169,8 @@ TEST(FrequencyTransformation, AllPoleBandRejectHasItsTransmissionZerosAtTheCentr
   PolyStack stack;
   testing::CapturedLog out;
   TransformBandReject(stack, d, 1.5L, out.log);
-  EXPECT_TRUE(
-      SameRoots(RootsOf(d.PsRoots, d.Ps.degree), {{0, 1}, {0, -1}, {0, 1}, {0, -1}}, kTolerance));
+  EXPECT_TRUE(SameRoots(RootsOf(d.filter.zeros, d.filter.Ps.degree),
+                        {{0, 1}, {0, -1}, {0, 1}, {0, -1}}, kTolerance));
 }
 
 TEST(MapRootsHighPass, InvertsRootsInOrderAndDropsThoseAtTheOrigin) {

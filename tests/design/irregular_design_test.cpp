@@ -94,7 +94,8 @@ TEST_P(IrregularDesignCase, EveryExtremeReachesTheAttenuationTyped) {
   for (std::size_t i = 0; i < c.expectedMinima.size(); ++i) {
     EXPECT_NEAR(extremes.stopbandMinima[i], c.expectedMinima[i], kToleranceDb) << "minimum " << i;
   }
-  for (int k = 1; k <= d().Es.degree; ++k) EXPECT_LT(d().EsRoots.re[k], 0) << "pole " << k;
+  for (int k = 1; k <= d().filter.Es.degree; ++k)
+    EXPECT_LT(d().filter.poles.re[k], 0) << "pole " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +146,7 @@ TEST_F(IrregularDesign, AnImpossibleSetOfExtremesEndsAsNotPossible) {
   SetAx(d(), r.session.log, s);
   EXPECT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kNotPossible);
   EXPECT_EQ(r.lines.back(), "* The specified design was not possible");
-  EXPECT_FALSE(d().approximated);
+  EXPECT_FALSE(d().filter.designed);
 }
 
 TEST_F(IrregularDesign, BadEntriesAreRefusedBeforeTheRun) {
@@ -155,7 +156,7 @@ TEST_F(IrregularDesign, BadEntriesAreRefusedBeforeTheRun) {
     const char* message;
   };
   const Case cases[] = {
-      {"precision", [](DesignInputs& in, DesignTable&) { in.precision.timax = "0"; },
+      {"precision", [](DesignInputs& in, DesignTable&) { in.precision.maxIterations = "0"; },
        "The maximum number of iterations must be at least 1."},
       {"band edges",
        [](DesignInputs& in, DesignTable&) {
@@ -174,13 +175,13 @@ TEST_F(IrregularDesign, BadEntriesAreRefusedBeforeTheRun) {
     r.lines.clear();
     EXPECT_EQ(CompleteDesign(r.session, spoilt), DesignOutcome::kRefused);
     EXPECT_EQ(r.lines, std::vector<std::string>{c.message});
-    EXPECT_FALSE(d().approximated);
+    EXPECT_FALSE(d().filter.designed);
   }
 }
 
 TEST_F(IrregularDesign, APrecisionEntryThatIsNotANumberStopsBeforeTheRun) {
   SetUpDesign("5");
-  inputs.precision.ttolo = "tight";
+  inputs.precision.optimizationTolerance = "tight";
   EXPECT_THROW(CompleteDesign(r.session, inputs), NotANumber);
   EXPECT_TRUE(r.lines.empty());
 }

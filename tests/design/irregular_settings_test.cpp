@@ -27,13 +27,13 @@ const long double kEpsilonAlpha2 = std::sqrt(9999.0L);
 // origin, two extremes on each side at the elliptic values +1, -1.
 struct IrregularEdit : ::testing::Test {
   IrregularEdit() {
-    d.n = 5;
-    d.nx0 = 1;
-    d.ny0 = 1;
-    d.epsilon = kEpsilon;
-    d.alpha = std::sqrt(kEpsilonAlpha2 / kEpsilon);
-    d.fx[1] = 1, d.fx[2] = -1;
-    d.fy[1] = 1, d.fy[2] = -1;
+    d.filter.n = 5;
+    d.filter.nx0 = 1;
+    d.filter.ny0 = 1;
+    d.filter.epsilon = kEpsilon;
+    d.filter.alpha = std::sqrt(kEpsilonAlpha2 / kEpsilon);
+    d.filter.fx[1] = 1, d.filter.fx[2] = -1;
+    d.filter.fy[1] = 1, d.filter.fy[2] = -1;
   }
   Design d;
   testing::CapturedLog log;
@@ -64,55 +64,55 @@ TEST_F(IrregularEdit, RootCountsOfTheWrongParityOrOutsideTheOrderAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stopband ? "tpy " : "tpx ") + c.typed);
-    d.nx0 = d.ny0 = 1;
+    d.filter.nx0 = d.filter.ny0 = 1;
     log.lines.clear();
     IrregularSettings typed;
     (c.stopband ? typed.tpy : typed.tpx) = c.typed;
     const IrregularSettings shown =
         c.stopband ? SetRootsY(d, log.log, typed) : SetRootsX(d, log.log, typed);
-    EXPECT_EQ(c.stopband ? d.ny0 : d.nx0, c.expectedCount);
+    EXPECT_EQ(c.stopband ? d.filter.ny0 : d.filter.nx0, c.expectedCount);
     EXPECT_EQ(c.stopband ? shown.tpy : shown.tpx, c.expectedBox);
     EXPECT_EQ(log.lines, c.expectedLog);
   }
 }
 
 TEST_F(IrregularEdit, AnAcceptedCountResetsThatSideToTheAlternatingPattern) {
-  d.fx[1] = 0.25L, d.fx[2] = 0;
-  d.fy[1] = 0.5L, d.fy[2] = 0.5L;
+  d.filter.fx[1] = 0.25L, d.filter.fx[2] = 0;
+  d.filter.fy[1] = 0.5L, d.filter.fy[2] = 0.5L;
   s.tpx = "3";  // one passband extreme left, the one next to the band edge: -1
   SetRootsX(d, log.log, s);
-  EXPECT_EQ(d.fx[1], -1.0L);
-  EXPECT_EQ(d.fy[1], 0.5L);  // the other side keeps its values
+  EXPECT_EQ(d.filter.fx[1], -1.0L);
+  EXPECT_EQ(d.filter.fy[1], 0.5L);  // the other side keeps its values
 
   s.tpy = "1";  // the count in force, typed again, still resets the values
   SetRootsY(d, log.log, s);
-  EXPECT_EQ(d.fy[1], 1.0L);
-  EXPECT_EQ(d.fy[2], -1.0L);
+  EXPECT_EQ(d.filter.fy[1], 1.0L);
+  EXPECT_EQ(d.filter.fy[2], -1.0L);
 }
 
 TEST_F(IrregularEdit, ACountThatIsNotANumberStoresNothing) {
   s.tpx = "three";
   EXPECT_THROW(SetRootsX(d, log.log, s), NotANumber);
-  EXPECT_EQ(d.nx0, 1);
-  EXPECT_EQ(d.fx[2], -1.0L);
+  EXPECT_EQ(d.filter.nx0, 1);
+  EXPECT_EQ(d.filter.fx[2], -1.0L);
 }
 
 TEST_F(IrregularEdit, ATypedValueShowsItsAttenuation) {
   s.tchangefx = "1";
   s.tfxto = "0.5";
   s = SetFx(d, log.log, s);
-  EXPECT_EQ(d.fx[1], 0.5L);
+  EXPECT_EQ(d.filter.fx[1], 0.5L);
   EXPECT_EQ(s.tchangeAx, "0.2724");  // 10·log10(1 + (0.5·epsilon)²) = 0.27240043
 
   s.tchangefy = "2";
   s.tfyto = "-0.5";
   s = SetFy(d, log.log, s);
-  EXPECT_EQ(d.fy[2], -0.5L);
+  EXPECT_EQ(d.filter.fy[2], -0.5L);
   EXPECT_EQ(s.tchangeAy, "46.0203");  // 10·log10(1 + 4·9999) = 46.020274
 
   s.tfyto = "0";  // a double transmission zero
   s = SetFy(d, log.log, s);
-  EXPECT_EQ(d.fy[2], 0.0L);
+  EXPECT_EQ(d.filter.fy[2], 0.0L);
   EXPECT_EQ(s.tchangeAy, "1000");
   EXPECT_TRUE(log.lines.empty());
 }
@@ -136,7 +136,7 @@ TEST_F(IrregularEdit, ATypedPassbandAttenuationKeepsTheSignOfTheValue) {
     s.tchangefx = c.index;
     s.tchangeAx = c.attenuation;
     s = SetAx(d, log.log, s);
-    const long double stored = d.fx[static_cast<std::size_t>(TextToInteger(c.index))];
+    const long double stored = d.filter.fx[static_cast<std::size_t>(TextToInteger(c.index))];
     EXPECT_PRED_FORMAT3(LongDoubleNear, stored, c.expected, 1e-17L);
     EXPECT_EQ(std::signbit(stored), std::signbit(c.expected));
     EXPECT_EQ(s.tfxto, c.expectedBox);
@@ -163,7 +163,7 @@ TEST_F(IrregularEdit, ATypedStopbandAttenuationKeepsTheSignOfTheValue) {
     s.tchangefy = c.index;
     s.tchangeAy = c.attenuation;
     s = SetAy(d, log.log, s);
-    const long double stored = d.fy[static_cast<std::size_t>(TextToInteger(c.index))];
+    const long double stored = d.filter.fy[static_cast<std::size_t>(TextToInteger(c.index))];
     EXPECT_PRED_FORMAT3(LongDoubleNear, stored, c.expected, 1e-17L);
     EXPECT_EQ(std::signbit(stored), std::signbit(c.expected));
     EXPECT_EQ(s.tfyto, c.expectedBox);
@@ -172,14 +172,14 @@ TEST_F(IrregularEdit, ATypedStopbandAttenuationKeepsTheSignOfTheValue) {
 }
 
 TEST_F(IrregularEdit, ShowingAnExtremeRoundsItsValueToTheDigitsShown) {
-  d.fx[2] = -0.123456789L;
+  d.filter.fx[2] = -0.123456789L;
   s.tchangefx = "2";
   s = ShowFx(d, log.log, s);
   EXPECT_EQ(s.tfxto, "-0.123457");
-  EXPECT_EQ(d.fx[2], TextToNumber("-0.123457"));
+  EXPECT_EQ(d.filter.fx[2], TextToNumber("-0.123457"));
   EXPECT_EQ(s.tchangeAx, "0.0171055");  // 10·log10(1 + (0.123457·epsilon)²) = 0.01710546
 
-  d.fy[1] = 0;
+  d.filter.fy[1] = 0;
   s.tchangefy = "1";
   s = ShowFy(d, log.log, s);
   EXPECT_EQ(s.tfyto, "0");
@@ -215,15 +215,15 @@ TEST_F(IrregularEdit, ExtremeNumbersOutsideTheSideAreRefused) {
     SCOPED_TRACE(std::string(c.name) + " " + c.index);
     log.lines.clear();
     Design before = d;
-    (c.stopband ? before.ny0 : before.nx0) = c.rootsAtOrigin;
+    (c.stopband ? before.filter.ny0 : before.filter.nx0) = c.rootsAtOrigin;
     Design edited = before;
     IrregularSettings typed;
     (c.stopband ? typed.tchangefy : typed.tchangefx) = c.index;
     typed.tfxto = typed.tfyto = "0.25";
     typed.tchangeAx = typed.tchangeAy = "3";
     EXPECT_EQ(c.operation(edited, log.log, typed), typed);
-    EXPECT_EQ(edited.fx, before.fx);
-    EXPECT_EQ(edited.fy, before.fy);
+    EXPECT_EQ(edited.filter.fx, before.filter.fx);
+    EXPECT_EQ(edited.filter.fy, before.filter.fy);
     EXPECT_EQ(log.lines, std::vector<std::string>{c.message});
   }
 }
@@ -248,21 +248,21 @@ TEST_F(IrregularEdit, AttenuationsWithoutMeaningAreRefused) {
     const IrregularSettings shown =
         c.stopband ? SetAy(d, log.log, typed) : SetAx(d, log.log, typed);
     EXPECT_EQ(shown, typed);
-    EXPECT_EQ(d.fx, before.fx);
-    EXPECT_EQ(d.fy, before.fy);
+    EXPECT_EQ(d.filter.fx, before.filter.fx);
+    EXPECT_EQ(d.filter.fy, before.filter.fy);
     EXPECT_EQ(log.lines, std::vector<std::string>{c.message});
   }
 }
 
 TEST_F(IrregularEdit, NoAttenuationIsTurnedIntoAValueBeforeEpsilonIsKnown) {
-  d.epsilon = 0;
-  d.alpha = 0;
+  d.filter.epsilon = 0;
+  d.filter.alpha = 0;
   s.tchangeAx = "1";
   s.tchangeAy = "40";
   EXPECT_EQ(SetAx(d, log.log, s), s);
   EXPECT_EQ(SetAy(d, log.log, s), s);
-  EXPECT_EQ(d.fx[1], 1.0L);
-  EXPECT_EQ(d.fy[1], 1.0L);
+  EXPECT_EQ(d.filter.fx[1], 1.0L);
+  EXPECT_EQ(d.filter.fy[1], 1.0L);
   ASSERT_EQ(log.lines.size(), 2u);
   EXPECT_EQ(log.lines[0],
             "The attenuations are known once Design was pressed in the Approximation window.");
@@ -273,13 +273,13 @@ TEST_F(IrregularEdit, AValueThatIsNotANumberStoresNothing) {
   EXPECT_THROW(SetFx(d, log.log, s), NotANumber);
   s.tchangeAy = "";
   EXPECT_THROW(SetAy(d, log.log, s), NotANumber);
-  EXPECT_EQ(d.fx[1], 1.0L);
-  EXPECT_EQ(d.fy[1], 1.0L);
+  EXPECT_EQ(d.filter.fx[1], 1.0L);
+  EXPECT_EQ(d.filter.fy[1], 1.0L);
 }
 
 TEST_F(IrregularEdit, TheDesignCommandShowsTheCountsAndTheEditedExtremes) {
-  d.nx0 = 3;
-  d.fx[1] = -0.5L;
+  d.filter.nx0 = 3;
+  d.filter.fx[1] = -0.5L;
   s = ShowRootCounts(d, s);
   EXPECT_EQ(s.tpx, "3");
   EXPECT_EQ(s.tpy, "1");
@@ -296,7 +296,7 @@ TEST_F(IrregularEdit, TheDesignCommandShowsTheCountsAndTheEditedExtremes) {
   EXPECT_TRUE(log.lines.empty());
 
   // A side without extremes leaves its boxes as they are.
-  d.ny0 = 5;
+  d.filter.ny0 = 5;
   IrregularSettings typed = s;
   typed.tfyto = "7";
   EXPECT_EQ(ShowExtremes(d, log.log, typed).tfyto, "7");

@@ -128,18 +128,18 @@ TEST_F(IrregularWindowSession, ACountOfTheWrongParityIsRefusedAndTheBoxShowsTheC
   Retype(w.tpx, QStringLiteral("1"));
   EXPECT_EQ(r.lines, Lines{"Wrong parity in X(w) roots at 0"});
   EXPECT_EQ(w.tpx->text(), QStringLiteral("0"));
-  EXPECT_EQ(d().nx0, 0);
+  EXPECT_EQ(d().filter.nx0, 0);
 
   Retype(w.tpy, QStringLiteral("4"));
-  EXPECT_EQ(d().ny0, 4);
-  EXPECT_EQ(d().fy[1], -1.0L);  // the one extreme left, next to the band edge
+  EXPECT_EQ(d().filter.ny0, 4);
+  EXPECT_EQ(d().filter.fy[1], -1.0L);  // the one extreme left, next to the band edge
 }
 
 TEST_F(IrregularWindowSession, EditsAreStoredAtOnceAndListed) {
   Retype(w.tchangefx, QStringLiteral("2"));
   EXPECT_EQ(w.tfxto->text(), QStringLiteral("1"));
   Retype(w.tchangeAx, QStringLiteral("0"));  // a double attenuation zero
-  EXPECT_EQ(d().fx[2], 0.0L);
+  EXPECT_EQ(d().filter.fx[2], 0.0L);
   Retype(w.tchangefy, QStringLiteral("3"));
   Retype(w.tchangeAy, QStringLiteral("1000"));  // a double transmission zero
   EXPECT_EQ(w.tfyto->text(), QStringLiteral("-0"));
@@ -156,11 +156,11 @@ TEST_F(IrregularWindowSession, EditsAreStoredAtOnceAndListed) {
 TEST_F(IrregularWindowSession, LeavingABoxThatWasNotEditedChangesNothing) {
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  d().fx[1] = -0.123456789L;  // ShowFx would round it to the six digits shown
+  d().filter.fx[1] = -0.123456789L;  // ShowFx would round it to the six digits shown
   w.tchangefx->setFocus();
   w.tfxto->setFocus();
   w.tchangeAx->setFocus();
-  EXPECT_EQ(d().fx[1], -0.123456789L);
+  EXPECT_EQ(d().filter.fx[1], -0.123456789L);
   EXPECT_TRUE(r.lines.empty());
 }
 
@@ -181,14 +181,14 @@ TEST_F(IrregularWindowSession, ABoxThatIsNotANumberIsReportedAndNothingIsStored)
   });
   Retype(w.tchangeAy, QStringLiteral("loud"));
   EXPECT_TRUE(report.contains(QStringLiteral("'loud'"))) << report.toStdString();
-  EXPECT_EQ(d().fy[1], -1.0L);
+  EXPECT_EQ(d().filter.fy[1], -1.0L);
   EXPECT_EQ(w.tfyto->text(), QStringLiteral("-1"));
 }
 
 TEST_F(IrregularWindowSession, CompleteDesignDesignsAndTheHelpButtonExplains) {
   Retype(w.tchangeAy, QStringLiteral("50"));
   QTest::mouseClick(w.bcomplete, Qt::LeftButton);
-  EXPECT_TRUE(d().approximated);
+  EXPECT_TRUE(d().filter.designed);
   EXPECT_EQ(r.lines.back(), "Design complete");
 
   r.lines.clear();

@@ -31,16 +31,16 @@ long double InverseChebyshevStopbandEdge(int n, long double Amax, long double Am
   return std::cosh(std::acosh(ratio) / n);
 }
 
-void ExpectInverseChebyshev(const Design& d, const DesignRequest& request) {
+void ExpectInverseChebyshev(const Design& d, const DesignSpec& request) {
   const int n = request.order;
   const long double ws = InverseChebyshevStopbandEdge(n, request.Amax, request.Amin);
-  ASSERT_EQ(d.Ps.degree, n - n % 2) << "transmission zeros lost";
+  ASSERT_EQ(d.filter.Ps.degree, n - n % 2) << "transmission zeros lost";
   for (int k = 1; 2 * k - 1 < n; ++k) {
     const long double zero = ws / std::cos((2 * k - 1) * kPi / (2 * n));
     int found = 0;
-    for (int i = 1; i <= d.Ps.degree; ++i) {
-      if (std::fabs(std::fabs(d.PsRoots.im[i]) - zero) <= 1e-8L * zero &&
-          std::fabs(d.PsRoots.re[i]) <= 1e-8L * zero) {
+    for (int i = 1; i <= d.filter.Ps.degree; ++i) {
+      if (std::fabs(std::fabs(d.filter.zeros.im[i]) - zero) <= 1e-8L * zero &&
+          std::fabs(d.filter.zeros.re[i]) <= 1e-8L * zero) {
         ++found;
       }
     }
@@ -61,7 +61,7 @@ void ExpectInverseChebyshev(const Design& d, const DesignRequest& request) {
 
 // Ripples measured on the response: passband maxima at Amax, stopband minima at Amin, each to
 // 1e-5 of its value.
-void ExpectRipplesWithinLimits(const Design& d, const DesignRequest& request) {
+void ExpectRipplesWithinLimits(const Design& d, const DesignSpec& request) {
   const test::BandExtremes extremes = test::MeasureBandExtremes(d);
   for (const long double peak : extremes.passbandMaxima) {
     EXPECT_LE(static_cast<double>(peak), static_cast<double>(request.Amax * (1 + 1e-5L)));
@@ -71,7 +71,7 @@ void ExpectRipplesWithinLimits(const Design& d, const DesignRequest& request) {
   }
 }
 
-std::vector<long double> PassbandEdges(const DesignRequest& request) {
+std::vector<long double> PassbandEdges(const DesignSpec& request) {
   switch (request.filterType) {
     case kHighPass:
       return {request.edges[1]};
@@ -93,10 +93,10 @@ bool Finite(const Polynomial& p) {
 // A designed filter: finite polynomials with non-zero multipliers, Amax at every passband edge
 // (to 1e-5 of Amax) and, for a continuous low-pass prototype, the stopband of its closed form or
 // ripples within their limits.
-void ExpectDesignedWithinLimits(const Design& d, const DesignRequest& request) {
-  EXPECT_TRUE(Finite(d.Es) && Finite(d.Ps) && Finite(d.Fs));
+void ExpectDesignedWithinLimits(const Design& d, const DesignSpec& request) {
+  EXPECT_TRUE(Finite(d.filter.Es) && Finite(d.filter.Ps) && Finite(d.filter.Fs));
   if (d.IsDigital()) {
-    EXPECT_TRUE(Finite(d.Ez) && Finite(d.Pz) && Finite(d.Fz));
+    EXPECT_TRUE(Finite(d.filter.Ez) && Finite(d.filter.Pz) && Finite(d.filter.Fz));
   }
   const long double unit = request.frequencyUnit == kUnitHertz ? 2 * kPi : 1;
   for (const long double edge : PassbandEdges(request)) {
@@ -124,13 +124,13 @@ enum class Ending {
 
 struct Case {
   const char* name;
-  DesignRequest request;
+  DesignSpec request;
   Ending ending;
   const char* line = nullptr;
 };
 
-DesignRequest Request(int approximation, int order, long double Amax, long double Amin) {
-  DesignRequest request;
+DesignSpec Request(int approximation, int order, long double Amax, long double Amin) {
+  DesignSpec request;
   request.approximation = approximation;
   request.order = order;
   request.Amax = Amax;
@@ -139,8 +139,8 @@ DesignRequest Request(int approximation, int order, long double Amax, long doubl
   return request;
 }
 
-DesignRequest Digital(DesignRequest request, int timeKind, long double fs,
-                      std::vector<long double> edges, int unit = kUnitRadiansPerSecond) {
+DesignSpec Digital(DesignSpec request, int timeKind, long double fs, std::vector<long double> edges,
+                   int unit = kUnitRadiansPerSecond) {
   request.timeKind = timeKind;
   request.samplingFrequency = fs;
   request.edges = std::move(edges);
@@ -148,13 +148,13 @@ DesignRequest Digital(DesignRequest request, int timeKind, long double fs,
   return request;
 }
 
-DesignRequest WithType(DesignRequest request, int filterType) {
+DesignSpec WithType(DesignSpec request, int filterType) {
   request.filterType = filterType;
   return request;
 }
 
-DesignRequest WithOptimizationTolerance(DesignRequest request, long double ttolo) {
-  request.precision.ttolo = ttolo;
+DesignSpec WithOptimizationTolerance(DesignSpec request, long double optimizationTolerance) {
+  request.precision.optimizationTolerance = optimizationTolerance;
   return request;
 }
 
@@ -239,7 +239,7 @@ TEST(SoundDesign, OtherApproximationsWithFarApartAttenuationsComeOutRightOrNotAt
        WithType(Request(kInverseChebyshev, 6, 1, 250), kHighPass), Ending::kDesigned},
       {"band-reject inverse Chebyshev order 4, Amin 250",
        [] {
-         DesignRequest request = WithType(Request(kInverseChebyshev, 4, 1, 250), kBandReject);
+         DesignSpec request = WithType(Request(kInverseChebyshev, 4, 1, 250), kBandReject);
          request.edges = {0.5L, 0.8L, 1.25L, 2};
          return request;
        }(),
@@ -271,8 +271,8 @@ TEST(SoundDesign, AFilterThatFailsItsOwnRequestIsNotPossible) {
 }
 
 TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
-  const DesignRequest butterworth = Request(kButterworth, 5, 1, 40);
-  const DesignRequest elliptic = Request(kElliptic, 5, 1, 40);
+  const DesignSpec butterworth = Request(kButterworth, 5, 1, 40);
+  const DesignSpec elliptic = Request(kElliptic, 5, 1, 40);
   const int hz = kUnitHertz;
   const char* atHalfHz =
       "Band edges of a digital design must be below half the sampling "
@@ -316,8 +316,8 @@ TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
 }
 
 TEST(SoundDesign, ExtremeSamplingFrequenciesGiveFiniteMultipliersOrAReason) {
-  const DesignRequest elliptic = Request(kElliptic, 10, 1, 40);
-  const DesignRequest butterworth = Request(kButterworth, 5, 1, 40);
+  const DesignSpec elliptic = Request(kElliptic, 10, 1, 40);
+  const DesignSpec butterworth = Request(kButterworth, 5, 1, 40);
   const char* onCircle = "* A pole lies on or outside the unit circle";
   const Case cases[] = {
       {"LDI at 1e308 Hz, edges 1 rad/s", Digital(elliptic, kLdi, 1e308L, {1, 1.2L}),

@@ -77,14 +77,14 @@ bool SameRoots(std::vector<Cx> found, const std::vector<Cx>& expected, long doub
 
 Design MakeDesign(const Prototype& prototype) {
   Design d;
-  d.Es = MonicFromRoots(prototype.poles, prototype.cE);
-  d.Ps = MonicFromRoots(prototype.transmissionZeros, prototype.cP);
-  d.Fs = MonicFromRoots(prototype.attenuationZeros, prototype.cF);
-  d.EsRoots = SetOf(prototype.poles);
-  d.PsRoots = SetOf(prototype.transmissionZeros);
-  d.FsRoots = SetOf(prototype.attenuationZeros);
-  d.nx0 = prototype.nx0;
-  d.n = d.Es.degree;
+  d.filter.Es = MonicFromRoots(prototype.poles, prototype.cE);
+  d.filter.Ps = MonicFromRoots(prototype.transmissionZeros, prototype.cP);
+  d.filter.Fs = MonicFromRoots(prototype.attenuationZeros, prototype.cF);
+  d.filter.poles = SetOf(prototype.poles);
+  d.filter.zeros = SetOf(prototype.transmissionZeros);
+  d.filter.attenuationZeros = SetOf(prototype.attenuationZeros);
+  d.filter.nx0 = prototype.nx0;
+  d.filter.n = d.filter.Es.degree;
   return d;
 }
 

@@ -15,11 +15,11 @@ TEST(PrecisionSettingsTest, DefaultTextsGiveTheDefaultLimits) {
   const std::optional<PrecisionLimits> limits =
       ReadPrecisionLimits(PrecisionSettings{}, captured.log);
   ASSERT_TRUE(limits.has_value());
-  EXPECT_EQ(limits->timax, 50);
-  EXPECT_EQ(limits->ttolr, 1e-11L);
-  EXPECT_EQ(limits->ttolrmax, 1e-9L);
-  EXPECT_EQ(limits->tikmax, 1);
-  EXPECT_EQ(limits->ttolo, 1e-11L);
+  EXPECT_EQ(limits->maxIterations, 50);
+  EXPECT_EQ(limits->minRootTolerance, 1e-11L);
+  EXPECT_EQ(limits->maxRootTolerance, 1e-9L);
+  EXPECT_EQ(limits->passesBeforeInversion, 1);
+  EXPECT_EQ(limits->optimizationTolerance, 1e-11L);
   EXPECT_TRUE(captured.lines.empty());
 }
 
@@ -48,14 +48,14 @@ TEST_P(NotANumberEntryTest, ThrowsNamingTheText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBox, NotANumberEntryTest,
-                         ::testing::Values(EntryCase{&PrecisionSettings::timax, "fifty"},
-                                           EntryCase{&PrecisionSettings::timax,
-                                                     "2.5"},  // not a whole number
-                                           EntryCase{&PrecisionSettings::ttolr, "1e-11x"},
-                                           EntryCase{&PrecisionSettings::ttolrmax, ""},
-                                           EntryCase{&PrecisionSettings::tikmax, "one"},
-                                           EntryCase{&PrecisionSettings::ttolo, "nan"}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryBox, NotANumberEntryTest,
+    ::testing::Values(EntryCase{&PrecisionSettings::maxIterations, "fifty"},
+                      EntryCase{&PrecisionSettings::maxIterations, "2.5"},  // not a whole number
+                      EntryCase{&PrecisionSettings::minRootTolerance, "1e-11x"},
+                      EntryCase{&PrecisionSettings::maxRootTolerance, ""},
+                      EntryCase{&PrecisionSettings::passesBeforeInversion, "one"},
+                      EntryCase{&PrecisionSettings::optimizationTolerance, "nan"}));
 
 struct RangeCase {
   PrecisionSettings settings;
@@ -64,7 +64,8 @@ struct RangeCase {
 
 void PrintTo(const RangeCase& c, std::ostream* os) {
   const PrecisionSettings& s = c.settings;
-  *os << s.timax << " " << s.ttolr << " " << s.ttolrmax << " " << s.tikmax << " " << s.ttolo
+  *os << s.maxIterations << " " << s.minRootTolerance << " " << s.maxRootTolerance << " "
+      << s.passesBeforeInversion << " " << s.optimizationTolerance
       << (c.accepted ? " accepted" : " refused");
 }
 
@@ -96,27 +97,30 @@ TEST_P(RangeTest, RefusesOutOfRangeNumbersInTheLog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, RangeTest,
-    ::testing::Values(
-        RangeCase{With(&PrecisionSettings::timax, "1"), true},
-        RangeCase{With(&PrecisionSettings::timax, "0"), false},
-        RangeCase{With(&PrecisionSettings::timax, "-3"), false},
-        RangeCase{With(&PrecisionSettings::ttolr, "0"), false},
-        RangeCase{With(&PrecisionSettings::ttolr, "-1e-11"), false},
-        RangeCase{With(&PrecisionSettings::ttolr, "1e-9"), true},  // equal to max
-        RangeCase{With(&PrecisionSettings::ttolr, "1e-8"), false},
-        RangeCase{With(&PrecisionSettings::ttolrmax, "-1", &PrecisionSettings::ttolr, "-2"), false},
-        RangeCase{With(&PrecisionSettings::tikmax, "0"), false},
-        RangeCase{With(&PrecisionSettings::tikmax, "3"), true},
-        RangeCase{With(&PrecisionSettings::ttolo, "0"), false},
-        // Tolerances above 1e-6 let the ripples miss their limits (1.0007 dB peaks for 1 dB at
-        // 1e-3, 1.115 dB at 3).
-        RangeCase{With(&PrecisionSettings::ttolo, "1e-6"), true},
-        RangeCase{With(&PrecisionSettings::ttolo, "1e-3"), false},
-        RangeCase{With(&PrecisionSettings::ttolo, "3"), false},
-        RangeCase{With(&PrecisionSettings::ttolrmax, "1e-6"), true},
-        RangeCase{With(&PrecisionSettings::ttolrmax, "1e-5"), false},
-        RangeCase{With(&PrecisionSettings::ttolrmax, "1", &PrecisionSettings::ttolr, "0.5"),
-                  false}));
+    ::testing::Values(RangeCase{With(&PrecisionSettings::maxIterations, "1"), true},
+                      RangeCase{With(&PrecisionSettings::maxIterations, "0"), false},
+                      RangeCase{With(&PrecisionSettings::maxIterations, "-3"), false},
+                      RangeCase{With(&PrecisionSettings::minRootTolerance, "0"), false},
+                      RangeCase{With(&PrecisionSettings::minRootTolerance, "-1e-11"), false},
+                      RangeCase{With(&PrecisionSettings::minRootTolerance, "1e-9"),
+                                true},  // equal to max
+                      RangeCase{With(&PrecisionSettings::minRootTolerance, "1e-8"), false},
+                      RangeCase{With(&PrecisionSettings::maxRootTolerance, "-1",
+                                     &PrecisionSettings::minRootTolerance, "-2"),
+                                false},
+                      RangeCase{With(&PrecisionSettings::passesBeforeInversion, "0"), false},
+                      RangeCase{With(&PrecisionSettings::passesBeforeInversion, "3"), true},
+                      RangeCase{With(&PrecisionSettings::optimizationTolerance, "0"), false},
+                      // Tolerances above 1e-6 let the ripples miss their limits (1.0007 dB peaks
+                      // for 1 dB at 1e-3, 1.115 dB at 3).
+                      RangeCase{With(&PrecisionSettings::optimizationTolerance, "1e-6"), true},
+                      RangeCase{With(&PrecisionSettings::optimizationTolerance, "1e-3"), false},
+                      RangeCase{With(&PrecisionSettings::optimizationTolerance, "3"), false},
+                      RangeCase{With(&PrecisionSettings::maxRootTolerance, "1e-6"), true},
+                      RangeCase{With(&PrecisionSettings::maxRootTolerance, "1e-5"), false},
+                      RangeCase{With(&PrecisionSettings::maxRootTolerance, "1",
+                                     &PrecisionSettings::minRootTolerance, "0.5"),
+                                false}));
 
 }  // namespace
 }  // namespace velk

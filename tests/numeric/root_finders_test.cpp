@@ -241,14 +241,14 @@ TEST_P(BothFindersTest, LeaveTheRegistersAsTheyWere) {
 TEST_P(BothFindersTest, RestartUntilEveryRootIsFoundAndRepeatBitForBit) {
   const std::vector<ComplexRoot> expected = {{8, 6}, {8, -6}, -9, 7, {-6, 8}, {-6, -8}};
   RootFinderRun first(MonicWithRoots(expected));
-  first.limits.timax = 8;
+  first.limits.maxIterations = 8;
   const std::vector<ComplexRoot> found = first.Run(GetParam());
   EXPECT_FALSE(SameState(first.random, RandomGenerator()));  // restarts drew random points
   EXPECT_LE(WorstRelativeError(found, expected), 1e-9L);
   EXPECT_FALSE(first.designError);
 
   RootFinderRun second(MonicWithRoots(expected));
-  second.limits.timax = 8;
+  second.limits.maxIterations = 8;
   EXPECT_EQ(second.Run(GetParam()), found);
   EXPECT_TRUE(SameState(first.random, second.random));
 }
@@ -256,7 +256,7 @@ TEST_P(BothFindersTest, RestartUntilEveryRootIsFoundAndRepeatBitForBit) {
 TEST_P(BothFindersTest, GiveUpAfterBoundedRestartsAndFailTheDesign) {
   // One iteration per start cannot reach roots in the thousands from a start within 5 of 0.
   RootFinderRun run(MonicWithRoots({1000, 2000, 3000}));
-  run.limits.timax = 1;
+  run.limits.maxIterations = 1;
   const std::vector<ComplexRoot> found = run.Run(GetParam());
   EXPECT_EQ(run.captured.lines, std::vector<std::string>{"* Roots did not converge"});
   EXPECT_TRUE(run.designError);

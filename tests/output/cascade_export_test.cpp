@@ -12,8 +12,8 @@
 
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
-#include "biquad/range_cascade.h"
 #include "output/section_rows.h"
+#include "response/plot_points.h"
 #include "support/captured_log.h"
 #include "support/designed_filters.h"
 #include "support/hand_designs.h"
@@ -33,16 +33,16 @@ using Row = std::array<long double, 6>;
 constexpr long double kSqrt2 = 1.4142135623730950488016887242097L;
 
 BiquadSection& Section(Design& d, int i) {
-  return d.sections[static_cast<std::size_t>(i)];
+  return d.cascade.sections[static_cast<std::size_t>(i)];
 }
 
 // The coefficients the cascade design leaves, for the gains given.
 void SetCascade(Design& d, std::vector<long double> gains) {
-  for (int i = 1; i <= d.nSections; ++i) {
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
     Section(d, i).gain = gains[static_cast<std::size_t>(i - 1)];
-    SetSectionCoefficients(Section(d, i), d.EsRoots, d.PsRoots);
+    SetSectionCoefficients(Section(d, i), d.filter.poles, d.filter.zeros);
   }
-  d.biquadsDesigned = true;
+  d.cascade.designed = true;
 }
 
 // H(z) = 0.25 (z + 1)^2 / (z^2 - z + 0.5) * 2 (z + 1) / (z - 0.4): poles 0.5 +- 0.5j and 0.4,
@@ -50,7 +50,7 @@ void SetCascade(Design& d, std::vector<long double> gains) {
 Design DigitalHandCascade() {
   Design d = MakeDesign(kBilinear, 0.5L, {{0.5L, 0.5L}, {0.4L, 0}, {0.5L, -0.5L}},
                         {{-1, 0}, {-1, 0}, {-1, 0}}, 1);
-  d.title = "hand";
+  d.spec.title = "hand";
   Assign(d, 1, {1, 3}, {1, 2});
   Assign(d, 2, {2, 0}, {3, 0});
   SetCascade(d, {0.25L, 2});
@@ -60,7 +60,7 @@ Design DigitalHandCascade() {
 // H_n(x) = 2 (x^2 + 4) / ((x^2 + x + 1)(x + 1)) in x = s / 2: section gains 1/3 and sqrt(2).
 Design ContinuousHandCascade() {
   Design d = NotchedThirdOrder();
-  d.normalization = 2;
+  d.filter.normalization = 2;
   Assign(d, 1, {1, 3}, {1, 2});
   Assign(d, 2, {2, 0}, {0, 0});
   SetCascade(d, {1.0L / 3, kSqrt2});
@@ -131,16 +131,15 @@ struct Export : ::testing::Test, testing::TempDirectory {
   Export() : testing::TempDirectory("velk-export") {}
 
   ExportOutcome Run(const Design& d, ExportFormat format, const std::string& name = "out") {
-    return ExportCascade(kept.log, d, edges, format, PathOf(name));
+    return ExportCascade(kept.log, d, format, PathOf(name));
   }
 
   CapturedLog kept;
-  DesignEdges edges;  // the windows' defaults, in rad/s
 };
 
 TEST_F(Export, RefusalsLogOnePlainLineAndWriteNothing) {
   Design none = DigitalHandCascade();
-  none.biquadsDesigned = false;
+  none.cascade.designed = false;
   Design rerun = DigitalHandCascade();  // a new run of the design empties the slots
   Assign(rerun, 1, {0, 0}, {0, 0});
   Assign(rerun, 2, {0, 0}, {0, 0});
@@ -177,8 +176,7 @@ TEST_F(Export, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
   const Design d = DigitalHandCascade();
   const Design before = d;
   const std::string path = PathOf("missing/out.sos");
-  EXPECT_EQ(ExportCascade(kept.log, d, edges, ExportFormat::kSos, path),
-            ExportOutcome::kNotWritten);
+  EXPECT_EQ(ExportCascade(kept.log, d, ExportFormat::kSos, path), ExportOutcome::kNotWritten);
   ASSERT_EQ(kept.lines.size(), 1u);
   EXPECT_EQ(kept.lines[0], "* Could not write file " + path + ": No such file or directory");
   EXPECT_TRUE(Files().empty());
@@ -232,9 +230,9 @@ TEST_F(Export, TheMatlabScriptDefinesSosAndAUnitGain) {
 
 TEST_F(Export, JsonStatesTheRequirementsTheRootsInRadiansPerSecondAndTheGainAsNumbers) {
   Design d = ContinuousHandCascade();
-  d.title = "a \"quoted\"\ttitle";
-  d.filterType = kBandPass;
-  edges.limits.bandPass = {"0.5", "0.8", "1.25", "2e1"};
+  d.spec.title = "a \"quoted\"\ttitle";
+  d.spec.filterType = kBandPass;
+  d.spec.edges = {0.5L, 0.8L, 1.25L, 2e1L};
   ASSERT_EQ(Run(d, ExportFormat::kJson, "hand.json"), ExportOutcome::kWritten);
   const std::string text = Read("hand.json");
   for (const char* part : {
@@ -313,8 +311,8 @@ int main(void) {
 std::vector<long double> CascadeImpulse(const Design& d, int samples) {
   std::vector<long double> signal(static_cast<std::size_t>(samples), 0);
   signal[0] = 1;
-  for (int i = 1; i <= d.nSections; ++i) {
-    const BiquadSection& s = d.sections[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
+    const BiquadSection& s = d.cascade.sections[static_cast<std::size_t>(i)];
     std::vector<long double> out(signal.size(), 0);
     for (std::size_t n = 0; n < signal.size(); ++n) {
       const auto at = [&](const std::vector<long double>& v, std::size_t back) {
@@ -332,12 +330,12 @@ std::vector<long double> CascadeImpulse(const Design& d, int samples) {
 TEST_F(Export, TheCHeaderCompilesAsC99AndFiltersAnImpulseAsTheCascadeDoes) {
   if (!HaveGcc()) GTEST_SKIP() << "gcc is not installed";
   Design d = testing::DesignedFilter({kBandPass, kElliptic, 4, kBilinear});
-  ASSERT_TRUE(d.approximated);
-  d.title = "bp";
+  ASSERT_TRUE(d.filter.designed);
+  d.spec.title = "bp";
   ASSERT_TRUE(AutoPair(kept.log, d));
-  ASSERT_TRUE(DesignCascadeOverRange(kept.log, d, PlotSettings{}));
-  for (int i = 1; i <= d.nSections; ++i) ASSERT_EQ(Section(d, i).a2, 1) << "second order";
-  edges.limits.bandPass = {"0.5", "0.8", "1.25", "2"};
+  ASSERT_TRUE(DesignCascade(kept.log, d, PlotAngularFrequencies(PlotRange{})));
+  for (int i = 1; i <= d.cascade.sectionCount; ++i)
+    ASSERT_EQ(Section(d, i).a2, 1) << "second order";
   ASSERT_EQ(Run(d, ExportFormat::kCmsis, "bp.h"), ExportOutcome::kWritten);
   std::ofstream(PathOf("impulse.c")) << kImpulseProgram;
   const std::string compile = "cd '" + dir +
@@ -363,7 +361,7 @@ TEST_F(Export, TheCHeaderCompilesAsC99AndFiltersAnImpulseAsTheCascadeDoes) {
 TEST_F(Export, AHeaderFromATitleThatIsNoCNameStillCompiles) {
   if (!HaveGcc()) GTEST_SKIP() << "gcc is not installed";
   Design d = DigitalHandCascade();
-  d.title = "2nd */ b /* c ?\?/";
+  d.spec.title = "2nd */ b /* c ?\?/";
   ASSERT_EQ(Run(d, ExportFormat::kCmsis, "odd.h"), ExportOutcome::kWritten);
   const std::string id = "velk_2nd____b____c____";
   std::string stages = id + "_NUM_STAGES";

@@ -24,19 +24,19 @@ struct MultipliersFixture : ::testing::Test, testing::TempDirectory {
   MultipliersFixture() : testing::TempDirectory("velk-mul") {
     table.designCount = 5;
     Design& d = table.designs[1];
-    d.title = "notch";
-    d.timeKind = kBilinear;
-    d.samplingFrequency = 10;
-    d.approximated = true;
-    d.biquadsDesigned = true;
-    d.nSections = 3;
+    d.spec.title = "notch";
+    d.spec.timeKind = kBilinear;
+    d.spec.samplingFrequency = 10;
+    d.filter.designed = true;
+    d.cascade.designed = true;
+    d.cascade.sectionCount = 3;
     // A double pole at 0.5 (D = 0.25: A = C = 0.5, F = 2) with b1 = 1, b0 = 0.5 (L = 1.5 / 0.25
     // = 6, B = 1 / 0.5 = 2) and a b2 of -1e-30, which must not print as "-0".
-    d.sections[1] = MakeSection(1, -1, 0.25L, -1e-30L, 1, 0.5L);
+    d.cascade.sections[1] = MakeSection(1, -1, 0.25L, -1e-30L, 1, 0.5L);
     // Poles 2 and 0.5 (z^2 - 2.5 z + 1): 1 + a1 + a0 = -0.5.
-    d.sections[2] = MakeSection(1, -2.5L, 1, 0, 0, 1);
+    d.cascade.sections[2] = MakeSection(1, -2.5L, 1, 0, 0, 1);
     // Pole 0.5, zero -1, gain 0.25: F = 0.5, B = 0.5, H = 0.25.
-    d.sections[3] = MakeSection(0, 1, -0.5L, 0, 0.25L, 0.25L);
+    d.cascade.sections[3] = MakeSection(0, 1, -0.5L, 0, 0.25L, 0.25L);
   }
   CapturedLog kept;
   DesignTable table;
@@ -79,8 +79,8 @@ TEST_F(MultipliersFixture, TheLogShowsEverySectionAndTheFileHoldsTheComputedBloc
 
 TEST_F(MultipliersFixture, AFirstOrderSectionWithTwoZerosIsReportedAndGetsNoBlock) {
   Design& d = table.designs[1];
-  d.nSections = 1;
-  d.sections[1] = MakeSection(0, 1, -0.5L, 1, 2, 1);
+  d.cascade.sectionCount = 1;
+  d.cascade.sections[1] = MakeSection(0, 1, -0.5L, 1, 2, 1);
   ASSERT_TRUE(ComputeMultipliers(kept.log, table, 1, dir));
   ASSERT_EQ(kept.lines.size(), 4u);
   EXPECT_EQ(kept.lines[1], "Session 1: first order");
@@ -95,10 +95,10 @@ TEST_F(MultipliersFixture, DesignsWithoutDigitalCascadeOrFileNameWriteNothing) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {"continuous", [](Design& d) { d.timeKind = kContinuous; }, {}},
-      {"no cascade", [](Design& d) { d.biquadsDesigned = false; }, {}},
+      {"continuous", [](Design& d) { d.spec.timeKind = kContinuous; }, {}},
+      {"no cascade", [](Design& d) { d.cascade.designed = false; }, {}},
       {"title naming no file",
-       [](Design& d) { d.title = "a/b"; },
+       [](Design& d) { d.spec.title = "a/b"; },
        {"The title of design 2 cannot name a file."}},
   };
   for (const Case& c : cases) {

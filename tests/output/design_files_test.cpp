@@ -135,12 +135,12 @@ TEST_F(FilesFixture, RootsFileEndsRightAfterTheFactor) {
 // Biquad file
 
 Design& TwoSectionDesign(Design& d) {
-  d.title = "cascade";
-  d.normalization = 2.5L;
-  d.nSections = 2;
-  d.sections[1] = {{1, 2}, {1, 2}, 1, 0.5L, 0.25L, 2, -0.0L, 2, 0.1L, 0, 0};
-  d.sections[2] = {{3, 0}, {0, 0}, 0, 1, -0.75L, 0, 0.5L, 0.5L, 1, 0, 0};
-  d.sections[3].b2 = 99;  // beyond nSections: not written
+  d.spec.title = "cascade";
+  d.filter.normalization = 2.5L;
+  d.cascade.sectionCount = 2;
+  d.cascade.sections[1] = {{1, 2}, {1, 2}, 1, 0.5L, 0.25L, 2, -0.0L, 2, 0.1L};
+  d.cascade.sections[2] = {{3, 0}, {0, 0}, 0, 1, -0.75L, 0, 0.5L, 0.5L, 1};
+  d.cascade.sections[3].b2 = 99;  // beyond nSections: not written
   return d;
 }
 
@@ -167,7 +167,7 @@ TEST_F(FilesFixture, BiquadFileCarriesTheNormalizationOnlyForBilinearDesigns) {
     SCOPED_TRACE(timeKind);
     lines.clear();
     Design d;
-    TwoSectionDesign(d).timeKind = timeKind;
+    TwoSectionDesign(d).spec.timeKind = timeKind;
     ASSERT_TRUE(WriteBiquadFile(log, dir, d));
     EXPECT_EQ(Read("cascade.biq"), heading + sections);
     EXPECT_EQ(lines, Lines{"Biquads saved in file " + PathOf("cascade.biq")});
@@ -181,14 +181,14 @@ struct SaveFixture : FilesFixture {
   SaveFixture() {
     InitDesignTable(table);
     Design& d = table.designs[0];
-    d.approximated = true;
-    d.normalization = 2;
-    d.Ps = MakePolynomial(0.5L, {1});
-    d.Es = MakePolynomial(1, {2, 1});
-    d.EsRoots = MakeRoots({{-2, 0}});
-    d.Pz = MakePolynomial(0.25L, {1, 1});
-    d.Ez = MakePolynomial(1, {-0.5L, 1});
-    d.PsRoots = MakeRoots({{-1, 0}});
+    d.filter.designed = true;
+    d.filter.normalization = 2;
+    d.filter.Ps = MakePolynomial(0.5L, {1});
+    d.filter.Es = MakePolynomial(1, {2, 1});
+    d.filter.poles = MakeRoots({{-2, 0}});
+    d.filter.Pz = MakePolynomial(0.25L, {1, 1});
+    d.filter.Ez = MakePolynomial(1, {-0.5L, 1});
+    d.filter.zeros = MakeRoots({{-1, 0}});
   }
   void Save(int index = 0) { SaveDesign(log, table, index, dir); }
   Lines Saved(const std::vector<std::pair<const char*, const char*>>& files) {
@@ -221,7 +221,7 @@ TEST_F(SaveFixture, ContinuousDesignWritesItsFourFilesWithTheNormalization) {
 }
 
 TEST_F(SaveFixture, DigitalDesignWritesTheZPlaneFilesWithFactorOne) {
-  table.designs[0].timeKind = kLdi;
+  table.designs[0].spec.timeKind = kLdi;
   Save();
   EXPECT_EQ(Files(),
             (std::set<std::string>{"filter1.pz", "filter1.ez", "filter1.rpz", "filter1.rez"}));
@@ -241,8 +241,8 @@ TEST_F(SaveFixture, DigitalDesignWritesTheZPlaneFilesWithFactorOne) {
 }
 
 TEST_F(SaveFixture, ADesignedCascadeAddsTheBiquadFileLast) {
-  table.designs[0].biquadsDesigned = true;
-  table.designs[0].nSections = 1;
+  table.designs[0].cascade.designed = true;
+  table.designs[0].cascade.sectionCount = 1;
   Save();
   EXPECT_EQ(Files().count("filter1.biq"), 1u);
   EXPECT_EQ(lines.size(), 5u);
@@ -250,13 +250,13 @@ TEST_F(SaveFixture, ADesignedCascadeAddsTheBiquadFileLast) {
 }
 
 TEST_F(SaveFixture, NothingIsWrittenForADesignWithoutApproximationOrOutsideTheTable) {
-  table.designs[0].approximated = false;
+  table.designs[0].filter.designed = false;
   Save(0);
-  table.designs[0].approximated = true;
+  table.designs[0].filter.designed = true;
   Save(-1);
   Save(kMaxDesigns);
   table.designCount = 1;
-  table.designs[1].approximated = true;
+  table.designs[1].filter.designed = true;
   Save(1);
   EXPECT_TRUE(Files().empty());
   EXPECT_TRUE(lines.empty());
@@ -267,7 +267,7 @@ TEST_F(SaveFixture, TitlesThatCannotNameAFileAreRefusedAndNothingIsWritten) {
   for (const char* title : refused) {
     SCOPED_TRACE(title);
     lines.clear();
-    table.designs[0].title = title;
+    table.designs[0].spec.title = title;
     Save();
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(lines, Lines{"The title of design 1 cannot name a file."});
@@ -275,7 +275,7 @@ TEST_F(SaveFixture, TitlesThatCannotNameAFileAreRefusedAndNothingIsWritten) {
   const char* accepted[] = {"...", "low pass (2nd try)", "a\\b", "\xc3\xa9t\xc3\xa9", "-x"};
   for (const char* title : accepted) {
     SCOPED_TRACE(title);
-    table.designs[0].title = title;
+    table.designs[0].spec.title = title;
     Save();
     EXPECT_EQ(Files().count(std::string(title) + ".ps"), 1u);
   }

@@ -153,15 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
 // in reverse order, one with a single pole in its second slot, and an empty one.
 Design ThreeSectionDesign() {
   Design d;
-  d.EsRoots.re[1] = -1;
-  d.EsRoots.im[1] = 1;
-  d.EsRoots.re[2] = -1;
-  d.EsRoots.im[2] = -1;
-  d.EsRoots.re[3] = -2;
-  d.PsRoots.im[1] = 2;
-  d.PsRoots.im[2] = -2;
-  d.nSections = 3;
-  BiquadSection& s1 = d.sections[1];
+  d.filter.poles.re[1] = -1;
+  d.filter.poles.im[1] = 1;
+  d.filter.poles.re[2] = -1;
+  d.filter.poles.im[2] = -1;
+  d.filter.poles.re[3] = -2;
+  d.filter.zeros.im[1] = 2;
+  d.filter.zeros.im[2] = -2;
+  d.cascade.sectionCount = 3;
+  BiquadSection& s1 = d.cascade.sections[1];
   s1.poles = {1, 2};
   s1.zeros = {2, 1};
   s1.gain = 0.5L;
@@ -170,13 +170,13 @@ Design ThreeSectionDesign() {
   s1.a2 = 1;
   s1.a1 = 2;
   s1.a0 = 2;
-  BiquadSection& s2 = d.sections[2];
+  BiquadSection& s2 = d.cascade.sections[2];
   s2.poles = {0, 3};
   s2.gain = 2;
   s2.b0 = 1234.5L;
   s2.a1 = -1.25L;
   s2.a0 = 2;
-  d.sections[3].gain = 1;
+  d.cascade.sections[3].gain = 1;
   return d;
 }
 
@@ -222,9 +222,9 @@ TEST(PrintCascade, ListsSectionsWithTheirRootsAndGainThenTheCoefficientBlocks) {
 TEST(PrintCascade, TwoDigitSectionNumberFollowsTheCoefficientNameDirectly) {
   CapturedLog out;
   Design d;
-  d.nSections = 12;
-  d.sections[12].b2 = 0.25L;
-  d.sections[12].a0 = 1;
+  d.cascade.sectionCount = 12;
+  d.cascade.sections[12].b2 = 0.25L;
+  d.cascade.sections[12].a0 = 1;
   PrintCascade(out.log, d);
   // Heading, 12 x (section, gain), "Biquad coefficients:", 12 x 7 coefficient lines.
   ASSERT_EQ(out.lines.size(), 1u + 24u + 1u + 84u);
@@ -243,19 +243,19 @@ TEST(PrintCascade, TwoDigitSectionNumberFollowsTheCoefficientNameDirectly) {
 // A second-order continuous low-pass: P(s) = 2, E(s) = s^2 + 2s + 2 with poles -1 +- j, one
 // cascade section.
 void MakeContinuousLowPass(Design& d) {
-  d.title = "lowpass";
-  d.approximated = true;
-  d.timeKind = kContinuous;
-  d.Ps = MakePolynomial(2, {1});
-  d.Es = MakePolynomial(1, {2, 2, 1});
-  d.EsRoots.re[1] = -1;
-  d.EsRoots.im[1] = 1;
-  d.EsRoots.re[2] = -1;
-  d.EsRoots.im[2] = -1;
-  d.normalization = 0.5L;
-  d.biquadsDesigned = true;
-  d.nSections = 1;
-  BiquadSection& s = d.sections[1];
+  d.spec.title = "lowpass";
+  d.filter.designed = true;
+  d.spec.timeKind = kContinuous;
+  d.filter.Ps = MakePolynomial(2, {1});
+  d.filter.Es = MakePolynomial(1, {2, 2, 1});
+  d.filter.poles.re[1] = -1;
+  d.filter.poles.im[1] = 1;
+  d.filter.poles.re[2] = -1;
+  d.filter.poles.im[2] = -1;
+  d.filter.normalization = 0.5L;
+  d.cascade.designed = true;
+  d.cascade.sectionCount = 1;
+  BiquadSection& s = d.cascade.sections[1];
   s.poles = {1, 2};
   s.gain = 2;
   s.b0 = 2;
@@ -315,16 +315,16 @@ class ListDigitalDesign : public ::testing::TestWithParam<int> {};
 TEST_P(ListDigitalDesign, ListsTheZPolynomialsWithoutNormalizationFactor) {
   LowPassTable lowPass;
   Design& d = lowPass.table.designs[1];
-  d.timeKind = GetParam();
-  d.biquadsDesigned = false;
-  d.Pz = MakePolynomial(0.25L, {1, 2, 1});
-  d.Ez = MakePolynomial(1, {0.5L, -1, 1});
-  d.PsRoots.re[1] = -1;
-  d.PsRoots.re[2] = -1;
-  d.EsRoots.re[1] = 0.5L;
-  d.EsRoots.im[1] = 0.5L;
-  d.EsRoots.re[2] = 0.5L;
-  d.EsRoots.im[2] = -0.5L;
+  d.spec.timeKind = GetParam();
+  d.cascade.designed = false;
+  d.filter.Pz = MakePolynomial(0.25L, {1, 2, 1});
+  d.filter.Ez = MakePolynomial(1, {0.5L, -1, 1});
+  d.filter.zeros.re[1] = -1;
+  d.filter.zeros.re[2] = -1;
+  d.filter.poles.re[1] = 0.5L;
+  d.filter.poles.im[1] = 0.5L;
+  d.filter.poles.re[2] = 0.5L;
+  d.filter.poles.im[2] = -0.5L;
   CapturedLog out;
   ListDesign(out.log, lowPass.table, 1);
   EXPECT_EQ(out.lines, (Lines{"Design #2 - lowpass:\n", "Polynomial P(z):", "a(0): 1", "a(1): 2",
@@ -339,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(BilinearAndLdi, ListDigitalDesign, ::testing::Values(kB
 TEST(ListDesign, DesignNotApproximatedOrOutsideTheUsableSlotsLogsNothing) {
   LowPassTable lowPass;
   MakeContinuousLowPass(lowPass.table.designs[0]);
-  lowPass.table.designs[0].approximated = false;    // cleared, biquads still marked designed
-  MakeContinuousLowPass(lowPass.table.designs[2]);  // approximated, but beyond designCount
+  lowPass.table.designs[0].filter.designed = false;  // cleared, biquads still marked designed
+  MakeContinuousLowPass(lowPass.table.designs[2]);   // approximated, but beyond designCount
   CapturedLog out;
   for (const int index : {0, 2, -1, 5}) ListDesign(out.log, lowPass.table, index);
   EXPECT_EQ(out.lines, Lines{});
@@ -350,16 +350,16 @@ TEST(ListDesign, NoNumberIsShownAsNegativeZero) {
   DesignTable table;
   table.designCount = 1;
   Design& d = table.designs[0];
-  d.title = "signs";
-  d.approximated = true;
-  d.Ps = MakePolynomial(1, {-0.0L});
-  d.Es = MakePolynomial(-0.0L, {1, 1});
-  d.EsRoots.re[1] = -1;
-  d.EsRoots.im[1] = -0.0L;
-  d.normalization = -0.0L;
-  d.biquadsDesigned = true;
-  d.nSections = 1;
-  BiquadSection& s = d.sections[1];
+  d.spec.title = "signs";
+  d.filter.designed = true;
+  d.filter.Ps = MakePolynomial(1, {-0.0L});
+  d.filter.Es = MakePolynomial(-0.0L, {1, 1});
+  d.filter.poles.re[1] = -1;
+  d.filter.poles.im[1] = -0.0L;
+  d.filter.normalization = -0.0L;
+  d.cascade.designed = true;
+  d.cascade.sectionCount = 1;
+  BiquadSection& s = d.cascade.sections[1];
   s.poles = {1, 0};
   s.gain = -0.0L;
   s.b2 = -0.0L;

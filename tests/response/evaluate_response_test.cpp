@@ -84,10 +84,10 @@ TEST(EvaluateResponse, FirstOrderSectionPhaseAndDelay) {
   // phase = -atan(v / a), delay = a / (a^2 + v^2) / 3.
   const long double a = 0.7L;
   Design d;
-  d.normalization = 3;
-  SetFactored(d.Es, 1, 1);
-  SetRoot(d.EsRoots, 1, -a, 0);
-  SetFactored(d.Ps, 0, a);
+  d.filter.normalization = 3;
+  SetFactored(d.filter.Es, 1, 1);
+  SetRoot(d.filter.poles, 1, -a, 0);
+  SetFactored(d.filter.Ps, 0, a);
   for (long double f : {0.0L, 0.1L, 0.5L, 2.0L}) {
     const long double v = 2 * kPi * f / 3;
     const ResponsePoint point = EvaluateResponse(d, f, kUnitHertz, kInverseH);
@@ -129,13 +129,13 @@ TEST(EvaluateResponse, SecondOrderSectionsMatchTheirCoefficientForm) {
   };
   for (const Case& c : cases) {
     Design d;
-    d.normalization = c.form.normalization;
-    SetFactored(d.Es, 2, 1);
-    SetRoot(d.EsRoots, 1, -sigma, omega);
-    SetRoot(d.EsRoots, 2, -sigma, -omega);
-    SetFactored(d.Ps, 2, 1);
-    SetRoot(d.PsRoots, 1, c.zeroRe, c.zeroIm);
-    SetRoot(d.PsRoots, 2, c.zeroRe, -c.zeroIm);
+    d.filter.normalization = c.form.normalization;
+    SetFactored(d.filter.Es, 2, 1);
+    SetRoot(d.filter.poles, 1, -sigma, omega);
+    SetRoot(d.filter.poles, 2, -sigma, -omega);
+    SetFactored(d.filter.Ps, 2, 1);
+    SetRoot(d.filter.zeros, 1, c.zeroRe, c.zeroIm);
+    SetRoot(d.filter.zeros, 2, c.zeroRe, -c.zeroIm);
     for (long double w : {0.1L, 0.8L, 1.35L, 2.5L, 6.0L}) {
       const long double v = w / c.form.normalization;
       const CL h = c.form.H(v);
@@ -158,15 +158,15 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
   // 1/2 for the zero at z = -1.
   const long double a = 0.6L, fs = 10;
   Design d;
-  d.timeKind = kBilinear;
-  d.samplingFrequency = fs;
-  d.normalization = 123;  // not used by a digital design
-  SetFactored(d.Ez, 1, 1);
-  SetRoot(d.EsRoots, 1, a, 0);
-  SetFactored(d.Pz, 1, 1);
-  SetRoot(d.PsRoots, 1, -1, 0);
-  SetFactored(d.Es, 3, 7);  // the continuous polynomials must not be used
-  SetFactored(d.Ps, 0, 100);
+  d.spec.timeKind = kBilinear;
+  d.spec.samplingFrequency = fs;
+  d.filter.normalization = 123;  // not used by a digital design
+  SetFactored(d.filter.Ez, 1, 1);
+  SetRoot(d.filter.poles, 1, a, 0);
+  SetFactored(d.filter.Pz, 1, 1);
+  SetRoot(d.filter.zeros, 1, -1, 0);
+  SetFactored(d.filter.Es, 3, 7);  // the continuous polynomials must not be used
+  SetFactored(d.filter.Ps, 0, 100);
   for (long double f : {0.0L, 1.0L, 2.5L, 4.0L}) {
     const long double theta = 2 * kPi * f / fs;
     const long double c = std::cos(theta), s = std::sin(theta);
@@ -220,18 +220,18 @@ TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
   const long double normalization = 1.3L, fs = 10;
   for (const Case& c : cases) {
     Design d;
-    d.timeKind = c.digital ? kBilinear : kContinuous;
-    d.normalization = normalization;
-    d.samplingFrequency = fs;
-    Polynomial& P = c.digital ? d.Pz : d.Ps;
-    Polynomial& E = c.digital ? d.Ez : d.Es;
+    d.spec.timeKind = c.digital ? kBilinear : kContinuous;
+    d.filter.normalization = normalization;
+    d.spec.samplingFrequency = fs;
+    Polynomial& P = c.digital ? d.filter.Pz : d.filter.Ps;
+    Polynomial& E = c.digital ? d.filter.Ez : d.filter.Es;
     SetFactored(P, static_cast<int>(c.zeros.size()), 2.5L);
     SetFactored(E, static_cast<int>(c.poles.size()), 1);
     for (std::size_t i = 0; i < c.zeros.size(); ++i) {
-      SetRoot(d.PsRoots, static_cast<int>(i) + 1, c.zeros[i].real(), c.zeros[i].imag());
+      SetRoot(d.filter.zeros, static_cast<int>(i) + 1, c.zeros[i].real(), c.zeros[i].imag());
     }
     for (std::size_t i = 0; i < c.poles.size(); ++i) {
-      SetRoot(d.EsRoots, static_cast<int>(i) + 1, c.poles[i].real(), c.poles[i].imag());
+      SetRoot(d.filter.poles, static_cast<int>(i) + 1, c.poles[i].real(), c.poles[i].imag());
     }
     // H at w (rad/s): x = jw/normalization or exp(jw/fs).
     const auto h = [&](long double w) {
@@ -268,12 +268,12 @@ TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
 
 TEST(EvaluateResponse, RootAtTheEvaluatedFrequencyGivesMinusInfinityDb) {
   Design d;
-  d.normalization = 1;
-  SetFactored(d.Es, 1, 1);
-  SetRoot(d.EsRoots, 1, -1, 0);
-  SetFactored(d.Ps, 2, 1);
-  SetRoot(d.PsRoots, 1, 0, 2);
-  SetRoot(d.PsRoots, 2, 0, -2);
+  d.filter.normalization = 1;
+  SetFactored(d.filter.Es, 1, 1);
+  SetRoot(d.filter.poles, 1, -1, 0);
+  SetFactored(d.filter.Ps, 2, 1);
+  SetRoot(d.filter.zeros, 1, 0, 2);
+  SetRoot(d.filter.zeros, 2, 0, -2);
   const ResponsePoint point = EvaluateResponse(d, 2, kUnitRadiansPerSecond, kInverseH);
   EXPECT_TRUE(std::isinf(point.gain) && point.gain < 0);
 }

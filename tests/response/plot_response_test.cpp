@@ -110,32 +110,32 @@ TEST_F(PlotFixture, GainAtThePassbandEdgePointIsMinusAmax) {
   settings.frequencyMax = "2";
   settings.segments = "2";
   Plot();
-  EXPECT_NEAR(static_cast<double>(Slot(0).gainCurve[1]), -0.5, 1e-12);
+  EXPECT_NEAR(static_cast<double>(cache.curves[0].gain[1]), -0.5, 1e-12);
   EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[1], 1, 1e-18L);
 }
 
 // Every cached gain value replaced by a mark no evaluation can produce.
-void MarkGains(Design& d) {
-  for (int i = 0; i < kCurvePoints; ++i) d.gainCurve[static_cast<std::size_t>(i)] = 1234;
+void MarkGains(ResponseCurves& curves) {
+  curves.gain.fill(1234);
 }
 
-int MarkedGains(const Design& d, int last) {
+int MarkedGains(const ResponseCurves& curves, int last) {
   int count = 0;
-  for (int i = 0; i <= last; ++i) count += d.gainCurve[static_cast<std::size_t>(i)] == 1234;
+  for (int i = 0; i <= last; ++i) count += curves.gain[static_cast<std::size_t>(i)] == 1234;
   return count;
 }
 
 TEST_F(PlotFixture, GainRangeChangesAndSwitchesRedrawWithoutEvaluating) {
   MakeButterworth(Slot(0), 5, 1, 1);
   Plot();
-  MarkGains(Slot(0));
+  MarkGains(cache.curves[0]);
 
   settings.gainMin = "-40";
   settings.gainMax = "1300";
   settings.grid = settings.limits = settings.phase = settings.delay = false;
   settings.curveColors = kColorsByDesign;
   const RecordingCanvas canvas = Plot();
-  EXPECT_EQ(MarkedGains(Slot(0), 299), 300) << "no point was evaluated again";
+  EXPECT_EQ(MarkedGains(cache.curves[0], 299), 300) << "no point was evaluated again";
   // The marks are drawn with the new gain mapping: y of 1234 dB on -40..1300.
   const int y = static_cast<int>(std::floor(3 + (1300 - 1234) * 285.0L / 1340 + 0.5L));
   const auto gain = CurveLines(canvas, kWhitePen);
@@ -146,16 +146,16 @@ TEST_F(PlotFixture, GainRangeChangesAndSwitchesRedrawWithoutEvaluating) {
 TEST_F(PlotFixture, FrequencyChangeWithInvalidationEvaluatesEveryPoint) {
   MakeButterworth(Slot(0), 5, 1, 1);
   Plot();
-  MarkGains(Slot(0));
+  MarkGains(cache.curves[0]);
   settings.frequencyMin = "0.1";
   settings.frequencyMax = "10";
   InvalidateResponse(cache);
   Plot();
-  EXPECT_EQ(MarkedGains(Slot(0), 299), 0);
+  EXPECT_EQ(MarkedGains(cache.curves[0], 299), 0);
   EXPECT_PRED_FORMAT3(LongDoubleNear, cache.frequency[299], 10, 1e-15L);
   const long double eps = testing::PassbandFactor(1);
   const long double f = cache.frequency[77];
-  EXPECT_NEAR(static_cast<double>(Slot(0).gainCurve[77]),
+  EXPECT_NEAR(static_cast<double>(cache.curves[0].gain[77]),
               static_cast<double>(-10 * std::log10(1 + eps * eps * std::pow(f, 10.0L))), 1e-12);
 }
 
@@ -246,8 +246,8 @@ TEST_F(PlotFixture, LimitsMaskOfEachFilterTypeFromTheBandEdgesAndAttenuations) {
     return static_cast<int>(std::floor(3 + (10 - g) * 285 / 90.0L + 0.5L));
   };
   const int L = 50, R = 595, T = 3, B = 288;
-  mask.amax = "3";
-  mask.amin = "50";
+  mask.Amax = 3;
+  mask.Amin = 50;
   struct Case {
     int filterType;
     std::vector<std::vector<int>> rectangles;
@@ -268,6 +268,7 @@ TEST_F(PlotFixture, LimitsMaskOfEachFilterTypeFromTheBandEdgesAndAttenuations) {
   };
   for (const Case& c : cases) {
     mask.filterType = c.filterType;
+    mask.edges = DefaultBandEdges(c.filterType);
     const RecordingCanvas canvas = Plot();
     std::vector<std::vector<int>> hatched;
     for (const auto& fill : canvas.Of(Kind::kFillRect)) {
@@ -288,18 +289,11 @@ TEST_F(PlotFixture, LimitsMaskOfEachFilterTypeFromTheBandEdgesAndAttenuations) {
   EXPECT_EQ(canvas.Of(Kind::kFillRect).size(), 1u) << "the background only";
 }
 
-TEST_F(PlotFixture, TextThatIsNotANumberStopsTheRepaintWhereItIsRead) {
+TEST_F(PlotFixture, ARangeThatIsNotANumberStopsTheRepaintBeforeAnythingIsDrawn) {
   settings.gainMax = "ten";
   RecordingCanvas before(600, 303);
   EXPECT_THROW(PlotResponse(before, table, settings, mask, scales, cache), NotANumber);
   EXPECT_TRUE(before.calls.empty()) << "a bad range leaves the old picture";
-
-  settings.gainMax = "10";
-  mask.bands.lowPass[1] = "1,2";
-  RecordingCanvas during(600, 303);
-  EXPECT_THROW(PlotResponse(during, table, settings, mask, scales, cache), NotANumber);
-  ASSERT_EQ(during.calls.size(), 1u) << "the background was already cleared";
-  EXPECT_EQ(during.calls[0].kind, Kind::kFillRect);
 }
 
 TEST_F(PlotFixture, UnitLabelFollowsTheUnitSetting) {

@@ -95,12 +95,12 @@ TEST_F(ImagePlotFixture, CursorDrawnTwiceOverItselfByExclusiveOrRestoresThePlot)
   const int textWidth = canvas.TextWidth("P: -180.00000");
   const QRect readOutBox(scales.left + 3, scales.bottom - 64, std::max(79, textWidth + 3), 61);
   FrequencyCursor cursor{120, kCursorNotDrawn, kCursorNotDrawn};
-  DrawFrequencyCursor(canvas, cursor, table.Current(), scales, cache);
+  DrawFrequencyCursor(canvas, cursor, scales, cache, table.currentDesign);
   ASSERT_TRUE(DifferOutside(image, plot, readOutBox));
   // Drawn a second time as if nothing had been drawn, the line and marker cancel out; only the
   // read-out box, drawn in copy mode, stays.
   ForgetDrawnCursor(cursor);
-  DrawFrequencyCursor(canvas, cursor, table.Current(), scales, cache);
+  DrawFrequencyCursor(canvas, cursor, scales, cache, table.currentDesign);
   EXPECT_FALSE(DifferOutside(image, plot, readOutBox));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 #include "roots/roots_plot.h"
 #include "support/hand_designs.h"
 #include "support/plot_geometry.h"
@@ -127,11 +127,11 @@ TEST_F(RootsCommandFixture, TheReadOutMovesTheMarkerAndRedrawsThePanelBesideTheS
 }
 
 TEST_F(RootsCommandFixture, TheMarkerOfARootOutsideTheViewSitsOnTheBorder) {
-  table.designs[1].approximated = false;
+  table.designs[1].filter.designed = false;
   Design& d = table.designs[0];
-  SetFactored(d.Ps, 0, 1);
-  SetFactored(d.Es, 1, 1);
-  SetRoot(d.EsRoots, 1, 2.5L, 2.5L);  // shown at 5 + 5j
+  SetFactored(d.filter.Ps, 0, 1);
+  SetFactored(d.filter.Es, 1, 1);
+  SetRoot(d.filter.poles, 1, 2.5L, 2.5L);  // shown at 5 + 5j
   Run(' ', 500, 10);
   EXPECT_EQ(Rectangles()[1], (std::vector<int>{532, -3, 544, 9}));
   EXPECT_EQ(ReadOut()[2], "Re:         5");
@@ -139,24 +139,24 @@ TEST_F(RootsCommandFixture, TheMarkerOfARootOutsideTheViewSitsOnTheBorder) {
 
 TEST_F(RootsCommandFixture, EqualDistancesGoToTheLowerSlotThenToTheCross) {
   table.designs[2] = table.designs[0];
-  table.designs[2].title = "filter3";
+  table.designs[2].spec.title = "filter3";
   Run(' ', 221, 149);
   EXPECT_EQ(ReadOut()[0], "filter1");
-  table.designs[0].approximated = false;
+  table.designs[0].filter.designed = false;
   Run(' ', 221, 149);
   EXPECT_EQ(ReadOut()[0], "filter3");
 
   // A zero where design 3's first pole is: the pole is named.
   Design& d = table.designs[2];
-  SetFactored(d.Ps, 3, 1);
-  SetRoot(d.PsRoots, 3, -0.3L, 0.4L);
+  SetFactored(d.filter.Ps, 3, 1);
+  SetRoot(d.filter.zeros, 3, -0.3L, 0.4L);
   Run(' ', 221, 149);
   EXPECT_EQ(ReadOut()[1], "Pole(1):");
 }
 
 TEST_F(RootsCommandFixture, WithOneOverKTheCrossesReadOutAreTheAttenuationZerosCalledPoles) {
   settings.plottedFunction = kInverseK;
-  table.designs[1].approximated = false;
+  table.designs[1].filter.designed = false;
   Run(' ', 294, 186);  // F's root 0.25j of design 1, shown at 0.5j
   EXPECT_EQ(ReadOut(), (std::vector<std::string>{"filter1", "Pole(1):", "Re:         0",
                                                  "Im:       0.5", "w:        0.5", "Q: infinite"}));
@@ -172,13 +172,13 @@ TEST_F(RootsCommandFixture, QIsInfiniteUpToARealPartOf1eMinus12) {
       {-1e-12L, "Q: infinite"}, {-2e-12L, "Q:    2.5e+11"},  // 1 * 0.5 / 2e-12
       {-0.5L, "Q:          1"},                              // 0.5 + j sqrt(3)/2 has w = 1, Q = 1
   };
-  table.designs[1].approximated = false;
+  table.designs[1].filter.designed = false;
   Design& d = table.designs[0];
-  d.normalization = 1;
-  SetFactored(d.Es, 1, 1);
-  SetFactored(d.Ps, 0, 1);
+  d.filter.normalization = 1;
+  SetFactored(d.filter.Es, 1, 1);
+  SetFactored(d.filter.Ps, 0, 1);
   for (const Case& c : cases) {
-    SetRoot(d.EsRoots, 1, c.re, c.re == -0.5L ? 0.86602540378443864676L : 1);
+    SetRoot(d.filter.poles, 1, c.re, c.re == -0.5L ? 0.86602540378443864676L : 1);
     Run(' ', 294, 125);
     ASSERT_EQ(ReadOut().size(), 6u);
     EXPECT_EQ(ReadOut()[4], "w:          1");
@@ -187,16 +187,16 @@ TEST_F(RootsCommandFixture, QIsInfiniteUpToARealPartOf1eMinus12) {
 }
 
 TEST_F(RootsCommandFixture, WithoutARootToNameNothingIsDrawn) {
-  table.designs[0].approximated = false;
-  table.designs[1].approximated = false;
+  table.designs[0].filter.designed = false;
+  table.designs[1].filter.designed = false;
   Run(' ', 221, 149);
   EXPECT_TRUE(drawn.calls.empty());
 
   // An approximated design whose polynomials have no roots at all.
   Design& d = table.designs[0];
-  d.approximated = true;
-  SetFactored(d.Es, 0, 1);
-  SetFactored(d.Ps, 0, 1);
+  d.filter.designed = true;
+  SetFactored(d.filter.Es, 0, 1);
+  SetFactored(d.filter.Ps, 0, 1);
   Run(' ', 221, 149);
   EXPECT_TRUE(drawn.calls.empty());
   EXPECT_EQ(state.cursor.markerX, kMarkerNotDrawn);

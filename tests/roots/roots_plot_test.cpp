@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "response/plot_colors.h"
+#include "core/plot_colors.h"
 #include "support/hand_designs.h"
 #include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
@@ -238,7 +238,7 @@ TEST_F(RootsPlotFixture, EveryApproximatedUsableDesignIsDrawnInItsColourInSlotOr
   MakeUnitButterworth(table.designs[0], 3, 1);
   MakeDigitalPair(table.designs[1]);
   MakeUnitButterworth(table.designs[3], 1, 1);
-  table.designs[3].approximated = false;  // not drawn
+  table.designs[3].filter.designed = false;  // not drawn
   MakeUnitButterworth(table.designs[4], 2, 1);
   table.designCount = 4;  // slot 5 not usable: not drawn
   Plot();
@@ -263,8 +263,8 @@ TEST_F(RootsPlotFixture, EveryApproximatedUsableDesignIsDrawnInItsColourInSlotOr
 TEST_F(RootsPlotFixture, RootsOutsideTheViewAreDrawnOnTheBorderOfTheSquare) {
   Design& d = table.designs[0];
   MakeUnitButterworth(d, 2, 1);
-  SetRoot(d.EsRoots, 1, 10, -10);
-  SetRoot(d.EsRoots, 2, -3, 0.5L);
+  SetRoot(d.filter.poles, 1, 10, -10);
+  SetRoot(d.filter.poles, 2, -3, 0.5L);
   Plot();
   EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{538, 491}, {50, 186}}));
 }
@@ -272,8 +272,8 @@ TEST_F(RootsPlotFixture, RootsOutsideTheViewAreDrawnOnTheBorderOfTheSquare) {
 TEST_F(RootsPlotFixture, AMultiplicityOnTheBottomBorderStandsAboveItsMarkClearOfTheAxisLabels) {
   Design& d = table.designs[0];
   MakeUnitButterworth(d, 2, 1);
-  SetRoot(d.EsRoots, 1, 0, -10);  // a double pole far below the view, drawn on the bottom line
-  SetRoot(d.EsRoots, 2, 0, -10);
+  SetRoot(d.filter.poles, 1, 0, -10);  // a double pole far below the view, drawn on the bottom line
+  SetRoot(d.filter.poles, 2, 0, -10);
   Plot();
   EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(2, {294, 491})));
   // At the upper right: x + 5, y - 2 - 13 (the text height), so it ends above the bottom line.
@@ -283,8 +283,8 @@ TEST_F(RootsPlotFixture, AMultiplicityOnTheBottomBorderStandsAboveItsMarkClearOf
 TEST_F(RootsPlotFixture, OneOverKShowsTheAttenuationZerosAsCrossesAndKeepsTheCircles) {
   Design& d = table.designs[0];
   MakeUnitButterworth(d, 3, 1);
-  SetFactored(d.Ps, 1, 1);
-  SetRoot(d.PsRoots, 1, 0, 1);
+  SetFactored(d.filter.Ps, 1, 1);
+  SetRoot(d.filter.zeros, 1, 0, 1);
   settings.plottedFunction = kInverseK;
   Plot();
   // F = s^3: a triple root at the origin, one mark with the label 3 at its lower right.
@@ -320,7 +320,7 @@ TEST_F(RootsPlotFixture, OnlyRootsOfOneSetThatCoincideBeforeScalingGetAMultiplic
     Design& d = table.designs[0];
     MakeUnitButterworth(d, static_cast<int>(c.roots.size()), c.m);
     for (std::size_t k = 0; k < c.roots.size(); ++k) {
-      SetRoot(d.EsRoots, static_cast<int>(k + 1), c.roots[k].first, c.roots[k].second);
+      SetRoot(d.filter.poles, static_cast<int>(k + 1), c.roots[k].first, c.roots[k].second);
     }
     Plot();
     std::vector<std::string> labels;
@@ -332,8 +332,8 @@ TEST_F(RootsPlotFixture, OnlyRootsOfOneSetThatCoincideBeforeScalingGetAMultiplic
 TEST_F(RootsPlotFixture, APoleAndAZeroAtOnePlaceGetNoNumberAndTheCircleComesLast) {
   Design& d = table.designs[0];
   MakeUnitButterworth(d, 1, 1);
-  SetFactored(d.Ps, 1, 1);
-  SetRoot(d.PsRoots, 1, -1, 0);  // where the pole is
+  SetFactored(d.filter.Ps, 1, 1);
+  SetRoot(d.filter.zeros, 1, -1, 0);  // where the pole is
   Plot();
   EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{172, 247}}));
   EXPECT_EQ(Circles(canvas, kWhite), (std::vector<Pixel>{{172, 247}}));

@@ -89,48 +89,51 @@ std::vector<long double> LocalExtremes(const std::function<long double(long doub
 
 long double AttenuationDb(const Design& design, long double w) {
   const ComplexValue s(0, w);
-  return 20 * std::log10(std::abs(ValueAt(design.Es, s) / ValueAt(design.Ps, s)));
+  return 20 * std::log10(std::abs(ValueAt(design.filter.Es, s) / ValueAt(design.filter.Ps, s)));
 }
 
 long double AttenuationFromRootsDb(const Design& design, long double w) {
   const ComplexValue s(0, w);
-  ComplexValue ratio = design.Es.cte * design.Es.a[design.Es.degree] /
-                       (design.Ps.cte * design.Ps.a[design.Ps.degree]);
-  for (int k = 1; k <= design.Es.degree; ++k) {
-    ratio *= s - ComplexValue(design.EsRoots.re[k], design.EsRoots.im[k]);
+  ComplexValue ratio = design.filter.Es.cte * design.filter.Es.a[design.filter.Es.degree] /
+                       (design.filter.Ps.cte * design.filter.Ps.a[design.filter.Ps.degree]);
+  for (int k = 1; k <= design.filter.Es.degree; ++k) {
+    ratio *= s - ComplexValue(design.filter.poles.re[k], design.filter.poles.im[k]);
   }
-  for (int k = 1; k <= design.Ps.degree; ++k) {
-    ratio /= s - ComplexValue(design.PsRoots.re[k], design.PsRoots.im[k]);
+  for (int k = 1; k <= design.filter.Ps.degree; ++k) {
+    ratio /= s - ComplexValue(design.filter.zeros.re[k], design.filter.zeros.im[k]);
   }
   return 20 * std::log10(std::abs(ratio));
 }
 
 long double AttenuationAtInfinityDb(const Design& design) {
-  if (design.Es.degree != design.Ps.degree) return std::numeric_limits<long double>::infinity();
-  const long double leadingE = design.Es.cte * design.Es.a[design.Es.degree];
-  const long double leadingP = design.Ps.cte * design.Ps.a[design.Ps.degree];
+  if (design.filter.Es.degree != design.filter.Ps.degree)
+    return std::numeric_limits<long double>::infinity();
+  const long double leadingE = design.filter.Es.cte * design.filter.Es.a[design.filter.Es.degree];
+  const long double leadingP = design.filter.Ps.cte * design.filter.Ps.a[design.filter.Ps.degree];
   return 20 * std::log10(std::fabs(leadingE / leadingP));
 }
 
 long double FilterAttenuationDb(const Design& design, long double w) {
   const bool digital = design.IsDigital();
-  const Polynomial& E = digital ? design.Ez : design.Es;
-  const Polynomial& P = digital ? design.Pz : design.Ps;
-  const ComplexValue x = digital ? std::polar(1.0L, w / design.samplingFrequency)
-                                 : ComplexValue(0, w / design.normalization);
+  const Polynomial& E = digital ? design.filter.Ez : design.filter.Es;
+  const Polynomial& P = digital ? design.filter.Pz : design.filter.Ps;
+  const ComplexValue x = digital ? std::polar(1.0L, w / design.spec.samplingFrequency)
+                                 : ComplexValue(0, w / design.filter.normalization);
   long double sum =
       std::log10(std::fabs(E.cte * E.a[E.degree])) - std::log10(std::fabs(P.cte * P.a[P.degree]));
   for (int k = 1; k <= E.degree; ++k) {
-    sum += std::log10(std::abs(x - ComplexValue(design.EsRoots.re[k], design.EsRoots.im[k])));
+    sum += std::log10(
+        std::abs(x - ComplexValue(design.filter.poles.re[k], design.filter.poles.im[k])));
   }
   for (int k = 1; k <= P.degree; ++k) {
-    sum -= std::log10(std::abs(x - ComplexValue(design.PsRoots.re[k], design.PsRoots.im[k])));
+    sum -= std::log10(
+        std::abs(x - ComplexValue(design.filter.zeros.re[k], design.filter.zeros.im[k])));
   }
   return 20 * sum;
 }
 
 BandExtremes MeasureBandExtremes(const Design& design, bool fromRoots) {
-  const int samples = 400 * design.n + 1000;
+  const int samples = 400 * design.filter.n + 1000;
   const auto attenuation = [&](long double w) {
     return fromRoots ? AttenuationFromRootsDb(design, w) : AttenuationDb(design, w);
   };

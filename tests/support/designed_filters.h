@@ -19,7 +19,7 @@ struct FilterRequest {
 };
 
 // The design of `request` with every other input at the windows' defaults (sampling 10 Hz, Amax 1
-// dB, Amin 40 dB, the default band edges in rad/s); `approximated` is false when it failed.
+// dB, Amin 40 dB, the default band edges in rad/s); `filter.designed` is false when it failed.
 inline Design DesignedFilter(const FilterRequest& request) {
   HeadlessUi ui;
   DesignSession session(ui);

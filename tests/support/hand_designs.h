@@ -48,17 +48,17 @@ inline long double PassbandFactor(long double amax) {
 inline void MakeButterworth(Design& d, int n, long double amax, long double normalization) {
   const long double eps = PassbandFactor(amax);
   const long double radius = std::pow(eps, -1.0L / n);
-  d.timeKind = kContinuous;
-  d.normalization = normalization;
-  SetFactored(d.Es, n, 1);
-  SetFactored(d.Ps, 0, 1 / eps);
-  SetFactored(d.Fs, n, 1);
+  d.spec.timeKind = kContinuous;
+  d.filter.normalization = normalization;
+  SetFactored(d.filter.Es, n, 1);
+  SetFactored(d.filter.Ps, 0, 1 / eps);
+  SetFactored(d.filter.Fs, n, 1);
   for (int k = 1; k <= n; ++k) {
     const long double angle = kPi * (2 * k + n - 1) / (2 * n);
-    SetRoot(d.EsRoots, k, radius * std::cos(angle), radius * std::sin(angle));
-    SetRoot(d.FsRoots, k, 0, 0);
+    SetRoot(d.filter.poles, k, radius * std::cos(angle), radius * std::sin(angle));
+    SetRoot(d.filter.attenuationZeros, k, 0, 0);
   }
-  d.approximated = true;
+  d.filter.designed = true;
 }
 
 // A continuous Butterworth low-pass of order n with its passband factor 1: the poles lie on the
@@ -66,17 +66,17 @@ inline void MakeButterworth(Design& d, int n, long double amax, long double norm
 // transmission zero (P is a constant); the attenuation zeros, the roots of F = s^n, all at the
 // origin. The plot shows the roots multiplied by `normalization`.
 inline void MakeUnitButterworth(Design& d, int n, long double normalization) {
-  d.timeKind = kContinuous;
-  d.normalization = normalization;
-  SetFactored(d.Es, n, 1);
-  SetFactored(d.Ps, 0, 1);
-  SetFactored(d.Fs, n, 1);
+  d.spec.timeKind = kContinuous;
+  d.filter.normalization = normalization;
+  SetFactored(d.filter.Es, n, 1);
+  SetFactored(d.filter.Ps, 0, 1);
+  SetFactored(d.filter.Fs, n, 1);
   for (int k = 1; k <= n; ++k) {
     const long double angle = kPi * (2 * k + n - 1) / (2 * n);
-    SetRoot(d.EsRoots, k, std::cos(angle), std::sin(angle));
-    SetRoot(d.FsRoots, k, 0, 0);
+    SetRoot(d.filter.poles, k, std::cos(angle), std::sin(angle));
+    SetRoot(d.filter.attenuationZeros, k, 0, 0);
   }
-  d.approximated = true;
+  d.filter.designed = true;
 }
 
 // A digital (bilinear) second-order design: poles 0.5 +- 0.5j, a double zero at z = -1 (the first
@@ -85,38 +85,38 @@ inline void MakeUnitButterworth(Design& d, int n, long double normalization) {
 // The continuous polynomials have other degrees and the normalization is not 1, so a plot that
 // read them would draw the wrong roots.
 inline void MakeDigitalPair(Design& d) {
-  d.timeKind = kBilinear;
-  d.normalization = 3;
-  SetFactored(d.Es, 5, 1);
-  SetFactored(d.Ps, 4, 1);
-  SetFactored(d.Fs, 3, 1);
-  SetFactored(d.Ez, 2, 1);
-  SetFactored(d.Pz, 2, 1);
-  SetFactored(d.Fz, 2, 1);
-  SetRoot(d.EsRoots, 1, 0.5L, 0.5L);
-  SetRoot(d.EsRoots, 2, 0.5L, -0.5L);
-  SetRoot(d.PsRoots, 1, -1, -0.0L);
-  SetRoot(d.PsRoots, 2, -1, 0);
-  SetRoot(d.FsRoots, 1, 1, 0);
-  SetRoot(d.FsRoots, 2, 1, 0);
-  d.approximated = true;
+  d.spec.timeKind = kBilinear;
+  d.filter.normalization = 3;
+  SetFactored(d.filter.Es, 5, 1);
+  SetFactored(d.filter.Ps, 4, 1);
+  SetFactored(d.filter.Fs, 3, 1);
+  SetFactored(d.filter.Ez, 2, 1);
+  SetFactored(d.filter.Pz, 2, 1);
+  SetFactored(d.filter.Fz, 2, 1);
+  SetRoot(d.filter.poles, 1, 0.5L, 0.5L);
+  SetRoot(d.filter.poles, 2, 0.5L, -0.5L);
+  SetRoot(d.filter.zeros, 1, -1, -0.0L);
+  SetRoot(d.filter.zeros, 2, -1, 0);
+  SetRoot(d.filter.attenuationZeros, 1, 1, 0);
+  SetRoot(d.filter.attenuationZeros, 2, 1, 0);
+  d.filter.designed = true;
 }
 
 // A continuous second-order design normalized to 2: poles stored as -0.3 +- 0.4j, transmission
 // zeros as +-0.75j and attenuation zeros as +-0.25j, shown twice as large.
 inline void MakeContinuousPair(Design& d) {
-  d.timeKind = kContinuous;
-  d.normalization = 2;
-  SetFactored(d.Es, 2, 1);
-  SetFactored(d.Ps, 2, 1);
-  SetFactored(d.Fs, 2, 1);
-  SetRoot(d.EsRoots, 1, -0.3L, 0.4L);
-  SetRoot(d.EsRoots, 2, -0.3L, -0.4L);
-  SetRoot(d.PsRoots, 1, 0, 0.75L);
-  SetRoot(d.PsRoots, 2, 0, -0.75L);
-  SetRoot(d.FsRoots, 1, 0, 0.25L);
-  SetRoot(d.FsRoots, 2, 0, -0.25L);
-  d.approximated = true;
+  d.spec.timeKind = kContinuous;
+  d.filter.normalization = 2;
+  SetFactored(d.filter.Es, 2, 1);
+  SetFactored(d.filter.Ps, 2, 1);
+  SetFactored(d.filter.Fs, 2, 1);
+  SetRoot(d.filter.poles, 1, -0.3L, 0.4L);
+  SetRoot(d.filter.poles, 2, -0.3L, -0.4L);
+  SetRoot(d.filter.zeros, 1, 0, 0.75L);
+  SetRoot(d.filter.zeros, 2, 0, -0.75L);
+  SetRoot(d.filter.attenuationZeros, 1, 0, 0.25L);
+  SetRoot(d.filter.attenuationZeros, 2, 0, -0.25L);
+  d.filter.designed = true;
 }
 
 using RootList = std::vector<std::pair<long double, long double>>;
@@ -134,23 +134,24 @@ inline void SetRoots(RootSet& set, const RootList& roots) {
 inline Design MakeDesign(int timeKind, long double cte, const RootList& poles,
                          const RootList& zeros, long double gain) {
   Design d;
-  d.title = "cascade";
-  d.timeKind = timeKind;
-  d.samplingFrequency = 10;
-  d.normalization = 1;
+  d.spec.title = "cascade";
+  d.spec.timeKind = timeKind;
+  d.spec.samplingFrequency = 10;
+  d.filter.normalization = 1;
   const int nPoles = static_cast<int>(poles.size());
   const int nZeros = static_cast<int>(zeros.size());
-  Polynomial& E = timeKind == kContinuous ? d.Es : d.Ez;
-  Polynomial& P = timeKind == kContinuous ? d.Ps : d.Pz;
+  Polynomial& E = timeKind == kContinuous ? d.filter.Es : d.filter.Ez;
+  Polynomial& P = timeKind == kContinuous ? d.filter.Ps : d.filter.Pz;
   E = Factored(nPoles, 1);
   P = Factored(nZeros, cte);
-  SetRoots(d.EsRoots, poles);
-  SetRoots(d.PsRoots, zeros);
-  d.nPoles = nPoles;
-  d.nZeros = nZeros;
-  d.nSections = (nPoles + 1) / 2;
-  for (int i = 1; i <= d.nSections; ++i) d.sections[static_cast<std::size_t>(i)].gain = gain;
-  d.approximated = true;
+  SetRoots(d.filter.poles, poles);
+  SetRoots(d.filter.zeros, zeros);
+  d.filter.poleCount = nPoles;
+  d.filter.zeroCount = nZeros;
+  d.cascade.sectionCount = (nPoles + 1) / 2;
+  for (int i = 1; i <= d.cascade.sectionCount; ++i)
+    d.cascade.sections[static_cast<std::size_t>(i)].gain = gain;
+  d.filter.designed = true;
   return d;
 }
 
@@ -163,8 +164,8 @@ inline Design NotchedThirdOrder() {
 }
 
 inline void Assign(Design& d, int section, std::array<int, 2> poles, std::array<int, 2> zeros) {
-  d.sections[static_cast<std::size_t>(section)].poles = poles;
-  d.sections[static_cast<std::size_t>(section)].zeros = zeros;
+  d.cascade.sections[static_cast<std::size_t>(section)].poles = poles;
+  d.cascade.sections[static_cast<std::size_t>(section)].zeros = zeros;
 }
 
 // A cascade section with the given denominator a2 x^2 + a1 x + a0 and numerator

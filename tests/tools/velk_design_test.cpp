@@ -308,13 +308,13 @@ TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
   using velk::Complex;
   const velk::Design d =
       velk::testing::DesignedFilter({velk::kBandPass, velk::kElliptic, 4, velk::kBilinear});
-  ASSERT_TRUE(d.approximated);
+  ASSERT_TRUE(d.filter.designed);
   const auto transfer = [&](Complex z) {
-    Complex n{d.Pz.cte / d.Ez.cte, 0}, p{1, 0};
-    for (int k = 1; k <= d.nZeros; ++k)
-      n = Times(n, {z.re - d.PsRoots.re[k], z.im - d.PsRoots.im[k]});
-    for (int k = 1; k <= d.nPoles; ++k)
-      p = Times(p, {z.re - d.EsRoots.re[k], z.im - d.EsRoots.im[k]});
+    Complex n{d.filter.Pz.cte / d.filter.Ez.cte, 0}, p{1, 0};
+    for (int k = 1; k <= d.filter.zeroCount; ++k)
+      n = Times(n, {z.re - d.filter.zeros.re[k], z.im - d.filter.zeros.im[k]});
+    for (int k = 1; k <= d.filter.poleCount; ++k)
+      p = Times(p, {z.re - d.filter.poles.re[k], z.im - d.filter.poles.im[k]});
     return velk::ComplexDiv(n, p);
   };
   const auto unitCircle = [](long double w) {

@@ -1,36 +1,29 @@
 #include "cascade_options.h"
 
+#include <tuple>
+
 #include "biquad/auto_pairing.h"
-#include "biquad/range_cascade.h"
+#include "biquad/cascade_design.h"
 #include "core/text_conversion.h"
 #include "output/compute_multipliers.h"
 #include "output/listing.h"
-#include "response/plot_settings.h"
+#include "response/plot_points.h"
 
 namespace velk {
 
 namespace {
 
-struct Range {
-  std::string min, max;
-};
-
-Range SplitRange(const std::string& text) {
+// FMIN,FMAX: two numbers, 0 <= FMIN < FMAX; nothing otherwise.
+std::optional<std::pair<long double, long double>> ParseRange(const std::string& text) {
   const std::size_t comma = text.find(',');
-  if (comma == std::string::npos) return {text, ""};
-  return {text.substr(0, comma), text.substr(comma + 1)};
-}
-
-// FMIN,FMAX: two numbers, 0 <= FMIN < FMAX.
-bool RangeIsValid(const std::string& text) {
-  const Range range = SplitRange(text);
+  if (comma == std::string::npos) return std::nullopt;
   try {
-    const long double fmin = TextToNumber(range.min);
-    const long double fmax = TextToNumber(range.max);
-    return fmin >= 0 && fmin < fmax;
+    const long double fmin = TextToNumber(text.substr(0, comma));
+    const long double fmax = TextToNumber(text.substr(comma + 1));
+    if (fmin >= 0 && fmin < fmax) return std::pair{fmin, fmax};
   } catch (const NotANumber&) {
-    return false;
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -45,10 +38,10 @@ std::string TakeCascadeOption(CascadeOptions& options, const std::string& option
     if (value != "auto") return "velk-design: --biquads does not take '" + value + "'";
     options.automatic = true;
   } else if (option == "--range") {
-    if (!RangeIsValid(value)) {
+    options.range = ParseRange(value);
+    if (!options.range) {
       return "velk-design: --range needs two numbers FMIN,FMAX with 0 <= FMIN < FMAX";
     }
-    options.range = value;
   } else if (option == "--export") {
     options.format = ExportFormatNamed(value);
     if (!options.format) return "velk-design: --export does not take '" + value + "'";
@@ -73,32 +66,29 @@ std::string CheckCascadeOptions(const CascadeOptions& options, int timeKind) {
 }
 
 CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOptions& options,
-                                     int frequencyUnit, bool printCoefficients) {
+                                     bool printCoefficients) {
   if (!options.automatic) return CascadeStatus::kDone;
   Design& design = session.table.Current();
   if (!AutoPair(session.log, design)) return CascadeStatus::kRefused;
-  PlotSettings settings;  // the plot's defaults
-  settings.frequencyUnit = frequencyUnit;
-  if (options.range) {
-    const Range range = SplitRange(*options.range);
-    settings.frequencyMin = range.min;
-    settings.frequencyMax = range.max;
+  PlotRange range;  // the plot's default range
+  range.frequencyUnit = design.spec.frequencyUnit;
+  if (options.range) std::tie(range.fmin, range.fmax) = *options.range;
+  if (!DesignCascade(session.log, design, PlotAngularFrequencies(range))) {
+    return CascadeStatus::kRefused;
   }
-  if (!DesignCascadeOverRange(session.log, design, settings)) return CascadeStatus::kRefused;
   if (printCoefficients) PrintCascade(session.log, design);
   return CascadeStatus::kDone;
 }
 
-CascadeStatus FinishCascade(DesignSession& session, const CascadeOptions& options,
-                            const DesignInputs& inputs, bool save, const std::string& directory) {
+CascadeStatus FinishCascade(DesignSession& session, const CascadeOptions& options, bool save,
+                            const std::string& directory) {
   const Design& design = session.table.Current();
-  if (save && design.biquadsDesigned && design.IsDigital() &&
+  if (save && design.cascade.designed && design.IsDigital() &&
       !ComputeMultipliers(session.log, session.table, session.table.currentDesign, directory)) {
     return CascadeStatus::kNotWritten;
   }
   if (!options.format) return CascadeStatus::kDone;
-  const DesignEdges edges{inputs.limits, inputs.frequencyUnit};
-  switch (ExportCascade(session.log, design, edges, *options.format, *options.exportPath)) {
+  switch (ExportCascade(session.log, design, *options.format, *options.exportPath)) {
     case ExportOutcome::kWritten:
       return CascadeStatus::kDone;
     case ExportOutcome::kRefused:

@@ -5,18 +5,18 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "design/design_inputs.h"
 #include "design/design_session.h"
 #include "output/cascade_export.h"
 
 namespace velk {
 
 struct CascadeOptions {
-  bool automatic = false;                 // --biquads auto
-  std::optional<std::string> range;       // --range FMIN,FMAX, in the plot's frequency unit
-  std::optional<ExportFormat> format;     // --export sos|matlab|cmsis|json
-  std::optional<std::string> exportPath;  // --out FILE
+  bool automatic = false;                                    // --biquads auto
+  std::optional<std::pair<long double, long double>> range;  // --range FMIN,FMAX, in the unit
+  std::optional<ExportFormat> format;                        // --export sos|matlab|cmsis|json
+  std::optional<std::string> exportPath;                     // --out FILE
 };
 
 // True for --biquads, --range, --export and --out, the options TakeCascadeOption reads.
@@ -34,16 +34,17 @@ std::string CheckCascadeOptions(const CascadeOptions& options, int timeKind);
 enum class CascadeStatus { kDone, kRefused, kNotWritten };
 
 // After a design that succeeded: with --biquads auto, pairs the poles and zeros of the current
-// design, designs the cascade over the range (the plot's default range when none is given) and,
+// design, designs the cascade over the range (the plot's default range when none is given), in
+// the frequency unit of the design's band edges, and,
 // when `printCoefficients`, logs the cascade as the listing shows it. kRefused when the cascade
 // could not be designed.
 CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOptions& options,
-                                     int frequencyUnit, bool printCoefficients);
+                                     bool printCoefficients);
 
 // After the design files are saved: for a digital cascade saved with --save, the multipliers
 // (logged and written into `directory`); then the export of --export into --out. kNotWritten
 // when a file could not be written, kRefused when the export was refused.
-CascadeStatus FinishCascade(DesignSession& session, const CascadeOptions& options,
-                            const DesignInputs& inputs, bool save, const std::string& directory);
+CascadeStatus FinishCascade(DesignSession& session, const CascadeOptions& options, bool save,
+                            const std::string& directory);
 
 }  // namespace velk

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cascade_options.h"
+#include "core/design_spec.h"
 #include "core/headless_ui.h"
 #include "core/text_conversion.h"
 #include "design/design_command.h"
@@ -44,8 +45,8 @@ const char* const kUsage =
     "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n";
 
 struct Options {
-  DesignInputs inputs;
-  std::optional<std::string> edges;
+  DesignSpec spec;
+  std::optional<std::vector<long double>> edges;  // --edges, checked against the type at the end
   bool save = false;
   bool list = false;
   std::string directory = ".";
@@ -68,43 +69,36 @@ int Choice(const std::string& option, const std::string& value,
   throw Refusal("velk-design: " + option + " does not take '" + value + "'");
 }
 
-std::vector<std::string> SplitEdges(const std::string& text) {
-  std::vector<std::string> edges;
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+  std::vector<std::string> parts;
   std::stringstream stream(text);
-  std::string edge;
-  while (std::getline(stream, edge, ',')) edges.push_back(edge);
-  if (!text.empty() && text.back() == ',') edges.emplace_back();
+  std::string part;
+  while (std::getline(stream, part, ',')) parts.push_back(part);
+  if (!text.empty() && text.back() == ',') parts.emplace_back();
+  return parts;
+}
+
+// "E1,E2[,E3,E4]": the band edges as numbers. A part that is not a number throws NotANumber.
+std::vector<long double> ParseEdges(const std::string& text) {
+  std::vector<long double> edges;
+  for (const std::string& part : SplitAtCommas(text)) edges.push_back(TextToNumber(part));
   return edges;
 }
 
-// Writes the edges into the limits window of the chosen filter type, in that window's box order.
+// The edges of the chosen filter type: those of --edges, which must be as many as the type's
+// limits window has boxes, or the window's defaults.
 void ApplyEdges(Options& o) {
-  if (!o.edges) return;
-  const std::vector<std::string> edges = SplitEdges(*o.edges);
-  BandLimits& limits = o.inputs.limits;
-  const int type = o.inputs.approximation.filterType;
-  const std::size_t wanted = (type == kLowPass || type == kHighPass) ? 2 : 4;
-  if (edges.size() != wanted) {
+  const int type = o.spec.filterType;
+  if (!o.edges) {
+    o.spec.edges = DefaultBandEdges(type);
+    return;
+  }
+  const auto wanted = static_cast<std::size_t>(BandEdgeCount(type));
+  if (o.edges->size() != wanted) {
     throw Refusal("velk-design: --edges needs " + std::to_string(wanted) +
                   " comma-separated values for this filter type");
   }
-  auto copy = [&edges](auto& boxes) {
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = edges[i];
-  };
-  switch (type) {
-    case kLowPass:
-      copy(limits.lowPass);
-      break;
-    case kHighPass:
-      copy(limits.highPass);
-      break;
-    case kBandPass:
-      copy(limits.bandPass);
-      break;
-    default:
-      copy(limits.bandReject);
-      break;
-  }
+  o.spec.edges = *o.edges;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -113,7 +107,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 // "W,H": the picture's width and height in pixels, each 1 to 10000.
 void ParsePlotSize(const std::string& value, Options& o) {
-  const std::vector<std::string> parts = SplitEdges(value);
+  const std::vector<std::string> parts = SplitAtCommas(value);
   const auto pixels = [&](const std::string& text) {
     int n = 0;
     try {
@@ -133,20 +127,21 @@ void ParsePlotSize(const std::string& value, Options& o) {
 
 Options ParseArguments(const std::vector<std::string>& args) {
   Options o;
-  ApproximationSettings& a = o.inputs.approximation;
-  PrecisionSettings& p = o.inputs.precision;
-  const std::map<std::string, std::string*> texts = {{"--order", &a.order},
-                                                     {"--sampling", &a.sampling},
-                                                     {"--amax", &a.amax},
-                                                     {"--amin", &a.amin},
-                                                     {"--title", &a.title},
-                                                     {"--max-iterations", &p.timax},
-                                                     {"--min-root-tol", &p.ttolr},
-                                                     {"--max-root-tol", &p.ttolrmax},
-                                                     {"--passes-before-inversion", &p.tikmax},
-                                                     {"--optimization-tol", &p.ttolo},
-                                                     {"--dir", &o.directory},
-                                                     {"--plot", &o.plot}};
+  DesignSpec& spec = o.spec;
+  PrecisionLimits& p = spec.precision;
+  const std::map<std::string, long double*> numbers = {
+      {"--sampling", &spec.samplingFrequency},
+      {"--amax", &spec.Amax},
+      {"--amin", &spec.Amin},
+      {"--min-root-tol", &p.minRootTolerance},
+      {"--max-root-tol", &p.maxRootTolerance},
+      {"--optimization-tol", &p.optimizationTolerance}};
+  const std::map<std::string, int*> integers = {
+      {"--order", &spec.order},
+      {"--max-iterations", &p.maxIterations},
+      {"--passes-before-inversion", &p.passesBeforeInversion}};
+  const std::map<std::string, std::string*> texts = {
+      {"--title", &spec.title}, {"--dir", &o.directory}, {"--plot", &o.plot}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (option == "--save") {
@@ -161,19 +156,23 @@ Options ParseArguments(const std::vector<std::string>& args) {
       throw Refusal("velk-design: option '" + option + "' is unknown or has no value");
     }
     const std::string& value = args[++i];
-    if (auto text = texts.find(option); text != texts.end()) {
+    if (auto number = numbers.find(option); number != numbers.end()) {
+      *number->second = TextToNumber(value);
+    } else if (auto integer = integers.find(option); integer != integers.end()) {
+      *integer->second = TextToInteger(value);
+    } else if (auto text = texts.find(option); text != texts.end()) {
       *text->second = value;
     } else if (option == "--type") {
-      a.filterType = Choice(option, value, {"lowpass", "highpass", "bandpass", "bandreject"});
+      spec.filterType = Choice(option, value, {"lowpass", "highpass", "bandpass", "bandreject"});
     } else if (option == "--approximation") {
-      a.approximation =
+      spec.approximation =
           Choice(option, value, {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic"});
     } else if (option == "--time") {
-      a.timeKind = Choice(option, value, {"continuous", "bilinear", "ldi"});
+      spec.timeKind = Choice(option, value, {"continuous", "bilinear", "ldi"});
     } else if (option == "--unit") {
-      o.inputs.frequencyUnit = Choice(option, value, {"hz", "rad/s"});
+      spec.frequencyUnit = Choice(option, value, {"hz", "rad/s"});
     } else if (option == "--edges") {
-      o.edges = value;
+      o.edges = ParseEdges(value);
     } else if (IsCascadeOption(option)) {
       const std::string refusal = TakeCascadeOption(o.cascade, option, value);
       if (!refusal.empty()) throw Refusal(refusal);
@@ -186,11 +185,11 @@ Options ParseArguments(const std::vector<std::string>& args) {
   if (!o.plot.empty() && !EndsWith(o.plot, ".png") && !EndsWith(o.plot, ".svg")) {
     throw Refusal("velk-design: --plot needs a name ending in .png or .svg");
   }
-  if (a.title.size() > kMaxTitleLength) {
+  if (spec.title.size() > kMaxTitleLength) {
     throw Refusal("velk-design: the title has more than 59 characters");
   }
   ApplyEdges(o);
-  const std::string refusal = CheckCascadeOptions(o.cascade, a.timeKind);
+  const std::string refusal = CheckCascadeOptions(o.cascade, spec.timeKind);
   if (!refusal.empty()) throw Refusal(refusal);
   return o;
 }
@@ -206,21 +205,16 @@ int Run(const std::vector<std::string>& args) {
   } catch (const Refusal& refusal) {
     std::cerr << refusal.what() << '\n';
     return kRefused;
+  } catch (const NotANumber& error) {
+    std::cerr << "velk-design: " << error.what() << '\n';
+    return kRefused;
   }
 
   HeadlessUi ui;
   DesignSession session(ui);
   std::vector<std::string> pending;  // the log, held back until the inputs are accepted
   session.log.sink = [&pending](const std::string& line) { pending.push_back(line); };
-  session.table.Current().title = options.inputs.approximation.title;
-
-  DesignOutcome outcome;
-  try {
-    outcome = DesignCommand(session, options.inputs);
-  } catch (const NotANumber& error) {
-    std::cerr << "velk-design: " << error.what() << '\n';
-    return kRefused;
-  }
+  const DesignOutcome outcome = DesignCommand(session, options.spec);
   if (outcome == DesignOutcome::kRefused) {
     // A refusal is the one line the command logged.
     std::cerr << "velk-design: " << (pending.empty() ? "refused" : pending.front()) << '\n';
@@ -231,18 +225,17 @@ int Run(const std::vector<std::string>& args) {
   const int current = session.table.currentDesign;
   const CascadeStatus cascade =
       outcome == DesignOutcome::kDesigned
-          ? DesignAutomaticCascade(session, options.cascade, options.inputs.frequencyUnit,
-                                   !options.list)
+          ? DesignAutomaticCascade(session, options.cascade, !options.list)
           : CascadeStatus::kDone;
   if (options.list) ListDesign(session.log, session.table, current);
   const bool saved =
       !options.save || SaveDesign(session.log, session.table, current, options.directory);
   const CascadeStatus finished =
       saved && cascade == CascadeStatus::kDone && outcome == DesignOutcome::kDesigned
-          ? FinishCascade(session, options.cascade, options.inputs, options.save, options.directory)
+          ? FinishCascade(session, options.cascade, options.save, options.directory)
           : CascadeStatus::kDone;
-  const bool plotted = options.plot.empty() || WritePlot(session, options.inputs, options.plot,
-                                                         options.plotWidth, options.plotHeight);
+  const bool plotted = options.plot.empty() ||
+                       WritePlot(session, options.plot, options.plotWidth, options.plotHeight);
   std::cout.flush();
   if (!saved || !plotted || finished == CascadeStatus::kNotWritten) return kNotSaved;
   if (cascade == CascadeStatus::kRefused || finished == CascadeStatus::kRefused) {

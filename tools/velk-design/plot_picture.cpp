@@ -27,13 +27,12 @@ std::unique_ptr<QGuiApplication> StartGuiApplication() {
 
 }  // namespace
 
-bool WritePlot(DesignSession& session, const DesignInputs& inputs, const std::string& path,
-               int width, int height) {
+bool WritePlot(DesignSession& session, const std::string& path, int width, int height) {
   const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
+  const DesignSpec& spec = session.table.Current().spec;
   PlotSettings settings;
-  settings.frequencyUnit = inputs.frequencyUnit;
-  const LimitsMaskInputs mask{inputs.approximation.filterType, inputs.approximation.amax,
-                              inputs.approximation.amin, inputs.limits};
+  settings.frequencyUnit = spec.frequencyUnit;
+  const LimitsMaskInputs mask{spec.filterType, spec.Amax, spec.Amin, spec.edges};
   PlotScales scales;
   ResponseCache cache;
   std::string failure;

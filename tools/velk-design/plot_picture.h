@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "design/design_inputs.h"
 #include "design/design_session.h"
 
 namespace velk {
@@ -12,11 +11,10 @@ inline constexpr int kDefaultPlotWidth = 852;
 inline constexpr int kDefaultPlotHeight = 650;
 
 // Draws the frequency response plot of the session's designs as the main window does, with the
-// parameters window's defaults and the frequency unit of `inputs` (the unit the band edges of
-// the limits mask were given in), into `path` (.png or .svg) at width x height pixels. Logs
+// parameters window's defaults, the limits mask of the current design's specification and the
+// frequency unit of its band edges, into `path` (.png or .svg) at width x height pixels. Logs
 // "Picture saved in file <path>" and returns true, or logs "* Could not write file <path>:
 // <reason>" and returns false. Draws without windows, on Qt's offscreen platform.
-bool WritePlot(DesignSession& session, const DesignInputs& inputs, const std::string& path,
-               int width, int height);
+bool WritePlot(DesignSession& session, const std::string& path, int width, int height);
 
 }  // namespace velk

@@ -1,9 +1,10 @@
-#include "design/design_request.h"
+#include "design/read_design_spec.h"
 
 #include <span>
 
 #include "core/text_conversion.h"
 #include "design/band_edge_check.h"
+#include "numeric/precision_settings.h"
 
 namespace velk {
 
@@ -14,7 +15,7 @@ bool SelectionsInRange(int filterType, int approximation, int timeKind) {
          approximation <= kIrregular && timeKind >= kContinuous && timeKind <= kLdi;
 }
 
-bool CheckEnteredValues(const DesignRequest& request, MessageLog& log) {
+bool CheckEnteredValues(const DesignSpec& request, MessageLog& log) {
   if (request.order < 1) {
     LogMessage(log, "The order must be at least 1.");
   } else if (request.samplingFrequency <= 0) {
@@ -51,14 +52,10 @@ std::vector<long double> ReadBandEdges(const BandLimits& limits, int filterType)
   return edges;
 }
 
-int BandEdgeCount(int filterType) {
-  return filterType == kBandPass || filterType == kBandReject ? 4 : 2;
-}
-
-std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, MessageLog& log) {
+std::optional<DesignSpec> ReadDesignSpec(const DesignInputs& inputs, MessageLog& log) {
   const ApproximationSettings& s = inputs.approximation;
   if (!SelectionsInRange(s.filterType, s.approximation, s.timeKind)) return std::nullopt;
-  DesignRequest request;
+  DesignSpec request;
   request.filterType = s.filterType;
   request.approximation = s.approximation;
   request.timeKind = s.timeKind;
@@ -82,7 +79,7 @@ std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, Messa
   return request;
 }
 
-bool CheckDesignRequest(const DesignRequest& request, MessageLog& log) {
+bool CheckDesignSpec(const DesignSpec& request, MessageLog& log) {
   if (!SelectionsInRange(request.filterType, request.approximation, request.timeKind)) return false;
   if (static_cast<int>(request.edges.size()) != BandEdgeCount(request.filterType)) return false;
   return CheckEnteredValues(request, log) && CheckPrecisionLimits(request.precision, log) &&
