@@ -34,9 +34,10 @@ void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
   Design fresh;
   SetUpDesign(fresh, kind, static_cast<int>(state.range(0)),
               static_cast<long double>(state.range(1)));
-  InitialApproximation(workspace, fresh.filter.n, fresh.filter.nx0, fresh.filter.X);
-  InitialApproximation(workspace, fresh.filter.n, fresh.filter.ny0, fresh.filter.Y);
+  fresh.filter.X = InitialApproximation(workspace.log, fresh.filter.n, fresh.filter.nx0);
+  fresh.filter.Y = InitialApproximation(workspace.log, fresh.filter.n, fresh.filter.ny0);
   Design design = fresh;
+  bool designed = true;
   for (auto _ : state) {
     // The state a design run reads, reset inside the timing: it costs far less than pausing.
     design.filter.X = fresh.filter.X;
@@ -44,10 +45,10 @@ void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
     InitExtremeFrequencies(design.filter.n, design.filter.nx0, design.filter.wx);
     InitExtremeFrequencies(design.filter.n, design.filter.ny0, design.filter.wy);
     workspace.random.Seed(1);
-    ApproximateLowPass(workspace, limits, design);
+    designed = ApproximateLowPass(workspace, limits, design);
     benchmark::DoNotOptimize(design.filter.poles);
   }
-  if (workspace.designError) state.SkipWithError("the design failed");
+  if (!designed) state.SkipWithError("the design failed");
 }
 
 // Arguments: order, Amin in dB. Every classical design starts from its closed form, which the

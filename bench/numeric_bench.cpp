@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/message_log.h"
 #include "numeric/linear_equations.h"
-#include "numeric/poly_stack.h"
 #include "numeric/root_finders.h"
 
 namespace velk {
@@ -44,21 +44,18 @@ Polynomial SpreadRootsPolynomial(int degree) {
 
 template <bool kComplexNewton>
 void BM_FindRoots(benchmark::State& state) {
-  PolyStack stack;
-  stack.R0 = SpreadRootsPolynomial(static_cast<int>(state.range(0)));
+  const Polynomial p = SpreadRootsPolynomial(static_cast<int>(state.range(0)));
   const PrecisionLimits limits;
   MessageLog log;
-  bool designError = false;
+  bool converged = true;
   for (auto _ : state) {
     RandomGenerator random;
-    if constexpr (kComplexNewton) {
-      FindRoots(stack, false, limits, random, log, designError);
-    } else {
-      FindRootsReal(stack, limits, random, log, designError);
-    }
-    benchmark::DoNotOptimize(stack.scratchRoots);
+    const std::optional<RootSet> roots = kComplexNewton ? FindRoots(p, false, limits, random, log)
+                                                        : FindRootsReal(p, limits, random, log);
+    converged = converged && roots.has_value();
+    benchmark::DoNotOptimize(roots);
   }
-  if (designError) state.SkipWithError("roots did not converge");
+  if (!converged) state.SkipWithError("roots did not converge");
 }
 BENCHMARK(BM_FindRoots<true>)->Name("FindRoots")->Arg(10)->Arg(20)->Arg(40);
 BENCHMARK(BM_FindRoots<false>)->Name("FindRootsReal")->Arg(10)->Arg(20)->Arg(40);
@@ -73,13 +70,13 @@ void BM_SolveLinear(benchmark::State& state) {
     system[i][n + 1] = static_cast<long double>(i);
   }
   MessageLog log;
-  bool designError = false;
+  bool solved = true;
   for (auto _ : state) {
-    EquationMatrix m = system;
-    SolveLinear(m, n, log, designError);
-    benchmark::DoNotOptimize(m);
+    const std::optional<LinearSolution> x = SolveLinear(system, n, log);
+    solved = solved && x.has_value();
+    benchmark::DoNotOptimize(x);
   }
-  if (designError) state.SkipWithError("singular");
+  if (!solved) state.SkipWithError("singular");
 }
 BENCHMARK(BM_SolveLinear)->Name("SolveLinear/21");
 

@@ -7,6 +7,7 @@
 
 #include "numeric/polynomial_operations.h"
 #include "numeric/root_finders.h"
+#include "numeric/sort_roots.h"
 
 namespace velk {
 
@@ -30,17 +31,14 @@ int SideCoefficientCount(int n, int z) {
   return (n - z) / 2 + 1;
 }
 
-void Chebyshev(PolyStack& stack, int m) {
-  if (m == 0) {
-    stack.R0 = UnitPolynomial();
-    return;
-  }
-  // The recurrence on the coefficients themselves, in the two registers it leaves them in: the
-  // same exact integers as the register operations, without copying the registers at every step.
-  Polynomial* current = &stack.R0;   // C_k
-  Polynomial* previous = &stack.R1;  // C_(k-1)
-  *previous = UnitPolynomial();
-  *current = UnitPolynomial();
+Polynomial Chebyshev(int m) {
+  if (m == 0) return UnitPolynomial();
+  // The recurrence on the coefficients themselves, written over the older of the two polynomials
+  // it keeps.
+  Polynomial first = UnitPolynomial();
+  Polynomial second = UnitPolynomial();
+  Polynomial* current = &first;    // C_k
+  Polynomial* previous = &second;  // C_(k-1)
   current->degree = 1;
   current->a[0] = 0;
   current->a[1] = 1;
@@ -56,16 +54,16 @@ void Chebyshev(PolyStack& stack, int m) {
     next.degree = k;
     std::swap(current, previous);
   }
-  if (current != &stack.R0) std::swap(stack.R0, stack.R1);
+  return *current;
 }
 
-void InitialApproximation(Workspace& workspace, int n, int z, Polynomial& dest) {
+Polynomial InitialApproximation(MessageLog& log, int n, int z) {
   const int m = n % 2 == 0 ? n - z : n - z + 1;
   const int k = n - m;
-  LogMessage(workspace.log, "Initial approximation: w^(%d)*C(%d)(w)", k, m);
-  Chebyshev(workspace.stack, m);
-  for (int i = 0; i < k; ++i) MulX(workspace.stack);
-  dest = workspace.stack.R0;
+  LogMessage(log, "Initial approximation: w^(%d)*C(%d)(w)", k, m);
+  Polynomial p = Chebyshev(m);
+  for (int i = 0; i < k; ++i) p = TimesX(p);
+  return p;
 }
 
 void InitExtremeTargets(int n, int z, ExtremeArray& values) {
@@ -78,43 +76,40 @@ void InitExtremeFrequencies(int n, int z, ExtremeArray& freqs) {
   for (int i = 1; i <= c; ++i) freqs[i] = 1.0L;
 }
 
-void FindExtremes(Workspace& workspace, const PrecisionLimits& limits, const Polynomial& G, int z,
-                  int c, ExtremeArray& W) {
-  PolyStack& stack = workspace.stack;
-  stack.R1 = G;
-  Reverse(stack.R1);
-  Clean(stack.R1);
-  stack.R2 = stack.R0;
-  stack.R3 = stack.R1;
-  Derive(stack);    // F'
-  Multiply(stack);  // F'·Gr
-  stack.R2 = stack.R0;
-  stack.R0 = stack.R3;
-  Derive(stack);    // Gr'
-  Multiply(stack);  // Gr'·F
-  Subtract(stack);  // F'·Gr - F·Gr'
-  Clean(stack.R0);
-  ReduceToSquaredFrequency(stack.R0, z);
+Polynomial InvertedSide(const Polynomial& G) {
+  Polynomial Gr = G;
+  Reverse(Gr);
+  Clean(Gr);
+  return Gr;
+}
 
+std::optional<ExtremeArray> FindExtremes(Workspace& workspace, const PrecisionLimits& limits,
+                                         const Polynomial& F, const Polynomial& Gr, int z, int c,
+                                         ExtremeArray W) {
   // A side without extremes needs no roots: the search would only risk a spurious failure.
-  if (c <= 1) return;
-  FindRootsReal(stack, limits, workspace.random, workspace.log, workspace.designError);
-  if (workspace.designError) return;
-  SortRoots(stack.scratchRoots, stack.R0.degree, kSortByRealAscending);
+  if (c <= 1) return W;
+  // The numerator of (F/Gr)' = (F'·Gr - F·Gr')/Gr².
+  Polynomial numerator = Difference(Product(Gr, Derivative(F)), Product(F, Derivative(Gr)));
+  Clean(numerator);
+  ReduceToSquaredFrequency(numerator, z);
+  std::optional<RootSet> roots = FindRootsReal(numerator, limits, workspace.random, workspace.log);
+  if (!roots) return std::nullopt;
+  SortRoots(*roots, numerator.degree, RootOrder::kRealAscending);
   // A numerator that came out of lower degree than the side has extremes leaves no root for the
   // last ones; NaN makes that pass's system singular instead of reusing stale roots.
-  for (int i = std::max(stack.R0.degree, 0) + 1; i <= c - 1; ++i) {
-    stack.scratchRoots.re[i] = std::numeric_limits<long double>::quiet_NaN();
-    stack.scratchRoots.im[i] = std::numeric_limits<long double>::quiet_NaN();
+  for (int i = std::max(numerator.degree, 0) + 1; i <= c - 1; ++i) {
+    roots->re[i] = std::numeric_limits<long double>::quiet_NaN();
+    roots->im[i] = std::numeric_limits<long double>::quiet_NaN();
   }
   for (int i = 1; i <= c - 1; ++i) {
-    const long double re = stack.scratchRoots.re[i];
-    if (stack.scratchRoots.im[i] != 0) {
+    const long double re = roots->re[i];
+    if (roots->im[i] != 0) {
       LogMessage(workspace.log, "* Insufficient precision in roots calculation");
     }
     if (re < 0) LogMessage(workspace.log, "* Invalid sequence of extremes");
     W[i] = std::sqrt(std::fabs(re));
   }
+  return W;
 }
 
 }  // namespace velk

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/polynomial.h"
-#include "numeric/poly_stack.h"
 #include "numeric/precision_settings.h"
 #include "numeric/workspace.h"
 
@@ -20,14 +20,14 @@ using ExtremeArray = std::array<long double, kMaxDegree + 1>;
 // extreme fewer, the last equation holding the band edge.
 int SideCoefficientCount(int n, int z);
 
-// R0 <- C_m(w) with multiplier 1, from C0 = 1, C1 = w and C_k = 2w·C_(k-1) - C_(k-2) worked on
-// the stack; afterwards R1 = C_(m-1) when m >= 1. m in 0..kMaxDegree.
-void Chebyshev(PolyStack& stack, int m);
+// C_m(w) with multiplier 1, from C0 = 1, C1 = w and C_k = 2w·C_(k-1) - C_(k-2). m in
+// 0..kMaxDegree.
+Polynomial Chebyshev(int m);
 
-// dest <- w^k·C_m(w) (degree n, multiplier 1), the starting point of the optimisation: m is the
-// largest order of the parity of n that leaves exactly z roots at w = 0 (odd C_m has one itself).
-// Logs "Initial approximation: w^(k)*C(m)(w)". n in 1..kMaxDegree.
-void InitialApproximation(Workspace& workspace, int n, int z, Polynomial& dest);
+// w^k·C_m(w) (degree n, multiplier 1), the starting point of the optimisation: m is the largest
+// order of the parity of n that leaves exactly z roots at w = 0 (odd C_m has one itself). Logs
+// "Initial approximation: w^(k)*C(m)(w)". n in 1..kMaxDegree.
+Polynomial InitialApproximation(MessageLog& log, int n, int z);
 
 // values[1..c-1] <- alternating ±1 ending with -1 at the band edge, c = SideCoefficientCount.
 void InitExtremeTargets(int n, int z, ExtremeArray& values);
@@ -35,12 +35,16 @@ void InitExtremeTargets(int n, int z, ExtremeArray& values);
 // freqs[1..c] <- 1: the "previous" extremes that the first stability test compares with.
 void InitExtremeFrequencies(int n, int z, ExtremeArray& freqs);
 
-// The stationary points of F/Gr for F in R0, G the other side's polynomial and z the roots of F
-// at the origin: W[1..c-1] <- the c - 1 lowest, found as roots in y = w² of the numerator of the
-// derivative. Logs "* Insufficient precision in roots calculation" for a complex root and
-// "* Invalid sequence of extremes" for a negative one, and goes on with the magnitude. Leaves the
-// reduced numerator in R0 and Gr in R1. A root-finder failure sets designError.
-void FindExtremes(Workspace& workspace, const PrecisionLimits& limits, const Polynomial& G, int z,
-                  int c, ExtremeArray& W);
+// Gr(w) = w^degree·G(1/w), cleaned: the other side's polynomial G in the inverted frequency.
+Polynomial InvertedSide(const Polynomial& G);
+
+// The stationary points of F/Gr, z being the roots of F at the origin: W with W[1..c-1] replaced
+// by the c - 1 lowest, found as roots in y = w² of the numerator of the derivative (W as given
+// when c <= 1). Logs "* Insufficient precision in roots calculation" for a complex root and
+// "* Invalid sequence of extremes" for a negative one, and goes on with the magnitude. Nothing
+// when the root finder fails.
+std::optional<ExtremeArray> FindExtremes(Workspace& workspace, const PrecisionLimits& limits,
+                                         const Polynomial& F, const Polynomial& Gr, int z, int c,
+                                         ExtremeArray W);
 
 }  // namespace velk

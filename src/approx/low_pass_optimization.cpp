@@ -60,12 +60,13 @@ void BuildExchangeSystem(const Polynomial& Gr, const ExtremeArray& values, const
   for (int j = 1; j <= c + 1; ++j) m[c][j] = 1;
 }
 
-// F <- the solved coefficients at the powers z, z + 2, ...: degree n, multiplier 1.
-void StoreSolution(const EquationMatrix& m, int n, int z, int c, Polynomial& F) {
-  for (int i = 0; i <= n; ++i) F.a[i] = 0;
-  for (int j = 1; j <= c; ++j) F.a[z + 2 * (j - 1)] = m[j][c + 1];
+// The polynomial of the solved coefficients at the powers z, z + 2, ...: degree n, multiplier 1.
+Polynomial SideFromSolution(const LinearSolution& x, int n, int z, int c) {
+  Polynomial F;
+  for (int j = 1; j <= c; ++j) F.a[z + 2 * (j - 1)] = x[j];
   F.degree = n;
   F.cte = 1;
+  return F;
 }
 
 // An unsettled exchange whose extremes are this close to their targets (in log|K|) is still
@@ -94,12 +95,14 @@ ApproximationKind StartingShape(const Design& d) {
   return d.filter.nx0 == d.filter.n % 2 && d.filter.ny0 == d.filter.n % 2 ? kElliptic : kIrregular;
 }
 
-// The optimisation and the prototype with the characteristic function held as roots. False
-// when the design is left to the exchange on coefficients (nothing has been logged then).
-bool ApproximateInProductForm(Workspace& workspace, const PrecisionLimits& limits, Design& design) {
+// The optimisation and the prototype with the characteristic function held as roots: whether
+// the prototype was built, or nothing when the design is left to the exchange on coefficients
+// (nothing has been logged then).
+std::optional<bool> ApproximateInProductForm(Workspace& workspace, const PrecisionLimits& limits,
+                                             Design& design) {
   if (!FitsProductForm(design.filter.n, design.filter.nx0, design.filter.fx) ||
       !FitsProductForm(design.filter.n, design.filter.ny0, design.filter.fy)) {
-    return false;
+    return std::nullopt;
   }
   const ApproximationKind shape = StartingShape(design);
   CharacteristicRoots roots =
@@ -111,7 +114,9 @@ bool ApproximateInProductForm(Workspace& workspace, const PrecisionLimits& limit
   ExtremeArray wy = design.filter.wy;
   const ExchangeOutcome outcome = ExchangeExtremes(limits, design.filter.fx, design.filter.fy,
                                                    design.filter.alpha, roots, wx, wy);
-  if (outcome.failed || (!outcome.settled && !(outcome.residual <= kNearlySettled))) return false;
+  if (outcome.failed || (!outcome.settled && !(outcome.residual <= kNearlySettled))) {
+    return std::nullopt;
+  }
   design.filter.wx = wx;
   design.filter.wy = wy;
   if (outcome.passes > limits.maxIterations) LogMessage(workspace.log, "* Precision not attained");
@@ -119,67 +124,67 @@ bool ApproximateInProductForm(Workspace& workspace, const PrecisionLimits& limit
   design.filter.Y = StopbandPolynomial(roots);
   PrintPolynomial(workspace.log, "X(w)", design.filter.X);
   PrintPolynomial(workspace.log, "Y(w)", design.filter.Y);
-  BuildPrototypeFromRoots(workspace, design, roots, shape, outcome.passes);
-  return true;
+  return BuildPrototypeFromRoots(workspace, design, roots, shape, outcome.passes);
 }
 
 }  // namespace
 
-void OptimizeSide(Workspace& workspace, const PrecisionLimits& limits, Polynomial& F,
-                  const Polynomial& G, const ExtremeArray& values, ExtremeArray& W, int n, int z,
-                  long double alpha, bool& extremesStable) {
-  PolyStack& stack = workspace.stack;
+std::optional<SideStep> OptimizeSide(Workspace& workspace, const PrecisionLimits& limits,
+                                     const Polynomial& F, const Polynomial& G,
+                                     const ExtremeArray& values, const ExtremeArray& W, int n,
+                                     int z, long double alpha) {
   const int c = SideCoefficientCount(n, z);
-  ExtremeArray previousW = W;
-  Polynomial previous = F;
-  stack.R0 = F;
+  const Polynomial Gr = InvertedSide(G);
+  SideStep step{F, W, true};
   for (int passes = 1;; ++passes) {
-    FindExtremes(workspace, limits, G, z, c, W);
-    if (workspace.designError) return;
+    const std::optional<ExtremeArray> extremes =
+        FindExtremes(workspace, limits, step.F, Gr, z, c, step.W);
+    if (!extremes) return std::nullopt;
     const bool frequenciesUnmoved =
-        FrequenciesUnmoved(W, previousW, c - 1, limits.optimizationTolerance);
-    if (!frequenciesUnmoved) extremesStable = false;
-    previousW = W;
+        FrequenciesUnmoved(*extremes, step.W, c - 1, limits.optimizationTolerance);
+    step.W = *extremes;
 
     EquationMatrix m;  // rows 1..c, columns 1..c + 1 are all written
-    BuildExchangeSystem(stack.R1, values, W, z, c, alpha, m);
-    SolveLinear(m, c, workspace.log, workspace.designError);
-    if (workspace.designError) return;
-    StoreSolution(m, n, z, c, stack.R0);
-
+    BuildExchangeSystem(Gr, values, step.W, z, c, alpha, m);
+    const std::optional<LinearSolution> x = SolveLinear(m, c, workspace.log);
+    if (!x) return std::nullopt;
+    const Polynomial solved = SideFromSolution(*x, n, z, c);
     const bool coefficientsUnmoved =
-        CoefficientsUnmoved(stack.R0, previous, limits.optimizationTolerance);
-    if (!coefficientsUnmoved) extremesStable = false;
-    previous = stack.R0;
-    if (passes >= limits.passesBeforeInversion || (frequenciesUnmoved && coefficientsUnmoved))
-      break;
+        CoefficientsUnmoved(solved, step.F, limits.optimizationTolerance);
+    step.F = solved;
+    step.stable = step.stable && frequenciesUnmoved && coefficientsUnmoved;
+    if (passes >= limits.passesBeforeInversion || (frequenciesUnmoved && coefficientsUnmoved)) {
+      return step;
+    }
   }
-  F = stack.R0;
 }
 
-void ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Design& design) {
-  workspace.designError = false;
-  if (!CheckOrderCapacity(workspace, design)) return;
+bool ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Design& design) {
+  if (!CheckOrderCapacity(workspace, design)) return false;
   LogMessage(workspace.log, "Optimizing characteristic function...");
-  if (ApproximateInProductForm(workspace, limits, design)) return;
+  if (const std::optional<bool> built = ApproximateInProductForm(workspace, limits, design)) {
+    return *built;
+  }
+  Filter& f = design.filter;
   long passes = 0;
   while (true) {
-    bool extremesStable = true;
-    OptimizeSide(workspace, limits, design.filter.X, design.filter.Y, design.filter.fx,
-                 design.filter.wx, design.filter.n, design.filter.nx0, design.filter.alpha,
-                 extremesStable);
-    if (workspace.designError) return;
-    OptimizeSide(workspace, limits, design.filter.Y, design.filter.X, design.filter.fy,
-                 design.filter.wy, design.filter.n, design.filter.ny0, design.filter.alpha,
-                 extremesStable);
-    if (workspace.designError) return;
+    const std::optional<SideStep> x =
+        OptimizeSide(workspace, limits, f.X, f.Y, f.fx, f.wx, f.n, f.nx0, f.alpha);
+    if (!x) return false;
+    f.X = x->F;
+    f.wx = x->W;
+    const std::optional<SideStep> y =
+        OptimizeSide(workspace, limits, f.Y, f.X, f.fy, f.wy, f.n, f.ny0, f.alpha);
+    if (!y) return false;
+    f.Y = y->F;
+    f.wy = y->W;
     ++passes;
-    if (extremesStable || passes > limits.maxIterations) break;
+    if ((x->stable && y->stable) || passes > limits.maxIterations) break;
   }
   if (passes > limits.maxIterations) LogMessage(workspace.log, "* Precision not attained");
   PrintPolynomial(workspace.log, "X(w)", design.filter.X);
   PrintPolynomial(workspace.log, "Y(w)", design.filter.Y);
-  BuildPrototype(workspace, limits, design, passes);
+  return BuildPrototype(workspace, limits, design, passes);
 }
 
 }  // namespace velk

@@ -13,7 +13,6 @@ bool CheckOrderCapacity(Workspace& workspace, const Design& design) {
       kMaxDegree)
     return true;
   LogMessage(workspace.log, "* Too high order");
-  workspace.designError = true;
   return false;
 }
 

@@ -11,7 +11,7 @@ namespace velk {
 int LargestIntermediateDegree(int n, int nx0, int ny0);
 
 // True when the design's n, nx0, ny0 stay within kMaxDegree everywhere. Otherwise logs
-// "* Too high order", sets designError and returns false. The design driver calls it before the
+// "* Too high order" and returns false. The design driver calls it before the
 // initial approximation; ApproximateLowPass calls it again before optimising.
 bool CheckOrderCapacity(Workspace& workspace, const Design& design);
 

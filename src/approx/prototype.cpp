@@ -10,6 +10,7 @@
 #include "numeric/polynomial_operations.h"
 #include "numeric/reconstruct.h"
 #include "numeric/root_finders.h"
+#include "numeric/sort_roots.h"
 
 namespace velk {
 
@@ -100,106 +101,103 @@ Complex PolishPole(const Polynomial& F, const Polynomial& P, Complex pole) {
 
 }  // namespace
 
-void NormalizeEdge(Workspace& workspace, const PrecisionLimits& limits) {
-  PolyStack& stack = workspace.stack;
-  // D = alpha·X - Yr; afterwards R1 = alpha·X, R2 = Yr.
-  stack.R3 = stack.R1;
-  stack.R2 = stack.R0;
-  stack.R0 = stack.R1;
-  stack.R1 = stack.R2;
-  Subtract(stack);
-  const std::optional<long double> edge = FindEdge(stack.R0, limits.minRootTolerance);
-  stack.R0 = stack.R1;
-  stack.R1 = stack.R2;
+std::optional<NormalizedEdge> NormalizeEdge(const Polynomial& alphaX, const Polynomial& Yr,
+                                            const PrecisionLimits& limits, MessageLog& log) {
+  const std::optional<long double> edge = FindEdge(Difference(alphaX, Yr), limits.minRootTolerance);
   if (!edge) {
-    LogMessage(workspace.log, "* Passband edge not found");
-    workspace.designError = true;
-    return;
+    LogMessage(log, "* Passband edge not found");
+    return std::nullopt;
   }
   const long double w0 = *edge;
-  ScaleFrequency(stack.R0, w0);
-  ScaleFrequency(stack.R1, w0);
-  stack.R1.cte /= Power(w0, stack.R0.degree - stack.R1.degree);
+  NormalizedEdge normalized{alphaX, Yr};
+  ScaleFrequency(normalized.alphaX, w0);
+  ScaleFrequency(normalized.Yr, w0);
+  normalized.Yr.cte /= Power(w0, normalized.alphaX.degree - normalized.Yr.degree);
+  return normalized;
 }
 
-void SolveFeldtkeller(Workspace& workspace, const PrecisionLimits& limits, const Polynomial& F,
-                      const Polynomial& P, Polynomial& E) {
-  PolyStack& stack = workspace.stack;
-  MirrorProduct(stack, F);
-  Push(stack);
-  MirrorProduct(stack, P);
-  Add(stack);  // E(s)E(-s) in y = s²
-  const int m = stack.R0.degree;
-  FindRoots(stack, false, limits, workspace.random, workspace.log, workspace.designError);
-  if (workspace.designError) return;
-  SortRoots(stack.scratchRoots, m, kSortByRealAscending);
+std::optional<FeldtkellerSolution> SolveFeldtkeller(Workspace& workspace,
+                                                    const PrecisionLimits& limits,
+                                                    const Polynomial& F, const Polynomial& P) {
+  const Polynomial G = Sum(MirrorProduct(F), MirrorProduct(P));  // E(s)E(-s) in y = s²
+  const int m = G.degree;
+  std::optional<RootSet> roots = FindRoots(G, false, limits, workspace.random, workspace.log);
+  if (!roots) return std::nullopt;
+  SortRoots(*roots, m, RootOrder::kRealAscending);
 
   // Each y = a + jb becomes -sqrt(conj(y)): the square root in the left half-plane. The y come in
   // conjugate pairs, so the poles do too. Each pole is then polished on F and P themselves.
+  FeldtkellerSolution solution;
+  RootSet& poles = solution.poles;
   for (int i = 1; i <= m; ++i) {
-    const long double a = stack.scratchRoots.re[i];
-    const long double b = stack.scratchRoots.im[i];
+    const long double a = roots->re[i];
+    const long double b = roots->im[i];
     const long double r = std::sqrt(std::sqrt(a * a + b * b));
     const long double theta = (a == 0 && b == 0) ? 0 : std::atan2(b, a) / 2;
     const Complex pole = PolishPole(F, P, {-r * std::cos(theta), r * std::sin(theta)});
-    stack.scratchRoots.re[i] = pole.re;
-    stack.scratchRoots.im[i] = pole.im;
+    poles.re[i] = pole.re;
+    poles.im[i] = pole.im;
   }
-  PrintRoots(workspace.log, "E(s)", stack.scratchRoots, stack.R0);
+  PrintRoots(workspace.log, "E(s)", poles, m);
 
-  Reconstruct(stack, m, 1, workspace.log);
-  Scale(stack, F.degree == P.degree ? std::sqrt(F.cte * F.cte + P.cte * P.cte) : F.cte);
-  E = stack.R0;
-  PrintPolynomial(workspace.log, "E(s)", E);
+  solution.E = Reconstruct(poles, m, 1, workspace.log);
+  solution.E.cte *= F.degree == P.degree ? std::sqrt(F.cte * F.cte + P.cte * P.cte) : F.cte;
+  PrintPolynomial(workspace.log, "E(s)", solution.E);
+  return solution;
 }
 
-void BuildPrototype(Workspace& workspace, const PrecisionLimits& limits, Design& design,
+bool BuildPrototype(Workspace& workspace, const PrecisionLimits& limits, Design& design,
                     long passes) {
-  PolyStack& stack = workspace.stack;
-  stack.R0 = design.filter.X;
-  stack.R1 = design.filter.Y;
-  Scale(stack, design.filter.alpha);
-  Reverse(stack.R1);
+  Filter& filter = design.filter;
+  Polynomial alphaX = filter.X;
+  alphaX.cte *= filter.alpha;
+  Polynomial Yr = filter.Y;
+  Reverse(Yr);
   // The roots of Y at w = 0 leave exactly zero leading coefficients in Yr. No coefficient is
   // judged by its size: when Amax and Amin lie far apart the coefficients of X and Yr span more
   // than 1e12, before the edge moves to 1 and after, and a relative clean would drop real ones
   // (lost transmission or attenuation zeros).
-  DropZeroLeading(stack.R1);
+  DropZeroLeading(Yr);
 
   LogMessage(workspace.log, "Normalizing LP filter...");
-  NormalizeEdge(workspace, limits);
-  if (workspace.designError) return;
-  ScaleToMonic(stack.R0);
-  ScaleToMonic(stack.R1);
-  // R0/R1 = epsilon·alpha·X/Yr = K in the normalised frequency.
-  stack.R1.cte = (stack.R1.cte / stack.R0.cte) / design.filter.epsilon;
-  stack.R0.cte = 1;
-  WToS(stack.R0);
-  WToS(stack.R1);
-  design.filter.Ps = stack.R1;
-  design.filter.Fs = stack.R0;
-  PrintPolynomial(workspace.log, "F(s)", design.filter.Fs);
-  PrintPolynomial(workspace.log, "P(s)", design.filter.Ps);
+  std::optional<NormalizedEdge> normalized = NormalizeEdge(alphaX, Yr, limits, workspace.log);
+  if (!normalized) return false;
+  Polynomial& F = normalized->alphaX;
+  Polynomial& P = normalized->Yr;
+  ScaleToMonic(F);
+  ScaleToMonic(P);
+  // F/P = epsilon·alpha·X/Yr = K in the normalised frequency.
+  P.cte = (P.cte / F.cte) / filter.epsilon;
+  F.cte = 1;
+  WToS(F);
+  WToS(P);
+  filter.Ps = P;
+  filter.Fs = F;
+  PrintPolynomial(workspace.log, "F(s)", filter.Fs);
+  PrintPolynomial(workspace.log, "P(s)", filter.Ps);
 
   LogMessage(workspace.log, "Solving FeldtKeller's equation...");
-  SolveFeldtkeller(workspace, limits, design.filter.Fs, design.filter.Ps, design.filter.Es);
-  if (workspace.designError) return;
-  SortRoots(stack.scratchRoots, design.filter.Es.degree, kSortByImaginaryDescending);
-  design.filter.poles = stack.scratchRoots;
+  std::optional<FeldtkellerSolution> solution =
+      SolveFeldtkeller(workspace, limits, filter.Fs, filter.Ps);
+  if (!solution) return false;
+  filter.Es = solution->E;
+  SortRoots(solution->poles, filter.Es.degree, RootOrder::kImaginaryDescending);
+  filter.poles = solution->poles;
 
-  if (design.filter.Ps.degree > 0) {
+  if (filter.Ps.degree > 0) {
     LogMessage(workspace.log, "Computing transmission zeros...");
-    stack.R0 = design.filter.Ps;
-    FindRoots(stack, true, limits, workspace.random, workspace.log, workspace.designError);
-    if (workspace.designError) return;
-    design.filter.zeros = stack.scratchRoots;
+    const std::optional<RootSet> zeros =
+        FindRoots(filter.Ps, true, limits, workspace.random, workspace.log);
+    if (!zeros) return false;
+    filter.zeros = *zeros;
   }
   LogMessage(workspace.log, "Computing attenuation zeros...");
-  stack.R0 = design.filter.Fs;
-  FindRoots(stack, true, limits, workspace.random, workspace.log, workspace.designError);
-  if (workspace.designError) return;
-  design.filter.attenuationZeros = stack.scratchRoots;
+  const std::optional<RootSet> attenuationZeros =
+      FindRoots(filter.Fs, true, limits, workspace.random, workspace.log);
+  if (!attenuationZeros) return false;
+  filter.attenuationZeros = *attenuationZeros;
   LogMessage(workspace.log, "LP filter optimized in %ld iterations", passes);
+  return true;
 }
 
 }  // namespace velk

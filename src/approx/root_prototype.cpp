@@ -102,8 +102,8 @@ void ImaginaryAxisRoots(RootSet& set, int z, const long double* c, int count) {
 
 }  // namespace
 
-bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, long double alpha,
-                        EdgeRoots& edge) {
+std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon,
+                                            long double alpha) {
   const Side passband = PassbandSide(roots);
   const int mx = roots.mx();
   const long double target = -std::log(alpha);
@@ -135,8 +135,9 @@ bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, l
     lastStep = std::fabs(next - u);
     u = next;
   }
-  if (!found && !(lastStep <= 1e-12L)) return false;
+  if (!found && !(lastStep <= 1e-12L)) return std::nullopt;
   const long double y0 = std::exp(u);
+  EdgeRoots edge;
   edge.roots = roots;
   long double gain = epsilon;
   for (int i = 0; i < mx; ++i) {
@@ -148,7 +149,7 @@ bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, l
     gain *= 1 - edge.roots.r[j];
   }
   edge.gain = gain;
-  return true;
+  return edge;
 }
 
 namespace {
@@ -236,15 +237,16 @@ bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, bool clos
   return AberthPoles(edge, guesses, poles);
 }
 
-void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
+bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
                              ApproximationKind shape, long passes) {
   LogMessage(workspace.log, "Normalizing LP filter...");
-  EdgeRoots edge;
-  if (!NormalizeEdgeRoots(roots, design.filter.epsilon, design.filter.alpha, edge)) {
+  const std::optional<EdgeRoots> normalized =
+      NormalizeEdgeRoots(roots, design.filter.epsilon, design.filter.alpha);
+  if (!normalized) {
     LogMessage(workspace.log, "* Passband edge not found");
-    workspace.designError = true;
-    return;
+    return false;
   }
+  const EdgeRoots& edge = *normalized;
   const CharacteristicRoots& r = edge.roots;
   const int mx = r.mx();
   const int my = r.my();
@@ -267,23 +269,21 @@ void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
   ClassicalPoles(shape, n, design.filter.epsilon, design.filter.alpha, poles.data());
   if (!FindPrototypePoles(edge, poles.data(), ClassicalShape(design) == shape, poles.data())) {
     LogMessage(workspace.log, "* Roots did not converge");
-    workspace.designError = true;
-    return;
+    return false;
   }
   // Listed in ascending real part of s², as the poles come from the roots in s² otherwise.
   std::array<Complex, kMaxDegree> listed = poles;
   std::stable_sort(listed.begin(), listed.begin() + n, [](Complex a, Complex b) {
     return a.re * a.re - a.im * a.im < b.re * b.re - b.im * b.im;
   });
-  PolyStack& stack = workspace.stack;
-  StoreRoots(stack.scratchRoots, listed.data(), n);
-  stack.R0.degree = n;
-  PrintRoots(workspace.log, "E(s)", stack.scratchRoots, stack.R0);
-  Reconstruct(stack, n, 1, workspace.log);
-  Scale(stack, design.filter.Fs.degree == design.filter.Ps.degree
-                   ? std::sqrt(1 + pMultiplier * pMultiplier)
-                   : 1);
-  design.filter.Es = stack.R0;
+  RootSet listedRoots;
+  StoreRoots(listedRoots, listed.data(), n);
+  PrintRoots(workspace.log, "E(s)", listedRoots, n);
+  Polynomial E = Reconstruct(listedRoots, n, 1, workspace.log);
+  E.cte *= design.filter.Fs.degree == design.filter.Ps.degree
+               ? std::sqrt(1 + pMultiplier * pMultiplier)
+               : 1;
+  design.filter.Es = E;
   PrintPolynomial(workspace.log, "E(s)", design.filter.Es);
   StoreRoots(design.filter.poles, poles.data(), n);
 
@@ -294,6 +294,7 @@ void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
   LogMessage(workspace.log, "Computing attenuation zeros...");
   ImaginaryAxisRoots(design.filter.attenuationZeros, r.nx0, r.p.data(), mx);
   LogMessage(workspace.log, "LP filter optimized in %ld iterations", passes);
+  return true;
 }
 
 }  // namespace velk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "approx/characteristic_roots.h"
 #include "core/complex.h"
 #include "core/design.h"
@@ -17,9 +19,9 @@ struct EdgeRoots {
 // Moves the passband edge, where K = epsilon (log|F/Gr| = -log alpha on the passband side), to
 // w = 1: the edge y0 = w0² lies between the last attenuation zero (or 0) and 1, where K rises
 // monotonically; it is found by a safeguarded Newton iteration in log y. Then p_i <- p_i/y0,
-// r_j <- r_j·y0. False when the iteration does not settle in 100 steps.
-bool NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon, long double alpha,
-                        EdgeRoots& edge);
+// r_j <- r_j·y0. Nothing when the iteration does not settle in 100 steps.
+std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon,
+                                            long double alpha);
 
 // The n poles of the prototype, the left-half-plane solutions of E(s)E(-s) = F(s)F(-s) +
 // P(s)P(-s). In w = -js this is (D + jN)(D - jN) = 0 with K = N/D, and the roots of D - jN are
@@ -35,8 +37,9 @@ bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, bool clos
 // BuildPrototype for a characteristic function held as roots: logs and fills Fs, Ps, Es and their
 // roots exactly as BuildPrototype does, the transmission and attenuation zeros taken from the
 // roots themselves. `shape` chooses the closed-form poles that start the pole iteration. Ends with
-// "LP filter optimized in <passes> iterations"; an edge or pole failure sets designError.
-void BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
+// "LP filter optimized in <passes> iterations". False, after the reason is logged, when the
+// edge or the poles are not found.
+bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
                              ApproximationKind shape, long passes);
 
 }  // namespace velk

@@ -22,15 +22,14 @@ void PrintPolynomial(MessageLog& log, const std::string& name, const Polynomial&
   LogMessage(log, "cte: %Lg", WithoutNegativeZero(p.cte));
 }
 
-void PrintRoots(MessageLog& log, const std::string& name, const RootSet& roots,
-                const Polynomial& p) {
+void PrintRoots(MessageLog& log, const std::string& name, const RootSet& roots, int count) {
   LogMessage(log, "Roots of %s:", name.c_str());
-  for (int k = 1; k <= p.degree; ++k) {
+  for (int k = 1; k <= count; ++k) {
     const auto i = static_cast<std::size_t>(k);
     LogMessage(log, "x(%2d):%Lg %Lgj", k, WithoutNegativeZero(roots.re[i]),
                WithoutNegativeZero(roots.im[i]));
   }
-  for (int k = 1; k <= p.degree; ++k) {
+  for (int k = 1; k <= count; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const long double re = roots.re[i];
     const long double im = roots.im[i];

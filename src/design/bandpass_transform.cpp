@@ -4,13 +4,14 @@
 
 #include "design/principal_square_root.h"
 #include "numeric/complex_arithmetic.h"
+#include "numeric/polynomial_operations.h"
 #include "numeric/reconstruct.h"
 
 namespace velk {
 
-void MapRootsBandPass(PolyStack& stack, const Polynomial& p, RootSet roots, long double B) {
-  RootSet& out = stack.scratchRoots;
-  for (int i = 1; i <= p.degree; ++i) {
+RootSet MapRootsBandPass(const RootSet& roots, int count, long double B) {
+  RootSet out;
+  for (int i = 1; i <= count; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const Complex r{roots.re[k], roots.im[k]};
     const Complex r2 = ComplexMul(r, r);
@@ -20,39 +21,36 @@ void MapRootsBandPass(PolyStack& stack, const Polynomial& p, RootSet roots, long
     out.re[2 * k] = (B * r.re - root.re) / 2.0L;
     out.im[2 * k] = (B * r.im - root.im) / 2.0L;
   }
+  return out;
 }
 
-void TransformBandPass(PolyStack& stack, Design& design, long double B, MessageLog& log) {
-  Polynomial& E = design.filter.Es;
-  Polynomial& P = design.filter.Ps;
-  Polynomial& F = design.filter.Fs;
+Filter TransformBandPass(Filter filter, long double B, MessageLog& log) {
+  Polynomial& E = filter.Es;
+  Polynomial& P = filter.Ps;
+  Polynomial& F = filter.Fs;
   // Each factor (x - r) becomes (s² - B·r·s + 1)/(B·s); the factors B·s cancel between
   // numerator and denominator except for the nE - nP zeros of P at infinity.
   const long double k1 = P.cte / E.cte;
   const long double kF = F.cte / E.cte;
   const int zerosAtInfinity = E.degree - P.degree;
 
-  MapRootsBandPass(stack, E, design.filter.poles, B);
-  Reconstruct(stack, 2 * E.degree, 1, log);
-  E = stack.R0;
-  design.filter.poles = stack.scratchRoots;
+  filter.poles = MapRootsBandPass(filter.poles, E.degree, B);
+  E = Reconstruct(filter.poles, 2 * E.degree, 1, log);
 
-  MapRootsBandPass(stack, P, design.filter.zeros, B);
-  Reconstruct(stack, 2 * P.degree, k1, log);
+  RootSet zeros = MapRootsBandPass(filter.zeros, P.degree, B);
+  P = Reconstruct(zeros, 2 * P.degree, k1, log);
   for (int i = 0; i < zerosAtInfinity; ++i) {
-    MulX(stack);
-    Scale(stack, B);
-    const auto k = static_cast<std::size_t>(stack.R0.degree);
-    stack.scratchRoots.re[k] = 0;
-    stack.scratchRoots.im[k] = 0;
+    P = TimesX(P);
+    P.cte *= B;
+    const auto k = static_cast<std::size_t>(P.degree);
+    zeros.re[k] = 0;
+    zeros.im[k] = 0;
   }
-  P = stack.R0;
-  design.filter.zeros = stack.scratchRoots;
+  filter.zeros = zeros;
 
-  MapRootsBandPass(stack, F, design.filter.attenuationZeros, B);
-  Reconstruct(stack, 2 * F.degree, kF, log);
-  F = stack.R0;
-  design.filter.attenuationZeros = stack.scratchRoots;
+  filter.attenuationZeros = MapRootsBandPass(filter.attenuationZeros, F.degree, B);
+  F = Reconstruct(filter.attenuationZeros, 2 * F.degree, kF, log);
+  return filter;
 }
 
 }  // namespace velk

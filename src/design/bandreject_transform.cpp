@@ -18,11 +18,11 @@ void PutRoot(RootSet& set, int index, long double re, long double im) {
 
 }  // namespace
 
-void TransformBandReject(PolyStack& stack, Design& design, long double B, MessageLog& log) {
-  Polynomial& E = design.filter.Es;
-  Polynomial& P = design.filter.Ps;
-  Polynomial& F = design.filter.Fs;
-  const int nx0 = design.filter.nx0;
+Filter TransformBandReject(Filter filter, long double B, MessageLog& log) {
+  Polynomial& E = filter.Es;
+  Polynomial& P = filter.Ps;
+  Polynomial& F = filter.Fs;
+  const int nx0 = filter.nx0;
   // Gains of the high-pass step; the band-pass step leaves a factor (B·s) for each of F's nx0
   // roots that went to infinity.
   const long double eGain = E.cte * E.a[0];
@@ -31,31 +31,27 @@ void TransformBandReject(PolyStack& stack, Design& design, long double B, Messag
                          std::pow(B, static_cast<long double>(nx0));
   const int zerosAtInfinity = E.degree - P.degree;
 
-  MapRootsHighPass(stack, E, design.filter.poles);
-  design.filter.poles = stack.scratchRoots;
-  MapRootsBandPass(stack, E, design.filter.poles, B);
-  Reconstruct(stack, 2 * E.degree, 1, log);
-  E = stack.R0;
-  design.filter.poles = stack.scratchRoots;
+  const MappedRoots poles = MapRootsHighPass(filter.poles, E.degree);
+  filter.poles = MapRootsBandPass(poles.roots, poles.count, B);
+  E = Reconstruct(filter.poles, 2 * poles.count, 1, log);
 
-  MapRootsHighPass(stack, P, design.filter.zeros);
-  design.filter.zeros = stack.scratchRoots;
-  MapRootsBandPass(stack, P, design.filter.zeros, B);
+  const MappedRoots inverseZeros = MapRootsHighPass(filter.zeros, P.degree);
+  const int pDegree = inverseZeros.count;
+  RootSet zeros = MapRootsBandPass(inverseZeros.roots, pDegree, B);
   for (int i = 1; i <= zerosAtInfinity; ++i) {
-    PutRoot(stack.scratchRoots, 2 * P.degree + 2 * i - 1, 0, 1);
-    PutRoot(stack.scratchRoots, 2 * P.degree + 2 * i, 0, -1);
+    PutRoot(zeros, 2 * pDegree + 2 * i - 1, 0, 1);
+    PutRoot(zeros, 2 * pDegree + 2 * i, 0, -1);
   }
-  Reconstruct(stack, 2 * P.degree + 2 * zerosAtInfinity, k1, log);  // 2·nE roots
-  P = stack.R0;
-  design.filter.zeros = stack.scratchRoots;
+  P = Reconstruct(zeros, 2 * pDegree + 2 * zerosAtInfinity, k1, log);  // 2·nE roots
+  filter.zeros = zeros;
 
-  MapRootsHighPass(stack, F, design.filter.attenuationZeros);
-  design.filter.attenuationZeros = stack.scratchRoots;
-  MapRootsBandPass(stack, F, design.filter.attenuationZeros, B);
-  for (int i = 1; i <= nx0; ++i) PutRoot(stack.scratchRoots, 2 * F.degree + i, 0, 0);
-  Reconstruct(stack, 2 * F.degree + nx0, k2, log);
-  F = stack.R0;
-  design.filter.attenuationZeros = stack.scratchRoots;
+  const MappedRoots inverseAttenuationZeros = MapRootsHighPass(filter.attenuationZeros, F.degree);
+  const int fDegree = inverseAttenuationZeros.count;
+  RootSet attenuationZeros = MapRootsBandPass(inverseAttenuationZeros.roots, fDegree, B);
+  for (int i = 1; i <= nx0; ++i) PutRoot(attenuationZeros, 2 * fDegree + i, 0, 0);
+  F = Reconstruct(attenuationZeros, 2 * fDegree + nx0, k2, log);
+  filter.attenuationZeros = attenuationZeros;
+  return filter;
 }
 
 }  // namespace velk

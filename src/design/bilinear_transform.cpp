@@ -10,11 +10,11 @@ namespace velk {
 
 namespace {
 
-// Puts `count` roots at z = -1 after the first `first` roots of the scratch set.
-void AddRootsAtMinusOne(PolyStack& stack, int first, int count) {
+// Puts `count` roots at z = -1 after the first `first` roots of the set.
+void AddRootsAtMinusOne(RootSet& roots, int first, int count) {
   for (int i = 1; i <= count; ++i) {
-    stack.scratchRoots.re[static_cast<std::size_t>(first + i)] = -1;
-    stack.scratchRoots.im[static_cast<std::size_t>(first + i)] = 0;
+    roots.re[static_cast<std::size_t>(first + i)] = -1;
+    roots.im[static_cast<std::size_t>(first + i)] = 0;
   }
 }
 
@@ -32,55 +32,65 @@ long double NumeratorMultiplier(const Polynomial& p, const RootSet& pRoots, cons
   return RealPart(ratio);
 }
 
-// A numerator p of degree below nE gains its missing roots at z = -1 (the images of its zeros at
-// infinity); `multiplier` becomes its multiplier.
-void MapNumeratorAndRebuild(PolyStack& stack, const Polynomial& p, RootSet& roots, Polynomial& pz,
-                            int nE, long double multiplier, long double normalization,
-                            long double fs, MessageLog& log) {
-  MapRootsBilinear(stack, p, roots, normalization, fs);
-  AddRootsAtMinusOne(stack, p.degree, nE - p.degree);
-  Reconstruct(stack, nE, 1, log);
-  Scale(stack, multiplier);
-  roots = stack.scratchRoots;
-  pz = stack.R0;
+// A numerator in z and its roots.
+struct DigitalNumerator {
+  Polynomial pz;
+  RootSet roots;
+};
+
+// The numerator p with the roots `roots` mapped to z: of degree below nE, it gains its missing
+// roots at z = -1 (the images of its zeros at infinity); `multiplier` becomes its multiplier.
+DigitalNumerator MapNumerator(const Polynomial& p, const RootSet& roots, int nE,
+                              long double multiplier, long double normalization, long double fs,
+                              MessageLog& log) {
+  DigitalNumerator numerator;
+  numerator.roots = MapRootsBilinear(roots, p.degree, normalization, fs);
+  AddRootsAtMinusOne(numerator.roots, p.degree, nE - p.degree);
+  numerator.pz = Reconstruct(numerator.roots, nE, 1, log);
+  numerator.pz.cte *= multiplier;
+  return numerator;
 }
 
 }  // namespace
 
-void MapRootsBilinear(PolyStack& stack, const Polynomial& p, RootSet roots,
-                      long double normalization, long double samplingFrequency) {
+RootSet MapRootsBilinear(const RootSet& roots, int count, long double normalization,
+                         long double samplingFrequency) {
   const long double K = normalization / samplingFrequency * 0.5L;
-  for (int i = 1; i <= p.degree; ++i) {
+  RootSet mapped;
+  for (int i = 1; i <= count; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const Complex kr{K * roots.re[k], K * roots.im[k]};
     const Complex z = ComplexDiv({1 + kr.re, kr.im}, {1 - kr.re, -kr.im});
-    stack.scratchRoots.re[k] = z.re;
-    stack.scratchRoots.im[k] = z.im;
+    mapped.re[k] = z.re;
+    mapped.im[k] = z.im;
   }
+  return mapped;
 }
 
-void TransformBilinear(PolyStack& stack, Design& design, MessageLog& log) {
-  const Polynomial& E = design.filter.Es;
-  const long double normalization = design.filter.normalization;
-  const long double fs = design.spec.samplingFrequency;
+Filter TransformBilinear(Filter filter, long double samplingFrequency, MessageLog& log) {
+  const Polynomial& E = filter.Es;
+  const long double normalization = filter.normalization;
+  const long double fs = samplingFrequency;
   const int nE = E.degree;
   // A factor (s - r) becomes (K2 - r)·(z - z_r)/(z + 1): the multipliers are the polynomials'
   // ratios at K2, taken from the continuous roots before they are mapped.
   const long double K2 = 2.0L * fs / normalization;
-  const long double pMultiplier =
-      NumeratorMultiplier(design.filter.Ps, design.filter.zeros, E, design.filter.poles, K2);
-  const long double fMultiplier = NumeratorMultiplier(
-      design.filter.Fs, design.filter.attenuationZeros, E, design.filter.poles, K2);
+  const long double pMultiplier = NumeratorMultiplier(filter.Ps, filter.zeros, E, filter.poles, K2);
+  const long double fMultiplier =
+      NumeratorMultiplier(filter.Fs, filter.attenuationZeros, E, filter.poles, K2);
 
-  MapRootsBilinear(stack, E, design.filter.poles, normalization, fs);
-  Reconstruct(stack, nE, 1, log);
-  design.filter.Ez = stack.R0;
-  design.filter.poles = stack.scratchRoots;
+  filter.poles = MapRootsBilinear(filter.poles, nE, normalization, fs);
+  filter.Ez = Reconstruct(filter.poles, nE, 1, log);
 
-  MapNumeratorAndRebuild(stack, design.filter.Ps, design.filter.zeros, design.filter.Pz, nE,
-                         pMultiplier, normalization, fs, log);
-  MapNumeratorAndRebuild(stack, design.filter.Fs, design.filter.attenuationZeros, design.filter.Fz,
-                         nE, fMultiplier, normalization, fs, log);
+  const DigitalNumerator P =
+      MapNumerator(filter.Ps, filter.zeros, nE, pMultiplier, normalization, fs, log);
+  filter.Pz = P.pz;
+  filter.zeros = P.roots;
+  const DigitalNumerator F =
+      MapNumerator(filter.Fs, filter.attenuationZeros, nE, fMultiplier, normalization, fs, log);
+  filter.Fz = F.pz;
+  filter.attenuationZeros = F.roots;
+  return filter;
 }
 
 }  // namespace velk

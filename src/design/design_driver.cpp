@@ -12,6 +12,7 @@
 #include "design/frequency_scaling.h"
 #include "design/highpass_transform.h"
 #include "design/ldi_transform.h"
+#include "numeric/sort_roots.h"
 
 namespace velk {
 
@@ -22,9 +23,9 @@ namespace {
 void PrepareCharacteristicFunction(DesignSession& session, Design& d) {
   if (!d.filter.designed) {
     LogMessage(session.log, "X(w): ");
-    InitialApproximation(session, d.filter.n, d.filter.nx0, d.filter.X);
+    d.filter.X = InitialApproximation(session.log, d.filter.n, d.filter.nx0);
     LogMessage(session.log, "Y(w): ");
-    InitialApproximation(session, d.filter.n, d.filter.ny0, d.filter.Y);
+    d.filter.Y = InitialApproximation(session.log, d.filter.n, d.filter.ny0);
   }
   InitExtremeFrequencies(d.filter.n, d.filter.nx0, d.filter.wx);
   InitExtremeFrequencies(d.filter.n, d.filter.ny0, d.filter.wy);
@@ -36,7 +37,6 @@ bool CheckBandOrder(DesignSession& session, const Design& d) {
   if (filterType != kBandPass && filterType != kBandReject) return true;
   if (2 * d.filter.n <= kMaxDegree) return true;
   LogMessage(session.log, "* Too high order");
-  session.designError = true;
   return false;
 }
 
@@ -52,13 +52,13 @@ void TransformPrototype(DesignSession& session, Design& d) {
   d.filter.normalization = scaling.w0;
   switch (type) {
     case kHighPass:
-      TransformHighPass(session.stack, d, session.log);
+      d.filter = TransformHighPass(d.filter, session.log);
       break;
     case kBandPass:
-      TransformBandPass(session.stack, d, scaling.bandwidth, session.log);
+      d.filter = TransformBandPass(d.filter, scaling.bandwidth, session.log);
       break;
     case kBandReject:
-      TransformBandReject(session.stack, d, scaling.bandwidth, session.log);
+      d.filter = TransformBandReject(d.filter, scaling.bandwidth, session.log);
       break;
     default:
       break;
@@ -66,10 +66,10 @@ void TransformPrototype(DesignSession& session, Design& d) {
   d.filter.normalization *= RadiansPerSecondPerUnit(d.spec.frequencyUnit);
   if (d.spec.timeKind == kBilinear) {
     LogMessage(session.log, "Doing bilinear transformation...");
-    TransformBilinear(session.stack, d, session.log);
+    d.filter = TransformBilinear(d.filter, d.spec.samplingFrequency, session.log);
   } else if (d.spec.timeKind == kLdi) {
     LogMessage(session.log, "Doing LDI transformation...");
-    TransformLdi(session.stack, d, session.log);
+    d.filter = TransformLdi(d.filter, d.spec.samplingFrequency, session.log);
   }
 }
 
@@ -77,11 +77,11 @@ void TransformPrototype(DesignSession& session, Design& d) {
 void SortDesignRoots(Design& d) {
   const bool digital = d.IsDigital();
   SortRoots(d.filter.zeros, digital ? d.filter.Pz.degree : d.filter.Ps.degree,
-            kSortByImaginaryDescending);
+            RootOrder::kImaginaryDescending);
   SortRoots(d.filter.poles, digital ? d.filter.Ez.degree : d.filter.Es.degree,
-            kSortByImaginaryDescending);
+            RootOrder::kImaginaryDescending);
   SortRoots(d.filter.attenuationZeros, digital ? d.filter.Fz.degree : d.filter.Fs.degree,
-            kSortByImaginaryDescending);
+            RootOrder::kImaginaryDescending);
 }
 
 // Empties the sections of the sorted roots, each given an equal share of the numerator's
@@ -103,17 +103,18 @@ void PrepareCascade(DesignSession& session, Design& d) {
   }
 }
 
+// The normalized low-pass prototype of the design: false, after the reason is logged, when the
+// order does not fit or the optimisation failed.
+bool ApproximatePrototype(DesignSession& session, Design& d) {
+  if (!CheckOrderCapacity(session, d)) return false;
+  PrepareCharacteristicFunction(session, d);
+  return CheckBandOrder(session, d) && ApproximateLowPass(session, d.spec.precision, d);
+}
+
 }  // namespace
 
 void RunDesign(DesignSession& session, Design& d) {
-  session.designError = false;
-  if (CheckOrderCapacity(session, d)) {
-    PrepareCharacteristicFunction(session, d);
-    if (CheckBandOrder(session, d)) {
-      ApproximateLowPass(session, d.spec.precision, d);
-    }
-  }
-  d.filter.designed = !session.designError;
+  d.filter.designed = ApproximatePrototype(session, d);
   if (d.filter.designed) TransformPrototype(session, d);
   SortDesignRoots(d);
   // A filter that fails its own specification is a design that was not possible, whatever warnings

@@ -6,8 +6,8 @@
 
 namespace velk {
 
-// Everything a design run needs: the engine's workspace (log, registers, generator, failure
-// flag), the five design slots and the windows it may show, hide or repaint. The program, the
+// Everything a design run needs: the engine's workspace (log and generator), the five design
+// slots and the windows it may show, hide or repaint. The program, the
 // command-line tool, the benchmarks and the tests each build one; it is ready to design when
 // constructed. The engine's functions take it as their Workspace.
 struct DesignSession : Workspace {

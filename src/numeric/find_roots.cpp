@@ -204,27 +204,29 @@ Polynomial ScaledVariable(const Polynomial& p, int e) {
 
 }  // namespace
 
-void FindRoots(PolyStack& stack, bool relaxed, const PrecisionLimits& limits,
-               RandomGenerator& random, MessageLog& log, bool& designError) {
-  if (stack.R0.degree < 1) {
+std::optional<RootSet> FindRoots(const Polynomial& polynomial, bool relaxed,
+                                 const PrecisionLimits& limits, RandomGenerator& random,
+                                 MessageLog& log) {
+  RootSet roots;
+  if (polynomial.degree < 1) {
     LogMessage(log, "* No roots to compute");
-    return;
+    return roots;
   }
-  int e = RootScaleExponent(stack.R0);
+  int e = RootScaleExponent(polynomial);
   // Near 1 the search runs as it always has; beyond 2^8000·degree the scaled coefficients would
   // leave the range of long double.
-  if (std::abs(e) <= kFarExponent || std::abs(e) * stack.R0.degree > 8000) e = 0;
-  const Polynomial p = e == 0 ? stack.R0 : ScaledVariable(stack.R0, e);
-  NewtonSearch search(p, relaxed, limits, random, stack.scratchRoots);
-  const bool found = search.Run();
-  for (int i = 1; i <= p.degree && e != 0; ++i) {
-    stack.scratchRoots.re[i] = std::ldexp(stack.scratchRoots.re[i], e);
-    stack.scratchRoots.im[i] = std::ldexp(stack.scratchRoots.im[i], e);
-  }
-  if (!found) {
+  if (std::abs(e) <= kFarExponent || std::abs(e) * polynomial.degree > 8000) e = 0;
+  const Polynomial p = e == 0 ? polynomial : ScaledVariable(polynomial, e);
+  NewtonSearch search(p, relaxed, limits, random, roots);
+  if (!search.Run()) {
     LogMessage(log, "* Roots did not converge");
-    designError = true;
+    return std::nullopt;
   }
+  for (int i = 1; i <= p.degree && e != 0; ++i) {
+    roots.re[i] = std::ldexp(roots.re[i], e);
+    roots.im[i] = std::ldexp(roots.im[i], e);
+  }
+  return roots;
 }
 
 }  // namespace velk

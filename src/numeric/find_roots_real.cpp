@@ -183,14 +183,16 @@ class BairstowSearch {
 
 }  // namespace
 
-void FindRootsReal(PolyStack& stack, const PrecisionLimits& limits, RandomGenerator& random,
-                   MessageLog& log, bool& designError) {
-  if (stack.R0.degree < 1) return;
-  BairstowSearch search(stack.R0, limits, random, stack.scratchRoots);
+std::optional<RootSet> FindRootsReal(const Polynomial& polynomial, const PrecisionLimits& limits,
+                                     RandomGenerator& random, MessageLog& log) {
+  RootSet roots;
+  if (polynomial.degree < 1) return roots;
+  BairstowSearch search(polynomial, limits, random, roots);
   if (!search.Run()) {
     LogMessage(log, "* Roots did not converge");
-    designError = true;
+    return std::nullopt;
   }
+  return roots;
 }
 
 }  // namespace velk

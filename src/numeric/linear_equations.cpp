@@ -24,8 +24,7 @@ int PivotRow(const EquationMatrix& m, int n, int column) {
 
 }  // namespace
 
-void SolveLinear(EquationMatrix& m, int n, MessageLog& log, bool& designError) {
-  designError = false;
+std::optional<LinearSolution> SolveLinear(EquationMatrix m, int n, MessageLog& log) {
   for (int i = 1; i <= n; ++i) {
     const int r = PivotRow(m, n, i);
     if (r != i) {
@@ -34,8 +33,7 @@ void SolveLinear(EquationMatrix& m, int n, MessageLog& log, bool& designError) {
     const long double pivot = m[i][i];
     if (!(std::fabs(pivot) >= kSmallestPivot)) {
       LogMessage(log, "* Singular system of equations");
-      designError = true;
-      return;
+      return std::nullopt;
     }
     // Right to left, so that m[k][i], the multiplier of row k, is still intact when used.
     for (int j = n + 1; j > i; --j) {
@@ -45,6 +43,9 @@ void SolveLinear(EquationMatrix& m, int n, MessageLog& log, bool& designError) {
       }
     }
   }
+  LinearSolution solution{};
+  for (int i = 1; i <= n; ++i) solution[i] = m[i][n + 1];
+  return solution;
 }
 
 }  // namespace velk

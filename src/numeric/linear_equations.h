@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/message_log.h"
 #include "core/polynomial.h"
@@ -15,10 +16,12 @@ using EquationMatrix = std::array<std::array<long double, kMaxDegree + 1>, kMaxD
 // Largest number of equations an EquationMatrix holds.
 inline constexpr int kMaxEquations = kMaxDegree - 1;
 
-// Solves the n equations in m by Gauss-Jordan elimination with partial pivoting, leaving the
-// i-th unknown in m[i][n + 1]; columns 1..n are destroyed. Clears designError first. A pivot
-// below 1e-12 in magnitude (an absolute test) logs "* Singular system of equations", sets
-// designError and abandons the elimination.
-void SolveLinear(EquationMatrix& m, int n, MessageLog& log, bool& designError);
+// The unknowns of a system, the i-th at index i (from 1).
+using LinearSolution = std::array<long double, kMaxDegree + 1>;
+
+// Solves the n equations in m by Gauss-Jordan elimination with partial pivoting. A pivot below
+// 1e-12 in magnitude (an absolute test) logs "* Singular system of equations" and gives no
+// solution.
+std::optional<LinearSolution> SolveLinear(EquationMatrix m, int n, MessageLog& log);
 
 }  // namespace velk

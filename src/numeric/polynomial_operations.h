@@ -4,7 +4,9 @@
 
 namespace velk {
 
-// In-place operations on a single polynomial. Each reads only a[0..degree].
+// Operations on polynomials. Each reads only a[0..degree] of its operands.
+
+// In-place operations on a single polynomial.
 
 // x^degree·p(1/x): reverses a[0..degree]; degree and cte stay. Roots at zero become zero leading
 // coefficients, which Clean removes.
@@ -29,5 +31,27 @@ void ScaleToMonic(Polynomial& p);
 // Rewrites a polynomial in w as one in s = jw (w = s/j), with the signs chosen so that the
 // leading coefficient and the multiplier are not negative.
 void WToS(Polynomial& p);
+
+// Operations that make a new polynomial from one or two others.
+
+// p + q with both multipliers folded into the coefficients: multiplier 1, degree the larger of
+// the two; leading terms that cancel are kept.
+Polynomial Sum(const Polynomial& p, const Polynomial& q);
+
+// p - q, folded as Sum.
+Polynomial Difference(const Polynomial& p, const Polynomial& q);
+
+// p·q with the multipliers kept apart: multiplier p.cte·q.cte, degree the sum of the degrees.
+Polynomial Product(const Polynomial& p, const Polynomial& q);
+
+// dp/dx with p's multiplier. A constant becomes the zero constant, its degree kept.
+Polynomial Derivative(const Polynomial& p);
+
+// x·p.
+Polynomial TimesX(const Polynomial& p);
+
+// p(s)·p(-s), whose odd powers cancel, written as a polynomial in y = s² of p's degree, with
+// multiplier p.cte².
+Polynomial MirrorProduct(const Polynomial& p);
 
 }  // namespace velk

@@ -27,11 +27,10 @@ bool PairConjugates(const RootSet& roots, int n, std::array<int, kMaxDegree + 1>
   return true;
 }
 
-// R0 <- (x - r1)...(x - rn) over roots closed under exact conjugation, in real arithmetic: a
-// real root multiplies by (x - r), a pair by x² - 2·Re r·x + |r|². R1 is zero.
-void RealProduct(PolyStack& stack, int n, const std::array<int, kMaxDegree + 1>& order) {
-  Polynomial& p = stack.R0;
-  const RootSet& roots = stack.scratchRoots;
+// p <- (x - r1)...(x - rn) over roots closed under exact conjugation, in real arithmetic: a
+// real root multiplies by (x - r), a pair by x² - 2·Re r·x + |r|².
+void RealProduct(Polynomial& p, const RootSet& roots, int n,
+                 const std::array<int, kMaxDegree + 1>& order) {
   int degree = 0;  // of the product so far, held in p.a[0..degree]
   for (int k = 0; k < n; ++k) {
     const int i = order[k];
@@ -53,15 +52,13 @@ void RealProduct(PolyStack& stack, int n, const std::array<int, kMaxDegree + 1>&
   }
 }
 
-// R0 + j·R1 <- (x - r1)...(x - rn) in complex arithmetic, for roots that are not exact
+// re + j·im <- (x - r1)...(x - rn) in complex arithmetic, for roots that are not exact
 // conjugates of each other.
-void ComplexProduct(PolyStack& stack, int n) {
-  Polynomial& re = stack.R0;
-  Polynomial& im = stack.R1;
+void ComplexProduct(Polynomial& re, Polynomial& im, const RootSet& roots, int n) {
   // Multiply by (x - r) from the top down, so that every new coefficient uses old values only.
   for (int i = 1; i <= n; ++i) {
-    const long double rootRe = stack.scratchRoots.re[i];
-    const long double rootIm = stack.scratchRoots.im[i];
+    const long double rootRe = roots.re[i];
+    const long double rootIm = roots.im[i];
     for (int k = i; k >= 1; --k) {
       const long double oldRe = re.a[k];
       const long double oldIm = im.a[k];
@@ -77,9 +74,9 @@ void ComplexProduct(PolyStack& stack, int n) {
 
 }  // namespace
 
-void Reconstruct(PolyStack& stack, int n, long double c, MessageLog& log) {
-  Polynomial& re = stack.R0;
-  Polynomial& im = stack.R1;
+Polynomial Reconstruct(const RootSet& roots, int n, long double c, MessageLog& log) {
+  Polynomial re;
+  Polynomial im;
   re.degree = n;
   im.degree = n;
   re.cte = c;
@@ -93,11 +90,11 @@ void Reconstruct(PolyStack& stack, int n, long double c, MessageLog& log) {
   // Roots in exact conjugate pairs, as the root finders and the mappings give them, multiply out
   // in real arithmetic at a quarter of the cost, with imaginary parts exactly zero.
   std::array<int, kMaxDegree + 1> order{};
-  if (PairConjugates(stack.scratchRoots, n, order)) {
-    RealProduct(stack, n, order);
-    return;
+  if (PairConjugates(roots, n, order)) {
+    RealProduct(re, roots, n, order);
+    return re;
   }
-  ComplexProduct(stack, n);
+  ComplexProduct(re, im, roots, n);
 
   // Compared in squares (1e-24 for 1e-12), which spares a square root per coefficient.
   long double largestSquare = 0;
@@ -108,6 +105,7 @@ void Reconstruct(PolyStack& stack, int n, long double c, MessageLog& log) {
   bool precise = true;
   for (int k = 0; k <= n; ++k) precise = precise && im.a[k] * im.a[k] <= 1e-24L * largestSquare;
   if (!precise) LogMessage(log, "* Imprecise polynomial reconstruction");
+  return re;
 }
 
 }  // namespace velk

@@ -62,8 +62,8 @@ void ListDesign(MessageLog& log, const DesignTable& table, int index) {
   const char* denominatorName = digital ? "E(z)" : "E(s)";
   PrintPolynomial(log, numeratorName, numerator);
   PrintPolynomial(log, denominatorName, denominator);
-  PrintRoots(log, numeratorName, design.filter.zeros, numerator);
-  PrintRoots(log, denominatorName, design.filter.poles, denominator);
+  PrintRoots(log, numeratorName, design.filter.zeros, numerator.degree);
+  PrintRoots(log, denominatorName, design.filter.poles, denominator.degree);
   if (design.cascade.designed) PrintCascade(log, design);
   if (!digital) {
     LogMessage(log, "Normalization factor: %Lg", WithoutNegativeZero(design.filter.normalization));

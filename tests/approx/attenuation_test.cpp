@@ -59,7 +59,7 @@ TEST_P(AttenuationTest, RipplesReachTheLimitsAndPolesAreStable) {
   const DesignCase& wanted = GetParam();
   EngineRun run(wanted.kind, wanted.order, wanted.Amax, wanted.Amin);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   ASSERT_FALSE(run.Logged("* Precision not attained"));
   const Design& d = run.design;
 

@@ -51,19 +51,15 @@ TEST(ChebyshevTest, FirstPolynomialsMatchTheRecurrenceByHand) {
   const std::vector<std::vector<long double>> expected = {
       {1}, {0, 1}, {-1, 0, 2}, {0, -3, 0, 4}, {1, 0, -8, 0, 8}, {0, 5, 0, -20, 0, 16}};
   for (int m = 0; m < static_cast<int>(expected.size()); ++m) {
-    PolyStack stack;
-    Chebyshev(stack, m);
-    EXPECT_EQ(Values(stack.R0), expected[static_cast<std::size_t>(m)]) << "C" << m;
-    EXPECT_EQ(stack.R0.cte, 1) << "C" << m;
+    const Polynomial C = Chebyshev(m);
+    EXPECT_EQ(Values(C), expected[static_cast<std::size_t>(m)]) << "C" << m;
+    EXPECT_EQ(C.cte, 1) << "C" << m;
   }
 }
 
-TEST(ChebyshevTest, EveryOrderUpToCapacityIsExactAndLeavesThePreviousInR1) {
-  for (int m = 1; m <= kMaxDegree; ++m) {
-    PolyStack stack;
-    Chebyshev(stack, m);
-    EXPECT_EQ(Values(stack.R0), ChebyshevClosedForm(m)) << "C" << m;
-    EXPECT_EQ(Values(stack.R1), ChebyshevClosedForm(m - 1)) << "C" << m - 1 << " in R1";
+TEST(ChebyshevTest, EveryOrderUpToCapacityIsExact) {
+  for (int m = 0; m <= kMaxDegree; ++m) {
+    EXPECT_EQ(Values(Chebyshev(m)), ChebyshevClosedForm(m)) << "C" << m;
   }
 }
 
@@ -78,8 +74,7 @@ class InitialApproximationTest : public ::testing::TestWithParam<InitialCase> {}
 TEST_P(InitialApproximationTest, IsPowerOfWTimesChebyshevWithZRootsAtTheOrigin) {
   const InitialCase& c = GetParam();
   EngineRun run(kElliptic, c.n);
-  Polynomial X;
-  InitialApproximation(run.workspace, c.n, c.z, X);
+  const Polynomial X = InitialApproximation(run.workspace.log, c.n, c.z);
   EXPECT_EQ(run.lines, std::vector<std::string>{c.logLine});
   EXPECT_EQ(X.degree, c.n);
   EXPECT_EQ(X.cte, 1);
@@ -130,7 +125,6 @@ TEST(InitExtremeFrequenciesTest, SetsOneBeyondTheLastExtreme) {
 // FindExtremes on F = f with G = w^4 (Gr = 1), so that the extremes are those of f itself.
 struct ExtremesRun {
   explicit ExtremesRun(const std::vector<long double>& f) : run(kElliptic, 4) {
-    Polynomial& F = run.workspace.stack.R0;
     F.degree = static_cast<int>(f.size()) - 1;
     F.cte = 1;
     for (std::size_t i = 0; i < f.size(); ++i) F.a[i] = f[i];
@@ -138,41 +132,57 @@ struct ExtremesRun {
     G.cte = 1;
     G.a[4] = 1;
   }
-  void Find(int c) { FindExtremes(run.workspace, run.limits, G, 0, c, W); }
+  void Find(int c) {
+    const std::optional<ExtremeArray> found =
+        FindExtremes(run.workspace, run.limits, F, InvertedSide(G), 0, c, W);
+    failed = !found;
+    if (found) W = *found;
+  }
 
   EngineRun run;
+  Polynomial F;
   Polynomial G;
   ExtremeArray W{};
+  bool failed = false;
 };
+
+TEST(InvertedSideTest, IsTheReversedPolynomialWithoutItsZeroLeadingTerms) {
+  Polynomial G;  // 3·(w^4 + 2w^2): reversed 3·(2w^2 + 1)
+  G.degree = 4;
+  G.cte = 3;
+  G.a[2] = 2;
+  G.a[4] = 1;
+  const Polynomial Gr = InvertedSide(G);
+  EXPECT_EQ(Values(Gr), (std::vector<long double>{3, 0, 6}));
+  EXPECT_EQ(Gr.cte, 3);
+  G.a[2] = 0;
+  EXPECT_EQ(Values(InvertedSide(G)), std::vector<long double>{3}) << "w^4 reversed is 1";
+}
 
 TEST(FindExtremesTest, ExtremesOfC4AreAtZeroAndRootHalf) {
   ExtremesRun extremes({1, 0, -8, 0, 8});
   extremes.Find(3);
   EXPECT_EQ(extremes.W[1], 0);
   EXPECT_PRED_FORMAT3(LongDoubleNear, extremes.W[2], std::sqrt(0.5L), 1e-17L);
-  // The reduced numerator 32y² - 16y, and Gr = 1.
-  const PolyStack& stack = extremes.run.workspace.stack;
-  EXPECT_EQ(Values(stack.R0), (std::vector<long double>{0, -16, 32}));
-  EXPECT_EQ(Values(stack.R1), std::vector<long double>{1});
+  // The reduced numerator 32y² - 16y has the roots 0 and 1/2.
   EXPECT_TRUE(extremes.run.lines.empty());
-  EXPECT_FALSE(extremes.run.workspace.designError);
+  EXPECT_FALSE(extremes.failed);
 }
 
 TEST(FindExtremesTest, OddFunctionWithRootsAtTheOriginReducesFromPowerZMinusOne) {
   // F = C5 = 16w^5 - 20w^3 + 5w (z = 1, c = 3), Gr = 1: F' = 80w^4 - 60w^2 + 5, in y
   // 80y² - 60y + 5 with roots (3 ± √5)/8, the extremes cos²(2π/5) and cos²(π/5) of C5.
   EngineRun run(kChebyshev, 5);
-  Chebyshev(run.workspace.stack, 5);
   Polynomial G;
   G.degree = 5;
   G.cte = 1;
   G.a[5] = 1;
-  ExtremeArray W{};
-  FindExtremes(run.workspace, run.limits, G, 1, 3, W);
+  const std::optional<ExtremeArray> W =
+      FindExtremes(run.workspace, run.limits, Chebyshev(5), InvertedSide(G), 1, 3, ExtremeArray{});
+  ASSERT_TRUE(W);
   const long double pi = std::acos(-1.0L);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, W[1], std::cos(2 * pi / 5), 1e-17L);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, W[2], std::cos(pi / 5), 1e-17L);
-  EXPECT_EQ(Values(run.workspace.stack.R0), (std::vector<long double>{5, -60, 80}));
+  EXPECT_PRED_FORMAT3(LongDoubleNear, (*W)[1], std::cos(2 * pi / 5), 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, (*W)[2], std::cos(pi / 5), 1e-17L);
 }
 
 TEST(FindExtremesTest, NegativeRootWarnsAndStillGivesTheMagnitudesSquareRoot) {
@@ -182,7 +192,7 @@ TEST(FindExtremesTest, NegativeRootWarnsAndStillGivesTheMagnitudesSquareRoot) {
   EXPECT_EQ(extremes.run.lines, std::vector<std::string>{"* Invalid sequence of extremes"});
   EXPECT_PRED_FORMAT3(LongDoubleNear, extremes.W[1], std::sqrt(0.5L), 1e-17L);
   EXPECT_EQ(extremes.W[2], 0);
-  EXPECT_FALSE(extremes.run.workspace.designError);
+  EXPECT_FALSE(extremes.failed);
 }
 
 TEST(FindExtremesTest, ComplexRootsWarnOncePerOffendingRoot) {

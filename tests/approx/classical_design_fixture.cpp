@@ -60,20 +60,19 @@ EngineRun::EngineRun(ApproximationKind kind, int order, long double Amax, long d
   SetUpClassicalDesign(design, kind, order, Amax, Amin);
 }
 
-void EngineRun::PrepareStartingPoint() {
-  if (!CheckOrderCapacity(workspace, design)) return;
+bool EngineRun::PrepareStartingPoint() {
+  if (!CheckOrderCapacity(workspace, design)) return false;
   if (!design.filter.designed) {
-    InitialApproximation(workspace, design.filter.n, design.filter.nx0, design.filter.X);
-    InitialApproximation(workspace, design.filter.n, design.filter.ny0, design.filter.Y);
+    design.filter.X = InitialApproximation(workspace.log, design.filter.n, design.filter.nx0);
+    design.filter.Y = InitialApproximation(workspace.log, design.filter.n, design.filter.ny0);
   }
   InitExtremeFrequencies(design.filter.n, design.filter.nx0, design.filter.wx);
   InitExtremeFrequencies(design.filter.n, design.filter.ny0, design.filter.wy);
+  return true;
 }
 
 void EngineRun::Approximate() {
-  PrepareStartingPoint();
-  if (workspace.designError) return;
-  ApproximateLowPass(workspace, limits, design);
+  failed = !PrepareStartingPoint() || !ApproximateLowPass(workspace, limits, design);
 }
 
 bool EngineRun::Logged(const std::string& line) const {

@@ -38,10 +38,11 @@ struct EngineRun {
 
   // The design driver's part before the engine: the order capacity check (which must come before
   // the initial approximation), the initial approximations of X and Y when the design is not
-  // approximated, and wx, wy reset to 1.
-  void PrepareStartingPoint();
+  // approximated, and wx, wy reset to 1. False when the order was refused.
+  bool PrepareStartingPoint();
 
-  // PrepareStartingPoint, then ApproximateLowPass unless the order was refused.
+  // PrepareStartingPoint, then ApproximateLowPass unless the order was refused; `failed` tells
+  // whether the run ended in a failure.
   void Approximate();
 
   bool Logged(const std::string& line) const;
@@ -49,6 +50,7 @@ struct EngineRun {
   int LineIndex(const std::string& line) const;
 
   Workspace workspace;
+  bool failed = false;
   std::vector<std::string> lines;
   PrecisionLimits limits;
   Design design;

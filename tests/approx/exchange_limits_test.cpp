@@ -63,10 +63,10 @@ TEST_P(ReachTest, WideTransitionsMeetTheLimitsAndNarrowOnesEndHonestly) {
   EngineRun run(c.kind, c.order, c.Amax, c.Amin);
   run.Approximate();
   if (EdgeRatio(c) >= 1.01L) {
-    ASSERT_FALSE(run.workspace.designError);
+    ASSERT_FALSE(run.failed);
     EXPECT_FALSE(AnyWarning(run.lines));
     ExpectLimitsMet(c, run.design);
-  } else if (run.workspace.designError) {
+  } else if (run.failed) {
     EXPECT_TRUE(AnyWarning(run.lines));
     EXPECT_FALSE(run.Logged("Computing attenuation zeros..."));
   } else {
@@ -138,7 +138,7 @@ TEST_P(IrregularReachTest, EveryExtremeReachesItsPrescribedAttenuation) {
     minima.push_back(10 * std::log10(1 + k * k));
   }
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   EXPECT_FALSE(AnyWarning(run.lines));
   EXPECT_NEAR(test::AttenuationFromRootsDb(d, 1), 1, kToleranceDb) << "at the passband edge";
   const test::BandExtremes extremes = test::MeasureBandExtremes(d, true);
@@ -180,7 +180,7 @@ TEST_P(LargeRatioTest, KeepsEveryTransmissionZeroAndReachesAmin) {
   const ReachCase& c = GetParam();
   EngineRun run(c.kind, c.order, c.Amax, c.Amin);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   EXPECT_FALSE(AnyWarning(run.lines));
   EXPECT_EQ(run.design.filter.Ps.degree, c.order - c.order % 2);
   ExpectLimitsMet(c, run.design);
@@ -208,7 +208,7 @@ TEST_P(NearLimitsEllipticTest, MeetsItsLimitsWithoutWarning) {
   const ReachCase& c = GetParam();
   EngineRun run(c.kind, c.order, c.Amax, c.Amin);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   EXPECT_FALSE(AnyWarning(run.lines));
   ExpectLimitsMet(c, run.design);
 }

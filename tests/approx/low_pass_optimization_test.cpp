@@ -48,7 +48,7 @@ TEST(ApproximateLowPassTest, ButterworthSolvesXEqualsYEqualsWToTheNInOnePass) {
   for (const int order : {1, 2, 5, 12}) {
     EngineRun run(kButterworth, order);
     run.Approximate();
-    ASSERT_FALSE(run.workspace.designError) << order;
+    ASSERT_FALSE(run.failed) << order;
     EXPECT_TRUE(IsMonomial(run.design.filter.X, order)) << order;
     EXPECT_TRUE(IsMonomial(run.design.filter.Y, order)) << order;
     EXPECT_EQ(Iterations(run), 1) << order;
@@ -59,17 +59,16 @@ TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYS
   for (int order = 1; order <= 12; ++order) {
     EngineRun run(kChebyshev, order);
     run.Approximate();
-    ASSERT_FALSE(run.workspace.designError) << order;
+    ASSERT_FALSE(run.failed) << order;
     const Design& d = run.design;
     EXPECT_TRUE(IsMonomial(d.filter.Y, order)) << order;
     // X = C_n(w0·w)/alpha with C_n(w0) = alpha, so that X(1) = 1.
     const long double w0 = std::cosh(std::acosh(d.filter.alpha) / order);
-    PolyStack stack;
-    Chebyshev(stack, order);
+    const Polynomial C = Chebyshev(order);
     long double power = 1;
     for (int k = 0; k <= order; ++k) {
-      const long double expected = stack.R0.a[k] * power / d.filter.alpha;
-      EXPECT_NEAR(d.filter.X.a[k], expected, 1e-14L * std::fabs(stack.R0.a[order] * power))
+      const long double expected = C.a[k] * power / d.filter.alpha;
+      EXPECT_NEAR(d.filter.X.a[k], expected, 1e-14L * std::fabs(C.a[order] * power))
           << "order " << order << " coefficient " << k;
       power *= w0;
     }
@@ -87,7 +86,7 @@ TEST(ApproximateLowPassTest, EllipticOrderTwoHasItsExtremesAtZeroAndInfinityAndM
   // its first pass, whose Newton step moves no root.
   EngineRun run(kElliptic, 2);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   EXPECT_EQ(run.design.filter.wx[1], 0);
   EXPECT_EQ(run.design.filter.wy[1], 0);
   EXPECT_EQ(Iterations(run), 1);
@@ -98,12 +97,12 @@ TEST(ApproximateLowPassTest, EllipticOrderTwoHasItsExtremesAtZeroAndInfinityAndM
 TEST(ApproximateLowPassTest, RepeatedRunSettlesInOnePassOnTheSamePoles) {
   EngineRun run(kElliptic, 5);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const RootSet first = run.design.filter.poles;
   run.design.filter.designed = true;
   run.lines.clear();
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   EXPECT_FALSE(run.Logged("Initial approximation: w^(0)*C(5)(w)"));
   EXPECT_EQ(Iterations(run), 1);
   for (int k = 1; k <= 5; ++k) {
@@ -120,8 +119,8 @@ TEST(ApproximateLowPassTest, PassesBeforeInversionDoNotChangeTheSimultaneousExch
   EngineRun thrice(kElliptic, 6, 0.5L, 60);
   thrice.limits.passesBeforeInversion = 3;
   thrice.Approximate();
-  ASSERT_FALSE(once.workspace.designError);
-  ASSERT_FALSE(thrice.workspace.designError);
+  ASSERT_FALSE(once.failed);
+  ASSERT_FALSE(thrice.failed);
   EXPECT_EQ(Iterations(thrice), Iterations(once));
   const test::BandExtremes extremes = test::MeasureBandExtremes(thrice.design);
   ASSERT_EQ(extremes.passbandMaxima.size(), 3u);
@@ -137,7 +136,7 @@ TEST(ApproximateLowPassTest, UnsettledAfterTimaxPassesWarnsAndStillBuildsTheProt
   run.design.filter.fx[1] *= 0.99L;
   run.limits.maxIterations = 2;
   run.Approximate();
-  EXPECT_FALSE(run.workspace.designError);
+  EXPECT_FALSE(run.failed);
   EXPECT_TRUE(run.Logged("* Precision not attained"));
   EXPECT_EQ(Iterations(run), run.limits.maxIterations + 1);
   EXPECT_NEAR(test::AttenuationDb(run.design, 1), 1, 1e-9L);
@@ -156,7 +155,7 @@ TEST(ApproximateLowPassTest, SingularStopbandSideKeepsTheNewXAndTheOldY) {
   run.design.filter.Y.a[0] = 1;
   const Polynomial heldY = run.design.filter.Y;
   run.Approximate();
-  EXPECT_TRUE(run.workspace.designError);
+  EXPECT_TRUE(run.failed);
   EXPECT_TRUE(IsMonomial(run.design.filter.X, 4));
   EXPECT_EQ(run.design.filter.Y.degree, heldY.degree);
   EXPECT_EQ(run.design.filter.Y.a, heldY.a);
@@ -165,23 +164,17 @@ TEST(ApproximateLowPassTest, SingularStopbandSideKeepsTheNewXAndTheOldY) {
   EXPECT_EQ(Iterations(run), -1);
 }
 
-TEST(OptimizeSideTest, SingularSystemLeavesFAsCalledAndTheFoundFrequencies) {
+TEST(OptimizeSideTest, SingularSystemGivesNoStep) {
   EngineRun run(kInverseChebyshev, 4);
   Polynomial F = Monomial(4);
   F.a[0] = 1;  // w^4 + 1 against Gr = 1: both extremes at w = 0
   const Polynomial G = Monomial(4);
-  const Polynomial held = F;
   ExtremeArray values{};
   InitExtremeTargets(4, 0, values);
   ExtremeArray W{};
   InitExtremeFrequencies(4, 0, W);
-  bool extremesStable = true;
-  OptimizeSide(run.workspace, run.limits, F, G, values, W, 4, 0, 10, extremesStable);
-  EXPECT_TRUE(run.workspace.designError);
-  EXPECT_EQ(F.a, held.a);
-  EXPECT_EQ(W[1], 0);
-  EXPECT_EQ(W[2], 0);
-  EXPECT_FALSE(extremesStable);
+  EXPECT_FALSE(OptimizeSide(run.workspace, run.limits, F, G, values, W, 4, 0, 10));
+  EXPECT_EQ(run.lines, std::vector<std::string>{"* Singular system of equations"});
 }
 
 TEST(ApproximateLowPassTest, RootFinderFailureIsKeptForTheDriver) {
@@ -192,7 +185,7 @@ TEST(ApproximateLowPassTest, RootFinderFailureIsKeptForTheDriver) {
   run.design.filter.fx[1] = 0;
   run.limits.maxIterations = 1;
   run.Approximate();
-  EXPECT_TRUE(run.workspace.designError);
+  EXPECT_TRUE(run.failed);
   EXPECT_TRUE(run.Logged("* Roots did not converge"));
   EXPECT_FALSE(run.Logged("Normalizing LP filter..."));
   EXPECT_EQ(Iterations(run), -1);

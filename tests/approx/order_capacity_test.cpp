@@ -35,7 +35,6 @@ TEST_P(OrderCapacityTest, RefusesOnlyOrdersBeyondTheBound) {
   const CapacityCase& c = GetParam();
   EngineRun run(c.kind, c.order);
   EXPECT_EQ(CheckOrderCapacity(run.workspace, run.design), c.fits);
-  EXPECT_EQ(run.workspace.designError, !c.fits);
   EXPECT_EQ(run.lines,
             c.fits ? std::vector<std::string>{} : std::vector<std::string>{"* Too high order"});
 }
@@ -53,9 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
   EngineRun run(kElliptic, 30);
-  run.workspace.designError = false;
-  ApproximateLowPass(run.workspace, run.limits, run.design);  // X and Y were never set up
-  EXPECT_TRUE(run.workspace.designError);
+  // X and Y were never set up.
+  EXPECT_FALSE(ApproximateLowPass(run.workspace, run.limits, run.design));
   EXPECT_EQ(run.lines, std::vector<std::string>{"* Too high order"});
   EXPECT_EQ(run.design.filter.X.degree, 0);
   EXPECT_EQ(run.design.filter.Es.degree, 0);
@@ -64,7 +62,7 @@ TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
 TEST(ApproximateLowPassTest, ButterworthReachesTheFinalDegreeForty) {
   EngineRun run(kButterworth, kMaxDegree);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   EXPECT_EQ(run.design.filter.Es.degree, kMaxDegree);
   EXPECT_FALSE(run.Logged("* Imprecise polynomial reconstruction"));
 }

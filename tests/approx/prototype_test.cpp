@@ -75,7 +75,7 @@ constexpr long double kFourDecimals = 0.5e-4L * std::numbers::sqrt2_v<long doubl
 TEST(DefaultWindowPrototypeTest, ButterworthPolesOnTheCircleOfRadiusEpsilonToMinusOneFifth) {
   EngineRun run(kButterworth, 5);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const std::vector<Root> quoted = {{-1.1447L, 0},
                                     {-0.9261L, 0.6728L},
                                     {-0.9261L, -0.6728L},
@@ -88,7 +88,7 @@ TEST(DefaultWindowPrototypeTest, ButterworthPolesOnTheCircleOfRadiusEpsilonToMin
 TEST(DefaultWindowPrototypeTest, ChebyshevPolesAndOneDecibelAtBothMaximaAndTheEdge) {
   EngineRun run(kChebyshev, 5);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const std::vector<Root> quoted = {{-0.2895L, 0},
                                     {-0.2342L, 0.6119L},
                                     {-0.2342L, -0.6119L},
@@ -104,7 +104,7 @@ TEST(DefaultWindowPrototypeTest, ChebyshevPolesAndOneDecibelAtBothMaximaAndTheEd
 TEST(DefaultWindowPrototypeTest, InverseChebyshevReachesFortyDecibelsAtBothStopbandMinima) {
   EngineRun run(kInverseChebyshev, 5);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const test::BandExtremes extremes = test::MeasureBandExtremes(run.design);
   ASSERT_EQ(extremes.stopbandMinima.size(), 2u);
   for (const long double floor : extremes.stopbandMinima) EXPECT_NEAR(floor, 40, 1e-8L);
@@ -114,7 +114,7 @@ TEST(DefaultWindowPrototypeTest, InverseChebyshevReachesFortyDecibelsAtBothStopb
 TEST(DefaultWindowPrototypeTest, EllipticReachesBothLimitsTwiceAndOneDecibelAtTheEdge) {
   EngineRun run(kElliptic, 5);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const test::BandExtremes extremes = test::MeasureBandExtremes(run.design);
   ASSERT_EQ(extremes.passbandMaxima.size(), 2u);
   ASSERT_EQ(extremes.stopbandMinima.size(), 2u);
@@ -135,7 +135,7 @@ TEST_P(ClosedFormPolesTest, PolesMatchTheClosedForm) {
   const ClosedFormCase& c = GetParam();
   EngineRun run(c.kind, c.order, c.Amax, 40);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const long double epsilon = run.design.filter.epsilon;
   const std::vector<Root> expected = c.kind == kButterworth ? ButterworthPoles(c.order, epsilon)
                                                             : ChebyshevPoles(c.order, epsilon);
@@ -200,7 +200,7 @@ TEST_P(SelectivePolesTest, PolesMatchTheClosedFormWithinOneInATrillion) {
   const SelectiveCase& c = GetParam();
   EngineRun run(c.kind, c.order, c.Amax, c.Amin);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const Design& d = run.design;
   const std::vector<Root> expected =
       c.kind == kElliptic
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(InverseChebyshevAndElliptic, SelectivePolesTest,
 TEST(BuildPrototypeTest, ButterworthHasFEqualSToTheNAndAConstantP) {
   EngineRun run(kButterworth, 4);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const Design& d = run.design;
   EXPECT_EQ(d.filter.Fs.degree, 4);
   EXPECT_EQ(d.filter.Fs.cte, 1);
@@ -254,7 +254,7 @@ TEST(BuildPrototypeTest, EvenEllipticAndInverseChebyshevHaveEqualDegreesAndEMult
   for (const ApproximationKind kind : {kElliptic, kInverseChebyshev}) {
     EngineRun run(kind, 6);
     run.Approximate();
-    ASSERT_FALSE(run.workspace.designError) << test::KindName(kind);
+    ASSERT_FALSE(run.failed) << test::KindName(kind);
     const Design& d = run.design;
     EXPECT_EQ(d.filter.Fs.degree, 6);
     EXPECT_EQ(d.filter.Ps.degree, 6);
@@ -269,7 +269,7 @@ TEST(BuildPrototypeTest, OddOrderAttenuationZerosIncludeTheOrigin) {
   for (const ApproximationKind kind : {kChebyshev, kElliptic}) {
     EngineRun run(kind, 5);
     run.Approximate();
-    ASSERT_FALSE(run.workspace.designError);
+    ASSERT_FALSE(run.failed);
     int atOrigin = 0;
     for (int k = 1; k <= run.design.filter.Fs.degree; ++k) {
       if (run.design.filter.attenuationZeros.re[k] == 0 &&
@@ -283,7 +283,7 @@ TEST(BuildPrototypeTest, OddOrderAttenuationZerosIncludeTheOrigin) {
 TEST(BuildPrototypeTest, LogsEveryStepInOrder) {
   EngineRun run(kElliptic, 5);
   run.Approximate();
-  ASSERT_FALSE(run.workspace.designError);
+  ASSERT_FALSE(run.failed);
   const std::vector<std::string> steps = {"Optimizing characteristic function...",
                                           "Polynomial X(w):",
                                           "Polynomial Y(w):",
@@ -308,12 +308,15 @@ TEST(BuildPrototypeTest, LogsEveryStepInOrder) {
             0);
 }
 
-// R0 = alpha·X and R1 = Yr set by hand for NormalizeEdge.
+// alpha·X and Yr set by hand for NormalizeEdge.
 struct EdgeRun {
-  EdgeRun(const std::vector<long double>& alphaX, const std::vector<long double>& Yr)
+  EdgeRun(const std::vector<long double>& alphaXValues, const std::vector<long double>& YrValues)
       : run(kElliptic, 3) {
-    Set(run.workspace.stack.R0, alphaX);
-    Set(run.workspace.stack.R1, Yr);
+    Set(alphaX, alphaXValues);
+    Set(Yr, YrValues);
+  }
+  std::optional<NormalizedEdge> Normalize() {
+    return NormalizeEdge(alphaX, Yr, run.limits, run.workspace.log);
   }
   static void Set(Polynomial& p, const std::vector<long double>& a) {
     p = Polynomial{};
@@ -327,6 +330,8 @@ struct EdgeRun {
     return value * p.cte;
   }
   EngineRun run;
+  Polynomial alphaX;
+  Polynomial Yr;
 };
 
 TEST(NormalizeEdgeTest, MovesTheCrossingOfAlphaXAndYrToOne) {
@@ -334,8 +339,8 @@ TEST(NormalizeEdgeTest, MovesTheCrossingOfAlphaXAndYrToOne) {
   const std::vector<long double> alphaX = {0, -6, 0, 8};
   const std::vector<long double> Yr = {1, 0, 0.5L};
   EdgeRun edge(alphaX, Yr);
-  NormalizeEdge(edge.run.workspace, edge.run.limits);
-  ASSERT_FALSE(edge.run.workspace.designError);
+  const std::optional<NormalizedEdge> normalized = edge.Normalize();
+  ASSERT_TRUE(normalized);
   EXPECT_TRUE(edge.run.lines.empty());
 
   // The crossing by bisection of 8w³ - 0.5w² - 6w - 1 on [0.9, 1.1].
@@ -351,28 +356,29 @@ TEST(NormalizeEdgeTest, MovesTheCrossingOfAlphaXAndYrToOne) {
   Polynomial before1;
   EdgeRun::Set(before0, alphaX);
   EdgeRun::Set(before1, Yr);
-  const PolyStack& s = edge.run.workspace.stack;
-  EXPECT_PRED_FORMAT3(LongDoubleNear, EdgeRun::Value(s.R0, 1) / EdgeRun::Value(s.R1, 1), 1, 1e-15L);
+  const Polynomial& X = normalized->alphaX;
+  const Polynomial& Y = normalized->Yr;
+  EXPECT_PRED_FORMAT3(LongDoubleNear, EdgeRun::Value(X, 1) / EdgeRun::Value(Y, 1), 1, 1e-15L);
   for (const long double w : {0.2L, 0.5L, 0.8L, 1.5L}) {
-    EXPECT_PRED_FORMAT3(LongDoubleNear, EdgeRun::Value(s.R0, w) / EdgeRun::Value(s.R1, w),
+    EXPECT_PRED_FORMAT3(LongDoubleNear, EdgeRun::Value(X, w) / EdgeRun::Value(Y, w),
                         EdgeRun::Value(before0, w0 * w) / EdgeRun::Value(before1, w0 * w), 1e-15L)
         << w;
   }
-  EXPECT_EQ(s.R0.a[3], 8) << "leading coefficient kept";
+  EXPECT_EQ(X.a[3], 8) << "leading coefficient kept";
 }
 
 TEST(NormalizeEdgeTest, ButterworthEdgeIsAlphaToTheMinusOneOverN) {
-  // alpha·w^4 against Yr = 1: w0 = alpha^(-1/4), after which R1's multiplier is alpha.
+  // alpha·w^4 against Yr = 1: w0 = alpha^(-1/4), after which Yr's multiplier is alpha.
   const long double alpha = 14.018304L;
   EdgeRun edge({0, 0, 0, 0, 1}, {1});
-  edge.run.workspace.stack.R0.cte = alpha;
-  NormalizeEdge(edge.run.workspace, edge.run.limits);
-  ASSERT_FALSE(edge.run.workspace.designError);
-  EXPECT_PRED_FORMAT3(LongDoubleNearRelative, edge.run.workspace.stack.R1.cte, alpha, 1e-15L);
-  EXPECT_EQ(edge.run.workspace.stack.R0.cte, alpha);
+  edge.alphaX.cte = alpha;
+  const std::optional<NormalizedEdge> normalized = edge.Normalize();
+  ASSERT_TRUE(normalized);
+  EXPECT_PRED_FORMAT3(LongDoubleNearRelative, normalized->Yr.cte, alpha, 1e-15L);
+  EXPECT_EQ(normalized->alphaX.cte, alpha);
 }
 
-TEST(NormalizeEdgeTest, ZeroDerivativeOrNoCrossingIsReportedAndLeavesTheRegisters) {
+TEST(NormalizeEdgeTest, ZeroDerivativeOrNoCrossingIsReported) {
   struct Case {
     std::string what;
     std::vector<long double> alphaX, Yr;
@@ -385,12 +391,8 @@ TEST(NormalizeEdgeTest, ZeroDerivativeOrNoCrossingIsReportedAndLeavesTheRegister
   };
   for (const Case& c : cases) {
     EdgeRun edge(c.alphaX, c.Yr);
-    NormalizeEdge(edge.run.workspace, edge.run.limits);
-    EXPECT_TRUE(edge.run.workspace.designError) << c.what;
+    EXPECT_FALSE(edge.Normalize()) << c.what;
     EXPECT_EQ(edge.run.lines, std::vector<std::string>{"* Passband edge not found"}) << c.what;
-    const PolyStack& s = edge.run.workspace.stack;
-    for (std::size_t i = 0; i < c.alphaX.size(); ++i) EXPECT_EQ(s.R0.a[i], c.alphaX[i]) << c.what;
-    for (std::size_t i = 0; i < c.Yr.size(); ++i) EXPECT_EQ(s.R1.a[i], c.Yr[i]) << c.what;
   }
 }
 
@@ -399,8 +401,7 @@ TEST(BuildPrototypeTest, EdgeNotFoundStopsBeforeFAndP) {
   EngineRun run(kElliptic, 2);
   EdgeRun::Set(run.design.filter.X, {1, 0, 1});
   EdgeRun::Set(run.design.filter.Y, {0, 0, 1});
-  BuildPrototype(run.workspace, run.limits, run.design, 3);
-  EXPECT_TRUE(run.workspace.designError);
+  EXPECT_FALSE(BuildPrototype(run.workspace, run.limits, run.design, 3));
   EXPECT_EQ(run.lines,
             (std::vector<std::string>{"Normalizing LP filter...", "* Passband edge not found"}));
 }
@@ -413,15 +414,15 @@ TEST(SolveFeldtkellerTest, RootYZeroGivesAPoleAtTheOrigin) {
   Polynomial P;
   EdgeRun::Set(F, {0, 1, 0, 1});
   EdgeRun::Set(P, {0, 1});
-  Polynomial E;
-  SolveFeldtkeller(run.workspace, run.limits, F, P, E);
-  ASSERT_FALSE(run.workspace.designError);
+  const std::optional<FeldtkellerSolution> solution =
+      SolveFeldtkeller(run.workspace, run.limits, F, P);
+  ASSERT_TRUE(solution);
+  const Polynomial& E = solution->E;
   const long double a = std::sqrt((std::sqrt(2.0L) - 1) / 2);
   const long double b = std::sqrt((std::sqrt(2.0L) + 1) / 2);
   std::vector<Root> poles;
   for (int k = 1; k <= 3; ++k) {
-    poles.emplace_back(run.workspace.stack.scratchRoots.re[k],
-                       run.workspace.stack.scratchRoots.im[k]);
+    poles.emplace_back(solution->poles.re[k], solution->poles.im[k]);
   }
   EXPECT_LT(WorstDistance(poles, {{0, 0}, {-a, b}, {-a, -b}}), 1e-17L);
   EXPECT_TRUE(std::find(poles.begin(), poles.end(), Root(0, 0)) != poles.end()) << "exactly 0";

@@ -6,7 +6,6 @@
 #include "design/highpass_transform.h"
 #include "design/ldi_transform.h"
 #include "design/transform_fixture.h"
-#include "numeric/poly_stack.h"
 #include "support/long_double_near.h"
 
 namespace velk {
@@ -36,9 +35,8 @@ const Timing kTimings[] = {{kTwoPi, 10}, {1, 10}, {2.2L, 1}};
 Design DigitalDesign(const Prototype& prototype, bool highPass, int timeKind, const Timing& t) {
   Design d = test::MakeDesign(prototype);
   if (highPass) {
-    PolyStack stack;
     MessageLog quiet;
-    TransformHighPass(stack, d, quiet);
+    d.filter = TransformHighPass(d.filter, quiet);
   }
   d.spec.timeKind = timeKind;
   d.filter.normalization = t.normalization;
@@ -68,9 +66,8 @@ TEST(TransformBilinear, IsTheSubstitutionOfTheContinuousVariable) {
                      std::to_string(static_cast<double>(t.samplingFrequency)));
         Design d = DigitalDesign(prototype, highPass, kBilinear, t);
         const Design original = DigitalDesign(prototype, highPass, kBilinear, t);
-        PolyStack stack;
         testing::CapturedLog out;
-        TransformBilinear(stack, d, out.log);
+        d.filter = TransformBilinear(d.filter, d.spec.samplingFrequency, out.log);
 
         EXPECT_TRUE(out.lines.empty());
         ExpectContinuousUnchanged(d, original);
@@ -109,9 +106,8 @@ TEST(TransformBilinear, MapsTheFirstOrderPrototypeAsComputedByHand) {
   Design d = test::MakeDesign(test::Prototypes()[0]);
   d.filter.normalization = kTwoPi;  // 1 Hz
   d.spec.samplingFrequency = 10;
-  PolyStack stack;
   testing::CapturedLog out;
-  TransformBilinear(stack, d, out.log);
+  d.filter = TransformBilinear(d.filter, d.spec.samplingFrequency, out.log);
   const long double K2 = 10 / 3.141592653589793238462643383279502884L;
   const long double p = (K2 - 1) / (K2 + 1);
   EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Ez.a[0], -p, 1e-16L);
@@ -138,9 +134,8 @@ TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
                      std::to_string(static_cast<double>(t.samplingFrequency)));
         Design d = DigitalDesign(prototype, highPass, kLdi, t);
         const Design original = DigitalDesign(prototype, highPass, kLdi, t);
-        PolyStack stack;
         testing::CapturedLog out;
-        TransformLdi(stack, d, out.log);
+        d.filter = TransformLdi(d.filter, d.spec.samplingFrequency, out.log);
 
         EXPECT_TRUE(out.lines.empty());
         ExpectContinuousUnchanged(d, original);
@@ -184,9 +179,8 @@ TEST(TransformLdi, MapsTheFirstOrderPrototypeAsComputedByHand) {
   Design d = test::MakeDesign(test::Prototypes()[0]);
   d.filter.normalization = 1;
   d.spec.samplingFrequency = 10;
-  PolyStack stack;
   testing::CapturedLog out;
-  TransformLdi(stack, d, out.log);
+  d.filter = TransformLdi(d.filter, d.spec.samplingFrequency, out.log);
   const long double q = -0.1L;
   const long double p = (2 + q * q + q * std::sqrt(q * q + 4)) / 2;
   EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.poles.re[1], p, 1e-16L);

@@ -7,7 +7,6 @@
 #include "design/bandreject_transform.h"
 #include "design/highpass_transform.h"
 #include "design/transform_fixture.h"
-#include "numeric/poly_stack.h"
 #include "support/long_double_near.h"
 
 namespace velk {
@@ -34,7 +33,7 @@ bool Near(Cx found, Cx expected) {
 // One frequency transformation: the operation and the prototype variable x it substitutes for s.
 struct Transformation {
   const char* name;
-  std::function<void(PolyStack&, Design&, MessageLog&)> run;
+  std::function<Filter(const Filter&, MessageLog&)> run;
   std::function<Cx(Cx)> substitute;
   int degreeE, degreeP, degreeF;  // expected degrees, for a prototype of nE, nP, nF, nx0
 };
@@ -43,12 +42,11 @@ std::vector<Transformation> Transformations(const Design& d, long double B) {
   const int nE = d.filter.Es.degree, nP = d.filter.Ps.degree, nF = d.filter.Fs.degree,
             nx0 = d.filter.nx0;
   return {
-      {"high-pass", [](PolyStack& s, Design& x, MessageLog& l) { TransformHighPass(s, x, l); },
+      {"high-pass", [](const Filter& f, MessageLog& l) { return TransformHighPass(f, l); },
        [](Cx s) { return 1.0L / s; }, nE, nE, nF - nx0},
-      {"band-pass", [B](PolyStack& s, Design& x, MessageLog& l) { TransformBandPass(s, x, B, l); },
+      {"band-pass", [B](const Filter& f, MessageLog& l) { return TransformBandPass(f, B, l); },
        [B](Cx s) { return (s * s + 1.0L) / (B * s); }, 2 * nE, nE + nP, 2 * nF},
-      {"band-reject",
-       [B](PolyStack& s, Design& x, MessageLog& l) { TransformBandReject(s, x, B, l); },
+      {"band-reject", [B](const Filter& f, MessageLog& l) { return TransformBandReject(f, B, l); },
        [B](Cx s) { return B * s / (s * s + 1.0L); }, 2 * nE, 2 * nE, 2 * nF - nx0},
   };
 }
@@ -63,10 +61,9 @@ TEST(FrequencyTransformation, GivesThePrototypesFunctionsOfTheSubstitutedVariabl
       for (const Transformation& t : Transformations(original, B)) {
         SCOPED_TRACE(std::string(t.name) + ", " + prototype.name +
                      ", B = " + std::to_string(static_cast<double>(B)));
-        PolyStack stack;
         testing::CapturedLog out;
         Design d = test::MakeDesign(prototype);
-        t.run(stack, d, out.log);
+        d.filter = t.run(d.filter, out.log);
 
         EXPECT_TRUE(out.lines.empty()) << out.lines.front();
         ASSERT_EQ(d.filter.Es.degree, t.degreeE);
@@ -140,11 +137,10 @@ TEST(FrequencyTransformation, MapsTheFirstOrderPrototypeAsComputedByHand) {
   for (const FirstOrderCase& c : cases) {
     SCOPED_TRACE(c.name);
     Design d = test::MakeDesign(test::Prototypes()[0]);
-    PolyStack stack;
     testing::CapturedLog out;
-    if (c.type == 1) TransformHighPass(stack, d, out.log);
-    if (c.type == 2) TransformBandPass(stack, d, c.B, out.log);
-    if (c.type == 3) TransformBandReject(stack, d, c.B, out.log);
+    if (c.type == 1) d.filter = TransformHighPass(d.filter, out.log);
+    if (c.type == 2) d.filter = TransformBandPass(d.filter, c.B, out.log);
+    if (c.type == 3) d.filter = TransformBandReject(d.filter, c.B, out.log);
 
     const auto expectPolynomial = [](const Polynomial& p, const std::vector<long double>& a,
                                      long double cte) {
@@ -166,26 +162,22 @@ TEST(FrequencyTransformation, MapsTheFirstOrderPrototypeAsComputedByHand) {
 
 TEST(FrequencyTransformation, AllPoleBandRejectHasItsTransmissionZerosAtTheCentre) {
   Design d = test::MakeDesign(test::Prototypes()[1]);  // second-order Butterworth
-  PolyStack stack;
   testing::CapturedLog out;
-  TransformBandReject(stack, d, 1.5L, out.log);
+  d.filter = TransformBandReject(d.filter, 1.5L, out.log);
   EXPECT_TRUE(SameRoots(RootsOf(d.filter.zeros, d.filter.Ps.degree),
                         {{0, 1}, {0, -1}, {0, 1}, {0, -1}}, kTolerance));
 }
 
 TEST(MapRootsHighPass, InvertsRootsInOrderAndDropsThoseAtTheOrigin) {
-  PolyStack stack;
-  Polynomial p;
-  p.degree = 6;
   RootSet roots;
   const Cx given[] = {{0, 0}, {2, 0}, {0, 1e-13L}, {-0.5L, 0.5L}, {1e-13L, -1e-13L}, {1e-11L, 0}};
   for (int k = 1; k <= 6; ++k) {
     roots.re[static_cast<std::size_t>(k)] = given[k - 1].real();
     roots.im[static_cast<std::size_t>(k)] = given[k - 1].imag();
   }
-  MapRootsHighPass(stack, p, roots);
-  ASSERT_EQ(p.degree, 3);
-  const std::vector<Cx> mapped = RootsOf(stack.scratchRoots, 3);
+  const MappedRoots result = MapRootsHighPass(roots, 6);
+  ASSERT_EQ(result.count, 3);
+  const std::vector<Cx> mapped = RootsOf(result.roots, 3);
   // 1/2, 1/(-0.5 + 0.5j) = -1 - 1j, 1/1e-11 (just outside the tolerance, so kept).
   EXPECT_EQ(mapped[0], Cx(0.5L, 0));
   EXPECT_EQ(mapped[1], Cx(-1, -1));
@@ -193,22 +185,20 @@ TEST(MapRootsHighPass, InvertsRootsInOrderAndDropsThoseAtTheOrigin) {
   EXPECT_EQ(mapped[2].imag(), 0);
 }
 
-TEST(MapRootsBandPass, SolvesTheQuadraticOfEachRootAndMayReadTheScratchSet) {
+TEST(MapRootsBandPass, SolvesTheQuadraticOfEachRoot) {
   // With B = 1: r = -1 gives s² + s + 1 = 0, s = -1/2 ± j√3/2; r = j gives s² - js + 1 = 0,
   // s = j(1 ± √5)/2; r = 0 gives s = ±j.
-  PolyStack stack;
-  Polynomial p;
-  p.degree = 3;
-  stack.scratchRoots.re[1] = -1;
-  stack.scratchRoots.im[2] = 1;
-  MapRootsBandPass(stack, p, stack.scratchRoots, 1);
+  RootSet roots;
+  roots.re[1] = -1;
+  roots.im[2] = 1;
+  const RootSet mapped = MapRootsBandPass(roots, 3, 1);
   const long double g = std::sqrt(5.0L);
-  EXPECT_TRUE(SameRoots(RootsOf(stack.scratchRoots, 2),
+  EXPECT_TRUE(SameRoots(RootsOf(mapped, 2),
                         {{-0.5L, std::sqrt(3.0L) / 2}, {-0.5L, -std::sqrt(3.0L) / 2}}, kTolerance));
-  EXPECT_TRUE(SameRoots({RootsOf(stack.scratchRoots, 4)[2], RootsOf(stack.scratchRoots, 4)[3]},
+  EXPECT_TRUE(SameRoots({RootsOf(mapped, 4)[2], RootsOf(mapped, 4)[3]},
                         {{0, (1 + g) / 2}, {0, (1 - g) / 2}}, kTolerance));
-  EXPECT_TRUE(SameRoots({RootsOf(stack.scratchRoots, 6)[4], RootsOf(stack.scratchRoots, 6)[5]},
-                        {{0, 1}, {0, -1}}, kTolerance));
+  EXPECT_TRUE(
+      SameRoots({RootsOf(mapped, 6)[4], RootsOf(mapped, 6)[5]}, {{0, 1}, {0, -1}}, kTolerance));
 }
 
 }  // namespace

@@ -23,15 +23,21 @@ EquationMatrix System(const std::vector<std::vector<long double>>& rows) {
 
 class SolveLinearTest : public ::testing::Test {
  protected:
-  void Solve(EquationMatrix& m, int n) { SolveLinear(m, n, captured.log, designError); }
+  // Solves the system and writes the unknowns into the right-hand column, where a reader of the
+  // matrix finds them.
+  void Solve(EquationMatrix& m, int n) {
+    const std::optional<LinearSolution> x = SolveLinear(m, n, captured.log);
+    singular = !x;
+    for (int i = 1; x && i <= n; ++i) m[i][n + 1] = (*x)[i];
+  }
 
   void ExpectSingular() {
     EXPECT_EQ(captured.lines, std::vector<std::string>{"* Singular system of equations"});
-    EXPECT_TRUE(designError);
+    EXPECT_TRUE(singular);
   }
 
   testing::CapturedLog captured;
-  bool designError = true;  // cleared by every solve that succeeds
+  bool singular = true;
 };
 
 TEST_F(SolveLinearTest, ExchangesRowsToFindAPivot) {
@@ -39,7 +45,7 @@ TEST_F(SolveLinearTest, ExchangesRowsToFindAPivot) {
   Solve(m, 2);
   EXPECT_EQ(m[1][3], 3);
   EXPECT_EQ(m[2][3], 2);
-  EXPECT_FALSE(designError);
+  EXPECT_FALSE(singular);
   EXPECT_TRUE(captured.lines.empty());
 }
 
@@ -72,19 +78,17 @@ TEST_F(SolveLinearTest, SolvesTwentyOneUnknowns) {
   for (int i = 1; i <= n; ++i) {
     EXPECT_LE(std::fabs(m[i][n + 1] - static_cast<long double>(i - 11)), 1e-15L) << "x" << i;
   }
-  EXPECT_FALSE(designError);
+  EXPECT_FALSE(singular);
 }
 
 TEST_F(SolveLinearTest, ReportsAZeroFirstColumnAsSingular) {
   EquationMatrix m = System({{0, 1, 1}, {0, 2, 1}});
-  designError = false;
   Solve(m, 2);
   ExpectSingular();
 }
 
 TEST_F(SolveLinearTest, ReportsDependentEquationsAsSingular) {
   EquationMatrix m = System({{1, 2, 3, 1}, {2, 4, 6, 2}, {1, 0, 1, 5}});
-  designError = false;
   Solve(m, 3);
   ExpectSingular();
 }
@@ -103,11 +107,10 @@ class PivotThresholdTest : public SolveLinearTest,
 
 TEST_P(PivotThresholdTest, AcceptsPivotsDownToExactly1eMinus12) {
   EquationMatrix m = System({{GetParam().pivot, 3 * GetParam().pivot}});
-  designError = false;
   Solve(m, 1);
   if (GetParam().accepted) {
     EXPECT_EQ(m[1][2], 3);
-    EXPECT_FALSE(designError);
+    EXPECT_FALSE(singular);
     EXPECT_TRUE(captured.lines.empty());
   } else {
     ExpectSingular();

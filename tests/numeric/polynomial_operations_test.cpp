@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include "numeric/numeric_fixture.h"
 
@@ -10,6 +11,7 @@ namespace velk {
 namespace {
 
 using test::MakePolynomial;
+using test::SameValue;
 
 void ExpectCoefficients(const Polynomial& p, const std::vector<long double>& expected) {
   ASSERT_EQ(p.degree, static_cast<int>(expected.size()) - 1);
@@ -135,6 +137,67 @@ INSTANTIATE_TEST_SUITE_P(
                       WToSCase{{0, 0, 0, 2}, -3, {0, 0, 0, 2}, 3},        // w³ -> s³
                       WToSCase{{1, 0, -2, 0, 1}, 1, {1, 0, 2, 0, 1}, 1},  // (w² - 1)² -> (s² + 1)²
                       WToSCase{{0, 3, 0, 4, 0, 1}, 1, {0, 3, 0, -4, 0, 1}, 1}));  // sign flip
+
+void ExpectPolynomial(const Polynomial& p, const std::vector<long double>& coefficients,
+                      long double cte) {
+  EXPECT_TRUE(SameValue(p, MakePolynomial(coefficients, cte)))
+      << "degree " << p.degree << ", cte " << p.cte;
+}
+
+TEST(DifferenceTest, FoldsTheMultipliersAndKeepsTheDegreeWhenLeadingTermsCancel) {
+  ExpectPolynomial(Difference(MakePolynomial({0, 0, 1}, 2), MakePolynomial({1})), {-1, 0, 2},
+                   1);  // 2x² - 1
+  ExpectPolynomial(Difference(MakePolynomial({1, 1}), MakePolynomial({1, 1})), {0, 0}, 1);
+}
+
+TEST(SumTest, FoldsTheMultipliersIntoEveryCoefficient) {
+  ExpectPolynomial(Sum(MakePolynomial({5}, 3), MakePolynomial({1, 2, 3}, 2)), {17, 4, 6},
+                   1);  // 15 + 2·(1 + 2x + 3x²)
+}
+
+TEST(SumTest, ExtendsALowerDegreeOperandIgnoringItsCoefficientsAboveItsDegree) {
+  Polynomial low = MakePolynomial({1}, 2);
+  low.a[1] = 99;
+  low.a[2] = 99;
+  ExpectPolynomial(Sum(MakePolynomial({1, 1, 1}, -1), low), {1, -1, -1}, 1);
+  ExpectPolynomial(Sum(low, MakePolynomial({1, 1, 1}, -1)), {1, -1, -1}, 1);
+}
+
+TEST(ProductTest, KeepsTheMultipliersApartAndIgnoresCoefficientsAboveTheDegree) {
+  Polynomial p = MakePolynomial({1, 2, 0, 1}, 2);
+  p.a[4] = 99;
+  p.a[5] = 99;
+  // (1 + 2x + x³)(3 - x + x²)
+  ExpectPolynomial(Product(p, MakePolynomial({3, -1, 1}, 5)), {3, 5, -1, 5, -1, 1}, 10);
+  ExpectPolynomial(Product(MakePolynomial({3, -1, 1}, 5), p), {3, 5, -1, 5, -1, 1}, 10);
+}
+
+TEST(DerivativeTest, LowersTheDegreeAndKeepsTheMultiplier) {
+  ExpectPolynomial(Derivative(MakePolynomial({3, 2, 0, 5}, 4)), {2, 0, 15}, 4);
+  ExpectPolynomial(Derivative(MakePolynomial({3}, 4)), {0}, 4);
+}
+
+TEST(TimesXTest, ShiftsTheCoefficientsUp) {
+  ExpectPolynomial(TimesX(MakePolynomial({1, 2}, 3)), {0, 1, 2}, 3);
+}
+
+TEST(MirrorProductTest, IsAPolynomialInTheSquare) {
+  ExpectPolynomial(MirrorProduct(MakePolynomial({1, 1})), {1, -1}, 1);  // (1 + s)(1 - s)
+  // (1 + 2s + 3s²)(1 - 2s + 3s²) = 1 + 2s² + 9s⁴, multiplier squared
+  ExpectPolynomial(MirrorProduct(MakePolynomial({1, 2, 3}, 2)), {1, 2, 9}, 4);
+}
+
+// The Chebyshev recursion C(k+1) = 2x·C(k) - C(k-1) gives the closed form C4 = 8x⁴ - 8x² + 1.
+TEST(DifferenceTest, BuildsChebyshevPolynomialsByTheRecursion) {
+  Polynomial previous = MakePolynomial({1});
+  Polynomial current = MakePolynomial({0, 1});
+  for (int k = 1; k < 4; ++k) {
+    Polynomial twiceX = TimesX(current);
+    twiceX.cte *= 2;
+    previous = std::exchange(current, Difference(twiceX, previous));
+  }
+  ExpectPolynomial(current, {1, 0, -8, 0, 8}, 1);
+}
 
 }  // namespace
 }  // namespace velk

@@ -16,49 +16,42 @@ using test::SameValue;
 
 class ReconstructTest : public ::testing::Test {
  protected:
-  void SetRoots(const std::vector<test::ComplexRoot>& roots) {
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-      stack.scratchRoots.re[i + 1] = roots[i].real();
-      stack.scratchRoots.im[i + 1] = roots[i].imag();
+  void SetRoots(const std::vector<test::ComplexRoot>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      roots.re[i + 1] = values[i].real();
+      roots.im[i + 1] = values[i].imag();
     }
   }
 
-  void ExpectRealPolynomial(const std::vector<long double>& coefficients, long double cte) {
-    EXPECT_TRUE(SameValue(stack.R0, MakePolynomial(coefficients, cte)));
-    EXPECT_EQ(stack.R1.degree, stack.R0.degree);
-    for (int k = 0; k <= stack.R1.degree; ++k) EXPECT_EQ(stack.R1.a[k], 0) << "im a[" << k << "]";
+  void Rebuild(int n, long double c) { product = Reconstruct(roots, n, c, captured.log); }
+
+  void ExpectPolynomial(const std::vector<long double>& coefficients, long double cte) {
+    EXPECT_TRUE(SameValue(product, MakePolynomial(coefficients, cte)));
   }
 
-  PolyStack stack;
+  RootSet roots;
+  Polynomial product;
   testing::CapturedLog captured;
 };
 
 TEST_F(ReconstructTest, NoRootsGiveTheMultiplierAlone) {
-  stack.R0.a[1] = 99;
-  Reconstruct(stack, 0, 2.5L, captured.log);
-  ExpectRealPolynomial({1}, 2.5L);
+  Rebuild(0, 2.5L);
+  ExpectPolynomial({1}, 2.5L);
   EXPECT_TRUE(captured.lines.empty());
 }
 
 TEST_F(ReconstructTest, AConjugatePairGivesARealQuadratic) {
   SetRoots({{-1, 1}, {-1, -1}});
-  Reconstruct(stack, 2, 1, captured.log);
-  ExpectRealPolynomial({2, 2, 1}, 1);  // x² + 2x + 2
+  Rebuild(2, 1);
+  ExpectPolynomial({2, 2, 1}, 1);  // x² + 2x + 2
   EXPECT_TRUE(captured.lines.empty());
 }
 
-TEST_F(ReconstructTest, MixesRealRootsAndPairsAndLeavesTheOtherRegisters) {
-  stack.R2 = MakePolynomial({1, 2}, 3);
-  stack.R3 = MakePolynomial({4}, 5);
+TEST_F(ReconstructTest, MixesRealRootsAndPairs) {
   SetRoots({2, {0, 3}, {0, -3}, -1});
-  const RootSet rootsBefore = stack.scratchRoots;
-  Reconstruct(stack, 4, -2, captured.log);
+  Rebuild(4, -2);
   // (x - 2)(x² + 9)(x + 1) = (x² - x - 2)(x² + 9)
-  ExpectRealPolynomial({-18, -9, 7, -1, 1}, -2);
-  EXPECT_TRUE(SameValue(stack.R2, MakePolynomial({1, 2}, 3)));
-  EXPECT_TRUE(SameValue(stack.R3, MakePolynomial({4}, 5)));
-  EXPECT_EQ(stack.scratchRoots.re, rootsBefore.re);
-  EXPECT_EQ(stack.scratchRoots.im, rootsBefore.im);
+  ExpectPolynomial({-18, -9, 7, -1, 1}, -2);
 }
 
 // The 20 roots of x^20 + 1, all upper ones first and their conjugates after them, with two real
@@ -73,7 +66,7 @@ TEST_F(ReconstructTest, ConjugatesApartFromEachOtherStillMultiplyOut) {
   roots.insert(roots.begin() + 5, 2);
   roots.insert(roots.begin() + 15, -3);
   SetRoots(roots);
-  Reconstruct(stack, 22, 1, captured.log);
+  Rebuild(22, 1);
   std::vector<long double> expected(23, 0);
   expected[0] = -6;
   expected[1] = 1;
@@ -81,21 +74,18 @@ TEST_F(ReconstructTest, ConjugatesApartFromEachOtherStillMultiplyOut) {
   expected[20] = -6;
   expected[21] = 1;
   expected[22] = 1;
-  ASSERT_EQ(stack.R0.degree, 22);
+  ASSERT_EQ(product.degree, 22);
   for (int k = 0; k <= 22; ++k) {
-    EXPECT_NEAR(static_cast<double>(stack.R0.a[k]), static_cast<double>(expected[k]), 1e-13)
+    EXPECT_NEAR(static_cast<double>(product.a[k]), static_cast<double>(expected[k]), 1e-13)
         << "a[" << k << "]";
-    EXPECT_EQ(stack.R1.a[k], 0) << "im a[" << k << "]";
   }
   EXPECT_TRUE(captured.lines.empty());
 }
 
 TEST_F(ReconstructTest, AnUnpairedComplexRootIsReportedAndItsRealPartsKept) {
   SetRoots({{0, 1}});
-  Reconstruct(stack, 1, 1, captured.log);
-  EXPECT_TRUE(SameValue(stack.R0, MakePolynomial({0, 1})));
-  EXPECT_EQ(stack.R1.a[0], -1);
-  EXPECT_EQ(stack.R1.a[1], 0);
+  Rebuild(1, 1);
+  ExpectPolynomial({0, 1}, 1);  // the real part of x - j
   EXPECT_EQ(captured.lines, std::vector<std::string>{"* Imprecise polynomial reconstruction"});
 }
 
@@ -109,12 +99,12 @@ TEST_F(ReconstructTest, JudgesImaginaryPartsRelativeToTheLargestCoefficient) {
     roots.push_back(std::conj(r));
   }
   SetRoots(roots);
-  Reconstruct(stack, 20, 1, captured.log);
+  Rebuild(20, 1);
   EXPECT_TRUE(captured.lines.empty());
 
   // The same roots with one imaginary part off by a relative 1e-9 are reported.
-  stack.scratchRoots.im[1] *= 1 + 1e-9L;
-  Reconstruct(stack, 20, 1, captured.log);
+  this->roots.im[1] *= 1 + 1e-9L;
+  Rebuild(20, 1);
   EXPECT_EQ(captured.lines, std::vector<std::string>{"* Imprecise polynomial reconstruction"});
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "numeric/numeric_fixture.h"
 
@@ -29,26 +30,27 @@ void PrintTo(Finder finder, std::ostream* os) {
   *os << FinderName(finder);
 }
 
-// One root finder run on a fresh stack with R0 = p and the default limits, unless a test
-// changes them; the generator starts from seed 1 as at program start.
+// One root finder run on p with the default limits, unless a test changes them; the generator
+// starts from seed 1 as at program start.
 class RootFinderRun {
  public:
-  explicit RootFinderRun(const Polynomial& p) { stack.R0 = p; }
+  explicit RootFinderRun(const Polynomial& p) : polynomial(p) {}
 
   std::vector<ComplexRoot> Run(Finder finder, bool relaxed = false) {
-    if (finder == Finder::kBairstow) {
-      FindRootsReal(stack, limits, random, captured.log, designError);
-    } else {
-      FindRoots(stack, relaxed, limits, random, captured.log, designError);
-    }
-    return RootsOf(stack.scratchRoots, stack.R0.degree);
+    const std::optional<RootSet> found =
+        finder == Finder::kBairstow ? FindRootsReal(polynomial, limits, random, captured.log)
+                                    : FindRoots(polynomial, relaxed, limits, random, captured.log);
+    failed = !found;
+    roots = found.value_or(RootSet{});
+    return RootsOf(roots, found ? polynomial.degree : 0);
   }
 
-  PolyStack stack;
+  Polynomial polynomial;
   PrecisionLimits limits;
   RandomGenerator random;
   testing::CapturedLog captured;
-  bool designError = false;
+  RootSet roots;
+  bool failed = false;
 };
 
 // The generators are in the same state when they give the same next outputs.
@@ -68,7 +70,7 @@ TEST_P(KnownRootsTest, FindsEveryWellSeparatedRootToRelativePrecision) {
   RootFinderRun run(MonicWithRoots(expected));
   const std::vector<ComplexRoot> found = run.Run(finder);
   EXPECT_LE(WorstRelativeError(found, expected), 1e-9L);
-  EXPECT_FALSE(run.designError);
+  EXPECT_FALSE(run.failed);
   EXPECT_TRUE(run.captured.lines.empty());
 }
 
@@ -84,7 +86,7 @@ TEST(FindRootsRealTest, StoresComplexRootsAsExactConjugatesAtConsecutiveIndices)
   const std::vector<ComplexRoot> expected = test::WellSeparatedRoots(kMaxDegree, 77);
   RootFinderRun run(MonicWithRoots(expected));
   run.Run(Finder::kBairstow);
-  const RootSet& roots = run.stack.scratchRoots;
+  const RootSet& roots = run.roots;
   for (int i = kMaxDegree; i >= 1; --i) {
     if (roots.im[i] == 0) continue;
     ASSERT_GT(roots.im[i], 0) << "root " << i;
@@ -122,7 +124,7 @@ TEST_P(ChebyshevRootsTest, FindsTheCosinesOfOddMultiplesOfPiOver2n) {
   const std::vector<ComplexRoot> found = run.Run(finder);
   // Relative to 1: the root of odd orders at zero has no scale of its own.
   EXPECT_LE(WorstRelativeError(found, expected, 1), 1e-9L);
-  EXPECT_FALSE(run.designError);
+  EXPECT_FALSE(run.failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders1To20, ChebyshevRootsTest,
@@ -141,36 +143,35 @@ void ExpectRoot(const RootSet& roots, int index, long double re, long double im)
 TEST(FindRootsRealTest, TakesTheRootAtZeroFirstThenSolvesTheQuadratic) {
   RootFinderRun run(MakePolynomial({0, -1, 0, 1}));  // x³ - x
   run.Run(Finder::kBairstow);
-  ExpectRoot(run.stack.scratchRoots, 3, 0, 0);
-  ExpectRoot(run.stack.scratchRoots, 2, 1, 0);
-  ExpectRoot(run.stack.scratchRoots, 1, -1, 0);
+  ExpectRoot(run.roots, 3, 0, 0);
+  ExpectRoot(run.roots, 2, 1, 0);
+  ExpectRoot(run.roots, 1, -1, 0);
 }
 
 TEST(FindRootsRealTest, PutsThePositiveImaginaryPartAtTheHigherIndex) {
   RootFinderRun run(MakePolynomial({1, 0, 1}));  // x² + 1
   run.Run(Finder::kBairstow);
-  ExpectRoot(run.stack.scratchRoots, 2, 0, 1);
-  ExpectRoot(run.stack.scratchRoots, 1, 0, -1);
+  ExpectRoot(run.roots, 2, 0, 1);
+  ExpectRoot(run.roots, 1, 0, -1);
 }
 
 TEST(FindRootsRealTest, IgnoresTheMultiplierAndSolvesALinearPolynomialDirectly) {
   RootFinderRun run(MakePolynomial({3, -4}, 100));
   run.Run(Finder::kBairstow);
-  ExpectRoot(run.stack.scratchRoots, 1, 0.75L, 0);
+  ExpectRoot(run.roots, 1, 0.75L, 0);
 }
 
 TEST(FindRootsRealTest, ConstantGivesNoRootsSilently) {
   RootFinderRun run(MakePolynomial({5}));
-  run.stack.scratchRoots.re[1] = 42;
-  run.Run(Finder::kBairstow);
-  EXPECT_EQ(run.stack.scratchRoots.re[1], 42);
+  EXPECT_TRUE(run.Run(Finder::kBairstow).empty());
+  EXPECT_FALSE(run.failed);
   EXPECT_TRUE(run.captured.lines.empty());
 }
 
 TEST(FindRootsTest, RemovesRootsAtZeroAndSolvesTheLastLinearFactor) {
   RootFinderRun run(MakePolynomial({0, 0, 0, 0, 1}));  // s⁴
   run.Run(Finder::kNewton);
-  for (int i = 1; i <= 4; ++i) ExpectRoot(run.stack.scratchRoots, i, 0, 0);
+  for (int i = 1; i <= 4; ++i) ExpectRoot(run.roots, i, 0, 0);
 }
 
 // Roots far from the unit circle, where an absolute convergence test alone never converges
@@ -186,25 +187,23 @@ TEST(FindRootsTest, FindsRootsFarFromOneToRelativePrecision) {
       RootFinderRun run(MonicWithRoots(expected));
       const std::vector<ComplexRoot> found = run.Run(Finder::kNewton, relaxed);
       EXPECT_LE(WorstRelativeError(found, expected), 1e-12L);
-      EXPECT_FALSE(run.designError);
+      EXPECT_FALSE(run.failed);
       EXPECT_TRUE(run.captured.lines.empty());
     }
   }
 }
 
-TEST(FindRootsTest, ConstantLogsNoRootsAndKeepsTheScratchRoots) {
+TEST(FindRootsTest, ConstantLogsNoRootsButIsNoFailure) {
   RootFinderRun run(MakePolynomial({5}));
-  run.stack.scratchRoots.re[1] = 42;
-  run.Run(Finder::kNewton);
+  EXPECT_TRUE(run.Run(Finder::kNewton).empty());
   EXPECT_EQ(run.captured.lines, std::vector<std::string>{"* No roots to compute"});
-  EXPECT_EQ(run.stack.scratchRoots.re[1], 42);
-  EXPECT_FALSE(run.designError);
+  EXPECT_FALSE(run.failed);
 }
 
 TEST(FindRootsTest, StoresARelaxedTripleRootThreeTimesWithOneValue) {
   RootFinderRun run(MakePolynomial({-1, 3, -3, 1}));  // (x - 1)³
   run.Run(Finder::kNewton, true);
-  const RootSet& roots = run.stack.scratchRoots;
+  const RootSet& roots = run.roots;
   EXPECT_LE(std::fabs(roots.re[1] - 1), 1e-9L);
   EXPECT_LE(std::fabs(roots.im[1]), 1e-9L);
   for (int i = 2; i <= 3; ++i) {
@@ -223,19 +222,6 @@ TEST(FindRootsTest, FindsAMultipleRootAmongSimpleOnes) {
 
 class BothFindersTest : public ::testing::TestWithParam<Finder> {};
 
-TEST_P(BothFindersTest, LeaveTheRegistersAsTheyWere) {
-  RootFinderRun run(MonicWithRoots(test::WellSeparatedRoots(12, 5)));
-  run.stack.R1 = MakePolynomial({1, 2, 3}, 4);
-  run.stack.R2 = MakePolynomial({5, 6}, 7);
-  run.stack.R3 = MakePolynomial({8}, 9);
-  const PolyStack before = run.stack;
-  run.Run(GetParam());
-  EXPECT_TRUE(SameValue(run.stack.R0, before.R0));
-  EXPECT_TRUE(SameValue(run.stack.R1, before.R1));
-  EXPECT_TRUE(SameValue(run.stack.R2, before.R2));
-  EXPECT_TRUE(SameValue(run.stack.R3, before.R3));
-}
-
 // Roots far from the starting point and only eight iterations per start: the finders must
 // restart from random points, relax the tolerance, and still find every root.
 TEST_P(BothFindersTest, RestartUntilEveryRootIsFoundAndRepeatBitForBit) {
@@ -245,7 +231,7 @@ TEST_P(BothFindersTest, RestartUntilEveryRootIsFoundAndRepeatBitForBit) {
   const std::vector<ComplexRoot> found = first.Run(GetParam());
   EXPECT_FALSE(SameState(first.random, RandomGenerator()));  // restarts drew random points
   EXPECT_LE(WorstRelativeError(found, expected), 1e-9L);
-  EXPECT_FALSE(first.designError);
+  EXPECT_FALSE(first.failed);
 
   RootFinderRun second(MonicWithRoots(expected));
   second.limits.maxIterations = 8;
@@ -257,10 +243,9 @@ TEST_P(BothFindersTest, GiveUpAfterBoundedRestartsAndFailTheDesign) {
   // One iteration per start cannot reach roots in the thousands from a start within 5 of 0.
   RootFinderRun run(MonicWithRoots({1000, 2000, 3000}));
   run.limits.maxIterations = 1;
-  const std::vector<ComplexRoot> found = run.Run(GetParam());
+  EXPECT_TRUE(run.Run(GetParam()).empty());
   EXPECT_EQ(run.captured.lines, std::vector<std::string>{"* Roots did not converge"});
-  EXPECT_TRUE(run.designError);
-  EXPECT_TRUE(std::isnan(found[0].real()));  // root 1 is never found first
+  EXPECT_TRUE(run.failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Finders, BothFindersTest,

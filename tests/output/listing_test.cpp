@@ -68,7 +68,7 @@ TEST(PrintRoots, ListsEveryRootThenWAndQOfTheUpperMemberOfEachComplexPair) {
   // Roots 1 and 2 in the upper half plane, 3 real, 4 and 5 the conjugates of 2 and 1.
   // w = sqrt(re^2 + im^2): sqrt(2) = 1.41421..., 5; Q = -w / (2 re): 0.707107..., 5/6.
   const Roots roots = MakeRoots({{-1, 1}, {-3, 4}, {-2, 0}, {-3, -4}, {-1, -1}});
-  PrintRoots(out.log, "E(s)", roots.set, roots.owner);
+  PrintRoots(out.log, "E(s)", roots.set, roots.owner.degree);
   EXPECT_EQ(out.lines,
             (Lines{"Roots of E(s):", "x( 1):-1 1j", "x( 2):-3 4j", "x( 3):-2 0j", "x( 4):-3 -4j",
                    "x( 5):-1 -1j", "w,Q( 1):1.41421 0.707107", "w,Q( 2):5 0.833333"}));
@@ -77,7 +77,7 @@ TEST(PrintRoots, ListsEveryRootThenWAndQOfTheUpperMemberOfEachComplexPair) {
 TEST(PrintRoots, WAndQLineCarriesTheRootsOwnIndexNotARunningCount) {
   CapturedLog out;
   const Roots roots = MakeRoots({{-1, -1}, {-1, 1}, {-2, 0}, {-3, 4}, {-3, -4}});
-  PrintRoots(out.log, "E(s)", roots.set, roots.owner);
+  PrintRoots(out.log, "E(s)", roots.set, roots.owner.degree);
   ASSERT_EQ(out.lines.size(), 8u);
   EXPECT_EQ(out.lines[6], "w,Q( 2):1.41421 0.707107");
   EXPECT_EQ(out.lines[7], "w,Q( 4):5 0.833333");
@@ -88,7 +88,7 @@ TEST(PrintRoots, TwoDigitIndexFillsTheTwoCharacterField) {
   Roots roots = MakeRoots(std::vector<std::pair<long double, long double>>(12, {-2, 0}));
   roots.set.re[12] = -0.5L;
   roots.set.im[12] = 2.0L;  // w = sqrt(4.25) = 2.0615528, Q = w
-  PrintRoots(out.log, "P(z)", roots.set, roots.owner);
+  PrintRoots(out.log, "P(z)", roots.set, roots.owner.degree);
   ASSERT_EQ(out.lines.size(), 14u);
   EXPECT_EQ(out.lines[0], "Roots of P(z):");
   EXPECT_EQ(out.lines[1], "x( 1):-2 0j");
@@ -101,7 +101,7 @@ TEST(PrintRoots, TwoDigitIndexFillsTheTwoCharacterField) {
 TEST(PrintRoots, EmptyRootSetGivesOnlyTheHeading) {
   CapturedLog out;
   const Roots roots = MakeRoots({});
-  PrintRoots(out.log, "P(s)", roots.set, roots.owner);
+  PrintRoots(out.log, "P(s)", roots.set, roots.owner.degree);
   EXPECT_EQ(out.lines, (Lines{"Roots of P(s):"}));
 }
 
@@ -121,7 +121,7 @@ TEST_P(PrintRootsWq, WqLineOnlyForImaginaryAndRealPartsStrictlyBeyondTheToleranc
   const WqCase& c = GetParam();
   CapturedLog out;
   const Roots roots = MakeRoots({{c.re, c.im}});
-  PrintRoots(out.log, "E(z)", roots.set, roots.owner);
+  PrintRoots(out.log, "E(z)", roots.set, roots.owner.degree);
   ASSERT_GE(out.lines.size(), 2u);
   if (c.wqLine == nullptr) {
     EXPECT_EQ(out.lines.size(), 2u) << c.what;
