@@ -3,51 +3,38 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
+
+#include "numeric/linear_equations.h"
 
 namespace velk {
 
 namespace {
 
 constexpr int kMaxUnknowns = 2 * kMaxSideRoots;
-using Matrix = std::array<std::array<long double, kMaxUnknowns + 1>, kMaxUnknowns>;
 
-// Solves the `size` equations held in m (right-hand sides in column `size`) by Gaussian
-// elimination with partial pivoting; the solution replaces the right-hand sides. False on a
-// zero or non-finite pivot.
-bool SolveDense(Matrix& m, int size) {
-  for (int col = 0; col < size; ++col) {
-    int pivot = col;
-    for (int row = col + 1; row < size; ++row) {
-      if (std::fabs(m[row][col]) > std::fabs(m[pivot][col])) pivot = row;
-    }
-    if (!(std::fabs(m[pivot][col]) > 0) || !std::isfinite(m[pivot][col])) return false;
-    if (pivot != col) {
-      for (int k = col; k <= size; ++k) std::swap(m[col][k], m[pivot][k]);
-    }
-    for (int row = col + 1; row < size; ++row) {
-      const long double factor = m[row][col] / m[col][col];
-      for (int k = col; k <= size; ++k) m[row][k] -= factor * m[col][k];
-    }
+// The Newton step of the `size` unknowns from the system in m (rows and columns from 1, the
+// right-hand sides in column size + 1): none when a pivot is zero or the step is not finite.
+std::optional<LinearSolution> SolveStep(const EquationMatrix& m, int size) {
+  std::optional<LinearSolution> step =
+      SolveLinearSystem(m, size, std::numeric_limits<long double>::denorm_min());
+  for (int i = 1; step && i <= size; ++i) {
+    if (!std::isfinite((*step)[i])) return std::nullopt;
   }
-  for (int row = size - 1; row >= 0; --row) {
-    long double sum = m[row][size];
-    for (int k = row + 1; k < size; ++k) sum -= m[row][k] * m[k][size];
-    m[row][size] = sum / m[row][row];
-    if (!std::isfinite(m[row][size])) return false;
-  }
-  return true;
+  return step;
 }
 
 // One row of the Newton system for an extreme at y of the side whose own roots come first among
 // the unknowns at `ownOffset`: d(V(y) - V(1))/d own_i = (y - 1)/((y - own_i)(1 - own_i)) and
 // d/d other_j = (y - 1)/((1 - other_j·y)(1 - other_j)).
 void FillRow(const Side& side, long double y, int ownOffset, int otherOffset,
-             std::array<long double, kMaxUnknowns + 1>& row) {
+             std::array<long double, kMaxDegree + 1>& row) {
   for (int i = 0; i < side.ownCount; ++i) {
-    row[ownOffset + i] = (y - 1) / ((y - side.own[i]) * (1 - side.own[i]));
+    row[1 + ownOffset + i] = (y - 1) / ((y - side.own[i]) * (1 - side.own[i]));
   }
   for (int j = 0; j < side.otherCount; ++j) {
-    row[otherOffset + j] = (y - 1) / ((1 - side.other[j] * y) * (1 - side.other[j]));
+    row[1 + otherOffset + j] = (y - 1) / ((1 - side.other[j] * y) * (1 - side.other[j]));
   }
 }
 
@@ -119,26 +106,32 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
       outcome.settled = true;
       return outcome;
     }
+    if (size > kMaxEquations) {  // beyond the capacity the design command refuses
+      outcome.failed = true;
+      return outcome;
+    }
 
-    // Unknowns: p_0..p_(mx-1), then r_0..r_(my-1); rows: passband extremes, then stopband ones.
-    Matrix m;  // every entry of rows and columns 0..size is written below
+    // Unknowns 1..size: p_0..p_(mx-1), then r_0..r_(my-1); rows: passband extremes, then
+    // stopband ones.
+    EquationMatrix m{};
     outcome.residual = 0;
     for (int e = 0; e < mx; ++e) {
-      FillRow(passband, y[e], 0, mx, m[e]);
-      m[e][size] = target[e] - SideLogRatio(passband, y[e]);
-      outcome.residual = std::max(outcome.residual, std::fabs(m[e][size]));
+      FillRow(passband, y[e], 0, mx, m[1 + e]);
+      m[1 + e][size + 1] = target[e] - SideLogRatio(passband, y[e]);
+      outcome.residual = std::max(outcome.residual, std::fabs(m[1 + e][size + 1]));
     }
     for (int e = 0; e < my; ++e) {
-      FillRow(stopband, t[e], mx, 0, m[mx + e]);
-      m[mx + e][size] = target[mx + e] - SideLogRatio(stopband, t[e]);
-      outcome.residual = std::max(outcome.residual, std::fabs(m[mx + e][size]));
+      FillRow(stopband, t[e], mx, 0, m[1 + mx + e]);
+      m[1 + mx + e][size + 1] = target[mx + e] - SideLogRatio(stopband, t[e]);
+      outcome.residual = std::max(outcome.residual, std::fabs(m[1 + mx + e][size + 1]));
     }
-    if (!SolveDense(m, size)) {
+    const std::optional<LinearSolution> solved = SolveStep(m, size);
+    if (!solved) {
       outcome.failed = true;
       return outcome;
     }
     std::array<long double, kMaxUnknowns> step{};
-    for (int i = 0; i < size; ++i) step[i] = m[i][size];
+    for (int i = 0; i < size; ++i) step[i] = (*solved)[1 + i];
     const long double fraction = std::min(StepFraction(roots.p.data(), step.data(), mx),
                                           StepFraction(roots.r.data(), step.data() + mx, my));
     bool rootsUnmoved = true;

@@ -144,7 +144,7 @@ std::optional<SideStep> OptimizeSide(Workspace& workspace, const PrecisionLimits
         FrequenciesUnmoved(*extremes, step.W, c - 1, limits.optimizationTolerance);
     step.W = *extremes;
 
-    EquationMatrix m;  // rows 1..c, columns 1..c + 1 are all written
+    EquationMatrix m{};  // rows 1..c, columns 1..c + 1 are written below
     BuildExchangeSystem(Gr, values, step.W, z, c, alpha, m);
     const std::optional<LinearSolution> x = SolveLinear(m, c, workspace.log);
     if (!x) return std::nullopt;

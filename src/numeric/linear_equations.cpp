@@ -24,17 +24,15 @@ int PivotRow(const EquationMatrix& m, int n, int column) {
 
 }  // namespace
 
-std::optional<LinearSolution> SolveLinear(EquationMatrix m, int n, MessageLog& log) {
+std::optional<LinearSolution> SolveLinearSystem(EquationMatrix m, int n,
+                                                long double smallestPivot) {
   for (int i = 1; i <= n; ++i) {
     const int r = PivotRow(m, n, i);
     if (r != i) {
       for (int j = 1; j <= n + 1; ++j) std::swap(m[i][j], m[r][j]);
     }
     const long double pivot = m[i][i];
-    if (!(std::fabs(pivot) >= kSmallestPivot)) {
-      LogMessage(log, "* Singular system of equations");
-      return std::nullopt;
-    }
+    if (!(std::fabs(pivot) >= smallestPivot)) return std::nullopt;
     // Right to left, so that m[k][i], the multiplier of row k, is still intact when used.
     for (int j = n + 1; j > i; --j) {
       m[i][j] /= pivot;
@@ -45,6 +43,12 @@ std::optional<LinearSolution> SolveLinear(EquationMatrix m, int n, MessageLog& l
   }
   LinearSolution solution{};
   for (int i = 1; i <= n; ++i) solution[i] = m[i][n + 1];
+  return solution;
+}
+
+std::optional<LinearSolution> SolveLinear(const EquationMatrix& m, int n, MessageLog& log) {
+  std::optional<LinearSolution> solution = SolveLinearSystem(m, n, kSmallestPivot);
+  if (!solution) LogMessage(log, "* Singular system of equations");
   return solution;
 }
 

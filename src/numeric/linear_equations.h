@@ -19,9 +19,12 @@ inline constexpr int kMaxEquations = kMaxDegree - 1;
 // The unknowns of a system, the i-th at index i (from 1).
 using LinearSolution = std::array<long double, kMaxDegree + 1>;
 
-// Solves the n equations in m by Gauss-Jordan elimination with partial pivoting. A pivot below
-// 1e-12 in magnitude (an absolute test) logs "* Singular system of equations" and gives no
-// solution.
-std::optional<LinearSolution> SolveLinear(EquationMatrix m, int n, MessageLog& log);
+// Solves the n equations in m by Gauss-Jordan elimination with partial pivoting. A pivot whose
+// magnitude is not at least `smallestPivot` (an absolute test) gives no solution.
+std::optional<LinearSolution> SolveLinearSystem(EquationMatrix m, int n, long double smallestPivot);
+
+// The system of an exchange of coefficients: SolveLinearSystem with pivots of at least 1e-12; a
+// smaller one logs "* Singular system of equations".
+std::optional<LinearSolution> SolveLinear(const EquationMatrix& m, int n, MessageLog& log);
 
 }  // namespace velk

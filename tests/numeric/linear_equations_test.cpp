@@ -5,9 +5,12 @@
 #include <ostream>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <random>
 
 #include "numeric/numeric_fixture.h"
+#include "support/long_double_near.h"
 
 namespace velk {
 namespace {
@@ -122,6 +125,20 @@ INSTANTIATE_TEST_SUITE_P(Magnitudes, PivotThresholdTest,
                                            PivotCase{std::nextafter(1e-12L, 0.0L), false},
                                            PivotCase{-std::nextafter(1e-12L, 0.0L), false},
                                            PivotCase{0, false}));
+
+// The same elimination with the smallest pivot of the caller's choice: the Newton step of the
+// exchange of roots takes any non-zero pivot, and logs nothing itself.
+TEST(SolveLinearSystemTest, TakesPivotsDownToTheGivenMagnitude) {
+  const EquationMatrix m = System({{1e-20L, 1, 1}, {1e-20L, 2, 3}});  // x1 = -1e20, x2 = 2
+  EXPECT_FALSE(SolveLinearSystem(m, 2, 1e-12L));
+  const std::optional<LinearSolution> x =
+      SolveLinearSystem(m, 2, std::numeric_limits<long double>::denorm_min());
+  ASSERT_TRUE(x);
+  EXPECT_PRED_FORMAT3(testing::LongDoubleNearRelative, (*x)[1], -1e20L, 1e-15L);
+  EXPECT_PRED_FORMAT3(testing::LongDoubleNear, (*x)[2], 2, 1e-15L);
+  EXPECT_FALSE(
+      SolveLinearSystem(System({{0, 1}}), 1, std::numeric_limits<long double>::denorm_min()));
+}
 
 }  // namespace
 }  // namespace velk
