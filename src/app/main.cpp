@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   try {
     velk::Application application;
-    application.ffrequency->show();
-    application.ffrequency->activateWindow();
+    application.mainWindow->show();
+    application.mainWindow->activateWindow();
     return QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("VELK"), QString::fromUtf8(error.what()));

@@ -32,43 +32,43 @@ constexpr std::array<const char*, kExportCommandCount> kExportCaptions = {
 
 }  // namespace
 
-Tffrequency::Tffrequency() {
+MainWindow::MainWindow() {
   setWindowTitle(QStringLiteral("VELK"));
   move(17, 147);
   resize(852, 675);
   setFocusPolicy(Qt::StrongFocus);
 
-  cfrequency = new PaintBox(this);
-  cfrequency->setFocusPolicy(Qt::NoFocus);
-  setCentralWidget(cfrequency);
-  cfrequency->mouseDown = [this](QMouseEvent* e) { translator.MousePress(e); };
-  cfrequency->mouseUp = [this](QMouseEvent* e) { translator.MouseRelease(e); };
-  cfrequency->mouseMove = [this](QMouseEvent* e) { translator.MouseMove(e); };
+  responsePlot = new PaintBox(this);
+  responsePlot->setFocusPolicy(Qt::NoFocus);
+  setCentralWidget(responsePlot);
+  responsePlot->onMousePressed = [this](QMouseEvent* e) { translator.MousePress(e); };
+  responsePlot->onMouseReleased = [this](QMouseEvent* e) { translator.MouseRelease(e); };
+  responsePlot->onMouseMoved = [this](QMouseEvent* e) { translator.MouseMove(e); };
 
-  Approximation1 = menuBar()->addMenu(QStringLiteral("Menu"));
+  commandMenu = menuBar()->addMenu(QStringLiteral("Menu"));
   for (int i = 0; i < kMenuCommandCount; ++i) {
-    QAction* action = Approximation1->addAction(QString::fromLatin1(kCommandCaptions[i]));
+    QAction* action = commandMenu->addAction(QString::fromLatin1(kCommandCaptions[i]));
     connect(action, &QAction::triggered, this, [this, i] {
-      if (onMenuCommand) onMenuCommand(i + 1);
+      if (onCommandTriggered) onCommandTriggered(i + 1);
     });
-    commands[static_cast<std::size_t>(i)] = action;
+    commandActions[static_cast<std::size_t>(i)] = action;
   }
-  Export1 = menuBar()->addMenu(QStringLiteral("Export"));
+  exportMenu = menuBar()->addMenu(QStringLiteral("Export"));
   for (int i = 0; i < kExportCommandCount; ++i) {
-    QAction* action = Export1->addAction(QString::fromLatin1(kExportCaptions[i]));
+    QAction* action = exportMenu->addAction(QString::fromLatin1(kExportCaptions[i]));
     connect(action, &QAction::triggered, this, [this, i] {
-      if (onExportCommand) onExportCommand(i);
+      if (onExportTriggered) onExportTriggered(i);
     });
-    exports[static_cast<std::size_t>(i)] = action;
+    exportActions[static_cast<std::size_t>(i)] = action;
   }
 }
 
-bool Tffrequency::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && onActivate) onActivate();
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && onActivated) onActivated();
   return QMainWindow::event(event);
 }
 
-void Tffrequency::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (IsHelpKey(event->key(), event->text())) {
     ShowHelpBox(this, QStringLiteral("Keys and mouse"), ResponseKeyHelp());
     return;
@@ -76,7 +76,7 @@ void Tffrequency::keyPressEvent(QKeyEvent* event) {
   translator.KeyPress(event);
 }
 
-void Tffrequency::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   QApplication::quit();
 }

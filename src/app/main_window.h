@@ -15,24 +15,24 @@ namespace velk {
 inline constexpr int kMenuCommandCount = 13;
 inline constexpr int kExportCommandCount = 4;
 
-// The main window "VELK": the frequency-response paint box `cfrequency`, the menu "Menu" with
-// the thirteen commands and the menu "Export" with the four formats of a designed cascade. Its
-// key and mouse events become plot commands.
-class Tffrequency : public QMainWindow {
+// The main window "VELK": the frequency response plot, the menu "Menu" with the thirteen commands
+// and the menu "Export" with the four formats of a designed cascade. Its key and mouse events
+// become plot commands.
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  Tffrequency();
+  MainWindow();
 
-  PaintBox* cfrequency;
-  QMenu* Approximation1;
-  std::array<QAction*, kMenuCommandCount> commands{};  // command i + 1 at index i
-  QMenu* Export1;
-  std::array<QAction*, kExportCommandCount> exports{};  // sos, MATLAB, CMSIS-DSP, JSON
+  PaintBox* responsePlot;
+  QMenu* commandMenu;
+  std::array<QAction*, kMenuCommandCount> commandActions{};  // command i + 1 at index i
+  QMenu* exportMenu;
+  std::array<QAction*, kExportCommandCount> exportActions{};  // sos, MATLAB, CMSIS-DSP, JSON
   CommandTranslator translator{CommandTranslator::ViewKind::kPlot};
 
-  std::function<void()> onActivate;
-  std::function<void(int)> onMenuCommand;
-  std::function<void(int)> onExportCommand;  // the index into `exports`
+  std::function<void()> onActivated;
+  std::function<void(int)> onCommandTriggered;  // the command's number, 1..13
+  std::function<void(int)> onExportTriggered;   // the index into `exportActions`
 
  protected:
   bool event(QEvent* event) override;

@@ -90,7 +90,7 @@ void MenuCommand(DesignSession& session, int number, const MenuSettings& setting
       ui.ShowWindow(WindowId::kMessages);
       break;
     case 12:
-      ui.ShowWindow(WindowId::kCircuit);
+      ui.ShowWindow(WindowId::kStructure);
       break;
     case 13:
       Quit(session);

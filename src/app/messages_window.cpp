@@ -7,20 +7,20 @@
 
 namespace velk {
 
-Tfmessages::Tfmessages() : ToolWindow(QStringLiteral("Messages"), 873, 147, 668, 491) {
-  tty1 = new QPlainTextEdit(this);
-  tty1->setReadOnly(true);
-  tty1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  tty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  tty1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+MessagesWindow::MessagesWindow() : ToolWindow(QStringLiteral("Messages"), 873, 147, 668, 491) {
+  logView = new QPlainTextEdit(this);
+  logView->setReadOnly(true);
+  logView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  logView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(tty1);
+  layout->addWidget(logView);
 }
 
-void Tfmessages::AppendLine(const QString& line) {
-  tty1->appendPlainText(line);
-  tty1->verticalScrollBar()->setValue(tty1->verticalScrollBar()->maximum());
+void MessagesWindow::AppendLine(const QString& line) {
+  logView->appendPlainText(line);
+  logView->verticalScrollBar()->setValue(logView->verticalScrollBar()->maximum());
 }
 
 }  // namespace velk

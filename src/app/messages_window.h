@@ -6,16 +6,16 @@ class QPlainTextEdit;
 
 namespace velk {
 
-// "Messages": the message log `tty1`, one line per logged message.
-class Tfmessages : public ToolWindow {
+// "Messages": the message log, one line per logged message.
+class MessagesWindow : public ToolWindow {
   Q_OBJECT
  public:
-  Tfmessages();
+  MessagesWindow();
 
   // Appends one logged line; a line feed inside it shows as a line break.
   void AppendLine(const QString& line);
 
-  QPlainTextEdit* tty1;
+  QPlainTextEdit* logView;
 };
 
 }  // namespace velk

@@ -15,21 +15,22 @@ QLineEdit* AddEdit(QFormLayout* form, const char* label, const char* text) {
 
 }  // namespace
 
-Tfprecision::Tfprecision()
+PrecisionWindow::PrecisionWindow()
     : ToolWindow(QStringLiteral("Precision control parameters"), 466, 458, 298, 173) {
   auto* form = new QFormLayout(this);
-  maxIterations = AddEdit(form, "Max. number of iterations", kDefaultMaxIterationsText);
-  minRootTolerance = AddEdit(form, "Min. tol. for roots", kDefaultMinRootToleranceText);
-  maxRootTolerance = AddEdit(form, "Max. tol. for roots", kDefaultMaxRootToleranceText);
-  passesBeforeInversion =
+  maxIterationsBox = AddEdit(form, "Max. number of iterations", kDefaultMaxIterationsText);
+  minRootToleranceBox = AddEdit(form, "Min. tol. for roots", kDefaultMinRootToleranceText);
+  maxRootToleranceBox = AddEdit(form, "Max. tol. for roots", kDefaultMaxRootToleranceText);
+  passesBeforeInversionBox =
       AddEdit(form, "Max. iter. before inversion", kDefaultPassesBeforeInversionText);
-  optimizationTolerance = AddEdit(form, "Tol. for optimization", kDefaultOptimizationToleranceText);
+  optimizationToleranceBox =
+      AddEdit(form, "Tol. for optimization", kDefaultOptimizationToleranceText);
 }
 
-PrecisionSettings Tfprecision::Settings() const {
-  return {maxIterations->text().toStdString(), minRootTolerance->text().toStdString(),
-          maxRootTolerance->text().toStdString(), passesBeforeInversion->text().toStdString(),
-          optimizationTolerance->text().toStdString()};
+PrecisionSettings PrecisionWindow::Settings() const {
+  return {maxIterationsBox->text().toStdString(), minRootToleranceBox->text().toStdString(),
+          maxRootToleranceBox->text().toStdString(), passesBeforeInversionBox->text().toStdString(),
+          optimizationToleranceBox->text().toStdString()};
 }
 
 }  // namespace velk

@@ -9,19 +9,19 @@ namespace velk {
 
 // "Precision control parameters": the five limits of the root finders and the optimisation,
 // read as texts whenever a design needs them.
-class Tfprecision : public ToolWindow {
+class PrecisionWindow : public ToolWindow {
   Q_OBJECT
  public:
-  Tfprecision();
+  PrecisionWindow();
 
   // The five texts as they stand now.
   PrecisionSettings Settings() const;
 
-  QLineEdit* maxIterations;
-  QLineEdit* minRootTolerance;
-  QLineEdit* maxRootTolerance;
-  QLineEdit* passesBeforeInversion;
-  QLineEdit* optimizationTolerance;
+  QLineEdit* maxIterationsBox;
+  QLineEdit* minRootToleranceBox;
+  QLineEdit* maxRootToleranceBox;
+  QLineEdit* passesBeforeInversionBox;
+  QLineEdit* optimizationToleranceBox;
 };
 
 }  // namespace velk

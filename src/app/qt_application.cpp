@@ -19,8 +19,8 @@
 #include "biquad/cascade_design.h"
 #include "biquad/paint_pairing.h"
 #include "biquad/pairing_help.h"
-#include "biquad/windows/circuit_window.h"
 #include "biquad/windows/pairing_window.h"
+#include "biquad/windows/structure_window.h"
 #include "core/text_conversion.h"
 #include "design/design_command.h"
 #include "design/design_selection.h"
@@ -49,28 +49,28 @@
 namespace velk {
 
 Application::Application()
-    : ffrequency(std::make_unique<Tffrequency>()),
-      fapproximation(std::make_unique<Tfapproximation>()),
-      fmessages(std::make_unique<Tfmessages>()),
-      fparameters(std::make_unique<Tfparameters>()),
-      fprecision(std::make_unique<Tfprecision>()),
-      flplimits(std::make_unique<Tflplimits>()),
-      fhplimits(std::make_unique<Tfhplimits>()),
-      fbplimits(std::make_unique<Tfbplimits>()),
-      fbrlimits(std::make_unique<Tfbrlimits>()),
-      froots(std::make_unique<Tfroots>()),
-      firregular(std::make_unique<Tfirregular>()),
-      fbiquad(std::make_unique<Tfbiquad>()),
-      fcircuit(std::make_unique<Tfcircuit>()) {
+    : mainWindow(std::make_unique<MainWindow>()),
+      approximationWindow(std::make_unique<ApproximationWindow>()),
+      messagesWindow(std::make_unique<MessagesWindow>()),
+      parametersWindow(std::make_unique<ParametersWindow>()),
+      precisionWindow(std::make_unique<PrecisionWindow>()),
+      lowPassLimitsWindow(std::make_unique<LowPassLimitsWindow>()),
+      highPassLimitsWindow(std::make_unique<HighPassLimitsWindow>()),
+      bandPassLimitsWindow(std::make_unique<BandPassLimitsWindow>()),
+      bandRejectLimitsWindow(std::make_unique<BandRejectLimitsWindow>()),
+      rootsWindow(std::make_unique<RootsWindow>()),
+      irregularWindow(std::make_unique<IrregularWindow>()),
+      pairingWindow(std::make_unique<PairingWindow>()),
+      structureWindow(std::make_unique<StructureWindow>()) {
   session.log.sink = [this](const std::string& line) {
-    fmessages->AppendLine(QString::fromStdString(line));
+    messagesWindow->AppendLine(QString::fromStdString(line));
   };
   SetErrorLog([this](const std::string& line) { LogMessage(session.log, "%s", line.c_str()); });
-  ffrequency->onActivate = [this] { Activate(); };
-  ffrequency->onMenuCommand = [this](int number) { RunMenuCommand(number); };
-  ffrequency->onExportCommand = [this](int index) { RunExportCommand(index); };
+  mainWindow->onActivated = [this] { Activate(); };
+  mainWindow->onCommandTriggered = [this](int number) { RunMenuCommand(number); };
+  mainWindow->onExportTriggered = [this](int index) { RunExportCommand(index); };
   askExportPath = [this](const std::string& suggested) {
-    return QFileDialog::getSaveFileName(ffrequency.get(), QStringLiteral("Export"),
+    return QFileDialog::getSaveFileName(mainWindow.get(), QStringLiteral("Export"),
                                         QString::fromStdString(suggested))
         .toStdString();
   };
@@ -97,14 +97,14 @@ void Application::FitWindowsToScreen(const QRect& area) {
 }
 
 void Application::WireApproximationWindow() {
-  Tfapproximation& w = *fapproximation;
-  w.stypeClick = [this] {
-    ShowLimitsWindow(*this, fapproximation->Settings().filterType);
+  ApproximationWindow& w = *approximationWindow;
+  w.onFilterTypeChanged = [this] {
+    ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
     ClearDesign(session);
   };
-  w.sapproximationExit = [this] { ClearDesign(session); };
-  w.bapplyapproxClick = [this] {
-    RunReportingErrors(fapproximation.get(), [this] {
+  w.onSpecEdited = [this] { ClearDesign(session); };
+  w.onDesignClicked = [this] {
+    RunReportingErrors(approximationWindow.get(), [this] {
       const bool fresh = !session.table.Current().filter.designed;  // before the run sets it
       const DesignInputs inputs = ReadDesignInputs();
       const DesignOutcome outcome = DesignCommand(session, inputs);
@@ -112,25 +112,25 @@ void Application::WireApproximationWindow() {
       // The Irregular window follows the design: its root counts for a fresh design, its
       // extremes when it waits for them.
       Design& d = session.table.Current();
-      IrregularSettings shown = firregular->Settings();
+      IrregularSettings shown = irregularWindow->Settings();
       if (fresh) shown = ShowRootCounts(d, shown);
       if (outcome == DesignOutcome::kAwaitingIrregular) {
         shown = ShowExtremes(d, session.log, shown);
       }
-      firregular->Load(shown);
-      fbiquad->cbiquad->Repaint();  // the run emptied the sections
+      irregularWindow->Load(shown);
+      pairingWindow->pairingView->Repaint();  // the run emptied the sections
     });
   };
-  w.ttitleExit = [this] { StoreTitle(session, fapproximation->Settings().title); };
-  w.tnumberExit = [this] { LoadSelectedDesign(); };
+  w.onTitleLeft = [this] { StoreTitle(session, approximationWindow->Settings().title); };
+  w.onDesignNumberEdited = [this] { LoadSelectedDesign(); };
 }
 
 void Application::LoadSelectedDesign() {
-  const auto settings = SelectDesign(session, fapproximation->Settings().number);
+  const auto settings = SelectDesign(session, approximationWindow->Settings().number);
   if (settings) {
-    fapproximation->Load(*settings);
+    approximationWindow->Load(*settings);
   } else {
-    fapproximation->tnumber->setText(QString::number(session.table.currentDesign + 1));
+    approximationWindow->designNumberBox->setText(QString::number(session.table.currentDesign + 1));
   }
 }
 
@@ -142,32 +142,32 @@ Application::~Application() {
 
 QWidget* Application::Window(WindowId window) const {
   switch (window) {
-    case WindowId::kFrequency:
-      return ffrequency.get();
+    case WindowId::kMain:
+      return mainWindow.get();
     case WindowId::kApproximation:
-      return fapproximation.get();
+      return approximationWindow.get();
     case WindowId::kMessages:
-      return fmessages.get();
+      return messagesWindow.get();
     case WindowId::kParameters:
-      return fparameters.get();
+      return parametersWindow.get();
     case WindowId::kPrecision:
-      return fprecision.get();
+      return precisionWindow.get();
     case WindowId::kLowPassLimits:
-      return flplimits.get();
+      return lowPassLimitsWindow.get();
     case WindowId::kHighPassLimits:
-      return fhplimits.get();
+      return highPassLimitsWindow.get();
     case WindowId::kBandPassLimits:
-      return fbplimits.get();
+      return bandPassLimitsWindow.get();
     case WindowId::kBandRejectLimits:
-      return fbrlimits.get();
+      return bandRejectLimitsWindow.get();
     case WindowId::kRoots:
-      return froots.get();
+      return rootsWindow.get();
     case WindowId::kIrregular:
-      return firregular.get();
+      return irregularWindow.get();
     case WindowId::kPairing:
-      return fbiquad.get();
-    case WindowId::kCircuit:
-      return fcircuit.get();
+      return pairingWindow.get();
+    case WindowId::kStructure:
+      return structureWindow.get();
   }
   return nullptr;
 }
@@ -195,16 +195,16 @@ void Application::Quit() {
 }
 
 void Application::RepaintResponse() {
-  ffrequency->cfrequency->Repaint();
+  mainWindow->responsePlot->Repaint();
 }
 
 DesignInputs Application::ReadDesignInputs() const {
-  return {fapproximation->Settings(), ReadBandLimits(), fparameters->Settings().frequencyUnit,
-          fprecision->Settings()};
+  return {approximationWindow->Settings(), ReadBandLimits(),
+          parametersWindow->Settings().frequencyUnit, precisionWindow->Settings()};
 }
 
 void Application::RepaintRoots() {
-  froots->croots->Repaint();
+  rootsWindow->rootsPlot->Repaint();
 }
 
 void Application::DesignsChanged() {
@@ -212,15 +212,15 @@ void Application::DesignsChanged() {
 }
 
 void Application::WireRootsPlot() {
-  froots->croots->paintProcedure = [this](Canvas& canvas) {
-    PlotRoots(canvas, session.table, fparameters->Settings(), views.rootsView, views.rootsScales,
-              views.rootsCommand.cursor);
+  rootsWindow->rootsPlot->paintProcedure = [this](Canvas& canvas) {
+    PlotRoots(canvas, session.table, parametersWindow->Settings(), views.rootsView,
+              views.rootsScales, views.rootsCommand.cursor);
   };
-  froots->translator.procedure = [this](char command, int x, int y) {
+  rootsWindow->translator.procedure = [this](char command, int x, int y) {
     bool viewChanged = false;
-    froots->croots->Draw([&](Canvas& canvas) {
+    rootsWindow->rootsPlot->Draw([&](Canvas& canvas) {
       viewChanged = RootsCommand(canvas, views.rootsCommand, views.rootsView, views.rootsScales,
-                                 session.table, fparameters->Settings(), command, x, y);
+                                 session.table, parametersWindow->Settings(), command, x, y);
     });
     if (viewChanged) RepaintRoots();
   };
@@ -229,138 +229,141 @@ void Application::WireRootsPlot() {
 void Application::WirePictures() {
   const auto log = [this](const std::string& line) { LogMessage(session.log, "%s", line.c_str()); };
   const auto run = [this](const std::function<void()>& operation) {
-    RunReportingErrors(ffrequency.get(), operation);
+    RunReportingErrors(mainWindow.get(), operation);
   };
   // Each picture is drawn afresh with scales of its own, so the views' cursors keep theirs.
-  PictureSource response{[this] { return ffrequency->cfrequency->size(); },
+  PictureSource response{[this] { return mainWindow->responsePlot->size(); },
                          [this](Canvas& canvas) {
-                           PlotSettings settings = fparameters->Settings();
+                           PlotSettings settings = parametersWindow->Settings();
                            PlotScales scales;
                            PlotResponse(canvas, session.table, settings, ReadLimitsMask(settings),
                                         scales, views.responseCache);
                          }};
-  AddPictureActions(ffrequency->cfrequency, response, log, run);
-  PictureSource roots{[this] { return froots->croots->size(); },
+  AddPictureActions(mainWindow->responsePlot, response, log, run);
+  PictureSource roots{[this] { return rootsWindow->rootsPlot->size(); },
                       [this](Canvas& canvas) {
                         RootsScales scales;
                         RootCursor cursor;
-                        PlotRoots(canvas, session.table, fparameters->Settings(), views.rootsView,
-                                  scales, cursor);
+                        PlotRoots(canvas, session.table, parametersWindow->Settings(),
+                                  views.rootsView, scales, cursor);
                       }};
-  AddPictureActions(froots->croots, roots, log, run);
+  AddPictureActions(rootsWindow->rootsPlot, roots, log, run);
   PictureSource structure{[] { return QSize(kStructureWidth, kStructureHeight); },
                           [](Canvas& canvas) { DrawBiquadStructure(canvas); }};
-  AddPictureActions(fcircuit->Image1, structure, log, run);
+  AddPictureActions(structureWindow->structurePicture, structure, log, run);
 }
 
 void Application::WirePairingWindow() {
-  Tfbiquad& w = *fbiquad;
-  w.cbiquad->paintProcedure = [this](Canvas& canvas) {
+  PairingWindow& w = *pairingWindow;
+  w.pairingView->paintProcedure = [this](Canvas& canvas) {
     PaintPairing(canvas, session.table.Current());
   };
   w.translator.procedure = [this](char command, int x, int y) {
     if (PairingCommand(views.pairing, session.table.Current(), command, x, y)) {
-      fbiquad->cbiquad->Repaint();
+      pairingWindow->pairingView->Repaint();
     }
   };
-  w.bhelpbiquadClick = [this] { LogPairingHelp(session.log); };
-  w.bautobiquadClick = [this] {
+  w.onHelpClicked = [this] { LogPairingHelp(session.log); };
+  w.onAutoPairClicked = [this] {
     views.pairing.typedPole = 0;  // a number typed before must not move a pole afterwards
-    if (AutoPair(session.log, session.table.Current())) fbiquad->cbiquad->Repaint();
+    if (AutoPair(session.log, session.table.Current())) pairingWindow->pairingView->Repaint();
   };
-  w.bbiquadClick = [this] {
-    RunReportingErrors(fbiquad.get(), [this] {
-      const PlotRange range = ReadPlotRange(fparameters->Settings());
+  w.onDesignBiquadsClicked = [this] {
+    RunReportingErrors(pairingWindow.get(), [this] {
+      const PlotRange range = ReadPlotRange(parametersWindow->Settings());
       Design& design = session.table.Current();
       if (!DesignCascade(session.log, design, PlotAngularFrequencies(range))) return;
-      ffrequency->cfrequency->Draw(
+      mainWindow->responsePlot->Draw(
           [&](Canvas& canvas) { DrawSectionOutputs(canvas, design, range, views.plotScales); });
     });
   };
 }
 
 void Application::WireIrregularWindow() {
-  Tfirregular& w = *firregular;
+  IrregularWindow& w = *irregularWindow;
   using Operation = IrregularSettings (*)(Design&, MessageLog&, IrregularSettings);
   const auto edit = [this](Operation operation) {
     return [this, operation] {
-      RunReportingErrors(firregular.get(), [&] {
-        firregular->Load(operation(session.table.Current(), session.log, firregular->Settings()));
+      RunReportingErrors(irregularWindow.get(), [&] {
+        irregularWindow->Load(
+            operation(session.table.Current(), session.log, irregularWindow->Settings()));
       });
     };
   };
-  w.tpxExit = edit(SetRootsX);
-  w.tpyExit = edit(SetRootsY);
-  w.tchangefxExit = edit(ShowFx);
-  w.tfxtoExit = edit(SetFx);
-  w.tchangeAxExit = edit(SetAx);
-  w.tchangefyExit = edit(ShowFy);
-  w.tfytoExit = edit(SetFy);
-  w.tchangeAyExit = edit(SetAy);
-  w.blistfClick = [this] { ListExtremes(session.table.Current(), session.log); };
-  w.bcompleteClick = [this] {
-    RunReportingErrors(firregular.get(), [this] {
+  w.onAttenuationZerosAtZeroEdited = edit(SetAttenuationZerosAtZero);
+  w.onTransmissionZerosAtInfinityEdited = edit(SetTransmissionZerosAtInfinity);
+  w.onPassbandExtremeNumberEdited = edit(ShowPassbandExtreme);
+  w.onPassbandExtremeValueEdited = edit(SetPassbandExtremeValue);
+  w.onPassbandExtremeAttenuationEdited = edit(SetPassbandExtremeAttenuation);
+  w.onStopbandExtremeNumberEdited = edit(ShowStopbandExtreme);
+  w.onStopbandExtremeValueEdited = edit(SetStopbandExtremeValue);
+  w.onStopbandExtremeAttenuationEdited = edit(SetStopbandExtremeAttenuation);
+  w.onListExtremesClicked = [this] { ListExtremes(session.table.Current(), session.log); };
+  w.onCompleteDesignClicked = [this] {
+    RunReportingErrors(irregularWindow.get(), [this] {
       const DesignInputs inputs = ReadDesignInputs();
       CompleteDesign(session, inputs);
-      fbiquad->cbiquad->Repaint();  // the run emptied the sections
+      pairingWindow->pairingView->Repaint();  // the run emptied the sections
     });
   };
-  w.bhelpirClick = [this] { IrregularHelp(session.log); };
+  w.onHelpClicked = [this] { IrregularHelp(session.log); };
 }
 
 LimitsMaskInputs Application::ReadLimitsMask(const PlotSettings& settings) const {
   if (!settings.limits) return {};
-  const ApproximationSettings a = fapproximation->Settings();
+  const ApproximationSettings a = approximationWindow->Settings();
   return {a.filterType, TextToNumber(a.amax), TextToNumber(a.amin),
           ReadBandEdges(ReadBandLimits(), a.filterType)};
 }
 
 BandLimits Application::ReadBandLimits() const {
-  return {flplimits->Texts(), fhplimits->Texts(), fbplimits->Texts(), fbrlimits->Texts()};
+  return {lowPassLimitsWindow->Texts(), highPassLimitsWindow->Texts(),
+          bandPassLimitsWindow->Texts(), bandRejectLimitsWindow->Texts()};
 }
 
 void Application::WireResponsePlot() {
-  ffrequency->cfrequency->paintProcedure = [this](Canvas& canvas) {
-    RunReportingErrors(ffrequency.get(), [&] {
-      PlotSettings settings = fparameters->Settings();
+  mainWindow->responsePlot->paintProcedure = [this](Canvas& canvas) {
+    RunReportingErrors(mainWindow.get(), [&] {
+      PlotSettings settings = parametersWindow->Settings();
       const LimitsMaskInputs mask = ReadLimitsMask(settings);
       try {
         PlotResponse(canvas, session.table, settings, mask, views.plotScales, views.responseCache,
                      &views.responseCommand.cursor);
       } catch (...) {
-        fparameters->slog->setItemIndex(settings.frequencyScale);
+        parametersWindow->frequencyScaleSelector->setItemIndex(settings.frequencyScale);
         throw;
       }
       // The plot falls back to a linear scale when a logarithmic one cannot show the range.
-      fparameters->slog->setItemIndex(settings.frequencyScale);
+      parametersWindow->frequencyScaleSelector->setItemIndex(settings.frequencyScale);
     });
   };
-  fparameters->onInvalidate = [this] { InvalidateResponse(views.responseCache); };
-  ffrequency->translator.procedure = [this](char command, int x, int y) {
-    RunReportingErrors(ffrequency.get(), [&] {
-      PlotSettings settings = fparameters->Settings();
+  parametersWindow->onSettingChanged = [this] { InvalidateResponse(views.responseCache); };
+  mainWindow->translator.procedure = [this](char command, int x, int y) {
+    RunReportingErrors(mainWindow.get(), [&] {
+      PlotSettings settings = parametersWindow->Settings();
       ResponseCommandResult result;
-      ffrequency->cfrequency->Draw([&](Canvas& canvas) {
+      mainWindow->responsePlot->Draw([&](Canvas& canvas) {
         result = ResponseCommand(canvas, views.responseCommand, session.table, settings,
                                  views.plotScales, views.responseCache, command, x, y);
       });
       // The repaint reads the ranges from the window, so they go back there first.
-      if (result.settingsChanged) fparameters->Load(settings);
+      if (result.settingsChanged) parametersWindow->Load(settings);
       if (result.repaint) RepaintResponse();
     });
   };
-  fparameters->onApply = [this] { RepaintResponse(); };
+  parametersWindow->onApplyClicked = [this] { RepaintResponse(); };
   for (LimitsWindow* limits : std::initializer_list<LimitsWindow*>{
-           flplimits.get(), fhplimits.get(), fbplimits.get(), fbrlimits.get()}) {
-    limits->onApply = [this] { RepaintResponse(); };
+           lowPassLimitsWindow.get(), highPassLimitsWindow.get(), bandPassLimitsWindow.get(),
+           bandRejectLimitsWindow.get()}) {
+    limits->onApplyClicked = [this] { RepaintResponse(); };
   }
 }
 
 void Application::Activate() {
-  RunReportingErrors(ffrequency.get(), [this] {
+  RunReportingErrors(mainWindow.get(), [this] {
     const bool first = !views.activated;
     if (!FirstActivation(session, views.activated)) {
-      QMessageBox::critical(ffrequency.get(), QStringLiteral("VELK"),
+      QMessageBox::critical(mainWindow.get(), QStringLiteral("VELK"),
                             QStringLiteral("Not enough memory for a single design."));
       QApplication::exit(1);
       return;
@@ -370,8 +373,8 @@ void Application::Activate() {
 }
 
 void Application::RunMenuCommand(int number) {
-  RunReportingErrors(ffrequency.get(), [this, number] {
-    MenuCommand(session, number, {fapproximation->Settings().filterType});
+  RunReportingErrors(mainWindow.get(), [this, number] {
+    MenuCommand(session, number, {approximationWindow->Settings().filterType});
   });
 }
 
@@ -379,7 +382,7 @@ void Application::RunExportCommand(int index) {
   static constexpr ExportFormat kFormats[] = {ExportFormat::kSos, ExportFormat::kMatlab,
                                               ExportFormat::kCmsis, ExportFormat::kJson};
   if (index < 0 || index >= kExportCommandCount) return;
-  RunReportingErrors(ffrequency.get(),
+  RunReportingErrors(mainWindow.get(),
                      [this, index] { ExportCommand(session, kFormats[index], askExportPath); });
 }
 

@@ -18,19 +18,19 @@ class QWidget;
 
 namespace velk {
 
-class Tffrequency;
-class Tfapproximation;
-class Tfmessages;
-class Tfparameters;
-class Tfprecision;
-class Tflplimits;
-class Tfhplimits;
-class Tfbplimits;
-class Tfbrlimits;
-class Tfroots;
-class Tfirregular;
-class Tfbiquad;
-class Tfcircuit;
+class MainWindow;
+class ApproximationWindow;
+class MessagesWindow;
+class ParametersWindow;
+class PrecisionWindow;
+class LowPassLimitsWindow;
+class HighPassLimitsWindow;
+class BandPassLimitsWindow;
+class BandRejectLimitsWindow;
+class RootsWindow;
+class IrregularWindow;
+class PairingWindow;
+class StructureWindow;
 
 // The running program: the thirteen windows, created main window first, the program-wide state,
 // and the routes from the windows' events to the operations.
@@ -59,19 +59,19 @@ class Application : public Ui {
   // Asks for the file an export is written to, offering the given name; empty when cancelled.
   std::function<std::string(const std::string&)> askExportPath;
 
-  std::unique_ptr<Tffrequency> ffrequency;
-  std::unique_ptr<Tfapproximation> fapproximation;
-  std::unique_ptr<Tfmessages> fmessages;
-  std::unique_ptr<Tfparameters> fparameters;
-  std::unique_ptr<Tfprecision> fprecision;
-  std::unique_ptr<Tflplimits> flplimits;
-  std::unique_ptr<Tfhplimits> fhplimits;
-  std::unique_ptr<Tfbplimits> fbplimits;
-  std::unique_ptr<Tfbrlimits> fbrlimits;
-  std::unique_ptr<Tfroots> froots;
-  std::unique_ptr<Tfirregular> firregular;
-  std::unique_ptr<Tfbiquad> fbiquad;
-  std::unique_ptr<Tfcircuit> fcircuit;
+  std::unique_ptr<MainWindow> mainWindow;
+  std::unique_ptr<ApproximationWindow> approximationWindow;
+  std::unique_ptr<MessagesWindow> messagesWindow;
+  std::unique_ptr<ParametersWindow> parametersWindow;
+  std::unique_ptr<PrecisionWindow> precisionWindow;
+  std::unique_ptr<LowPassLimitsWindow> lowPassLimitsWindow;
+  std::unique_ptr<HighPassLimitsWindow> highPassLimitsWindow;
+  std::unique_ptr<BandPassLimitsWindow> bandPassLimitsWindow;
+  std::unique_ptr<BandRejectLimitsWindow> bandRejectLimitsWindow;
+  std::unique_ptr<RootsWindow> rootsWindow;
+  std::unique_ptr<IrregularWindow> irregularWindow;
+  std::unique_ptr<PairingWindow> pairingWindow;
+  std::unique_ptr<StructureWindow> structureWindow;
 
  private:
   void Activate();

@@ -9,10 +9,12 @@ namespace velk {
 // boxes are read each time a design runs or the limits mask is drawn; they are not stored in any
 // design. Numbers are in the frequency unit chosen in the plot settings.
 struct BandLimits {
-  std::array<std::string, 2> lowPass{"1", "1.2"};   // tlpf1 passband, tlpf2 stopband border
-  std::array<std::string, 2> highPass{"1", "1.2"};  // thpf1 stopband, thpf2 passband border
-  std::array<std::string, 4> bandPass{"0.5", "0.8", "1.25", "2"};    // tbpf1..tbpf4
-  std::array<std::string, 4> bandReject{"0.5", "0.8", "1.25", "2"};  // tbrf1..tbrf4
+  std::array<std::string, 2> lowPass{"1", "1.2"};   // passband edge, stopband edge
+  std::array<std::string, 2> highPass{"1", "1.2"};  // stopband edge, passband edge
+  // lower stopband, lower passband, upper passband, upper stopband edge
+  std::array<std::string, 4> bandPass{"0.5", "0.8", "1.25", "2"};
+  // lower passband, lower stopband, upper stopband, upper passband edge
+  std::array<std::string, 4> bandReject{"0.5", "0.8", "1.25", "2"};
 };
 
 }  // namespace velk

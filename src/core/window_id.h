@@ -4,19 +4,19 @@ namespace velk {
 
 // The thirteen windows, in creation order.
 enum class WindowId {
-  kFrequency,         // ffrequency, the main window
-  kApproximation,     // fapproximation
-  kMessages,          // fmessages
-  kParameters,        // fparameters
-  kPrecision,         // fprecision
-  kLowPassLimits,     // flplimits
-  kHighPassLimits,    // fhplimits
-  kBandPassLimits,    // fbplimits
-  kBandRejectLimits,  // fbrlimits
-  kRoots,             // froots
-  kIrregular,         // firregular
-  kPairing,           // fbiquad
-  kCircuit,           // fcircuit
+  kMain,  // the frequency response plot and the menus
+  kApproximation,
+  kMessages,
+  kParameters,  // the frequency response parameters
+  kPrecision,
+  kLowPassLimits,
+  kHighPassLimits,
+  kBandPassLimits,
+  kBandRejectLimits,
+  kRoots,
+  kIrregular,
+  kPairing,
+  kStructure,  // the biquad structure picture
 };
 
 inline constexpr int kWindowCount = 13;

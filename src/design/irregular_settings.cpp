@@ -40,7 +40,7 @@ struct Side {
   int Filter::*rootsAtZero;
   std::array<long double, kMaxDegree + 1> Filter::*values;
   std::string IrregularSettings::*countBox;
-  std::string IrregularSettings::*indexBox;
+  std::string IrregularSettings::*numberBox;
   std::string IrregularSettings::*valueBox;
   std::string IrregularSettings::*attenuationBox;
   long double (*attenuationOf)(const Design& d, long double value);
@@ -55,10 +55,10 @@ const Side kPassband = {
     "Wrong parity in X(w) roots at 0",
     &Filter::nx0,
     &Filter::fx,
-    &IrregularSettings::tpx,
-    &IrregularSettings::tchangefx,
-    &IrregularSettings::tfxto,
-    &IrregularSettings::tchangeAx,
+    &IrregularSettings::attenuationZerosAtZero,
+    &IrregularSettings::passbandExtremeNumber,
+    &IrregularSettings::passbandExtremeValue,
+    &IrregularSettings::passbandExtremeAttenuation,
     [](const Design& d, long double value) { return PassbandAttenuation(d.filter.epsilon, value); },
     [](const Design& d, long double dB) { return PassbandMagnitude(d.filter.epsilon, dB); },
     [](long double dB) { return dB >= 0; },
@@ -71,10 +71,10 @@ const Side kStopband = {
     "Wrong parity in Y(w) roots at 0",
     &Filter::ny0,
     &Filter::fy,
-    &IrregularSettings::tpy,
-    &IrregularSettings::tchangefy,
-    &IrregularSettings::tfyto,
-    &IrregularSettings::tchangeAy,
+    &IrregularSettings::transmissionZerosAtInfinity,
+    &IrregularSettings::stopbandExtremeNumber,
+    &IrregularSettings::stopbandExtremeValue,
+    &IrregularSettings::stopbandExtremeAttenuation,
     [](const Design& d, long double value) {
       return StopbandAttenuation(d.filter.epsilon, d.filter.alpha, value);
     },
@@ -153,7 +153,7 @@ IrregularSettings SetRoots(const Side& side, Design& d, MessageLog& log, Irregul
 std::optional<std::size_t> ReadExtremeIndex(const Side& side, const Design& d,
                                             const IrregularSettings& s, MessageLog& log) {
   const int count = IrregularExtremeCount(d.filter.n, d.filter.*side.rootsAtZero);
-  return ReadExtremeIndex(s.*side.indexBox, count, side, log);
+  return ReadExtremeIndex(s.*side.numberBox, count, side, log);
 }
 
 IrregularSettings SetValue(const Side& side, Design& d, MessageLog& log, IrregularSettings s) {
@@ -195,43 +195,43 @@ int IrregularExtremeCount(int n, int z) {
   return std::clamp((n - z) / 2, 0, kMaxDegree);
 }
 
-IrregularSettings SetRootsX(Design& d, MessageLog& log, IrregularSettings s) {
+IrregularSettings SetAttenuationZerosAtZero(Design& d, MessageLog& log, IrregularSettings s) {
   return SetRoots(kPassband, d, log, std::move(s));
 }
-IrregularSettings SetRootsY(Design& d, MessageLog& log, IrregularSettings s) {
+IrregularSettings SetTransmissionZerosAtInfinity(Design& d, MessageLog& log, IrregularSettings s) {
   return SetRoots(kStopband, d, log, std::move(s));
 }
-IrregularSettings ShowFx(Design& d, MessageLog& log, IrregularSettings s) {
+IrregularSettings ShowPassbandExtreme(Design& d, MessageLog& log, IrregularSettings s) {
   return ShowValue(kPassband, d, log, std::move(s));
 }
-IrregularSettings SetFx(Design& d, MessageLog& log, IrregularSettings s) {
+IrregularSettings SetPassbandExtremeValue(Design& d, MessageLog& log, IrregularSettings s) {
   return SetValue(kPassband, d, log, std::move(s));
 }
-IrregularSettings SetAx(Design& d, MessageLog& log, IrregularSettings s) {
+IrregularSettings SetPassbandExtremeAttenuation(Design& d, MessageLog& log, IrregularSettings s) {
   return SetAttenuation(kPassband, d, log, std::move(s));
 }
-IrregularSettings ShowFy(Design& d, MessageLog& log, IrregularSettings s) {
+IrregularSettings ShowStopbandExtreme(Design& d, MessageLog& log, IrregularSettings s) {
   return ShowValue(kStopband, d, log, std::move(s));
 }
-IrregularSettings SetFy(Design& d, MessageLog& log, IrregularSettings s) {
+IrregularSettings SetStopbandExtremeValue(Design& d, MessageLog& log, IrregularSettings s) {
   return SetValue(kStopband, d, log, std::move(s));
 }
-IrregularSettings SetAy(Design& d, MessageLog& log, IrregularSettings s) {
+IrregularSettings SetStopbandExtremeAttenuation(Design& d, MessageLog& log, IrregularSettings s) {
   return SetAttenuation(kStopband, d, log, std::move(s));
 }
 
 IrregularSettings ShowRootCounts(const Design& d, IrregularSettings s) {
-  s.tpx = FormatCount(d.filter.nx0);
-  s.tpy = FormatCount(d.filter.ny0);
+  s.attenuationZerosAtZero = FormatCount(d.filter.nx0);
+  s.transmissionZerosAtInfinity = FormatCount(d.filter.ny0);
   return s;
 }
 
 IrregularSettings ShowExtremes(Design& d, MessageLog& log, IrregularSettings s) {
-  if (PointAtExtreme(s.tchangefx, IrregularExtremeCount(d.filter.n, d.filter.nx0))) {
-    s = ShowFx(d, log, std::move(s));
+  if (PointAtExtreme(s.passbandExtremeNumber, IrregularExtremeCount(d.filter.n, d.filter.nx0))) {
+    s = ShowPassbandExtreme(d, log, std::move(s));
   }
-  if (PointAtExtreme(s.tchangefy, IrregularExtremeCount(d.filter.n, d.filter.ny0))) {
-    s = ShowFy(d, log, std::move(s));
+  if (PointAtExtreme(s.stopbandExtremeNumber, IrregularExtremeCount(d.filter.n, d.filter.ny0))) {
+    s = ShowStopbandExtreme(d, log, std::move(s));
   }
   return s;
 }

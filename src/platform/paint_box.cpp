@@ -45,15 +45,15 @@ void PaintBox::resizeEvent(QResizeEvent*) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-  if (mouseDown) mouseDown(event);
+  if (onMousePressed) onMousePressed(event);
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (mouseUp) mouseUp(event);
+  if (onMouseReleased) onMouseReleased(event);
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
-  if (mouseMove) mouseMove(event);
+  if (onMouseMoved) onMouseMoved(event);
 }
 
 }  // namespace velk

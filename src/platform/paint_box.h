@@ -27,7 +27,7 @@ class PaintBox : public QWidget {
   const QImage& image() const { return image_; }
 
   PaintProcedure paintProcedure;
-  MouseHandler mouseDown, mouseUp, mouseMove;
+  MouseHandler onMousePressed, onMouseReleased, onMouseMoved;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

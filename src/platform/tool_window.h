@@ -6,6 +6,10 @@ namespace velk {
 
 // A top-level tool window with its caption and initial screen geometry (left, top, width,
 // height in pixels).
+//
+// The handlers a window offers the application are named on<Control><Event>, the event being
+// Clicked for a button, Changed for a selector whose item the user changed, Edited for a box left
+// after its text was edited, and Left for a box left whether it was edited or not.
 class ToolWindow : public QWidget {
   Q_OBJECT
  public:

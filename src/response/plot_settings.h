@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/frequency_unit.h"  // sHertz: kUnitHertz, kUnitRadiansPerSecond
+#include "core/frequency_unit.h"  // kUnitHertz, kUnitRadiansPerSecond
 #include "response/plot_points.h"
 
 namespace velk {
@@ -12,27 +12,27 @@ namespace velk {
 inline constexpr int kMaxSegments = 399;
 
 // Item indexes of the parameters window's radio groups.
-enum FrequencyScale { kLinearScale = 0, kLogarithmicScale = 1 };  // slog
-enum CurveColors { kColorsByType = 0, kColorsByDesign = 1 };      // scolor
-enum PlottedFunction { kInverseH = 0, kInverseK = 1 };            // sfunction: 1/H(jw), 1/K(jw)
+enum FrequencyScale { kLinearScale = 0, kLogarithmicScale = 1 };
+enum CurveColors { kColorsByType = 0, kColorsByDesign = 1 };
+enum PlottedFunction { kInverseH = 0, kInverseK = 1 };  // 1/H(jw), 1/K(jw)
 
 // The controls of the Frequency response parameters window as they stand when an operation reads
 // them: texts of the boxes, item indexes of the radio groups, states of the check boxes. The
 // texts are converted where the plot reads them. The initial values are the window's defaults.
 struct PlotSettings {
-  std::string frequencyMin = "0.2";  // twmin, in the frequency unit
-  std::string frequencyMax = "5";    // twmax
-  std::string gainMin = "-80";       // tgmin, dB
-  std::string gainMax = "10";        // tgmax, dB
-  std::string delayMin = "-10";      // tdmin, s
-  std::string delayMax = "50";       // tdmax, s
+  std::string frequencyMin = "0.2";  // in the frequency unit
+  std::string frequencyMax = "5";
+  std::string gainMin = "-80";   // dB
+  std::string gainMax = "10";    // dB
+  std::string delayMin = "-10";  // s
+  std::string delayMax = "50";   // s
   int frequencyScale = kLogarithmicScale;
   int frequencyUnit = kUnitRadiansPerSecond;
-  bool grid = true;              // splotg
-  bool limits = true;            // splotl
-  bool phase = true;             // splotp
-  bool delay = true;             // splotd
-  std::string segments = "299";  // tsegmf: the plot has segments + 1 points
+  bool grid = true;    // the layers drawn with the magnitude curves
+  bool limits = true;  // the limits mask of the current design
+  bool phase = true;
+  bool delay = true;             // the group delay
+  std::string segments = "299";  // the plot has segments + 1 points
   int curveColors = kColorsByType;
   int plottedFunction = kInverseH;
 

@@ -35,10 +35,10 @@ using testing::SendMouse;
 
 struct CascadeSession : ::testing::Test {
   CascadeSession() {
-    app.ffrequency->show();
-    if (!QTest::qWaitForWindowExposed(app.ffrequency.get())) ADD_FAILURE() << "not shown";
-    app.ffrequency->activateWindow();
-    if (!QTest::qWaitForWindowActive(app.ffrequency.get())) ADD_FAILURE() << "no activation";
+    app.mainWindow->show();
+    if (!QTest::qWaitForWindowExposed(app.mainWindow.get())) ADD_FAILURE() << "not shown";
+    app.mainWindow->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.mainWindow.get())) ADD_FAILURE() << "no activation";
     app.askExportPath = [this](const std::string& suggested) {
       offered.push_back(suggested);
       return answer;
@@ -49,21 +49,23 @@ struct CascadeSession : ::testing::Test {
   }
 
   QString LastLogLine() const {
-    return app.fmessages->tty1->toPlainText().split(QLatin1Char('\n')).last();
+    return app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n')).last();
   }
   void Design(int timeKind) {
-    app.fapproximation->sanadig->setItemIndex(timeKind);
-    QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+    app.approximationWindow->timeKindSelector->setItemIndex(timeKind);
+    QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
     ASSERT_TRUE(app.session.table.Current().filter.designed);
   }
   // Opens the pairing window, presses Auto and then Design biquads.
   void DesignAutomaticCascade() {
-    app.ffrequency->commands[7]->trigger();  // "Design biquad cascade"
-    QTest::mouseClick(app.fbiquad->bautobiquad, Qt::LeftButton);
-    QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
+    app.mainWindow->commandActions[7]->trigger();  // "Design biquad cascade"
+    QTest::mouseClick(app.pairingWindow->autoPairButton, Qt::LeftButton);
+    QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
     ASSERT_TRUE(app.session.table.Current().cascade.designed) << LastLogLine().toStdString();
   }
-  void Export(int index) { app.ffrequency->exports[static_cast<std::size_t>(index)]->trigger(); }
+  void Export(int index) {
+    app.mainWindow->exportActions[static_cast<std::size_t>(index)]->trigger();
+  }
 
   Application app;
   testing::TempDirectory files{"velk-export-gui"};
@@ -72,24 +74,25 @@ struct CascadeSession : ::testing::Test {
 };
 
 TEST_F(CascadeSession, TheAutoButtonStandsBesideTheOthersWithoutTakingTheFocus) {
-  Tfbiquad& w = *app.fbiquad;
-  EXPECT_EQ(w.bautobiquad->text(), QStringLiteral("Auto"));
-  EXPECT_EQ(w.bautobiquad->geometry(), QRect(144, 8, 49, 25));
-  EXPECT_EQ(w.bautobiquad->focusPolicy(), Qt::NoFocus);
+  PairingWindow& w = *app.pairingWindow;
+  EXPECT_EQ(w.autoPairButton->text(), QStringLiteral("Auto"));
+  EXPECT_EQ(w.autoPairButton->geometry(), QRect(144, 8, 49, 25));
+  EXPECT_EQ(w.autoPairButton->focusPolicy(), Qt::NoFocus);
 }
 
 // A pole number typed before Auto is forgotten: the next mouse move must not take that pole out
 // of the section Auto put it in.
 TEST_F(CascadeSession, AutoFillsTheTableWhichDesignBiquadsThenUses) {
   Design(kContinuous);
-  app.ffrequency->commands[7]->trigger();
-  ASSERT_TRUE(app.fbiquad->isVisible());
-  SendMouse(app.fbiquad->cbiquad, QEvent::MouseMove, 70, 30, Qt::NoButton, Qt::NoButton);
-  SendKey(app.fbiquad.get(), Qt::Key_1, QStringLiteral("1"));
-  QTest::mouseClick(app.fbiquad->bautobiquad, Qt::LeftButton);
+  app.mainWindow->commandActions[7]->trigger();
+  ASSERT_TRUE(app.pairingWindow->isVisible());
+  SendMouse(app.pairingWindow->pairingView, QEvent::MouseMove, 70, 30, Qt::NoButton, Qt::NoButton);
+  SendKey(app.pairingWindow.get(), Qt::Key_1, QStringLiteral("1"));
+  QTest::mouseClick(app.pairingWindow->autoPairButton, Qt::LeftButton);
   EXPECT_TRUE(LastLogLine().startsWith(QStringLiteral("Automatic pairing: 3 sections")))
       << LastLogLine().toStdString();
-  SendMouse(app.fbiquad->cbiquad, QEvent::MouseMove, 300, 200, Qt::NoButton, Qt::NoButton);
+  SendMouse(app.pairingWindow->pairingView, QEvent::MouseMove, 300, 200, Qt::NoButton,
+            Qt::NoButton);
 
   const velk::Design& d = app.session.table.Current();
   std::multiset<int> poles;
@@ -99,17 +102,17 @@ TEST_F(CascadeSession, AutoFillsTheTableWhichDesignBiquadsThenUses) {
     }
   }
   EXPECT_EQ(poles, (std::multiset<int>{1, 2, 3, 4, 5}));
-  QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
+  QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
   EXPECT_TRUE(d.cascade.designed) << LastLogLine().toStdString();
 }
 
 TEST_F(CascadeSession, TheExportMenuFollowsTheMainMenuWithTheFourFormats) {
-  const QList<QAction*> menus = app.ffrequency->menuBar()->actions();
+  const QList<QAction*> menus = app.mainWindow->menuBar()->actions();
   ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), QStringLiteral("Menu"));
   EXPECT_EQ(menus[1]->text(), QStringLiteral("Export"));
   QStringList captions;
-  for (QAction* action : app.ffrequency->Export1->actions()) captions << action->text();
+  for (QAction* action : app.mainWindow->exportMenu->actions()) captions << action->text();
   EXPECT_EQ(captions, (QStringList{"Second-order sections (sos)...", "MATLAB script...",
                                    "CMSIS-DSP header...", "JSON..."}));
 }
@@ -138,7 +141,7 @@ TEST_F(CascadeSession, ACHeaderIsRefusedForAContinuousCascade) {
 TEST_F(CascadeSession, JsonOfADigitalCascadeHoldsTheDesignAsNumbers) {
   Design(kBilinear);
   DesignAutomaticCascade();
-  app.flplimits->tlpf1->setText(QStringLiteral("2"));
+  app.lowPassLimitsWindow->passbandEdgeBox->setText(QStringLiteral("2"));
   answer = files.PathOf("lp.json");
   Export(3);
   EXPECT_EQ(offered, std::vector<std::string>{"filter1.json"});
@@ -167,11 +170,11 @@ TEST_F(CascadeSession, JsonOfADigitalCascadeHoldsTheDesignAsNumbers) {
 TEST_F(CascadeSession, CancellingTheFileChoiceWritesNothing) {
   Design(kBilinear);
   DesignAutomaticCascade();
-  const QString before = app.fmessages->tty1->toPlainText();
+  const QString before = app.messagesWindow->logView->toPlainText();
   answer.clear();
   Export(0);
   EXPECT_EQ(offered, std::vector<std::string>{"filter1.sos"});
-  EXPECT_EQ(app.fmessages->tty1->toPlainText(), before);
+  EXPECT_EQ(app.messagesWindow->logView->toPlainText(), before);
   answer = files.PathOf("lp.sos");
   Export(0);
   EXPECT_EQ(files.Files(), (std::set<std::string>{"lp.sos"}));

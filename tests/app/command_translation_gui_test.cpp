@@ -72,17 +72,17 @@ void ExpectPlotTranslation(Recorded<Window>& r) {
 }
 
 TEST(CommandTranslation, MainWindowEventsBecomePlotCommands) {
-  Recorded<Tffrequency> r(&Tffrequency::cfrequency);
+  Recorded<MainWindow> r(&MainWindow::responsePlot);
   ExpectPlotTranslation(r);
 }
 
 TEST(CommandTranslation, RootsWindowEventsBecomePlotCommands) {
-  Recorded<Tfroots> r(&Tfroots::croots);
+  Recorded<RootsWindow> r(&RootsWindow::rootsPlot);
   ExpectPlotTranslation(r);
 }
 
 TEST(CommandTranslation, PairingWindowSendsCharactersPressesAndEveryMove) {
-  Recorded<Tfbiquad> r(&Tfbiquad::cbiquad);
+  Recorded<PairingWindow> r(&PairingWindow::pairingView);
   QWidget* box = r.paintBox;
   SendMouse(box, QEvent::MouseMove, 10, 20, Qt::NoButton, Qt::NoButton);
   SendKey(&r.window, Qt::Key_3, QStringLiteral("3"));

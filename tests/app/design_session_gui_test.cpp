@@ -52,10 +52,10 @@ int CountPixels(const QImage& image, QRgb color) {
 
 struct DesignSession : ::testing::Test {
   DesignSession() {
-    app.ffrequency->show();
-    if (!QTest::qWaitForWindowExposed(app.ffrequency.get())) ADD_FAILURE() << "not shown";
-    app.ffrequency->activateWindow();
-    if (!QTest::qWaitForWindowActive(app.ffrequency.get())) ADD_FAILURE() << "no activation";
+    app.mainWindow->show();
+    if (!QTest::qWaitForWindowExposed(app.mainWindow.get())) ADD_FAILURE() << "not shown";
+    app.mainWindow->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.mainWindow.get())) ADD_FAILURE() << "no activation";
   }
   ~DesignSession() override {
     for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
@@ -64,52 +64,52 @@ struct DesignSession : ::testing::Test {
 };
 
 TEST_F(DesignSession, PressingDesignPlotsTheNewDesign) {
-  Tfapproximation& w = *app.fapproximation;
-  w.sapproximation->setItemIndex(kElliptic);
-  const QImage before = app.ffrequency->cfrequency->image();
-  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  ApproximationWindow& w = *app.approximationWindow;
+  w.approximationSelector->setItemIndex(kElliptic);
+  const QImage before = app.mainWindow->responsePlot->image();
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
 
-  const QString log = app.fmessages->tty1->toPlainText();
+  const QString log = app.messagesWindow->logView->toPlainText();
   EXPECT_TRUE(log.contains(QStringLiteral("Elliptic filter\nepsilon:   0.508847")));
   EXPECT_TRUE(log.endsWith(QStringLiteral("Design complete")));
   EXPECT_TRUE(app.session.table.Current().filter.designed);
 
-  const QImage after = app.ffrequency->cfrequency->image();
+  const QImage after = app.mainWindow->responsePlot->image();
   // Design 1 is drawn in white.
   EXPECT_GT(CountPixels(after, qRgb(255, 255, 255)), CountPixels(before, qRgb(255, 255, 255)));
-  SaveScreenshot(app.ffrequency.get(), "main-window");
-  SaveScreenshot(app.fapproximation.get(), "approximation-window");
-  SaveScreenshot(app.fmessages.get(), "messages-window");
+  SaveScreenshot(app.mainWindow.get(), "main-window");
+  SaveScreenshot(app.approximationWindow.get(), "approximation-window");
+  SaveScreenshot(app.messagesWindow.get(), "messages-window");
 }
 
 TEST_F(DesignSession, ABadBoxIsReportedAndTheDesignStays) {
-  Tfapproximation& w = *app.fapproximation;
-  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  ApproximationWindow& w = *app.approximationWindow;
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
   ASSERT_TRUE(app.session.table.Current().filter.designed);
-  w.tamax->setText(QStringLiteral("0"));
-  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-  EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(
+  w.amaxBox->setText(QStringLiteral("0"));
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  EXPECT_TRUE(app.messagesWindow->logView->toPlainText().endsWith(
       QStringLiteral("The maximum passband attenuation must be above 0 dB.")));
   EXPECT_TRUE(app.session.table.Current().filter.designed);
 }
 
 TEST_F(DesignSession, TheTypedPassbandEdgeScalesTheDesignAndApplyRedrawsTheMask) {
-  app.flplimits->tlpf1->setText(QStringLiteral("2"));
-  app.flplimits->tlpf2->setText(QStringLiteral("3"));
-  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  app.lowPassLimitsWindow->passbandEdgeBox->setText(QStringLiteral("2"));
+  app.lowPassLimitsWindow->stopbandEdgeBox->setText(QStringLiteral("3"));
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
   EXPECT_EQ(app.session.table.Current().filter.normalization, 2.0L);
 
-  const QImage before = app.ffrequency->cfrequency->image();
-  app.flplimits->tlpf2->setText(QStringLiteral("4"));
-  QTest::mouseClick(app.flplimits->bapplyflp, Qt::LeftButton);
-  EXPECT_NE(app.ffrequency->cfrequency->image(), before);  // the stopband hatch moved
+  const QImage before = app.mainWindow->responsePlot->image();
+  app.lowPassLimitsWindow->stopbandEdgeBox->setText(QStringLiteral("4"));
+  QTest::mouseClick(app.lowPassLimitsWindow->applyButton, Qt::LeftButton);
+  EXPECT_NE(app.mainWindow->responsePlot->image(), before);  // the stopband hatch moved
 }
 
 TEST_F(DesignSession, ResizingTheMainWindowRedrawsThePlotToTheNewSize) {
-  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  app.ffrequency->resize(600, 400);
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
+  app.mainWindow->resize(600, 400);
   QApplication::processEvents();
-  const PaintBox* plot = app.ffrequency->cfrequency;
+  const PaintBox* plot = app.mainWindow->responsePlot;
   EXPECT_EQ(plot->image().size(), plot->size());
   EXPECT_EQ(app.views.plotScales.right, plot->width() - 5);
   EXPECT_LT(app.views.plotScales.bottom, plot->height());
@@ -117,11 +117,11 @@ TEST_F(DesignSession, ResizingTheMainWindowRedrawsThePlotToTheNewSize) {
 }
 
 TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
-  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
   ASSERT_TRUE(app.session.table.Current().filter.designed);
-  const QString logBefore = app.fmessages->tty1->toPlainText();
+  const QString logBefore = app.messagesWindow->logView->toPlainText();
 
-  app.fprecision->maxIterations->setText(QStringLiteral("many"));
+  app.precisionWindow->maxIterationsBox->setText(QStringLiteral("many"));
   QString report;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -129,114 +129,117 @@ TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
     report = box->text();
     box->accept();
   });
-  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
   EXPECT_TRUE(report.contains(QStringLiteral("'many'"))) << report.toStdString();
   // Only the report itself was logged.
-  EXPECT_EQ(app.fmessages->tty1->toPlainText(),
+  EXPECT_EQ(app.messagesWindow->logView->toPlainText(),
             logBefore + QStringLiteral("\n* 'many' is not a valid integer value."));
 
-  app.fprecision->maxIterations->setText(QStringLiteral("50"));
-  app.fprecision->maxRootTolerance->setText(
+  app.precisionWindow->maxIterationsBox->setText(QStringLiteral("50"));
+  app.precisionWindow->maxRootToleranceBox->setText(
       QStringLiteral("1e-12"));  // below the minimum tolerance
-  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  const QStringList lines = app.fmessages->tty1->toPlainText().split(QLatin1Char('\n'));
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
+  const QStringList lines = app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n'));
   EXPECT_TRUE(lines.last().endsWith(QLatin1Char('.'))) << lines.last().toStdString();
   EXPECT_FALSE(lines.last().startsWith(QStringLiteral("Design complete")));
   EXPECT_TRUE(app.session.table.Current().filter.designed);
 }
 
 TEST_F(DesignSession, PlotKeysAndTheZoomDragChangeTheRangesInTheParametersWindow) {
-  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  Tfparameters& p = *app.fparameters;
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
+  ParametersWindow& p = *app.parametersWindow;
   // Up arrow: the gain range moves by a quarter of its span, (10 - -80) / 4 = 22.5.
-  SendKey(app.ffrequency.get(), Qt::Key_Up);
-  EXPECT_EQ(p.tgmin->text(), QStringLiteral("-57.5"));
-  EXPECT_EQ(p.tgmax->text(), QStringLiteral("32.5"));
+  SendKey(app.mainWindow.get(), Qt::Key_Up);
+  EXPECT_EQ(p.gainMinBox->text(), QStringLiteral("-57.5"));
+  EXPECT_EQ(p.gainMaxBox->text(), QStringLiteral("32.5"));
   // "a": on the logarithmic scale fmax = fmin * sqrt(fmax / fmin) = 0.2 * 5 = 1.
-  SendKey(app.ffrequency.get(), Qt::Key_A, QStringLiteral("a"));
-  EXPECT_EQ(p.twmax->text(), QStringLiteral("1"));
+  SendKey(app.mainWindow.get(), Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(p.frequencyMaxBox->text(), QStringLiteral("1"));
 
   // A drag right and down zooms into the rectangle; "z" goes back to the view before it.
-  const QString fmin = p.twmin->text(), fmax = p.twmax->text();
-  PaintBox* plot = app.ffrequency->cfrequency;
+  const QString fmin = p.frequencyMinBox->text(), fmax = p.frequencyMaxBox->text();
+  PaintBox* plot = app.mainWindow->responsePlot;
   SendMouse(plot, QEvent::MouseButtonPress, 200, 100, Qt::LeftButton, Qt::LeftButton);
   SendMouse(plot, QEvent::MouseMove, 400, 300, Qt::NoButton, Qt::LeftButton);
   SendMouse(plot, QEvent::MouseButtonRelease, 400, 300, Qt::LeftButton, Qt::NoButton);
-  EXPECT_NE(p.twmin->text(), fmin);
-  EXPECT_NE(p.twmax->text(), fmax);
-  SendKey(app.ffrequency.get(), Qt::Key_Z, QStringLiteral("z"));
-  EXPECT_EQ(p.twmin->text(), fmin);
-  EXPECT_EQ(p.twmax->text(), fmax);
+  EXPECT_NE(p.frequencyMinBox->text(), fmin);
+  EXPECT_NE(p.frequencyMaxBox->text(), fmax);
+  SendKey(app.mainWindow.get(), Qt::Key_Z, QStringLiteral("z"));
+  EXPECT_EQ(p.frequencyMinBox->text(), fmin);
+  EXPECT_EQ(p.frequencyMaxBox->text(), fmax);
 }
 
 TEST_F(DesignSession, TheCursorShowsItsReadOutAndLeavesNoTrace) {
-  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  PaintBox* plot = app.ffrequency->cfrequency;
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
+  PaintBox* plot = app.mainWindow->responsePlot;
   const QImage clean = plot->image();
   SendMouse(plot, QEvent::MouseMove, 300, 200, Qt::NoButton, Qt::NoButton);
-  SendKey(app.ffrequency.get(), Qt::Key_Space, QStringLiteral(" "));
+  SendKey(app.mainWindow.get(), Qt::Key_Space, QStringLiteral(" "));
   const QImage withCursor = plot->image();
   EXPECT_NE(withCursor, clean);
-  SaveScreenshot(app.ffrequency.get(), "main-window-cursor");
-  SendKey(app.ffrequency.get(), Qt::Key_Right);  // the cursor moves one point on
+  SaveScreenshot(app.mainWindow.get(), "main-window-cursor");
+  SendKey(app.mainWindow.get(), Qt::Key_Right);  // the cursor moves one point on
   EXPECT_NE(plot->image(), withCursor);
-  SendKey(app.ffrequency.get(), Qt::Key_Left);  // and back: the same picture
+  SendKey(app.mainWindow.get(), Qt::Key_Left);  // and back: the same picture
   EXPECT_EQ(plot->image(), withCursor);
 }
 
 TEST_F(DesignSession, AnIrregularDesignWaitsForItsWindowAndCompletesThere) {
-  Tfapproximation& w = *app.fapproximation;
-  w.sapproximation->setItemIndex(kIrregular);
-  w.torder->setText(QStringLiteral("6"));
-  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-  Tfirregular& irregular = *app.firregular;
+  ApproximationWindow& w = *app.approximationWindow;
+  w.approximationSelector->setItemIndex(kIrregular);
+  w.orderBox->setText(QStringLiteral("6"));
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  IrregularWindow& irregular = *app.irregularWindow;
   EXPECT_TRUE(irregular.isVisible());
-  EXPECT_EQ(irregular.tpx->text(), QStringLiteral("0"));  // order 6: the parity, 0
-  EXPECT_EQ(irregular.tpy->text(), QStringLiteral("0"));
+  EXPECT_EQ(irregular.attenuationZerosAtZeroBox->text(),
+            QStringLiteral("0"));  // order 6: the parity, 0
+  EXPECT_EQ(irregular.transmissionZerosAtInfinityBox->text(), QStringLiteral("0"));
   EXPECT_FALSE(app.session.table.Current().filter.designed);
-  EXPECT_FALSE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
+  EXPECT_FALSE(
+      app.messagesWindow->logView->toPlainText().endsWith(QStringLiteral("Design complete")));
 
-  QTest::mouseClick(irregular.bcomplete, Qt::LeftButton);
+  QTest::mouseClick(irregular.completeDesignButton, Qt::LeftButton);
   EXPECT_TRUE(app.session.table.Current().filter.designed);
-  EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
+  EXPECT_TRUE(
+      app.messagesWindow->logView->toPlainText().endsWith(QStringLiteral("Design complete")));
 }
 
 TEST_F(DesignSession, PolesAndZerosShowsTheRootsOfTheDesign) {
-  app.fapproximation->sapproximation->setItemIndex(kElliptic);
-  QTest::mouseClick(app.fapproximation->bapplyapprox, Qt::LeftButton);
-  app.ffrequency->commands[2]->trigger();  // Poles and zeros
-  ASSERT_TRUE(app.froots->isVisible());
+  app.approximationWindow->approximationSelector->setItemIndex(kElliptic);
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
+  app.mainWindow->commandActions[2]->trigger();  // Poles and zeros
+  ASSERT_TRUE(app.rootsWindow->isVisible());
   // Design 1's crosses and circles are white.
-  EXPECT_GT(CountPixels(app.froots->croots->image(), qRgb(255, 255, 255)), 20);
-  SaveScreenshot(app.froots.get(), "roots-window");
+  EXPECT_GT(CountPixels(app.rootsWindow->rootsPlot->image(), qRgb(255, 255, 255)), 20);
+  SaveScreenshot(app.rootsWindow.get(), "roots-window");
 }
 
 TEST_F(DesignSession, ACascadeDesignedInThePairingWindowGivesMultipliers) {
-  Tfapproximation& w = *app.fapproximation;
-  w.sanadig->setItemIndex(kBilinear);
-  w.torder->setText(QStringLiteral("2"));
-  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  ApproximationWindow& w = *app.approximationWindow;
+  w.timeKindSelector->setItemIndex(kBilinear);
+  w.orderBox->setText(QStringLiteral("2"));
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
   ASSERT_TRUE(app.session.table.Current().filter.designed);
-  app.ffrequency->commands[7]->trigger();  // Design biquad cascade
-  ASSERT_TRUE(app.fbiquad->isVisible());
-  SaveScreenshot(app.fbiquad.get(), "pairing-window");
+  app.mainWindow->commandActions[7]->trigger();  // Design biquad cascade
+  ASSERT_TRUE(app.pairingWindow->isVisible());
+  SaveScreenshot(app.pairingWindow.get(), "pairing-window");
   // Fill the one section by hand as the window would: poles 1 and 2, zeros 1 and 2.
   Design& d = app.session.table.Current();
   d.cascade.sections[1].poles = {1, 2};
   d.cascade.sections[1].zeros = {1, 2};
-  QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
-  ASSERT_TRUE(d.cascade.designed) << app.fmessages->tty1->toPlainText().toStdString();
-  SaveScreenshot(app.ffrequency.get(), "main-window-cascade");
+  QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
+  ASSERT_TRUE(d.cascade.designed) << app.messagesWindow->logView->toPlainText().toStdString();
+  SaveScreenshot(app.mainWindow.get(), "main-window-cascade");
 
   // Biquad multipliers writes the "mul" file into the current directory.
   const QString previous = QDir::currentPath();
   QTemporaryDir directory;
   ASSERT_TRUE(directory.isValid());
   QDir::setCurrent(directory.path());
-  app.ffrequency->commands[8]->trigger();
+  app.mainWindow->commandActions[8]->trigger();
   QDir::setCurrent(previous);
   EXPECT_TRUE(QFile::exists(directory.filePath(QStringLiteral("filter1.mul"))))
-      << app.fmessages->tty1->toPlainText().toStdString();
+      << app.messagesWindow->logView->toPlainText().toStdString();
 }
 
 }  // namespace

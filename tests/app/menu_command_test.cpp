@@ -27,7 +27,7 @@ TEST_F(MenuFixture, CommandsThatShowAWindow) {
   const std::pair<int, WindowId> cases[] = {{2, WindowId::kParameters},
                                             {10, WindowId::kPrecision},
                                             {11, WindowId::kMessages},
-                                            {12, WindowId::kCircuit}};
+                                            {12, WindowId::kStructure}};
   for (const auto& [number, window] : cases) {
     SCOPED_TRACE(number);
     r.ui.actions.clear();
@@ -105,8 +105,8 @@ TEST_F(MenuFixture, MultipliersNeedBiquadsAndADigitalDesign) {
 }
 
 TEST_F(MenuFixture, QuitAsksAndEndsOnlyOnYes) {
-  const RecordingUi::Action question{RecordingUi::Action::kAsk, WindowId::kFrequency,
-                                     "Really quit?", "Confirmation"};
+  const RecordingUi::Action question{RecordingUi::Action::kAsk, WindowId::kMain, "Really quit?",
+                                     "Confirmation"};
   r.ui.answerYes = false;
   Run(13);
   EXPECT_EQ(r.ui.actions, Actions{question});
@@ -116,7 +116,7 @@ TEST_F(MenuFixture, QuitAsksAndEndsOnlyOnYes) {
   r.ui.answerYes = true;
   Run(13);
   EXPECT_EQ(r.ui.actions,
-            (Actions{question, {RecordingUi::Action::kQuit, WindowId::kFrequency, "", ""}}));
+            (Actions{question, {RecordingUi::Action::kQuit, WindowId::kMain, "", ""}}));
 }
 
 TEST_F(MenuFixture, NumbersOutsideTheMenuDoNothing) {

@@ -11,7 +11,7 @@
 #include "app/messages_window.h"
 #include "app/qt_application.h"
 #include "biquad/biquad_structure.h"
-#include "biquad/windows/circuit_window.h"
+#include "biquad/windows/structure_window.h"
 #include "roots/windows/roots_window.h"
 #include "support/gui_events.h"
 
@@ -25,7 +25,7 @@ struct ViewsFixture : ::testing::Test {
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
   }
   QString LastLogLine() const {
-    return app.fmessages->tty1->toPlainText().split(QLatin1Char('\n')).last();
+    return app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n')).last();
   }
   // The visible help box of `window`, or none.
   static QMessageBox* HelpBox(QWidget* window) {
@@ -44,9 +44,9 @@ struct ViewsFixture : ::testing::Test {
 };
 
 TEST_F(ViewsFixture, FOneOrAQuestionMarkListsThePlotsKeysWithoutStoppingTheWork) {
-  app.ffrequency->show();
-  SendKey(app.ffrequency.get(), Qt::Key_F1);
-  QMessageBox* box = HelpBox(app.ffrequency.get());
+  app.mainWindow->show();
+  SendKey(app.mainWindow.get(), Qt::Key_F1);
+  QMessageBox* box = HelpBox(app.mainWindow.get());
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(box->isModal());
   for (const char* key : {"Space, middle button", "Left / Right arrow", "G  M  P  D", "Z "}) {
@@ -54,22 +54,22 @@ TEST_F(ViewsFixture, FOneOrAQuestionMarkListsThePlotsKeysWithoutStoppingTheWork)
   }
   box->hide();
 
-  app.froots->show();
-  SendKey(app.froots.get(), Qt::Key_Question, QStringLiteral("?"));
-  box = HelpBox(app.froots.get());
+  app.rootsWindow->show();
+  SendKey(app.rootsWindow.get(), Qt::Key_Question, QStringLiteral("?"));
+  box = HelpBox(app.rootsWindow.get());
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(QLatin1String("nearest pole or zero")));
 }
 
 TEST_F(ViewsFixture, CopyPictureCopiesEachViewAtItsSize) {
-  app.ffrequency->show();
-  app.froots->show();
+  app.mainWindow->show();
+  app.rootsWindow->show();
   struct Case {
     QWidget* view;
     QSize size;
-  } cases[] = {{app.ffrequency->cfrequency, app.ffrequency->cfrequency->size()},
-               {app.froots->croots, app.froots->croots->size()},
-               {app.fcircuit->Image1, QSize(kStructureWidth, kStructureHeight)}};
+  } cases[] = {{app.mainWindow->responsePlot, app.mainWindow->responsePlot->size()},
+               {app.rootsWindow->rootsPlot, app.rootsWindow->rootsPlot->size()},
+               {app.structureWindow->structurePicture, QSize(kStructureWidth, kStructureHeight)}};
   for (const Case& c : cases) {
     ASSERT_EQ(c.view->contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_NE(Action(c.view, "Save picture..."), nullptr);

@@ -30,10 +30,10 @@ TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
   const QString previous = QDir::currentPath();
   QDir::setCurrent(directory.path());
   Application app;
-  app.ffrequency->show();
-  (void)QTest::qWaitForWindowExposed(app.ffrequency.get());
-  app.ffrequency->activateWindow();
-  (void)QTest::qWaitForWindowActive(app.ffrequency.get());
+  app.mainWindow->show();
+  (void)QTest::qWaitForWindowExposed(app.mainWindow.get());
+  app.mainWindow->activateWindow();
+  (void)QTest::qWaitForWindowActive(app.mainWindow.get());
   std::mt19937 rng(7);  // fixed, so a failure can be replayed
   const char keys[] = " ()^_+-AR.>,<LGMPDZ{}Uxabc0123456789\r";
   QTimer closer;
@@ -43,18 +43,19 @@ TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
   });
   closer.start();
   for (int round = 0; round < 40; ++round) {
-    Tfapproximation& w = *app.fapproximation;
-    w.stype->setItemIndex(rng() % 4);
-    w.sapproximation->setItemIndex(rng() % 4);
-    w.sanadig->setItemIndex(rng() % 3);
-    w.torder->setText(QString::number(1 + rng() % 12));
-    w.tnumber->setText(QString::number(1 + rng() % 5));
-    w.tnumber->setModified(true);
-    QTest::keyClick(w.tnumber, Qt::Key_Return);
-    QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
-    for (int cmd : {3, 8}) app.ffrequency->commands[cmd - 1]->trigger();
-    QWidget* targets[] = {app.ffrequency.get(), app.froots.get(), app.fbiquad.get()};
-    QWidget* boxes[] = {app.ffrequency->cfrequency, app.froots->croots, app.fbiquad->cbiquad};
+    ApproximationWindow& w = *app.approximationWindow;
+    w.filterTypeSelector->setItemIndex(rng() % 4);
+    w.approximationSelector->setItemIndex(rng() % 4);
+    w.timeKindSelector->setItemIndex(rng() % 3);
+    w.orderBox->setText(QString::number(1 + rng() % 12));
+    w.designNumberBox->setText(QString::number(1 + rng() % 5));
+    w.designNumberBox->setModified(true);
+    QTest::keyClick(w.designNumberBox, Qt::Key_Return);
+    QTest::mouseClick(w.designButton, Qt::LeftButton);
+    for (int cmd : {3, 8}) app.mainWindow->commandActions[cmd - 1]->trigger();
+    QWidget* targets[] = {app.mainWindow.get(), app.rootsWindow.get(), app.pairingWindow.get()};
+    QWidget* boxes[] = {app.mainWindow->responsePlot, app.rootsWindow->rootsPlot,
+                        app.pairingWindow->pairingView};
     for (int e = 0; e < 60; ++e) {
       const int t = rng() % 3;
       const int x = rng() % 900 - 20, y = rng() % 700 - 20;
@@ -81,26 +82,27 @@ TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
           break;
       }
     }
-    QTest::mouseClick(app.fbiquad->bbiquad, Qt::LeftButton);
-    app.ffrequency->commands[8]->trigger();
+    QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
+    app.mainWindow->commandActions[8]->trigger();
   }
   closer.stop();
-  const QString log = app.fmessages->tty1->toPlainText();
+  const QString log = app.messagesWindow->logView->toPlainText();
   EXPECT_FALSE(log.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
 
   // Back to the default settings in slot 1: it designs as on the first day.
-  Tfapproximation& w = *app.fapproximation;
-  w.tnumber->setText(QStringLiteral("1"));
-  w.tnumber->setModified(true);
-  QTest::keyClick(w.tnumber, Qt::Key_Return);
-  w.stype->setItemIndex(kLowPass);
-  w.sapproximation->setItemIndex(kButterworth);
-  w.sanadig->setItemIndex(kContinuous);
-  w.torder->setText(QStringLiteral("5"));
+  ApproximationWindow& w = *app.approximationWindow;
+  w.designNumberBox->setText(QStringLiteral("1"));
+  w.designNumberBox->setModified(true);
+  QTest::keyClick(w.designNumberBox, Qt::Key_Return);
+  w.filterTypeSelector->setItemIndex(kLowPass);
+  w.approximationSelector->setItemIndex(kButterworth);
+  w.timeKindSelector->setItemIndex(kContinuous);
+  w.orderBox->setText(QStringLiteral("5"));
   app.session.table.Current().filter.designed = false;
-  QTest::mouseClick(w.bapplyapprox, Qt::LeftButton);
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
   EXPECT_TRUE(app.session.table.Current().filter.designed);
-  EXPECT_TRUE(app.fmessages->tty1->toPlainText().endsWith(QStringLiteral("Design complete")));
+  EXPECT_TRUE(
+      app.messagesWindow->logView->toPlainText().endsWith(QStringLiteral("Design complete")));
   QDir::setCurrent(previous);
 }
 }  // namespace

@@ -37,16 +37,16 @@ void OnNextMessageBox(std::function<void(QMessageBox*)> action) {
 }
 
 QStringList LogLines(Application& app) {
-  return app.fmessages->tty1->toPlainText().split(QLatin1Char('\n'));
+  return app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n'));
 }
 
 struct ShellFixture : ::testing::Test {
   // Starts the program as a user does: the main window shows and becomes active.
   void Start() {
-    app.ffrequency->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.ffrequency.get()));
-    app.ffrequency->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(app.ffrequency.get()));
+    app.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.mainWindow.get()));
+    app.mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.mainWindow.get()));
     QApplication::processEvents();
   }
   ~ShellFixture() override {
@@ -62,7 +62,7 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
     int left, top, width, height;
   };
   const Expected windows[] = {
-      {WindowId::kFrequency, "VELK", 17, 147, 852, 675},
+      {WindowId::kMain, "VELK", 17, 147, 852, 675},
       {WindowId::kApproximation, "Approximation", 873, 470, 410, 351},
       // The log ends where the Approximation window begins (470, less a title bar allowed for
       // above it), so that its newest line is never hidden.
@@ -77,7 +77,7 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
       // A negative width is a least width: the value boxes of the Irregular window need more.
       {WindowId::kIrregular, "Irregular filter requests", 466, 219, -295, 232},
       {WindowId::kPairing, "Pole-zero pairing/order", 874, 148, 836, 402},
-      {WindowId::kCircuit, "Biquad structure", 785, 627, 519, 198},
+      {WindowId::kStructure, "Biquad structure", 785, 627, 519, 198},
   };
   for (const Expected& e : windows) {
     SCOPED_TRACE(e.caption);
@@ -96,7 +96,7 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
 }
 
 TEST_F(ShellFixture, MenuHoldsTheThirteenCommandsInOrder) {
-  EXPECT_EQ(app.ffrequency->Approximation1->title(), QStringLiteral("Menu"));
+  EXPECT_EQ(app.mainWindow->commandMenu->title(), QStringLiteral("Menu"));
   const QStringList expected = {"Approximation",
                                 "Frequency response",
                                 "Poles and zeros",
@@ -111,7 +111,7 @@ TEST_F(ShellFixture, MenuHoldsTheThirteenCommandsInOrder) {
                                 "Biquad structure",
                                 "Quit"};
   QStringList captions;
-  for (QAction* action : app.ffrequency->Approximation1->actions()) captions << action->text();
+  for (QAction* action : app.mainWindow->commandMenu->actions()) captions << action->text();
   EXPECT_EQ(captions, expected);
 }
 
@@ -119,18 +119,18 @@ TEST_F(ShellFixture, FirstActivationShowsTheBannerAndThreeWindows) {
   Start();
   EXPECT_EQ(LogLines(app),
             (QStringList{"Tessaro", "Version 2.0 - 4/7/2019", "Maximum number of designs: 5"}));
-  EXPECT_TRUE(app.fapproximation->isVisible());
-  EXPECT_TRUE(app.flplimits->isVisible());
-  EXPECT_TRUE(app.fmessages->isVisible());
-  EXPECT_FALSE(app.fparameters->isVisible());
+  EXPECT_TRUE(app.approximationWindow->isVisible());
+  EXPECT_TRUE(app.lowPassLimitsWindow->isVisible());
+  EXPECT_TRUE(app.messagesWindow->isVisible());
+  EXPECT_FALSE(app.parametersWindow->isVisible());
 }
 
 TEST_F(ShellFixture, ActivatingTheMainWindowAgainRepeatsNothing) {
   Start();
-  app.fmessages->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(app.fmessages.get()));
-  app.ffrequency->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(app.ffrequency.get()));
+  app.messagesWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app.messagesWindow.get()));
+  app.mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app.mainWindow.get()));
   QApplication::processEvents();
   EXPECT_EQ(LogLines(app).size(), 3);
 }
@@ -153,15 +153,15 @@ TEST_F(ShellFixture, LineFeedInsideALoggedLineShowsAsALineBreak) {
 
 TEST_F(ShellFixture, MenuItemsReachTheCommands) {
   Start();
-  app.ffrequency->commands[2]->trigger();  // Poles and zeros
-  app.ffrequency->commands[7]->trigger();  // Design biquad cascade
-  app.ffrequency->commands[8]->trigger();  // Biquad multipliers
-  app.ffrequency->commands[9]->trigger();  // Precision control
+  app.mainWindow->commandActions[2]->trigger();  // Poles and zeros
+  app.mainWindow->commandActions[7]->trigger();  // Design biquad cascade
+  app.mainWindow->commandActions[8]->trigger();  // Biquad multipliers
+  app.mainWindow->commandActions[9]->trigger();  // Precision control
   EXPECT_EQ(LogLines(app).mid(3),
             (QStringList{"No filter designed.", "No approximation made.", "No biquads designed."}));
-  EXPECT_FALSE(app.froots->isVisible());
-  EXPECT_FALSE(app.fbiquad->isVisible());
-  EXPECT_TRUE(app.fprecision->isVisible());
+  EXPECT_FALSE(app.rootsWindow->isVisible());
+  EXPECT_FALSE(app.pairingWindow->isVisible());
+  EXPECT_TRUE(app.precisionWindow->isVisible());
 }
 
 TEST_F(ShellFixture, AnsweringNoToQuitLeavesEverything) {
@@ -172,11 +172,11 @@ TEST_F(ShellFixture, AnsweringNoToQuitLeavesEverything) {
     caption = box->windowTitle();
     box->button(QMessageBox::No)->click();
   });
-  app.ffrequency->commands[12]->trigger();
+  app.mainWindow->commandActions[12]->trigger();
   EXPECT_EQ(question, QStringLiteral("Really quit?"));
   EXPECT_EQ(caption, QStringLiteral("Confirmation"));
-  EXPECT_TRUE(app.ffrequency->isVisible());
-  EXPECT_TRUE(app.fmessages->isVisible());
+  EXPECT_TRUE(app.mainWindow->isVisible());
+  EXPECT_TRUE(app.messagesWindow->isVisible());
   EXPECT_EQ(LogLines(app).size(), 3);
 }
 
@@ -197,31 +197,31 @@ TEST_F(ShellFixture, AnsweringYesToQuitEndsTheProgram) {
   Start();
   EXPECT_TRUE(ProgramEndsWhile([this] {
     OnNextMessageBox([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-    app.ffrequency->commands[12]->trigger();
+    app.mainWindow->commandActions[12]->trigger();
   }));
 }
 
 TEST_F(ShellFixture, ClosingTheMainWindowEndsTheProgramWithoutAsking) {
   Start();
   EXPECT_TRUE(ProgramEndsWhile([this] {
-    app.ffrequency->close();
+    app.mainWindow->close();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }));
 }
 
 TEST_F(ShellFixture, PrecisionWindowShowsItsFiveDefaults) {
-  EXPECT_EQ(app.fprecision->maxIterations->text(), QStringLiteral("50"));
-  EXPECT_EQ(app.fprecision->minRootTolerance->text(), QStringLiteral("1e-11"));
-  EXPECT_EQ(app.fprecision->maxRootTolerance->text(), QStringLiteral("1e-9"));
-  EXPECT_EQ(app.fprecision->passesBeforeInversion->text(), QStringLiteral("1"));
-  EXPECT_EQ(app.fprecision->optimizationTolerance->text(), QStringLiteral("1e-11"));
+  EXPECT_EQ(app.precisionWindow->maxIterationsBox->text(), QStringLiteral("50"));
+  EXPECT_EQ(app.precisionWindow->minRootToleranceBox->text(), QStringLiteral("1e-11"));
+  EXPECT_EQ(app.precisionWindow->maxRootToleranceBox->text(), QStringLiteral("1e-9"));
+  EXPECT_EQ(app.precisionWindow->passesBeforeInversionBox->text(), QStringLiteral("1"));
+  EXPECT_EQ(app.precisionWindow->optimizationToleranceBox->text(), QStringLiteral("1e-11"));
 }
 
 TEST_F(ShellFixture, AnErrorReportIsAlsoWrittenToTheLog) {
   Start();
-  app.fapproximation->torder->setText(QStringLiteral("x5"));
+  app.approximationWindow->orderBox->setText(QStringLiteral("x5"));
   OnNextMessageBox([](QMessageBox* box) { box->accept(); });
-  app.fapproximation->bapplyapprox->click();
+  app.approximationWindow->designButton->click();
   EXPECT_EQ(LogLines(app).last(), QStringLiteral("* 'x5' is not a valid integer value."));
 }
 

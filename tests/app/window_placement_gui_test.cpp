@@ -44,8 +44,8 @@ struct PlacementFixture : ::testing::Test {
       EXPECT_GE(w->width(), least.width());
       EXPECT_GE(w->height(), least.height());
     }
-    EXPECT_LE(app.fmessages->y() + app.fmessages->height() + kFrameAllowance.vertical,
-              app.fapproximation->y());
+    EXPECT_LE(app.messagesWindow->y() + app.messagesWindow->height() + kFrameAllowance.vertical,
+              app.approximationWindow->y());
   }
 
   Application app;
@@ -59,8 +59,8 @@ TEST_F(PlacementFixture, OnALaptopScreenEveryWindowFitsAndTheLogStaysVisible) {
   ExpectFitted(laptop->availableGeometry());
   // The arrangement is kept: the main window still left of the Messages window, the limits
   // windows still below the main window.
-  EXPECT_LT(app.ffrequency->x() + app.ffrequency->width(), app.fmessages->x());
-  EXPECT_GT(app.flplimits->y(), app.ffrequency->y() + app.ffrequency->height() / 2);
+  EXPECT_LT(app.mainWindow->x() + app.mainWindow->width(), app.messagesWindow->x());
+  EXPECT_GT(app.lowPassLimitsWindow->y(), app.mainWindow->y() + app.mainWindow->height() / 2);
 }
 
 TEST_F(PlacementFixture, AtTwoHundredPercentTheWindowsFitTheLogicalScreen) {
@@ -74,10 +74,10 @@ TEST_F(PlacementFixture, AtTwoHundredPercentTheWindowsFitTheLogicalScreen) {
 
 TEST_F(PlacementFixture, AWindowShownLaterOpensFullyOnScreen) {
   const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-  app.fparameters->move(desktop.right() - 100, desktop.bottom() - 50);
-  app.ffrequency->commands[1]->trigger();  // Frequency response
-  ASSERT_TRUE(app.fparameters->isVisible());
-  EXPECT_TRUE(desktop.contains(app.fparameters->frameGeometry()));
+  app.parametersWindow->move(desktop.right() - 100, desktop.bottom() - 50);
+  app.mainWindow->commandActions[1]->trigger();  // Frequency response
+  ASSERT_TRUE(app.parametersWindow->isVisible());
+  EXPECT_TRUE(desktop.contains(app.parametersWindow->frameGeometry()));
 }
 
 }  // namespace

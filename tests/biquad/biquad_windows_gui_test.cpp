@@ -12,8 +12,8 @@
 #include "biquad/paint_pairing.h"
 #include "biquad/pairing_command.h"
 #include "biquad/pairing_help.h"
-#include "biquad/windows/circuit_window.h"
 #include "biquad/windows/pairing_window.h"
+#include "biquad/windows/structure_window.h"
 #include "response/section_outputs.h"
 #include "support/captured_log.h"
 #include "support/gui_events.h"
@@ -54,12 +54,12 @@ int CountPixels(const QImage& image, QRgb color) {
 
 struct PairingWindowFixture : ::testing::Test {
   PairingWindowFixture() {
-    window.cbiquad->paintProcedure = [this](Canvas& canvas) { PaintPairing(canvas, design); };
+    window.pairingView->paintProcedure = [this](Canvas& canvas) { PaintPairing(canvas, design); };
     window.translator.procedure = [this](char command, int x, int y) {
-      if (PairingCommand(state, design, command, x, y)) window.cbiquad->Repaint();
+      if (PairingCommand(state, design, command, x, y)) window.pairingView->Repaint();
     };
-    window.bhelpbiquadClick = [this] { LogPairingHelp(kept.log); };
-    window.bbiquadClick = [this] {
+    window.onHelpClicked = [this] { LogPairingHelp(kept.log); };
+    window.onDesignBiquadsClicked = [this] {
       const PlotRange range;  // the parameters window's defaults: 0.2 to 5 rad/s, 299 segments
       if (!DesignCascade(kept.log, design, PlotAngularFrequencies(range))) return;
       plot.Draw([&](Canvas& canvas) { DrawSectionOutputs(canvas, design, range, scales); });
@@ -73,12 +73,12 @@ struct PairingWindowFixture : ::testing::Test {
 
   // Moves the mouse over the pole box (section, slot) of the view.
   void PointAtPole(int section, int slot) {
-    SendMouse(window.cbiquad, QEvent::MouseMove, 70 + 20 * slot, 20 * section + 10, Qt::NoButton,
-              Qt::NoButton);
+    SendMouse(window.pairingView, QEvent::MouseMove, 70 + 20 * slot, 20 * section + 10,
+              Qt::NoButton, Qt::NoButton);
   }
   void PressOnZero(int section, int zero, Qt::MouseButton button) {
-    SendMouse(window.cbiquad, QEvent::MouseButtonPress, 150 + 20 * zero, 20 * section + 10, button,
-              button);
+    SendMouse(window.pairingView, QEvent::MouseButtonPress, 150 + 20 * zero, 20 * section + 10,
+              button, button);
   }
   Slots Poles(int i) const { return design.cascade.sections[static_cast<std::size_t>(i)].poles; }
 
@@ -87,27 +87,27 @@ struct PairingWindowFixture : ::testing::Test {
   testing::CapturedLog kept;
   PlotScales scales = testing::MakeScales(0.2L, 5, 299, true);
   PaintBox plot;
-  Tfbiquad window;
+  PairingWindow window;
 };
 
 TEST_F(PairingWindowFixture, ControlsHoldTheirCaptionsAndPlaces) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Pole-zero pairing/order"));
-  EXPECT_EQ(window.bbiquad->text(), QStringLiteral("Design biquads"));
-  EXPECT_EQ(window.bbiquad->geometry(), QRect(8, 8, 97, 25));
-  EXPECT_EQ(window.bhelpbiquad->text(), QStringLiteral("?"));
-  EXPECT_EQ(window.bhelpbiquad->geometry(), QRect(112, 8, 25, 25));
-  EXPECT_EQ(window.cbiquad->geometry(), QRect(8, 40, 801, 313));
+  EXPECT_EQ(window.designBiquadsButton->text(), QStringLiteral("Design biquads"));
+  EXPECT_EQ(window.designBiquadsButton->geometry(), QRect(8, 8, 97, 25));
+  EXPECT_EQ(window.helpButton->text(), QStringLiteral("?"));
+  EXPECT_EQ(window.helpButton->geometry(), QRect(112, 8, 25, 25));
+  EXPECT_EQ(window.pairingView->geometry(), QRect(8, 40, 801, 313));
 }
 
 TEST_F(PairingWindowFixture, AKeyTypedOnTheDesignButtonIsOnePairingCommand) {
   PointAtPole(1, 0);
-  SendKey(window.bbiquad, Qt::Key_1, QStringLiteral("1"));
+  SendKey(window.designBiquadsButton, Qt::Key_1, QStringLiteral("1"));
   EXPECT_EQ(Poles(1), (Slots{1, 12})) << "routed once: not 11";
   SendKey(&window, Qt::Key_2, QStringLiteral("2"));
   EXPECT_EQ(Poles(1), (Slots{12, 1})) << "the window's own keys continue the number";
   PointAtPole(2, 1);  // the move ends the number
-  SendKey(window.bbiquad, Qt::Key_1, QStringLiteral("1"));
-  SendKey(window.bbiquad, Qt::Key_X, QStringLiteral("x"));
+  SendKey(window.designBiquadsButton, Qt::Key_1, QStringLiteral("1"));
+  SendKey(window.designBiquadsButton, Qt::Key_X, QStringLiteral("x"));
   EXPECT_EQ(Poles(2), (Slots{12, 1}));
   EXPECT_EQ(Poles(1), (Slots{0, 0})) << "pole 1 moved to section 2";
 }
@@ -116,19 +116,19 @@ TEST_F(PairingWindowFixture, PressesMarkAndClearZerosInTheView) {
   // The zero boxes of section 1 (section 6 has a purple box of its own).
   const QRect zeroBoxes(160, 20, 41, 21);
   const QRgb purple = qRgb(128, 0, 128);
-  EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 0);
+  EXPECT_EQ(CountPixels(window.pairingView->image(), purple, zeroBoxes), 0);
   PressOnZero(1, 2, Qt::LeftButton);
   EXPECT_EQ(design.cascade.sections[1].zeros, (Slots{2, 0}));
-  EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 19 * 19);
+  EXPECT_EQ(CountPixels(window.pairingView->image(), purple, zeroBoxes), 19 * 19);
   PressOnZero(1, 1, Qt::MiddleButton);
   EXPECT_EQ(design.cascade.sections[1].zeros, (Slots{0, 0}));
-  EXPECT_EQ(CountPixels(window.cbiquad->image(), purple, zeroBoxes), 0);
+  EXPECT_EQ(CountPixels(window.pairingView->image(), purple, zeroBoxes), 0);
   PressOnZero(1, 1, Qt::RightButton);
   EXPECT_EQ(design.cascade.sections[1].zeros, (Slots{0, 0})) << "the right button does nothing";
 }
 
 TEST_F(PairingWindowFixture, TheHelpButtonWritesTheHelpText) {
-  QTest::mouseClick(window.bhelpbiquad, Qt::LeftButton);
+  QTest::mouseClick(window.helpButton, Qt::LeftButton);
   ASSERT_EQ(kept.lines.size(), 15u);
   EXPECT_EQ(kept.lines.front(), "To design a biquad cascade:");
   EXPECT_EQ(kept.lines[5], "  Just poles 1-9 can be selected, with conjugates");
@@ -136,7 +136,7 @@ TEST_F(PairingWindowFixture, TheHelpButtonWritesTheHelpText) {
 }
 
 TEST_F(PairingWindowFixture, DesignBiquadsRefusesAnIncompleteCascadeThenDrawsTheSections) {
-  QTest::mouseClick(window.bbiquad, Qt::LeftButton);
+  QTest::mouseClick(window.designBiquadsButton, Qt::LeftButton);
   EXPECT_EQ(kept.lines, std::vector<std::string>{"Some poles were not assigned to biquads"});
   EXPECT_FALSE(design.cascade.designed);
 
@@ -145,7 +145,7 @@ TEST_F(PairingWindowFixture, DesignBiquadsRefusesAnIncompleteCascadeThenDrawsThe
   design.cascade.sections[1].zeros = {1, 2};
   const QRgb yellow = qRgb(255, 255, 0);  // section 1
   EXPECT_EQ(CountPixels(plot.image(), yellow), 0);
-  QTest::mouseClick(window.bbiquad, Qt::LeftButton);
+  QTest::mouseClick(window.designBiquadsButton, Qt::LeftButton);
   EXPECT_TRUE(design.cascade.designed);
   EXPECT_GT(CountPixels(plot.image(), yellow), 0);
   SaveScreenshot(&plot, "cascade-sections");
@@ -158,20 +158,20 @@ TEST_F(PairingWindowFixture, ShowingTheWindowDrawsTheTableOfTheDesignOfTheMoment
   design.filter.designed = false;
   window.show();
   const QRgb white = qRgb(255, 255, 255);
-  EXPECT_EQ(CountPixels(window.cbiquad->image(), white), 0) << "no approximation: no table";
+  EXPECT_EQ(CountPixels(window.pairingView->image(), white), 0) << "no approximation: no table";
   window.hide();
   design.filter.designed = true;
   window.show();
-  EXPECT_GT(CountPixels(window.cbiquad->image(), white), 0) << "the white boxes";
+  EXPECT_GT(CountPixels(window.pairingView->image(), white), 0) << "the white boxes";
 }
 
-TEST(CircuitWindow, ShowsTheStructurePictureInItsImageControl) {
-  Tfcircuit window;
-  SaveScreenshot(&window, "circuit-window");
+TEST(StructureWindow, ShowsTheTwoIntegratorSectionPicture) {
+  StructureWindow window;
+  SaveScreenshot(&window, "structure-window");
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Biquad structure"));
   EXPECT_EQ(window.size(), QSize(519, 198));
-  EXPECT_EQ(window.Image1->geometry(), QRect(8, 8, 489, 145));
-  const QImage picture = window.Image1->pixmap().toImage();
+  EXPECT_EQ(window.structurePicture->geometry(), QRect(8, 8, 489, 145));
+  const QImage picture = window.structurePicture->pixmap().toImage();
   EXPECT_EQ(picture.size(), QSize(486, 141));
   const int black = CountPixels(picture, qRgb(0, 0, 0));
   EXPECT_GT(black, 1000);

@@ -20,17 +20,17 @@ namespace velk {
 namespace {
 
 struct ApproximationWindowFixture : ::testing::Test {
-  ApproximationWindowFixture() : w(*app.fapproximation) {
-    app.ffrequency->show();
-    if (!QTest::qWaitForWindowExposed(app.ffrequency.get())) ADD_FAILURE() << "not shown";
-    app.ffrequency->activateWindow();
-    if (!QTest::qWaitForWindowActive(app.ffrequency.get())) ADD_FAILURE() << "no activation";
+  ApproximationWindowFixture() : w(*app.approximationWindow) {
+    app.mainWindow->show();
+    if (!QTest::qWaitForWindowExposed(app.mainWindow.get())) ADD_FAILURE() << "not shown";
+    app.mainWindow->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.mainWindow.get())) ADD_FAILURE() << "no activation";
   }
   ~ApproximationWindowFixture() override {
     for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
   }
   QStringList Log() const {
-    return app.fmessages->tty1->toPlainText().split(QLatin1Char('\n')).mid(3);
+    return app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n')).mid(3);
   }
   void Retype(QLineEdit* box, const QString& text) {
     box->selectAll();
@@ -38,7 +38,7 @@ struct ApproximationWindowFixture : ::testing::Test {
     QTest::keyClick(box, Qt::Key_Return);
   }
   Application app;
-  Tfapproximation& w;
+  ApproximationWindow& w;
 };
 
 TEST_F(ApproximationWindowFixture, ShowsTheDefaultsOfDesignOne) {
@@ -52,9 +52,9 @@ TEST_F(ApproximationWindowFixture, ShowsTheDefaultsOfDesignOne) {
   EXPECT_EQ(s.amax, "1");
   EXPECT_EQ(s.title, "filter1");
   EXPECT_EQ(s.number, "1");
-  EXPECT_EQ(w.bapplyapprox->text(), QStringLiteral("Design"));
-  EXPECT_EQ(w.stype->title(), QStringLiteral("Filter type"));
-  EXPECT_EQ(w.ttitle->maxLength(), 59);
+  EXPECT_EQ(w.designButton->text(), QStringLiteral("Design"));
+  EXPECT_EQ(w.filterTypeSelector->title(), QStringLiteral("Filter type"));
+  EXPECT_EQ(w.titleBox->maxLength(), 59);
 }
 
 TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
@@ -64,13 +64,13 @@ TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
   third.spec.title = "third";
   third.filter.designed = true;
 
-  Retype(w.tnumber, QStringLiteral("3"));
+  Retype(w.designNumberBox, QStringLiteral("3"));
 
   EXPECT_EQ(app.session.table.currentDesign, 2);
-  EXPECT_EQ(w.torder->text(), QStringLiteral("7"));
-  EXPECT_EQ(w.tamin->text(), QStringLiteral("55.5"));
-  EXPECT_EQ(w.tsampling->text(), QStringLiteral("10"));
-  EXPECT_EQ(w.ttitle->text(), QStringLiteral("third"));
+  EXPECT_EQ(w.orderBox->text(), QStringLiteral("7"));
+  EXPECT_EQ(w.aminBox->text(), QStringLiteral("55.5"));
+  EXPECT_EQ(w.samplingFrequencyBox->text(), QStringLiteral("10"));
+  EXPECT_EQ(w.titleBox->text(), QStringLiteral("third"));
   EXPECT_TRUE(third.filter.designed);  // same filter type: not cleared
   EXPECT_TRUE(Log().isEmpty());
 }
@@ -80,37 +80,37 @@ TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeClearsItAndShows
   second.spec.filterType = kHighPass;
   second.filter.designed = true;
 
-  Retype(w.tnumber, QStringLiteral("2"));
+  Retype(w.designNumberBox, QStringLiteral("2"));
 
-  EXPECT_EQ(w.stype->itemIndex(), kHighPass);
+  EXPECT_EQ(w.filterTypeSelector->itemIndex(), kHighPass);
   EXPECT_FALSE(second.filter.designed);
   EXPECT_EQ(Log(), QStringList{"Design cleared"});
-  EXPECT_TRUE(app.fhplimits->isVisible());
-  EXPECT_FALSE(app.flplimits->isVisible());
+  EXPECT_TRUE(app.highPassLimitsWindow->isVisible());
+  EXPECT_FALSE(app.lowPassLimitsWindow->isVisible());
 }
 
 TEST_F(ApproximationWindowFixture, TheDesignNumberActsWhenLeftAndARefusedOneIsRestored) {
-  Retype(w.tnumber, QStringLiteral("2"));
+  Retype(w.designNumberBox, QStringLiteral("2"));
   ASSERT_EQ(app.session.table.currentDesign, 1);
   const int before = Log().size();
 
   // Clearing the box to retype it, and typing a number too large, act only on Enter.
-  w.tnumber->selectAll();
-  QTest::keyClick(w.tnumber, Qt::Key_Backspace);
-  QTest::keyClicks(w.tnumber, QStringLiteral("6"));
-  EXPECT_EQ(w.tnumber->text(), QStringLiteral("6"));
+  w.designNumberBox->selectAll();
+  QTest::keyClick(w.designNumberBox, Qt::Key_Backspace);
+  QTest::keyClicks(w.designNumberBox, QStringLiteral("6"));
+  EXPECT_EQ(w.designNumberBox->text(), QStringLiteral("6"));
   EXPECT_EQ(Log().size(), before);
-  QTest::keyClick(w.tnumber, Qt::Key_Return);
-  EXPECT_EQ(w.tnumber->text(), QStringLiteral("2"));
+  QTest::keyClick(w.designNumberBox, Qt::Key_Return);
+  EXPECT_EQ(w.designNumberBox->text(), QStringLiteral("2"));
   EXPECT_EQ(Log().last(),
             QStringLiteral("Design number 6 is not from 1 to 5; design 2 stays current."));
 
   // An empty box, left: no error box, the number in use comes back and the log says why.
-  w.tnumber->selectAll();
-  QTest::keyClick(w.tnumber, Qt::Key_Backspace);
-  QTest::keyClick(w.tnumber, Qt::Key_Return);
+  w.designNumberBox->selectAll();
+  QTest::keyClick(w.designNumberBox, Qt::Key_Backspace);
+  QTest::keyClick(w.designNumberBox, Qt::Key_Return);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(w.tnumber->text(), QStringLiteral("2"));
+  EXPECT_EQ(w.designNumberBox->text(), QStringLiteral("2"));
   EXPECT_EQ(Log().last(),
             QStringLiteral("Design number '' is not a number; design 2 stays current."));
   EXPECT_EQ(app.session.table.currentDesign, 1);
@@ -122,10 +122,10 @@ TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPoly
   d.cascade.designed = true;
   d.filter.X.degree = 5;
 
-  QTest::keyClick(w.torder, Qt::Key_Return);  // left without an edit: nothing happens
+  QTest::keyClick(w.orderBox, Qt::Key_Return);  // left without an edit: nothing happens
   EXPECT_TRUE(d.filter.designed);
 
-  Retype(w.torder, QStringLiteral("6"));
+  Retype(w.orderBox, QStringLiteral("6"));
   EXPECT_FALSE(d.filter.designed);
   EXPECT_FALSE(d.cascade.designed);
   EXPECT_EQ(d.filter.X.degree, 5);
@@ -133,7 +133,7 @@ TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPoly
 }
 
 TEST_F(ApproximationWindowFixture, LeavingTheTitleStoresIt) {
-  Retype(w.ttitle, QStringLiteral("my lowpass"));
+  Retype(w.titleBox, QStringLiteral("my lowpass"));
   EXPECT_EQ(app.session.table.Current().spec.title, "my lowpass");
 }
 

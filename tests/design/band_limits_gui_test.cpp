@@ -45,39 +45,39 @@ struct LimitsWindowsFixture : ::testing::Test {
   std::vector<LimitsCase> Cases() {
     return {
         {&lp,
-         {{lp.tlpf1, "tlpf1", "Passband border", "1"},
-          {lp.tlpf2, "tlpf2", "Stopband border", "1.2"}},
-         lp.bapplyflp,
-         "bapplyflp",
+         {{lp.passbandEdgeBox, "passbandEdgeBox", "Passband border", "1"},
+          {lp.stopbandEdgeBox, "stopbandEdgeBox", "Stopband border", "1.2"}},
+         lp.applyButton,
+         "applyButton",
          [this] { return ToVector(lp.Texts()); }},
         {&hp,
-         {{hp.thpf1, "thpf1", "Stopband border", "1"},
-          {hp.thpf2, "thpf2", "passband border", "1.2"}},
-         hp.bapplyfhp,
-         "bapplyfhp",
+         {{hp.stopbandEdgeBox, "stopbandEdgeBox", "Stopband border", "1"},
+          {hp.passbandEdgeBox, "passbandEdgeBox", "passband border", "1.2"}},
+         hp.applyButton,
+         "applyButton",
          [this] { return ToVector(hp.Texts()); }},
         {&bp,
-         {{bp.tbpf1, "tbpf1", "Lower stopband border", "0.5"},
-          {bp.tbpf2, "tbpf2", "Lower passband border", "0.8"},
-          {bp.tbpf3, "tbpf3", "Upper passband border", "1.25"},
-          {bp.tbpf4, "tbpf4", "Upper stopband border", "2"}},
-         bp.bapplyfbp,
-         "bapplyfbp",
+         {{bp.lowerStopbandEdgeBox, "lowerStopbandEdgeBox", "Lower stopband border", "0.5"},
+          {bp.lowerPassbandEdgeBox, "lowerPassbandEdgeBox", "Lower passband border", "0.8"},
+          {bp.upperPassbandEdgeBox, "upperPassbandEdgeBox", "Upper passband border", "1.25"},
+          {bp.upperStopbandEdgeBox, "upperStopbandEdgeBox", "Upper stopband border", "2"}},
+         bp.applyButton,
+         "applyButton",
          [this] { return ToVector(bp.Texts()); }},
         {&br,
-         {{br.tbrf1, "tbrf1", "Lower passband border", "0.5"},
-          {br.tbrf2, "tbrf2", "Lower stopband border", "0.8"},
-          {br.tbrf3, "tbrf3", "Upper stopband border", "1.25"},
-          {br.tbrf4, "tbrf4", "Upper passband border", "2"}},
-         br.bapplyfbr,
-         "bapplyfbr",
+         {{br.lowerPassbandEdgeBox, "lowerPassbandEdgeBox", "Lower passband border", "0.5"},
+          {br.lowerStopbandEdgeBox, "lowerStopbandEdgeBox", "Lower stopband border", "0.8"},
+          {br.upperStopbandEdgeBox, "upperStopbandEdgeBox", "Upper stopband border", "1.25"},
+          {br.upperPassbandEdgeBox, "upperPassbandEdgeBox", "Upper passband border", "2"}},
+         br.applyButton,
+         "applyButton",
          [this] { return ToVector(br.Texts()); }},
     };
   }
-  Tflplimits lp;
-  Tfhplimits hp;
-  Tfbplimits bp;
-  Tfbrlimits br;
+  LowPassLimitsWindow lp;
+  HighPassLimitsWindow hp;
+  BandPassLimitsWindow bp;
+  BandRejectLimitsWindow br;
 };
 
 QString LabelOf(QWidget* window, QWidget* field) {
@@ -127,16 +127,16 @@ TEST_F(LimitsWindowsFixture, TypedTextsAreWhatTheWindowHandsOut) {
   }
 }
 
-TEST_F(LimitsWindowsFixture, ApplyCallsOnApplyOncePerClick) {
+TEST_F(LimitsWindowsFixture, ApplyButtonCallsItsHandlerOncePerClick) {
   for (const LimitsCase& c : Cases()) {
     SCOPED_TRACE(c.window->windowTitle().toStdString());
     QTest::mouseClick(c.apply, Qt::LeftButton);  // without a handler nothing happens
     int calls = 0;
-    c.window->onApply = [&calls] { ++calls; };
+    c.window->onApplyClicked = [&calls] { ++calls; };
     QTest::mouseClick(c.apply, Qt::LeftButton);
     QTest::mouseClick(c.apply, Qt::LeftButton);
     EXPECT_EQ(calls, 2);
-    c.window->onApply = nullptr;
+    c.window->onApplyClicked = nullptr;
   }
 }
 

@@ -61,7 +61,7 @@ TEST(FrequencyScaling, ReadsThePassbandEdgesOfTheSelectedType) {
   };
   const Case cases[] = {
       {"low-pass default", {}, kLowPass, 1, 0},
-      {"high-pass default (thpf2)", {}, kHighPass, 1.2L, 0},
+      {"high-pass default: w0 at its passband edge", {}, kHighPass, 1.2L, 0},
       {"band-pass default", {}, kBandPass, 1, 0.45L},
       {"band-reject default", {}, kBandReject, 1, 1.5L},
       {"band-pass 2..8: centre 4, width 6/4", custom, kBandPass, 4, 1.5L},

@@ -47,8 +47,8 @@ struct IrregularDesign : ::testing::Test {
 struct IrregularCase {
   std::string name;
   const char* order;
-  const char* tpx;
-  const char* tpy;
+  const char* attenuationZerosAtZero;
+  const char* transmissionZerosAtInfinity;
   std::vector<const char*> passband;
   std::vector<const char*> stopband;
   std::vector<long double> expectedMaxima;
@@ -65,19 +65,19 @@ class IrregularDesignCase : public IrregularDesign,
 TEST_P(IrregularDesignCase, EveryExtremeReachesTheAttenuationTyped) {
   const IrregularCase& c = GetParam();
   SetUpDesign(c.order);
-  s.tpx = c.tpx;
-  s = SetRootsX(d(), r.session.log, s);
-  s.tpy = c.tpy;
-  s = SetRootsY(d(), r.session.log, s);
+  s.attenuationZerosAtZero = c.attenuationZerosAtZero;
+  s = SetAttenuationZerosAtZero(d(), r.session.log, s);
+  s.transmissionZerosAtInfinity = c.transmissionZerosAtInfinity;
+  s = SetTransmissionZerosAtInfinity(d(), r.session.log, s);
   for (std::size_t i = 0; i < c.passband.size(); ++i) {
-    s.tchangefx = std::to_string(i + 1);
-    s.tchangeAx = c.passband[i];
-    s = SetAx(d(), r.session.log, s);
+    s.passbandExtremeNumber = std::to_string(i + 1);
+    s.passbandExtremeAttenuation = c.passband[i];
+    s = SetPassbandExtremeAttenuation(d(), r.session.log, s);
   }
   for (std::size_t i = 0; i < c.stopband.size(); ++i) {
-    s.tchangefy = std::to_string(i + 1);
-    s.tchangeAy = c.stopband[i];
-    s = SetAy(d(), r.session.log, s);
+    s.stopbandExtremeNumber = std::to_string(i + 1);
+    s.stopbandExtremeAttenuation = c.stopband[i];
+    s = SetStopbandExtremeAttenuation(d(), r.session.log, s);
   }
   ASSERT_TRUE(r.lines.empty()) << r.lines.front();
 
@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
 // value at the second: the run ends as not possible.
 TEST_F(IrregularDesign, AnImpossibleSetOfExtremesEndsAsNotPossible) {
   SetUpDesign("5");
-  s.tchangefx = "1";
-  s.tchangeAx = "0";
-  SetAx(d(), r.session.log, s);
+  s.passbandExtremeNumber = "1";
+  s.passbandExtremeAttenuation = "0";
+  SetPassbandExtremeAttenuation(d(), r.session.log, s);
   EXPECT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kNotPossible);
   EXPECT_EQ(r.lines.back(), "* The specified design was not possible");
   EXPECT_FALSE(d().filter.designed);
@@ -190,9 +190,9 @@ TEST_F(IrregularDesign, ARepeatedRunStartsFromThePreviousOptimum) {
   SetUpDesign("5");
   ASSERT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kDesigned);
   EXPECT_TRUE(Logged("X(w): "));
-  s.tchangefy = "1";
-  s.tchangeAy = "50";
-  SetAy(d(), r.session.log, s);
+  s.stopbandExtremeNumber = "1";
+  s.stopbandExtremeAttenuation = "50";
+  SetStopbandExtremeAttenuation(d(), r.session.log, s);
   r.lines.clear();
   ASSERT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kDesigned);
   EXPECT_FALSE(Logged("X(w): "));  // editing an extreme keeps the design's X and Y

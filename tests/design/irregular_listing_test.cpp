@@ -42,15 +42,15 @@ TEST_F(IrregularListing, TheEllipticStartListsAmaxAndAminAtEveryExtreme) {
 
 TEST_F(IrregularListing, ZerosListAsZeroDecibelsAndInfinity) {
   IrregularSettings s;
-  s.tchangefx = "2";
-  s.tchangeAx = "0";  // a double attenuation zero, from a negative value
-  s = SetAx(d(), r.session.log, s);
-  s.tchangefy = "2";
-  s.tchangeAy = "1000";  // a double transmission zero, from a negative value
-  s = SetAy(d(), r.session.log, s);
-  s.tchangefy = "1";
-  s.tfyto = "0.5";  // 10·log10(1 + (√9999/0.5)²) = 46.020274 dB
-  SetFy(d(), r.session.log, s);
+  s.passbandExtremeNumber = "2";
+  s.passbandExtremeAttenuation = "0";  // a double attenuation zero, from a negative value
+  s = SetPassbandExtremeAttenuation(d(), r.session.log, s);
+  s.stopbandExtremeNumber = "2";
+  s.stopbandExtremeAttenuation = "1000";  // a double transmission zero, from a negative value
+  s = SetStopbandExtremeAttenuation(d(), r.session.log, s);
+  s.stopbandExtremeNumber = "1";
+  s.stopbandExtremeValue = "0.5";  // 10·log10(1 + (√9999/0.5)²) = 46.020274 dB
+  SetStopbandExtremeValue(d(), r.session.log, s);
 
   EXPECT_EQ(List(), (Lines{"Extremes of X(w):", "fx(1)=1 (1 dB)", "fx(2)=0 (0 dB)",
                            "Extremes of Y(w):", "fy(1)=0.5 (46.0203 dB)", "fy(2)=0 (infinity)"}));
@@ -58,10 +58,10 @@ TEST_F(IrregularListing, ZerosListAsZeroDecibelsAndInfinity) {
 
 TEST_F(IrregularListing, ASideWithoutExtremesListsOnlyItsHeading) {
   IrregularSettings s;
-  s.tpx = "5";
-  SetRootsX(d(), r.session.log, s);
-  s.tpy = "3";
-  SetRootsY(d(), r.session.log, s);
+  s.attenuationZerosAtZero = "5";
+  SetAttenuationZerosAtZero(d(), r.session.log, s);
+  s.transmissionZerosAtInfinity = "3";
+  SetTransmissionZerosAtInfinity(d(), r.session.log, s);
   EXPECT_EQ(List(), (Lines{"Extremes of X(w):", "Extremes of Y(w):", "fy(1)=-1 (40 dB)"}));
 }
 

@@ -63,15 +63,18 @@ TEST_F(IrregularEdit, RootCountsOfTheWrongParityOrOutsideTheOrderAreRefused) {
        {"The number of transmission zeros at infinity must be between 0 and 5."}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.stopband ? "tpy " : "tpx ") + c.typed);
+    SCOPED_TRACE(
+        std::string(c.stopband ? "transmissionZerosAtInfinity " : "attenuationZerosAtZero ") +
+        c.typed);
     d.filter.nx0 = d.filter.ny0 = 1;
     log.lines.clear();
     IrregularSettings typed;
-    (c.stopband ? typed.tpy : typed.tpx) = c.typed;
-    const IrregularSettings shown =
-        c.stopband ? SetRootsY(d, log.log, typed) : SetRootsX(d, log.log, typed);
+    (c.stopband ? typed.transmissionZerosAtInfinity : typed.attenuationZerosAtZero) = c.typed;
+    const IrregularSettings shown = c.stopband ? SetTransmissionZerosAtInfinity(d, log.log, typed)
+                                               : SetAttenuationZerosAtZero(d, log.log, typed);
     EXPECT_EQ(c.stopband ? d.filter.ny0 : d.filter.nx0, c.expectedCount);
-    EXPECT_EQ(c.stopband ? shown.tpy : shown.tpx, c.expectedBox);
+    EXPECT_EQ(c.stopband ? shown.transmissionZerosAtInfinity : shown.attenuationZerosAtZero,
+              c.expectedBox);
     EXPECT_EQ(log.lines, c.expectedLog);
   }
 }
@@ -79,41 +82,41 @@ TEST_F(IrregularEdit, RootCountsOfTheWrongParityOrOutsideTheOrderAreRefused) {
 TEST_F(IrregularEdit, AnAcceptedCountResetsThatSideToTheAlternatingPattern) {
   d.filter.fx[1] = 0.25L, d.filter.fx[2] = 0;
   d.filter.fy[1] = 0.5L, d.filter.fy[2] = 0.5L;
-  s.tpx = "3";  // one passband extreme left, the one next to the band edge: -1
-  SetRootsX(d, log.log, s);
+  s.attenuationZerosAtZero = "3";  // one passband extreme left, the one next to the band edge: -1
+  SetAttenuationZerosAtZero(d, log.log, s);
   EXPECT_EQ(d.filter.fx[1], -1.0L);
   EXPECT_EQ(d.filter.fy[1], 0.5L);  // the other side keeps its values
 
-  s.tpy = "1";  // the count in force, typed again, still resets the values
-  SetRootsY(d, log.log, s);
+  s.transmissionZerosAtInfinity = "1";  // the count in force, typed again, still resets the values
+  SetTransmissionZerosAtInfinity(d, log.log, s);
   EXPECT_EQ(d.filter.fy[1], 1.0L);
   EXPECT_EQ(d.filter.fy[2], -1.0L);
 }
 
 TEST_F(IrregularEdit, ACountThatIsNotANumberStoresNothing) {
-  s.tpx = "three";
-  EXPECT_THROW(SetRootsX(d, log.log, s), NotANumber);
+  s.attenuationZerosAtZero = "three";
+  EXPECT_THROW(SetAttenuationZerosAtZero(d, log.log, s), NotANumber);
   EXPECT_EQ(d.filter.nx0, 1);
   EXPECT_EQ(d.filter.fx[2], -1.0L);
 }
 
 TEST_F(IrregularEdit, ATypedValueShowsItsAttenuation) {
-  s.tchangefx = "1";
-  s.tfxto = "0.5";
-  s = SetFx(d, log.log, s);
+  s.passbandExtremeNumber = "1";
+  s.passbandExtremeValue = "0.5";
+  s = SetPassbandExtremeValue(d, log.log, s);
   EXPECT_EQ(d.filter.fx[1], 0.5L);
-  EXPECT_EQ(s.tchangeAx, "0.2724");  // 10·log10(1 + (0.5·epsilon)²) = 0.27240043
+  EXPECT_EQ(s.passbandExtremeAttenuation, "0.2724");  // 10·log10(1 + (0.5·epsilon)²) = 0.27240043
 
-  s.tchangefy = "2";
-  s.tfyto = "-0.5";
-  s = SetFy(d, log.log, s);
+  s.stopbandExtremeNumber = "2";
+  s.stopbandExtremeValue = "-0.5";
+  s = SetStopbandExtremeValue(d, log.log, s);
   EXPECT_EQ(d.filter.fy[2], -0.5L);
-  EXPECT_EQ(s.tchangeAy, "46.0203");  // 10·log10(1 + 4·9999) = 46.020274
+  EXPECT_EQ(s.stopbandExtremeAttenuation, "46.0203");  // 10·log10(1 + 4·9999) = 46.020274
 
-  s.tfyto = "0";  // a double transmission zero
-  s = SetFy(d, log.log, s);
+  s.stopbandExtremeValue = "0";  // a double transmission zero
+  s = SetStopbandExtremeValue(d, log.log, s);
   EXPECT_EQ(d.filter.fy[2], 0.0L);
-  EXPECT_EQ(s.tchangeAy, "1000");
+  EXPECT_EQ(s.stopbandExtremeAttenuation, "1000");
   EXPECT_TRUE(log.lines.empty());
 }
 
@@ -133,13 +136,13 @@ TEST_F(IrregularEdit, ATypedPassbandAttenuationKeepsTheSignOfTheValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("fx(") + c.index + ") at " + c.attenuation + " dB");
-    s.tchangefx = c.index;
-    s.tchangeAx = c.attenuation;
-    s = SetAx(d, log.log, s);
+    s.passbandExtremeNumber = c.index;
+    s.passbandExtremeAttenuation = c.attenuation;
+    s = SetPassbandExtremeAttenuation(d, log.log, s);
     const long double stored = d.filter.fx[static_cast<std::size_t>(TextToInteger(c.index))];
     EXPECT_PRED_FORMAT3(LongDoubleNear, stored, c.expected, 1e-17L);
     EXPECT_EQ(std::signbit(stored), std::signbit(c.expected));
-    EXPECT_EQ(s.tfxto, c.expectedBox);
+    EXPECT_EQ(s.passbandExtremeValue, c.expectedBox);
   }
   EXPECT_TRUE(log.lines.empty());
 }
@@ -160,30 +163,31 @@ TEST_F(IrregularEdit, ATypedStopbandAttenuationKeepsTheSignOfTheValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("fy(") + c.index + ") at " + c.attenuation + " dB");
-    s.tchangefy = c.index;
-    s.tchangeAy = c.attenuation;
-    s = SetAy(d, log.log, s);
+    s.stopbandExtremeNumber = c.index;
+    s.stopbandExtremeAttenuation = c.attenuation;
+    s = SetStopbandExtremeAttenuation(d, log.log, s);
     const long double stored = d.filter.fy[static_cast<std::size_t>(TextToInteger(c.index))];
     EXPECT_PRED_FORMAT3(LongDoubleNear, stored, c.expected, 1e-17L);
     EXPECT_EQ(std::signbit(stored), std::signbit(c.expected));
-    EXPECT_EQ(s.tfyto, c.expectedBox);
+    EXPECT_EQ(s.stopbandExtremeValue, c.expectedBox);
   }
   EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(IrregularEdit, ShowingAnExtremeRoundsItsValueToTheDigitsShown) {
   d.filter.fx[2] = -0.123456789L;
-  s.tchangefx = "2";
-  s = ShowFx(d, log.log, s);
-  EXPECT_EQ(s.tfxto, "-0.123457");
+  s.passbandExtremeNumber = "2";
+  s = ShowPassbandExtreme(d, log.log, s);
+  EXPECT_EQ(s.passbandExtremeValue, "-0.123457");
   EXPECT_EQ(d.filter.fx[2], TextToNumber("-0.123457"));
-  EXPECT_EQ(s.tchangeAx, "0.0171055");  // 10·log10(1 + (0.123457·epsilon)²) = 0.01710546
+  EXPECT_EQ(s.passbandExtremeAttenuation,
+            "0.0171055");  // 10·log10(1 + (0.123457·epsilon)²) = 0.01710546
 
   d.filter.fy[1] = 0;
-  s.tchangefy = "1";
-  s = ShowFy(d, log.log, s);
-  EXPECT_EQ(s.tfyto, "0");
-  EXPECT_EQ(s.tchangeAy, "1000");
+  s.stopbandExtremeNumber = "1";
+  s = ShowStopbandExtreme(d, log.log, s);
+  EXPECT_EQ(s.stopbandExtremeValue, "0");
+  EXPECT_EQ(s.stopbandExtremeAttenuation, "1000");
 }
 
 // Every operation that reads an extreme number refuses one that names no extreme of its side,
@@ -201,15 +205,19 @@ TEST_F(IrregularEdit, ExtremeNumbersOutsideTheSideAreRefused) {
   const char* kPassbandRange = "The passband extreme number must be between 1 and 2.";
   const char* kStopbandRange = "The stopband extreme number must be between 1 and 2.";
   const Case cases[] = {
-      {"ShowFx", ShowFx, false, 1, "0", kPassbandRange},
-      {"ShowFx", ShowFx, false, 1, "3", kPassbandRange},
-      {"SetFx", SetFx, false, 1, "41", kPassbandRange},
-      {"SetAx", SetAx, false, 1, "-1", kPassbandRange},
-      {"SetFx", SetFx, false, 5, "1", "The passband has no extremes to change."},
-      {"ShowFy", ShowFy, true, 1, "3", kStopbandRange},
-      {"SetFy", SetFy, true, 1, "0", kStopbandRange},
-      {"SetAy", SetAy, true, 1, "100", kStopbandRange},
-      {"SetAy", SetAy, true, 5, "1", "The stopband has no extremes to change."},
+      {"ShowPassbandExtreme", ShowPassbandExtreme, false, 1, "0", kPassbandRange},
+      {"ShowPassbandExtreme", ShowPassbandExtreme, false, 1, "3", kPassbandRange},
+      {"SetPassbandExtremeValue", SetPassbandExtremeValue, false, 1, "41", kPassbandRange},
+      {"SetPassbandExtremeAttenuation", SetPassbandExtremeAttenuation, false, 1, "-1",
+       kPassbandRange},
+      {"SetPassbandExtremeValue", SetPassbandExtremeValue, false, 5, "1",
+       "The passband has no extremes to change."},
+      {"ShowStopbandExtreme", ShowStopbandExtreme, true, 1, "3", kStopbandRange},
+      {"SetStopbandExtremeValue", SetStopbandExtremeValue, true, 1, "0", kStopbandRange},
+      {"SetStopbandExtremeAttenuation", SetStopbandExtremeAttenuation, true, 1, "100",
+       kStopbandRange},
+      {"SetStopbandExtremeAttenuation", SetStopbandExtremeAttenuation, true, 5, "1",
+       "The stopband has no extremes to change."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.index);
@@ -218,9 +226,9 @@ TEST_F(IrregularEdit, ExtremeNumbersOutsideTheSideAreRefused) {
     (c.stopband ? before.filter.ny0 : before.filter.nx0) = c.rootsAtOrigin;
     Design edited = before;
     IrregularSettings typed;
-    (c.stopband ? typed.tchangefy : typed.tchangefx) = c.index;
-    typed.tfxto = typed.tfyto = "0.25";
-    typed.tchangeAx = typed.tchangeAy = "3";
+    (c.stopband ? typed.stopbandExtremeNumber : typed.passbandExtremeNumber) = c.index;
+    typed.passbandExtremeValue = typed.stopbandExtremeValue = "0.25";
+    typed.passbandExtremeAttenuation = typed.stopbandExtremeAttenuation = "3";
     EXPECT_EQ(c.operation(edited, log.log, typed), typed);
     EXPECT_EQ(edited.filter.fx, before.filter.fx);
     EXPECT_EQ(edited.filter.fy, before.filter.fy);
@@ -244,9 +252,10 @@ TEST_F(IrregularEdit, AttenuationsWithoutMeaningAreRefused) {
     log.lines.clear();
     const Design before = d;
     IrregularSettings typed;
-    (c.stopband ? typed.tchangeAy : typed.tchangeAx) = c.attenuation;
-    const IrregularSettings shown =
-        c.stopband ? SetAy(d, log.log, typed) : SetAx(d, log.log, typed);
+    (c.stopband ? typed.stopbandExtremeAttenuation : typed.passbandExtremeAttenuation) =
+        c.attenuation;
+    const IrregularSettings shown = c.stopband ? SetStopbandExtremeAttenuation(d, log.log, typed)
+                                               : SetPassbandExtremeAttenuation(d, log.log, typed);
     EXPECT_EQ(shown, typed);
     EXPECT_EQ(d.filter.fx, before.filter.fx);
     EXPECT_EQ(d.filter.fy, before.filter.fy);
@@ -257,10 +266,10 @@ TEST_F(IrregularEdit, AttenuationsWithoutMeaningAreRefused) {
 TEST_F(IrregularEdit, NoAttenuationIsTurnedIntoAValueBeforeEpsilonIsKnown) {
   d.filter.epsilon = 0;
   d.filter.alpha = 0;
-  s.tchangeAx = "1";
-  s.tchangeAy = "40";
-  EXPECT_EQ(SetAx(d, log.log, s), s);
-  EXPECT_EQ(SetAy(d, log.log, s), s);
+  s.passbandExtremeAttenuation = "1";
+  s.stopbandExtremeAttenuation = "40";
+  EXPECT_EQ(SetPassbandExtremeAttenuation(d, log.log, s), s);
+  EXPECT_EQ(SetStopbandExtremeAttenuation(d, log.log, s), s);
   EXPECT_EQ(d.filter.fx[1], 1.0L);
   EXPECT_EQ(d.filter.fy[1], 1.0L);
   ASSERT_EQ(log.lines.size(), 2u);
@@ -269,10 +278,10 @@ TEST_F(IrregularEdit, NoAttenuationIsTurnedIntoAValueBeforeEpsilonIsKnown) {
 }
 
 TEST_F(IrregularEdit, AValueThatIsNotANumberStoresNothing) {
-  s.tfxto = "half";
-  EXPECT_THROW(SetFx(d, log.log, s), NotANumber);
-  s.tchangeAy = "";
-  EXPECT_THROW(SetAy(d, log.log, s), NotANumber);
+  s.passbandExtremeValue = "half";
+  EXPECT_THROW(SetPassbandExtremeValue(d, log.log, s), NotANumber);
+  s.stopbandExtremeAttenuation = "";
+  EXPECT_THROW(SetStopbandExtremeAttenuation(d, log.log, s), NotANumber);
   EXPECT_EQ(d.filter.fx[1], 1.0L);
   EXPECT_EQ(d.filter.fy[1], 1.0L);
 }
@@ -281,25 +290,25 @@ TEST_F(IrregularEdit, TheDesignCommandShowsTheCountsAndTheEditedExtremes) {
   d.filter.nx0 = 3;
   d.filter.fx[1] = -0.5L;
   s = ShowRootCounts(d, s);
-  EXPECT_EQ(s.tpx, "3");
-  EXPECT_EQ(s.tpy, "1");
+  EXPECT_EQ(s.attenuationZerosAtZero, "3");
+  EXPECT_EQ(s.transmissionZerosAtInfinity, "1");
 
   // An extreme number left from a larger order points at the first extreme again.
-  s.tchangefx = "2";
-  s.tchangefy = "2";
+  s.passbandExtremeNumber = "2";
+  s.stopbandExtremeNumber = "2";
   s = ShowExtremes(d, log.log, s);
-  EXPECT_EQ(s.tchangefx, "1");
-  EXPECT_EQ(s.tfxto, "-0.5");
-  EXPECT_EQ(s.tchangefy, "2");
-  EXPECT_EQ(s.tfyto, "-1");
-  EXPECT_EQ(s.tchangeAy, "40");
+  EXPECT_EQ(s.passbandExtremeNumber, "1");
+  EXPECT_EQ(s.passbandExtremeValue, "-0.5");
+  EXPECT_EQ(s.stopbandExtremeNumber, "2");
+  EXPECT_EQ(s.stopbandExtremeValue, "-1");
+  EXPECT_EQ(s.stopbandExtremeAttenuation, "40");
   EXPECT_TRUE(log.lines.empty());
 
   // A side without extremes leaves its boxes as they are.
   d.filter.ny0 = 5;
   IrregularSettings typed = s;
-  typed.tfyto = "7";
-  EXPECT_EQ(ShowExtremes(d, log.log, typed).tfyto, "7");
+  typed.stopbandExtremeValue = "7";
+  EXPECT_EQ(ShowExtremes(d, log.log, typed).stopbandExtremeValue, "7");
   EXPECT_TRUE(log.lines.empty());
 }
 

@@ -27,16 +27,16 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(IrregularWindow, ShowsItsControlsWithTheirLabelsAndDefaults) {
-  Tfirregular w;
+  IrregularWindow w;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Irregular filter requests"));
   EXPECT_EQ(w.Settings(), IrregularSettings{});
   const IrregularSettings s = w.Settings();
-  EXPECT_EQ(s.tpx, "1");
-  EXPECT_EQ(s.tchangeAx, "1");
-  EXPECT_EQ(s.tchangeAy, "40");
-  EXPECT_EQ(w.blistf->text(), QStringLiteral("List extremes"));
-  EXPECT_EQ(w.bcomplete->text(), QStringLiteral("Complete design"));
-  EXPECT_EQ(w.bhelpir->text(), QStringLiteral("?"));
+  EXPECT_EQ(s.attenuationZerosAtZero, "1");
+  EXPECT_EQ(s.passbandExtremeAttenuation, "1");
+  EXPECT_EQ(s.stopbandExtremeAttenuation, "40");
+  EXPECT_EQ(w.listExtremesButton->text(), QStringLiteral("List extremes"));
+  EXPECT_EQ(w.completeDesignButton->text(), QStringLiteral("Complete design"));
+  EXPECT_EQ(w.helpButton->text(), QStringLiteral("?"));
   QStringList labels;
   for (const QLabel* label : w.findChildren<QLabel*>()) labels << label->text();
   for (const char* label : {"Atten. zeros at zero", "Trans. zeros at infinity", "Change fx", "to",
@@ -47,12 +47,13 @@ TEST(IrregularWindow, ShowsItsControlsWithTheirLabelsAndDefaults) {
 }
 
 TEST(IrregularWindow, ValueBoxesShowTheWidestValueWhole) {
-  Tfirregular w;
+  IrregularWindow w;
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   // "%Lg" writes at most six digits, a sign, a point and an exponent.
   const QString widest = QStringLiteral("-1.23457e-05");
-  for (QLineEdit* box : {w.tfxto, w.tfyto, w.tchangeAx, w.tchangeAy}) {
+  for (QLineEdit* box : {w.passbandExtremeValueBox, w.stopbandExtremeValueBox,
+                         w.passbandExtremeAttenuationBox, w.stopbandExtremeAttenuationBox}) {
     box->setText(widest);
     box->setCursorPosition(0);
     const QRect room = box->contentsRect().marginsRemoved(box->textMargins());
@@ -88,19 +89,19 @@ struct IrregularWindowSession : ::testing::Test {
             &w, [&] { w.Load(operation(r.session.table.Current(), r.session.log, w.Settings())); });
       };
     };
-    w.tpxExit = edit(SetRootsX);
-    w.tpyExit = edit(SetRootsY);
-    w.tchangefxExit = edit(ShowFx);
-    w.tfxtoExit = edit(SetFx);
-    w.tchangeAxExit = edit(SetAx);
-    w.tchangefyExit = edit(ShowFy);
-    w.tfytoExit = edit(SetFy);
-    w.tchangeAyExit = edit(SetAy);
-    w.blistfClick = [this] { ListExtremes(r.session.table.Current(), r.session.log); };
-    w.bcompleteClick = [this] {
+    w.onAttenuationZerosAtZeroEdited = edit(SetAttenuationZerosAtZero);
+    w.onTransmissionZerosAtInfinityEdited = edit(SetTransmissionZerosAtInfinity);
+    w.onPassbandExtremeNumberEdited = edit(ShowPassbandExtreme);
+    w.onPassbandExtremeValueEdited = edit(SetPassbandExtremeValue);
+    w.onPassbandExtremeAttenuationEdited = edit(SetPassbandExtremeAttenuation);
+    w.onStopbandExtremeNumberEdited = edit(ShowStopbandExtreme);
+    w.onStopbandExtremeValueEdited = edit(SetStopbandExtremeValue);
+    w.onStopbandExtremeAttenuationEdited = edit(SetStopbandExtremeAttenuation);
+    w.onListExtremesClicked = [this] { ListExtremes(r.session.table.Current(), r.session.log); };
+    w.onCompleteDesignClicked = [this] {
       RunReportingErrors(&w, [this] { CompleteDesign(r.session, inputs); });
     };
-    w.bhelpirClick = [this] { IrregularHelp(r.session.log); };
+    w.onHelpClicked = [this] { IrregularHelp(r.session.log); };
   }
   static void Retype(QLineEdit* box, const QString& text) {
     box->selectAll();
@@ -111,43 +112,44 @@ struct IrregularWindowSession : ::testing::Test {
 
   testing::RecordingSession r;
   DesignInputs inputs;
-  Tfirregular w;
+  IrregularWindow w;
 };
 
 TEST_F(IrregularWindowSession, TheFirstDesignPressShowsTheParityCountsAndTheEllipticValues) {
   const IrregularSettings s = w.Settings();
-  EXPECT_EQ(s.tpx, "0");
-  EXPECT_EQ(s.tpy, "0");
-  EXPECT_EQ(s.tfxto, "-1");  // -1, +1, -1 from low to high frequency
-  EXPECT_EQ(s.tchangeAx, "1");
-  EXPECT_EQ(s.tfyto, "-1");
-  EXPECT_EQ(s.tchangeAy, "40");
+  EXPECT_EQ(s.attenuationZerosAtZero, "0");
+  EXPECT_EQ(s.transmissionZerosAtInfinity, "0");
+  EXPECT_EQ(s.passbandExtremeValue, "-1");  // -1, +1, -1 from low to high frequency
+  EXPECT_EQ(s.passbandExtremeAttenuation, "1");
+  EXPECT_EQ(s.stopbandExtremeValue, "-1");
+  EXPECT_EQ(s.stopbandExtremeAttenuation, "40");
 }
 
 TEST_F(IrregularWindowSession, ACountOfTheWrongParityIsRefusedAndTheBoxShowsTheCountInForce) {
-  Retype(w.tpx, QStringLiteral("1"));
+  Retype(w.attenuationZerosAtZeroBox, QStringLiteral("1"));
   EXPECT_EQ(r.lines, Lines{"Wrong parity in X(w) roots at 0"});
-  EXPECT_EQ(w.tpx->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.attenuationZerosAtZeroBox->text(), QStringLiteral("0"));
   EXPECT_EQ(d().filter.nx0, 0);
 
-  Retype(w.tpy, QStringLiteral("4"));
+  Retype(w.transmissionZerosAtInfinityBox, QStringLiteral("4"));
   EXPECT_EQ(d().filter.ny0, 4);
   EXPECT_EQ(d().filter.fy[1], -1.0L);  // the one extreme left, next to the band edge
 }
 
 TEST_F(IrregularWindowSession, EditsAreStoredAtOnceAndListed) {
-  Retype(w.tchangefx, QStringLiteral("2"));
-  EXPECT_EQ(w.tfxto->text(), QStringLiteral("1"));
-  Retype(w.tchangeAx, QStringLiteral("0"));  // a double attenuation zero
+  Retype(w.passbandExtremeNumberBox, QStringLiteral("2"));
+  EXPECT_EQ(w.passbandExtremeValueBox->text(), QStringLiteral("1"));
+  Retype(w.passbandExtremeAttenuationBox, QStringLiteral("0"));  // a double attenuation zero
   EXPECT_EQ(d().filter.fx[2], 0.0L);
-  Retype(w.tchangefy, QStringLiteral("3"));
-  Retype(w.tchangeAy, QStringLiteral("1000"));  // a double transmission zero
-  EXPECT_EQ(w.tfyto->text(), QStringLiteral("-0"));
-  Retype(w.tfyto, QStringLiteral("-0.5"));
-  EXPECT_EQ(w.tchangeAy->text(), QStringLiteral("46.0203"));  // 10·log10(1 + 4·9999)
+  Retype(w.stopbandExtremeNumberBox, QStringLiteral("3"));
+  Retype(w.stopbandExtremeAttenuationBox, QStringLiteral("1000"));  // a double transmission zero
+  EXPECT_EQ(w.stopbandExtremeValueBox->text(), QStringLiteral("-0"));
+  Retype(w.stopbandExtremeValueBox, QStringLiteral("-0.5"));
+  EXPECT_EQ(w.stopbandExtremeAttenuationBox->text(),
+            QStringLiteral("46.0203"));  // 10·log10(1 + 4·9999)
   EXPECT_TRUE(r.lines.empty());
 
-  QTest::mouseClick(w.blistf, Qt::LeftButton);
+  QTest::mouseClick(w.listExtremesButton, Qt::LeftButton);
   EXPECT_EQ(r.lines, (Lines{"Extremes of X(w):", "fx(1)=-1 (1 dB)", "fx(2)=0 (0 dB)",
                             "fx(3)=-1 (1 dB)", "Extremes of Y(w):", "fy(1)=-1 (40 dB)",
                             "fy(2)=1 (40 dB)", "fy(3)=-0.5 (46.0203 dB)"}));
@@ -156,19 +158,19 @@ TEST_F(IrregularWindowSession, EditsAreStoredAtOnceAndListed) {
 TEST_F(IrregularWindowSession, LeavingABoxThatWasNotEditedChangesNothing) {
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  d().filter.fx[1] = -0.123456789L;  // ShowFx would round it to the six digits shown
-  w.tchangefx->setFocus();
-  w.tfxto->setFocus();
-  w.tchangeAx->setFocus();
+  d().filter.fx[1] = -0.123456789L;  // ShowPassbandExtreme would round it to the six digits shown
+  w.passbandExtremeNumberBox->setFocus();
+  w.passbandExtremeValueBox->setFocus();
+  w.passbandExtremeAttenuationBox->setFocus();
   EXPECT_EQ(d().filter.fx[1], -0.123456789L);
   EXPECT_TRUE(r.lines.empty());
 }
 
 TEST_F(IrregularWindowSession, AnExtremeNumberOutsideTheBandIsRefused) {
-  Retype(w.tchangefy, QStringLiteral("4"));
+  Retype(w.stopbandExtremeNumberBox, QStringLiteral("4"));
   EXPECT_EQ(r.lines, Lines{"The stopband extreme number must be between 1 and 3."});
-  EXPECT_EQ(w.tchangefy->text(), QStringLiteral("4"));
-  EXPECT_EQ(w.tfyto->text(), QStringLiteral("-1"));
+  EXPECT_EQ(w.stopbandExtremeNumberBox->text(), QStringLiteral("4"));
+  EXPECT_EQ(w.stopbandExtremeValueBox->text(), QStringLiteral("-1"));
 }
 
 TEST_F(IrregularWindowSession, ABoxThatIsNotANumberIsReportedAndNothingIsStored) {
@@ -179,20 +181,20 @@ TEST_F(IrregularWindowSession, ABoxThatIsNotANumberIsReportedAndNothingIsStored)
     report = box->text();
     box->accept();
   });
-  Retype(w.tchangeAy, QStringLiteral("loud"));
+  Retype(w.stopbandExtremeAttenuationBox, QStringLiteral("loud"));
   EXPECT_TRUE(report.contains(QStringLiteral("'loud'"))) << report.toStdString();
   EXPECT_EQ(d().filter.fy[1], -1.0L);
-  EXPECT_EQ(w.tfyto->text(), QStringLiteral("-1"));
+  EXPECT_EQ(w.stopbandExtremeValueBox->text(), QStringLiteral("-1"));
 }
 
 TEST_F(IrregularWindowSession, CompleteDesignDesignsAndTheHelpButtonExplains) {
-  Retype(w.tchangeAy, QStringLiteral("50"));
-  QTest::mouseClick(w.bcomplete, Qt::LeftButton);
+  Retype(w.stopbandExtremeAttenuationBox, QStringLiteral("50"));
+  QTest::mouseClick(w.completeDesignButton, Qt::LeftButton);
   EXPECT_TRUE(d().filter.designed);
   EXPECT_EQ(r.lines.back(), "Design complete");
 
   r.lines.clear();
-  QTest::mouseClick(w.bhelpir, Qt::LeftButton);
+  QTest::mouseClick(w.helpButton, Qt::LeftButton);
   ASSERT_EQ(r.lines.size(), 16u);
   EXPECT_EQ(r.lines.front(), "Irregular filters:");
   EXPECT_EQ(r.lines.back(), "The default values produce an elliptic filter.");

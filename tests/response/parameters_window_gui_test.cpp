@@ -18,8 +18,8 @@ namespace {
 
 struct ParametersWindowFixture : ::testing::Test {
   ParametersWindowFixture() {
-    window.onInvalidate = [this] { ++invalidations; };
-    window.onApply = [this] { ++applications; };
+    window.onSettingChanged = [this] { ++invalidations; };
+    window.onApplyClicked = [this] { ++applications; };
   }
 
   // Replaces the text of a box by typing, then presses Return, which ends the editing as
@@ -38,7 +38,7 @@ struct ParametersWindowFixture : ::testing::Test {
     return texts;
   }
 
-  Tfparameters window;
+  ParametersWindow window;
   int invalidations = 0;
   int applications = 0;
 };
@@ -67,19 +67,19 @@ TEST_F(ParametersWindowFixture, ControlsHoldTheirCaptionsAndDefaults) {
         "Minimum delay (s)", "Maximum delay (s)", "Plot", "Segments in the plot"}) {
     EXPECT_TRUE(labels.contains(QString::fromLatin1(caption))) << caption;
   }
-  EXPECT_EQ(window.slog->title(), QStringLiteral("Frequency scale"));
-  EXPECT_EQ(ItemTexts(window.slog), (QStringList{"linear", "logarithmic"}));
-  EXPECT_EQ(window.sHertz->title(), QStringLiteral("Frequency unit"));
-  EXPECT_EQ(ItemTexts(window.sHertz), (QStringList{"Hz", "rad/s"}));
-  EXPECT_EQ(window.scolor->title(), QStringLiteral("Color curves"));
-  EXPECT_EQ(ItemTexts(window.scolor), (QStringList{"by type", "by design"}));
-  EXPECT_EQ(window.sfunction->title(), QStringLiteral("Function to plot"));
-  EXPECT_EQ(ItemTexts(window.sfunction), (QStringList{"1/H(jw)", "1/K(jw)"}));
-  EXPECT_EQ(window.splotg->text(), QStringLiteral("Grid"));
-  EXPECT_EQ(window.splotl->text(), QStringLiteral("Limits"));
-  EXPECT_EQ(window.splotp->text(), QStringLiteral("Phase"));
-  EXPECT_EQ(window.splotd->text(), QStringLiteral("Delay"));
-  EXPECT_EQ(window.bapplyparameters->text(), QStringLiteral("Apply"));
+  EXPECT_EQ(window.frequencyScaleSelector->title(), QStringLiteral("Frequency scale"));
+  EXPECT_EQ(ItemTexts(window.frequencyScaleSelector), (QStringList{"linear", "logarithmic"}));
+  EXPECT_EQ(window.frequencyUnitSelector->title(), QStringLiteral("Frequency unit"));
+  EXPECT_EQ(ItemTexts(window.frequencyUnitSelector), (QStringList{"Hz", "rad/s"}));
+  EXPECT_EQ(window.curveColorsSelector->title(), QStringLiteral("Color curves"));
+  EXPECT_EQ(ItemTexts(window.curveColorsSelector), (QStringList{"by type", "by design"}));
+  EXPECT_EQ(window.plottedFunctionSelector->title(), QStringLiteral("Function to plot"));
+  EXPECT_EQ(ItemTexts(window.plottedFunctionSelector), (QStringList{"1/H(jw)", "1/K(jw)"}));
+  EXPECT_EQ(window.gridCheckBox->text(), QStringLiteral("Grid"));
+  EXPECT_EQ(window.limitsCheckBox->text(), QStringLiteral("Limits"));
+  EXPECT_EQ(window.phaseCheckBox->text(), QStringLiteral("Phase"));
+  EXPECT_EQ(window.delayCheckBox->text(), QStringLiteral("Delay"));
+  EXPECT_EQ(window.applyButton->text(), QStringLiteral("Apply"));
 }
 
 TEST_F(ParametersWindowFixture, TypedSegmentsAbove399Become399) {
@@ -91,8 +91,8 @@ TEST_F(ParametersWindowFixture, TypedSegmentsAbove399Become399) {
                         {"250", "250"},  {"0", "0"},     {"-7", "-7"}};
   for (const Case& c : cases) {
     const int before = invalidations;
-    Type(window.tsegmf, QString::fromLatin1(c.typed));
-    EXPECT_EQ(window.tsegmf->text(), QString::fromLatin1(c.shown)) << c.typed;
+    Type(window.segmentsBox, QString::fromLatin1(c.typed));
+    EXPECT_EQ(window.segmentsBox->text(), QString::fromLatin1(c.shown)) << c.typed;
     EXPECT_EQ(invalidations, before + 1) << c.typed;
   }
 }
@@ -102,14 +102,14 @@ TEST_F(ParametersWindowFixture, LeavingTheSegmentsBoxCapsIt) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.tsegmf->setFocus();
+  window.segmentsBox->setFocus();
   QApplication::processEvents();
   const int before = invalidations;
-  window.tsegmf->selectAll();
-  QTest::keyClicks(window.tsegmf, QStringLiteral("1000"));
-  window.twmin->setFocus();
+  window.segmentsBox->selectAll();
+  QTest::keyClicks(window.segmentsBox, QStringLiteral("1000"));
+  window.frequencyMinBox->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(window.tsegmf->text(), QStringLiteral("399"));
+  EXPECT_EQ(window.segmentsBox->text(), QStringLiteral("399"));
   EXPECT_EQ(invalidations, before + 1);
   window.hide();
 }
@@ -122,21 +122,22 @@ TEST_F(ParametersWindowFixture, SegmentsThatAreNotANumberShowTheErrorReport) {
     reported = box->text();
     box->close();
   });
-  Type(window.tsegmf, QStringLiteral("12a"));
+  Type(window.segmentsBox, QStringLiteral("12a"));
   EXPECT_TRUE(reported.contains(QStringLiteral("12a"))) << reported.toStdString();
-  EXPECT_EQ(window.tsegmf->text(), QStringLiteral("12a"));
+  EXPECT_EQ(window.segmentsBox->text(), QStringLiteral("12a"));
   EXPECT_EQ(invalidations, 1) << "the response is invalidated before the text is read";
 }
 
 TEST_F(ParametersWindowFixture, FrequencyBoxesAndRadioGroupsInvalidateApplyRepaints) {
   window.show();  // laid out, so that clicks land on the controls
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  Type(window.twmin, QStringLiteral("0.1"));
+  Type(window.frequencyMinBox, QStringLiteral("0.1"));
   EXPECT_EQ(invalidations, 1);
-  Type(window.twmax, QStringLiteral("20"));
+  Type(window.frequencyMaxBox, QStringLiteral("20"));
   EXPECT_EQ(invalidations, 2);
   int expected = 2;
-  for (RadioGroup* group : {window.slog, window.sHertz, window.scolor, window.sfunction}) {
+  for (RadioGroup* group : {window.frequencyScaleSelector, window.frequencyUnitSelector,
+                            window.curveColorsSelector, window.plottedFunctionSelector}) {
     const auto buttons = group->findChildren<QRadioButton*>();
     QRadioButton* other = buttons[1 - group->itemIndex()];
     // on the indicator: a radio button reacts to clicks on its indicator and caption only
@@ -144,13 +145,14 @@ TEST_F(ParametersWindowFixture, FrequencyBoxesAndRadioGroupsInvalidateApplyRepai
     EXPECT_EQ(invalidations, ++expected) << group->title().toStdString();
   }
   // Gain and delay ranges and the layer switches only rescale or hide at the next repaint.
-  Type(window.tgmin, QStringLiteral("-60"));
-  Type(window.tdmax, QStringLiteral("20"));
-  QTest::mouseClick(window.splotp, Qt::LeftButton, {}, QPoint(8, window.splotp->height() / 2));
+  Type(window.gainMinBox, QStringLiteral("-60"));
+  Type(window.delayMaxBox, QStringLiteral("20"));
+  QTest::mouseClick(window.phaseCheckBox, Qt::LeftButton, {},
+                    QPoint(8, window.phaseCheckBox->height() / 2));
   EXPECT_EQ(invalidations, expected);
   EXPECT_EQ(applications, 0);
 
-  QTest::mouseClick(window.bapplyparameters, Qt::LeftButton);
+  QTest::mouseClick(window.applyButton, Qt::LeftButton);
   EXPECT_EQ(applications, 1);
   const PlotSettings s = window.Settings();
   EXPECT_EQ(s.frequencyMin, "0.1");

@@ -132,65 +132,65 @@ struct WiredPlotFixture : ::testing::Test {
   WiredPlotFixture() {
     InitDesignTable(table);
     MakeButterworth(table.designs[0], 5, 1, 1);
-    ffrequency.cfrequency->paintProcedure = [this](Canvas& canvas) {
-      PlotSettings settings = fparameters.Settings();
+    mainWindow.responsePlot->paintProcedure = [this](Canvas& canvas) {
+      PlotSettings settings = parametersWindow.Settings();
       PlotResponse(canvas, table, settings, LimitsMaskInputs{}, plotScales, responseCache,
                    &responseCommand.cursor);
-      fparameters.slog->setItemIndex(settings.frequencyScale);
+      parametersWindow.frequencyScaleSelector->setItemIndex(settings.frequencyScale);
     };
-    ffrequency.translator.procedure = [this](char c, int x, int y) {
-      RunReportingErrors(&ffrequency, [&] {
-        PlotSettings settings = fparameters.Settings();
+    mainWindow.translator.procedure = [this](char c, int x, int y) {
+      RunReportingErrors(&mainWindow, [&] {
+        PlotSettings settings = parametersWindow.Settings();
         ResponseCommandResult result;
-        ffrequency.cfrequency->Draw([&](Canvas& canvas) {
+        mainWindow.responsePlot->Draw([&](Canvas& canvas) {
           result = ResponseCommand(canvas, responseCommand, table, settings, plotScales,
                                    responseCache, c, x, y);
         });
-        if (result.settingsChanged) fparameters.Load(settings);
-        if (result.repaint) ffrequency.cfrequency->Repaint();
+        if (result.settingsChanged) parametersWindow.Load(settings);
+        if (result.repaint) mainWindow.responsePlot->Repaint();
       });
     };
-    ffrequency.resize(600, 400);
-    ffrequency.show();
+    mainWindow.resize(600, 400);
+    mainWindow.show();
     QApplication::processEvents();
   }
 
   std::vector<QString> Ranges() const {
-    return {fparameters.twmin->text(), fparameters.twmax->text(), fparameters.tgmin->text(),
-            fparameters.tgmax->text()};
+    return {parametersWindow.frequencyMinBox->text(), parametersWindow.frequencyMaxBox->text(),
+            parametersWindow.gainMinBox->text(), parametersWindow.gainMaxBox->text()};
   }
 
   DesignTable table;
   PlotScales plotScales;
   ResponseCache responseCache;
   ResponseCommandState responseCommand;
-  Tffrequency ffrequency;
-  Tfparameters fparameters;
+  MainWindow mainWindow;
+  ParametersWindow parametersWindow;
 };
 
 TEST_F(WiredPlotFixture, KeysChangeTheBoxesOfTheParametersWindowAndRepaint) {
   ASSERT_TRUE(responseCache.valid) << "the paint box painted the design when shown";
-  const QImage plot = ffrequency.cfrequency->image();
+  const QImage plot = mainWindow.responsePlot->image();
 
-  SendKey(&ffrequency, Qt::Key_A, QStringLiteral("a"));
-  EXPECT_EQ(fparameters.twmax->text(), QStringLiteral("1")) << "0.2 sqrt(5 / 0.2)";
-  EXPECT_NE(ffrequency.cfrequency->image(), plot);
+  SendKey(&mainWindow, Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(parametersWindow.frequencyMaxBox->text(), QStringLiteral("1")) << "0.2 sqrt(5 / 0.2)";
+  EXPECT_NE(mainWindow.responsePlot->image(), plot);
   EXPECT_TRUE(responseCache.valid) << "recomputed on the new range";
   EXPECT_EQ(responseCache.frequency[0], 0.2L);
 
-  SendKey(&ffrequency, Qt::Key_G, QStringLiteral("G"));
-  EXPECT_FALSE(fparameters.splotg->isChecked());
-  SendKey(&ffrequency, Qt::Key_L, QStringLiteral("l"));
-  EXPECT_EQ(fparameters.slog->itemIndex(), kLinearScale);
-  SendKey(&ffrequency, Qt::Key_Up);
-  EXPECT_EQ(fparameters.tgmin->text(), QStringLiteral("-57.5"));
-  EXPECT_EQ(fparameters.tgmax->text(), QStringLiteral("32.5"));
-  EXPECT_EQ(fparameters.tdmin->text(), QStringLiteral("-10"));
-  EXPECT_EQ(fparameters.tdmax->text(), QStringLiteral("50"));
+  SendKey(&mainWindow, Qt::Key_G, QStringLiteral("G"));
+  EXPECT_FALSE(parametersWindow.gridCheckBox->isChecked());
+  SendKey(&mainWindow, Qt::Key_L, QStringLiteral("l"));
+  EXPECT_EQ(parametersWindow.frequencyScaleSelector->itemIndex(), kLinearScale);
+  SendKey(&mainWindow, Qt::Key_Up);
+  EXPECT_EQ(parametersWindow.gainMinBox->text(), QStringLiteral("-57.5"));
+  EXPECT_EQ(parametersWindow.gainMaxBox->text(), QStringLiteral("32.5"));
+  EXPECT_EQ(parametersWindow.delayMinBox->text(), QStringLiteral("-10"));
+  EXPECT_EQ(parametersWindow.delayMaxBox->text(), QStringLiteral("50"));
 }
 
 TEST_F(WiredPlotFixture, DragZoomsInAndZGoesBack) {
-  PaintBox* box = ffrequency.cfrequency;
+  PaintBox* box = mainWindow.responsePlot;
   const std::vector<QString> before = Ranges();
   SendMouse(box, QEvent::MouseButtonPress, 150, 60, Qt::LeftButton, Qt::LeftButton);
   SendMouse(box, QEvent::MouseMove, 250, 160, Qt::NoButton, Qt::LeftButton);
@@ -205,15 +205,15 @@ TEST_F(WiredPlotFixture, DragZoomsInAndZGoesBack) {
   EXPECT_LT(zoomed[0].toDouble(), zoomed[1].toDouble());
   EXPECT_LT(zoomed[2].toDouble(), zoomed[3].toDouble());
 
-  SendKey(&ffrequency, Qt::Key_Z, QStringLiteral("z"));
+  SendKey(&mainWindow, Qt::Key_Z, QStringLiteral("z"));
   EXPECT_EQ(Ranges(), before);
 }
 
 TEST_F(WiredPlotFixture, SpaceDrawsTheCursorAtTheLastMousePosition) {
-  PaintBox* box = ffrequency.cfrequency;
+  PaintBox* box = mainWindow.responsePlot;
   const QImage plot = box->image();
   SendMouse(box, QEvent::MouseMove, 200, 100, Qt::NoButton, Qt::NoButton);
-  SendKey(&ffrequency, Qt::Key_Space, QStringLiteral(" "));
+  SendKey(&mainWindow, Qt::Key_Space, QStringLiteral(" "));
   EXPECT_NE(box->image(), plot);
   // The cursor stands on the plot point nearest to the pointer, half a point step away at most.
   const double pointStep = (box->width() - 5 - 50) / 299.0;

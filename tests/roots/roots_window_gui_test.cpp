@@ -111,31 +111,31 @@ TEST(RootsWindow, KeysAndTheMouseZoomPanAndReadOut) {
   RootsScales scales;
   RootsCommandState state;
 
-  Tfroots froots;
-  EXPECT_EQ(froots.windowTitle(), QStringLiteral("Roots"));
-  froots.croots->paintProcedure = [&](Canvas& canvas) {
+  RootsWindow rootsWindow;
+  EXPECT_EQ(rootsWindow.windowTitle(), QStringLiteral("Roots"));
+  rootsWindow.rootsPlot->paintProcedure = [&](Canvas& canvas) {
     PlotRoots(canvas, table, settings, view, scales, state.cursor);
   };
-  froots.translator.procedure = [&](char command, int x, int y) {
+  rootsWindow.translator.procedure = [&](char command, int x, int y) {
     bool viewChanged = false;
-    froots.croots->Draw([&](Canvas& canvas) {
+    rootsWindow.rootsPlot->Draw([&](Canvas& canvas) {
       viewChanged = RootsCommand(canvas, state, view, scales, table, settings, command, x, y);
     });
-    if (viewChanged) froots.croots->Repaint();
+    if (viewChanged) rootsWindow.rootsPlot->Repaint();
   };
-  froots.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&froots));
-  EXPECT_EQ(scales.bottom, froots.croots->height() - 20);
-  SaveScreenshot(&froots, "roots-window-initial");
+  rootsWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&rootsWindow));
+  EXPECT_EQ(scales.bottom, rootsWindow.rootsPlot->height() - 20);
+  SaveScreenshot(&rootsWindow, "roots-window-initial");
 
-  SendKey(&froots, Qt::Key_Plus, QStringLiteral("+"));
+  SendKey(&rootsWindow, Qt::Key_Plus, QStringLiteral("+"));
   EXPECT_EQ(view, (RootsView{-1, -1, 2}));
-  SendKey(&froots, Qt::Key_Left);
+  SendKey(&rootsWindow, Qt::Key_Left);
   EXPECT_EQ(view, (RootsView{-1.5L, -1, 2}));
   EXPECT_EQ(scales.xScale, (scales.right - scales.left) / 2.0L) << "repainted for the new view";
 
   // Dragged 100 pixels down from the origin: the view becomes the square below it.
-  PaintBox* plot = froots.croots;
+  PaintBox* plot = rootsWindow.rootsPlot;
   const int x0 = RealToPixel(scales, 0), y0 = ImagToPixel(scales, 0);
   const long double pixelsPerUnit = scales.xScale;
   SendMouse(plot, QEvent::MouseButtonPress, x0, y0, Qt::LeftButton, Qt::LeftButton);
@@ -154,8 +154,8 @@ TEST(RootsWindow, KeysAndTheMouseZoomPanAndReadOut) {
   EXPECT_EQ(state.cursor.kind, RootKind::kPole);
   EXPECT_EQ(state.cursor.index, 2);
   EXPECT_EQ(plot->image().pixel(scales.right + 2, scales.top), qRgb(255, 255, 0));  // the panel
-  SaveScreenshot(&froots, "roots-window");
-  froots.hide();
+  SaveScreenshot(&rootsWindow, "roots-window");
+  rootsWindow.hide();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class RecordingUi : public Ui {
  public:
   struct Action {
     enum Kind { kShow, kHide, kAsk, kQuit, kRepaint, kRepaintRoots } kind;
-    WindowId window = WindowId::kFrequency;
+    WindowId window = WindowId::kMain;
     std::string text, caption;
     friend bool operator==(const Action&, const Action&) = default;
   };
@@ -22,12 +22,12 @@ class RecordingUi : public Ui {
   void ShowWindow(WindowId window) override { actions.push_back({Action::kShow, window, "", ""}); }
   void HideWindow(WindowId window) override { actions.push_back({Action::kHide, window, "", ""}); }
   bool AskYesNo(const std::string& text, const std::string& caption) override {
-    actions.push_back({Action::kAsk, WindowId::kFrequency, text, caption});
+    actions.push_back({Action::kAsk, WindowId::kMain, text, caption});
     return answerYes;
   }
-  void Quit() override { actions.push_back({Action::kQuit, WindowId::kFrequency, "", ""}); }
+  void Quit() override { actions.push_back({Action::kQuit, WindowId::kMain, "", ""}); }
   void RepaintResponse() override {
-    actions.push_back({Action::kRepaint, WindowId::kFrequency, "", ""});
+    actions.push_back({Action::kRepaint, WindowId::kMain, "", ""});
   }
   void RepaintRoots() override {
     actions.push_back({Action::kRepaintRoots, WindowId::kRoots, "", ""});

@@ -10,24 +10,24 @@
 namespace velk {
 
 // "Pole-zero pairing/order": the "Design biquads" button, the help button, the "Auto" button that
-// fills the table by the nearest rule, and the pairing view `cbiquad`. Characters typed in the
-// window, or while the "Design biquads" button has the focus, and the view's presses and moves
-// become pairing commands.
-class Tfbiquad : public ToolWindow {
+// fills the table by the nearest rule, and the pairing view. Characters typed in the window, or
+// while the "Design biquads" button has the focus, and the view's presses and moves become
+// pairing commands.
+class PairingWindow : public ToolWindow {
   Q_OBJECT
  public:
-  Tfbiquad();
-  ~Tfbiquad() override;
+  PairingWindow();
+  ~PairingWindow() override;
 
-  QPushButton* bbiquad;
-  QPushButton* bhelpbiquad;
-  QPushButton* bautobiquad;
-  PaintBox* cbiquad;
+  QPushButton* designBiquadsButton;
+  QPushButton* helpButton;
+  QPushButton* autoPairButton;
+  PaintBox* pairingView;
   CommandTranslator translator{CommandTranslator::ViewKind::kPairing};
 
-  std::function<void()> bbiquadClick;
-  std::function<void()> bhelpbiquadClick;
-  std::function<void()> bautobiquadClick;
+  std::function<void()> onDesignBiquadsClicked;
+  std::function<void()> onHelpClicked;
+  std::function<void()> onAutoPairClicked;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -20,101 +20,102 @@ QString Text(const std::string& s) {
 
 }  // namespace
 
-Tfapproximation::Tfapproximation()
+ApproximationWindow::ApproximationWindow()
     : ToolWindow(QStringLiteral("Approximation"), 873, 470, 410, 351) {
   const ApproximationSettings defaults;
-  stype = new RadioGroup(QStringLiteral("Filter type"),
-                         {"Low-pass", "High-pass", "Band-pass", "Band-reject"}, 4);
-  sapproximation =
+  filterTypeSelector = new RadioGroup(QStringLiteral("Filter type"),
+                                      {"Low-pass", "High-pass", "Band-pass", "Band-reject"}, 4);
+  approximationSelector =
       new RadioGroup(QStringLiteral("Approximation"),
                      {"Butterworth", "Chebyshev", "Inverse Chebyshev", "Elliptic", "Irregular"}, 2);
-  torder = new QLineEdit(Text(defaults.order));
-  sanadig =
+  orderBox = new QLineEdit(Text(defaults.order));
+  timeKindSelector =
       new RadioGroup(QStringLiteral("Time"), {"Continuous", "Digital bilinear", "Digital LDI"}, 3);
-  tsampling = new QLineEdit(Text(defaults.sampling));
-  tamin = new QLineEdit(Text(defaults.amin));
-  tamax = new QLineEdit(Text(defaults.amax));
-  bapplyapprox = new QPushButton(QStringLiteral("Design"));
-  ttitle = new QLineEdit(Text(defaults.title));
-  ttitle->setMaxLength(kMaxTitleLength);
-  tnumber = new QLineEdit(Text(defaults.number));
-  tnumber->setStyleSheet(QStringLiteral("color: red"));
+  samplingFrequencyBox = new QLineEdit(Text(defaults.sampling));
+  aminBox = new QLineEdit(Text(defaults.amin));
+  amaxBox = new QLineEdit(Text(defaults.amax));
+  designButton = new QPushButton(QStringLiteral("Design"));
+  titleBox = new QLineEdit(Text(defaults.title));
+  titleBox->setMaxLength(kMaxTitleLength);
+  designNumberBox = new QLineEdit(Text(defaults.number));
+  designNumberBox->setStyleSheet(QStringLiteral("color: red"));
   auto* numberLabel = new QLabel(QStringLiteral("Design #"));
   numberLabel->setStyleSheet(QStringLiteral("color: red"));
 
   auto* boxes = new QFormLayout;
   boxes->setVerticalSpacing(2);
-  boxes->addRow(QStringLiteral("Order of low-pass prototype"), torder);
-  boxes->addRow(sanadig);
-  boxes->addRow(QStringLiteral("Sampling frequency (Hz)"), tsampling);
-  boxes->addRow(QStringLiteral("Minimum stopband attenuation (dB)"), tamin);
-  boxes->addRow(QStringLiteral("Maximum passband attenuation (dB)"), tamax);
-  boxes->addRow(QStringLiteral("Title"), ttitle);
+  boxes->addRow(QStringLiteral("Order of low-pass prototype"), orderBox);
+  boxes->addRow(timeKindSelector);
+  boxes->addRow(QStringLiteral("Sampling frequency (Hz)"), samplingFrequencyBox);
+  boxes->addRow(QStringLiteral("Minimum stopband attenuation (dB)"), aminBox);
+  boxes->addRow(QStringLiteral("Maximum passband attenuation (dB)"), amaxBox);
+  boxes->addRow(QStringLiteral("Title"), titleBox);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(bapplyapprox);
+  bottom->addWidget(designButton);
   bottom->addStretch();
   bottom->addWidget(numberLabel);
-  bottom->addWidget(tnumber);
-  tnumber->setMaximumWidth(40);
+  bottom->addWidget(designNumberBox);
+  designNumberBox->setMaximumWidth(40);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(2);
-  layout->addWidget(stype);
-  layout->addWidget(sapproximation);
+  layout->addWidget(filterTypeSelector);
+  layout->addWidget(approximationSelector);
   layout->addLayout(boxes);
   layout->addLayout(bottom);
 
-  connect(bapplyapprox, &QPushButton::clicked, this, [this] { Call(bapplyapproxClick); });
-  connect(stype, &RadioGroup::itemChanged, this, [this] { Call(stypeClick); });
-  connect(sapproximation, &RadioGroup::itemChanged, this, [this] { Call(sapproximationExit); });
-  connect(sanadig, &RadioGroup::itemChanged, this, [this] { Call(sapproximationExit); });
+  connect(designButton, &QPushButton::clicked, this, [this] { Call(onDesignClicked); });
+  connect(filterTypeSelector, &RadioGroup::itemChanged, this,
+          [this] { Call(onFilterTypeChanged); });
+  connect(approximationSelector, &RadioGroup::itemChanged, this, [this] { Call(onSpecEdited); });
+  connect(timeKindSelector, &RadioGroup::itemChanged, this, [this] { Call(onSpecEdited); });
   // Leaving a box clears the design only when the box was edited.
-  for (QLineEdit* box : {torder, tsampling, tamin, tamax}) {
+  for (QLineEdit* box : {orderBox, samplingFrequencyBox, aminBox, amaxBox}) {
     connect(box, &QLineEdit::editingFinished, this, [this, box] {
       if (!box->isModified()) return;
       box->setModified(false);
-      Call(sapproximationExit);
+      Call(onSpecEdited);
     });
   }
-  connect(ttitle, &QLineEdit::editingFinished, this, [this] { Call(ttitleExit); });
-  connect(tnumber, &QLineEdit::editingFinished, this, [this] {
-    if (!tnumber->isModified()) return;
-    tnumber->setModified(false);
-    Call(tnumberExit);
+  connect(titleBox, &QLineEdit::editingFinished, this, [this] { Call(onTitleLeft); });
+  connect(designNumberBox, &QLineEdit::editingFinished, this, [this] {
+    if (!designNumberBox->isModified()) return;
+    designNumberBox->setModified(false);
+    Call(onDesignNumberEdited);
   });
 }
 
-Tfapproximation::~Tfapproximation() {
+ApproximationWindow::~ApproximationWindow() {
   DisconnectControls();
 }
 
-ApproximationSettings Tfapproximation::Settings() const {
+ApproximationSettings ApproximationWindow::Settings() const {
   ApproximationSettings s;
-  s.filterType = stype->itemIndex();
-  s.approximation = sapproximation->itemIndex();
-  s.order = torder->text().toStdString();
-  s.timeKind = sanadig->itemIndex();
-  s.sampling = tsampling->text().toStdString();
-  s.amin = tamin->text().toStdString();
-  s.amax = tamax->text().toStdString();
-  s.title = ttitle->text().toStdString();
-  s.number = tnumber->text().toStdString();
+  s.filterType = filterTypeSelector->itemIndex();
+  s.approximation = approximationSelector->itemIndex();
+  s.order = orderBox->text().toStdString();
+  s.timeKind = timeKindSelector->itemIndex();
+  s.sampling = samplingFrequencyBox->text().toStdString();
+  s.amin = aminBox->text().toStdString();
+  s.amax = amaxBox->text().toStdString();
+  s.title = titleBox->text().toStdString();
+  s.number = designNumberBox->text().toStdString();
   return s;
 }
 
-void Tfapproximation::Load(const ApproximationSettings& s) {
-  const bool typeChanged = stype->itemIndex() != s.filterType;
-  stype->setItemIndex(s.filterType);
-  sapproximation->setItemIndex(s.approximation);
-  torder->setText(Text(s.order));
-  sanadig->setItemIndex(s.timeKind);
-  tsampling->setText(Text(s.sampling));
-  tamax->setText(Text(s.amax));
-  tamin->setText(Text(s.amin));
-  ttitle->setText(Text(s.title));
-  if (typeChanged) Call(stypeClick);
+void ApproximationWindow::Load(const ApproximationSettings& s) {
+  const bool typeChanged = filterTypeSelector->itemIndex() != s.filterType;
+  filterTypeSelector->setItemIndex(s.filterType);
+  approximationSelector->setItemIndex(s.approximation);
+  orderBox->setText(Text(s.order));
+  timeKindSelector->setItemIndex(s.timeKind);
+  samplingFrequencyBox->setText(Text(s.sampling));
+  amaxBox->setText(Text(s.amax));
+  aminBox->setText(Text(s.amin));
+  titleBox->setText(Text(s.title));
+  if (typeChanged) Call(onFilterTypeChanged);
 }
 
 }  // namespace velk

@@ -14,11 +14,11 @@ class RadioGroup;
 
 // "Approximation": the type, approximation, order and attenuations of the design being edited,
 // and its Design button.
-class Tfapproximation : public ToolWindow {
+class ApproximationWindow : public ToolWindow {
   Q_OBJECT
  public:
-  Tfapproximation();
-  ~Tfapproximation() override;
+  ApproximationWindow();
+  ~ApproximationWindow() override;
 
   // The controls as they stand now.
   ApproximationSettings Settings() const;
@@ -26,22 +26,24 @@ class Tfapproximation : public ToolWindow {
   // filter type counts as a click on it.
   void Load(const ApproximationSettings& settings);
 
-  RadioGroup* stype;
-  RadioGroup* sapproximation;
-  QLineEdit* torder;
-  RadioGroup* sanadig;
-  QLineEdit* tsampling;
-  QLineEdit* tamin;
-  QLineEdit* tamax;
-  QPushButton* bapplyapprox;
-  QLineEdit* ttitle;
-  QLineEdit* tnumber;
+  RadioGroup* filterTypeSelector;
+  RadioGroup* approximationSelector;
+  QLineEdit* orderBox;
+  RadioGroup* timeKindSelector;
+  QLineEdit* samplingFrequencyBox;
+  QLineEdit* aminBox;
+  QLineEdit* amaxBox;
+  QPushButton* designButton;
+  QLineEdit* titleBox;
+  QLineEdit* designNumberBox;
 
-  std::function<void()> bapplyapproxClick;   // Design
-  std::function<void()> stypeClick;          // another filter type chosen
-  std::function<void()> sapproximationExit;  // a value of the design was edited
-  std::function<void()> ttitleExit;          // the title was edited
-  std::function<void()> tnumberExit;         // the design number was edited and left
+  std::function<void()> onDesignClicked;
+  std::function<void()> onFilterTypeChanged;
+  // The approximation or the time kind changed, or the order, sampling frequency, Amin or Amax
+  // box was edited: the design no longer matches the window.
+  std::function<void()> onSpecEdited;
+  std::function<void()> onTitleLeft;
+  std::function<void()> onDesignNumberEdited;
 
  private:
   static void Call(const std::function<void()>& handler) {

@@ -9,19 +9,19 @@ namespace velk {
 
 // "Band-pass frequency limits": lower stopband, lower passband, upper passband and upper
 // stopband borders.
-class Tfbplimits : public LimitsWindow {
+class BandPassLimitsWindow : public LimitsWindow {
   Q_OBJECT
  public:
-  Tfbplimits();
+  BandPassLimitsWindow();
 
-  // The texts of tbpf1..tbpf4 as they stand now (BandLimits::bandPass).
+  // The four edges in window order as they stand now (BandLimits::bandPass).
   std::array<std::string, 4> Texts() const;
 
-  QLineEdit* tbpf1;
-  QLineEdit* tbpf2;
-  QLineEdit* tbpf3;
-  QLineEdit* tbpf4;
-  QPushButton* bapplyfbp;
+  QLineEdit* lowerStopbandEdgeBox;
+  QLineEdit* lowerPassbandEdgeBox;
+  QLineEdit* upperPassbandEdgeBox;
+  QLineEdit* upperStopbandEdgeBox;
+  QPushButton* applyButton;
 };
 
 }  // namespace velk

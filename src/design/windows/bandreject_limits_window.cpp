@@ -4,18 +4,23 @@
 
 namespace velk {
 
-Tfbrlimits::Tfbrlimits()
+BandRejectLimitsWindow::BandRejectLimitsWindow()
     : LimitsWindow(QStringLiteral("Band-reject frequency limits"), 335, 844, 296, 182) {
   const BandLimits defaults;
-  tbrf1 = AddBox("tbrf1", "Lower passband border", defaults.bandReject[0]);
-  tbrf2 = AddBox("tbrf2", "Lower stopband border", defaults.bandReject[1]);
-  tbrf3 = AddBox("tbrf3", "Upper stopband border", defaults.bandReject[2]);
-  tbrf4 = AddBox("tbrf4", "Upper passband border", defaults.bandReject[3]);
-  bapplyfbr = AddApplyButton("bapplyfbr");
+  lowerPassbandEdgeBox =
+      AddBox("lowerPassbandEdgeBox", "Lower passband border", defaults.bandReject[0]);
+  lowerStopbandEdgeBox =
+      AddBox("lowerStopbandEdgeBox", "Lower stopband border", defaults.bandReject[1]);
+  upperStopbandEdgeBox =
+      AddBox("upperStopbandEdgeBox", "Upper stopband border", defaults.bandReject[2]);
+  upperPassbandEdgeBox =
+      AddBox("upperPassbandEdgeBox", "Upper passband border", defaults.bandReject[3]);
+  applyButton = AddApplyButton("applyButton");
 }
 
-std::array<std::string, 4> Tfbrlimits::Texts() const {
-  return {TextOf(tbrf1), TextOf(tbrf2), TextOf(tbrf3), TextOf(tbrf4)};
+std::array<std::string, 4> BandRejectLimitsWindow::Texts() const {
+  return {TextOf(lowerPassbandEdgeBox), TextOf(lowerStopbandEdgeBox), TextOf(upperStopbandEdgeBox),
+          TextOf(upperPassbandEdgeBox)};
 }
 
 }  // namespace velk

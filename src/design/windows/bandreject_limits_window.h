@@ -9,19 +9,19 @@ namespace velk {
 
 // "Band-reject frequency limits": lower passband, lower stopband, upper stopband and upper
 // passband borders.
-class Tfbrlimits : public LimitsWindow {
+class BandRejectLimitsWindow : public LimitsWindow {
   Q_OBJECT
  public:
-  Tfbrlimits();
+  BandRejectLimitsWindow();
 
-  // The texts of tbrf1..tbrf4 as they stand now (BandLimits::bandReject).
+  // The four edges in window order as they stand now (BandLimits::bandReject).
   std::array<std::string, 4> Texts() const;
 
-  QLineEdit* tbrf1;
-  QLineEdit* tbrf2;
-  QLineEdit* tbrf3;
-  QLineEdit* tbrf4;
-  QPushButton* bapplyfbr;
+  QLineEdit* lowerPassbandEdgeBox;
+  QLineEdit* lowerStopbandEdgeBox;
+  QLineEdit* upperStopbandEdgeBox;
+  QLineEdit* upperPassbandEdgeBox;
+  QPushButton* applyButton;
 };
 
 }  // namespace velk

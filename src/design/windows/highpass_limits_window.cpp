@@ -4,16 +4,16 @@
 
 namespace velk {
 
-Tfhplimits::Tfhplimits()
+HighPassLimitsWindow::HighPassLimitsWindow()
     : LimitsWindow(QStringLiteral("High-pass filter frequency limits"), 334, 827, 319, 136) {
   const BandLimits defaults;
-  thpf1 = AddBox("thpf1", "Stopband border", defaults.highPass[0]);
-  thpf2 = AddBox("thpf2", "passband border", defaults.highPass[1]);
-  bapplyfhp = AddApplyButton("bapplyfhp");
+  stopbandEdgeBox = AddBox("stopbandEdgeBox", "Stopband border", defaults.highPass[0]);
+  passbandEdgeBox = AddBox("passbandEdgeBox", "passband border", defaults.highPass[1]);
+  applyButton = AddApplyButton("applyButton");
 }
 
-std::array<std::string, 2> Tfhplimits::Texts() const {
-  return {TextOf(thpf1), TextOf(thpf2)};
+std::array<std::string, 2> HighPassLimitsWindow::Texts() const {
+  return {TextOf(stopbandEdgeBox), TextOf(passbandEdgeBox)};
 }
 
 }  // namespace velk

@@ -8,17 +8,17 @@
 namespace velk {
 
 // "High-pass filter frequency limits": the stopband and passband borders.
-class Tfhplimits : public LimitsWindow {
+class HighPassLimitsWindow : public LimitsWindow {
   Q_OBJECT
  public:
-  Tfhplimits();
+  HighPassLimitsWindow();
 
-  // The texts of thpf1, thpf2 as they stand now (BandLimits::highPass).
+  // The two edges in window order as they stand now (BandLimits::highPass).
   std::array<std::string, 2> Texts() const;
 
-  QLineEdit* thpf1;
-  QLineEdit* thpf2;
-  QPushButton* bapplyfhp;
+  QLineEdit* stopbandEdgeBox;
+  QLineEdit* passbandEdgeBox;
+  QPushButton* applyButton;
 };
 
 }  // namespace velk

@@ -22,24 +22,34 @@ std::string TextOf(const QLineEdit* box) {
 
 }  // namespace
 
-Tfirregular::Tfirregular()
+IrregularWindow::IrregularWindow()
     : ToolWindow(QStringLiteral("Irregular filter requests"), 466, 219, 295, 232) {
   const IrregularSettings defaults;
-  tpx = AddBox(defaults.tpx, &Tfirregular::tpxExit);
-  tpy = AddBox(defaults.tpy, &Tfirregular::tpyExit);
-  tchangefx = AddBox(defaults.tchangefx, &Tfirregular::tchangefxExit);
-  tfxto = AddBox(defaults.tfxto, &Tfirregular::tfxtoExit);
-  tchangeAx = AddBox(defaults.tchangeAx, &Tfirregular::tchangeAxExit);
-  tchangefy = AddBox(defaults.tchangefy, &Tfirregular::tchangefyExit);
-  tfyto = AddBox(defaults.tfyto, &Tfirregular::tfytoExit);
-  tchangeAy = AddBox(defaults.tchangeAy, &Tfirregular::tchangeAyExit);
-  blistf = new QPushButton(QStringLiteral("List extremes"));
-  bcomplete = new QPushButton(QStringLiteral("Complete design"));
-  bhelpir = new QPushButton(QStringLiteral("?"));
-  bhelpir->setMaximumWidth(30);
+  attenuationZerosAtZeroBox =
+      AddBox(defaults.attenuationZerosAtZero, &IrregularWindow::onAttenuationZerosAtZeroEdited);
+  transmissionZerosAtInfinityBox = AddBox(defaults.transmissionZerosAtInfinity,
+                                          &IrregularWindow::onTransmissionZerosAtInfinityEdited);
+  passbandExtremeNumberBox =
+      AddBox(defaults.passbandExtremeNumber, &IrregularWindow::onPassbandExtremeNumberEdited);
+  passbandExtremeValueBox =
+      AddBox(defaults.passbandExtremeValue, &IrregularWindow::onPassbandExtremeValueEdited);
+  passbandExtremeAttenuationBox = AddBox(defaults.passbandExtremeAttenuation,
+                                         &IrregularWindow::onPassbandExtremeAttenuationEdited);
+  stopbandExtremeNumberBox =
+      AddBox(defaults.stopbandExtremeNumber, &IrregularWindow::onStopbandExtremeNumberEdited);
+  stopbandExtremeValueBox =
+      AddBox(defaults.stopbandExtremeValue, &IrregularWindow::onStopbandExtremeValueEdited);
+  stopbandExtremeAttenuationBox = AddBox(defaults.stopbandExtremeAttenuation,
+                                         &IrregularWindow::onStopbandExtremeAttenuationEdited);
+  listExtremesButton = new QPushButton(QStringLiteral("List extremes"));
+  completeDesignButton = new QPushButton(QStringLiteral("Complete design"));
+  helpButton = new QPushButton(QStringLiteral("?"));
+  helpButton->setMaximumWidth(30);
   // The values are written "%Lg": room for the widest, such as "-1.23457e-05", in every box.
-  const int valueWidth = tfxto->fontMetrics().horizontalAdvance(QStringLiteral("-1.23457e-05 "));
-  for (QLineEdit* box : {tfxto, tfyto, tchangeAx, tchangeAy}) {
+  const int valueWidth =
+      passbandExtremeValueBox->fontMetrics().horizontalAdvance(QStringLiteral("-1.23457e-05 "));
+  for (QLineEdit* box : {passbandExtremeValueBox, stopbandExtremeValueBox,
+                         passbandExtremeAttenuationBox, stopbandExtremeAttenuationBox}) {
     box->setMinimumWidth(valueWidth + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
                          box->textMargins().left() + box->textMargins().right() + 6);
   }
@@ -51,21 +61,21 @@ Tfirregular::Tfirregular()
     grid->addWidget(new QLabel(QString::fromUtf8(label)), r, 0);
     grid->addWidget(box, r, 1);
   };
-  row(0, "Atten. zeros at zero", tpx);
-  row(1, "Trans. zeros at infinity", tpy);
-  row(2, "Change fx", tchangefx);
+  row(0, "Atten. zeros at zero", attenuationZerosAtZeroBox);
+  row(1, "Trans. zeros at infinity", transmissionZerosAtInfinityBox);
+  row(2, "Change fx", passbandExtremeNumberBox);
   grid->addWidget(new QLabel(QStringLiteral("to")), 2, 2);
-  grid->addWidget(tfxto, 2, 3);
-  row(3, "Passband att (dB)", tchangeAx);
-  row(4, "Change fy", tchangefy);
+  grid->addWidget(passbandExtremeValueBox, 2, 3);
+  row(3, "Passband att (dB)", passbandExtremeAttenuationBox);
+  row(4, "Change fy", stopbandExtremeNumberBox);
   grid->addWidget(new QLabel(QStringLiteral("to")), 4, 2);
-  grid->addWidget(tfyto, 4, 3);
-  row(5, "Stopband att (dB)", tchangeAy);
+  grid->addWidget(stopbandExtremeValueBox, 4, 3);
+  row(5, "Stopband att (dB)", stopbandExtremeAttenuationBox);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(blistf);
-  buttons->addWidget(bcomplete);
-  buttons->addWidget(bhelpir);
+  buttons->addWidget(listExtremesButton);
+  buttons->addWidget(completeDesignButton);
+  buttons->addWidget(helpButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
@@ -73,17 +83,18 @@ Tfirregular::Tfirregular()
   layout->addStretch();
   layout->addLayout(buttons);
 
-  connect(blistf, &QPushButton::clicked, this, [this] { Call(blistfClick); });
-  connect(bcomplete, &QPushButton::clicked, this, [this] { Call(bcompleteClick); });
-  connect(bhelpir, &QPushButton::clicked, this, [this] { Call(bhelpirClick); });
+  connect(listExtremesButton, &QPushButton::clicked, this, [this] { Call(onListExtremesClicked); });
+  connect(completeDesignButton, &QPushButton::clicked, this,
+          [this] { Call(onCompleteDesignClicked); });
+  connect(helpButton, &QPushButton::clicked, this, [this] { Call(onHelpClicked); });
 }
 
-Tfirregular::~Tfirregular() {
+IrregularWindow::~IrregularWindow() {
   DisconnectControls();
 }
 
-QLineEdit* Tfirregular::AddBox(const std::string& text,
-                               std::function<void()> Tfirregular::*handler) {
+QLineEdit* IrregularWindow::AddBox(const std::string& text,
+                                   std::function<void()> IrregularWindow::*handler) {
   auto* box = new QLineEdit(Text(text));
   // Leaving a box acts only when the box was edited: moving through the window changes nothing.
   connect(box, &QLineEdit::editingFinished, this, [this, box, handler] {
@@ -94,28 +105,28 @@ QLineEdit* Tfirregular::AddBox(const std::string& text,
   return box;
 }
 
-IrregularSettings Tfirregular::Settings() const {
+IrregularSettings IrregularWindow::Settings() const {
   IrregularSettings s;
-  s.tpx = TextOf(tpx);
-  s.tpy = TextOf(tpy);
-  s.tchangefx = TextOf(tchangefx);
-  s.tfxto = TextOf(tfxto);
-  s.tchangeAx = TextOf(tchangeAx);
-  s.tchangefy = TextOf(tchangefy);
-  s.tfyto = TextOf(tfyto);
-  s.tchangeAy = TextOf(tchangeAy);
+  s.attenuationZerosAtZero = TextOf(attenuationZerosAtZeroBox);
+  s.transmissionZerosAtInfinity = TextOf(transmissionZerosAtInfinityBox);
+  s.passbandExtremeNumber = TextOf(passbandExtremeNumberBox);
+  s.passbandExtremeValue = TextOf(passbandExtremeValueBox);
+  s.passbandExtremeAttenuation = TextOf(passbandExtremeAttenuationBox);
+  s.stopbandExtremeNumber = TextOf(stopbandExtremeNumberBox);
+  s.stopbandExtremeValue = TextOf(stopbandExtremeValueBox);
+  s.stopbandExtremeAttenuation = TextOf(stopbandExtremeAttenuationBox);
   return s;
 }
 
-void Tfirregular::Load(const IrregularSettings& s) {
-  tpx->setText(Text(s.tpx));
-  tpy->setText(Text(s.tpy));
-  tchangefx->setText(Text(s.tchangefx));
-  tfxto->setText(Text(s.tfxto));
-  tchangeAx->setText(Text(s.tchangeAx));
-  tchangefy->setText(Text(s.tchangefy));
-  tfyto->setText(Text(s.tfyto));
-  tchangeAy->setText(Text(s.tchangeAy));
+void IrregularWindow::Load(const IrregularSettings& s) {
+  attenuationZerosAtZeroBox->setText(Text(s.attenuationZerosAtZero));
+  transmissionZerosAtInfinityBox->setText(Text(s.transmissionZerosAtInfinity));
+  passbandExtremeNumberBox->setText(Text(s.passbandExtremeNumber));
+  passbandExtremeValueBox->setText(Text(s.passbandExtremeValue));
+  passbandExtremeAttenuationBox->setText(Text(s.passbandExtremeAttenuation));
+  stopbandExtremeNumberBox->setText(Text(s.stopbandExtremeNumber));
+  stopbandExtremeValueBox->setText(Text(s.stopbandExtremeValue));
+  stopbandExtremeAttenuationBox->setText(Text(s.stopbandExtremeAttenuation));
 }
 
 }  // namespace velk

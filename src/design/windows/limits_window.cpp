@@ -21,7 +21,7 @@ QPushButton* LimitsWindow::AddApplyButton(const char* name) {
   button->setObjectName(QString::fromLatin1(name));
   form_->addRow(button);
   connect(button, &QPushButton::clicked, this, [this] {
-    if (onApply) onApply();
+    if (onApplyClicked) onApplyClicked();
   });
   return button;
 }

@@ -12,12 +12,12 @@ class QPushButton;
 namespace velk {
 
 // The common shape of the four band-limit windows: a column of labelled boxes holding band edges
-// and an "Apply" button that calls onApply.
+// and an "Apply" button that calls onApplyClicked.
 class LimitsWindow : public ToolWindow {
   Q_OBJECT
  public:
   // Called by the Apply button; the application repaints the plot with its limits mask.
-  std::function<void()> onApply;
+  std::function<void()> onApplyClicked;
 
  protected:
   LimitsWindow(const QString& caption, int left, int top, int width, int height);

@@ -4,16 +4,16 @@
 
 namespace velk {
 
-Tflplimits::Tflplimits()
+LowPassLimitsWindow::LowPassLimitsWindow()
     : LimitsWindow(QStringLiteral("Low-pass filter frequency limits"), 16, 828, 314, 136) {
   const BandLimits defaults;
-  tlpf1 = AddBox("tlpf1", "Passband border", defaults.lowPass[0]);
-  tlpf2 = AddBox("tlpf2", "Stopband border", defaults.lowPass[1]);
-  bapplyflp = AddApplyButton("bapplyflp");
+  passbandEdgeBox = AddBox("passbandEdgeBox", "Passband border", defaults.lowPass[0]);
+  stopbandEdgeBox = AddBox("stopbandEdgeBox", "Stopband border", defaults.lowPass[1]);
+  applyButton = AddApplyButton("applyButton");
 }
 
-std::array<std::string, 2> Tflplimits::Texts() const {
-  return {TextOf(tlpf1), TextOf(tlpf2)};
+std::array<std::string, 2> LowPassLimitsWindow::Texts() const {
+  return {TextOf(passbandEdgeBox), TextOf(stopbandEdgeBox)};
 }
 
 }  // namespace velk

@@ -8,17 +8,17 @@
 namespace velk {
 
 // "Low-pass filter frequency limits": the passband and stopband borders.
-class Tflplimits : public LimitsWindow {
+class LowPassLimitsWindow : public LimitsWindow {
   Q_OBJECT
  public:
-  Tflplimits();
+  LowPassLimitsWindow();
 
-  // The texts of tlpf1, tlpf2 as they stand now (BandLimits::lowPass).
+  // The two edges in window order as they stand now (BandLimits::lowPass).
   std::array<std::string, 2> Texts() const;
 
-  QLineEdit* tlpf1;
-  QLineEdit* tlpf2;
-  QPushButton* bapplyflp;
+  QLineEdit* passbandEdgeBox;
+  QLineEdit* stopbandEdgeBox;
+  QPushButton* applyButton;
 };
 
 }  // namespace velk

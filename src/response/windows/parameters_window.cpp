@@ -31,119 +31,114 @@ QCheckBox* CheckBox(const char* caption, QGridLayout* grid, int row, int column)
 
 }  // namespace
 
-Tfparameters::Tfparameters()
+ParametersWindow::ParametersWindow()
     : ToolWindow(QStringLiteral("Frequency response parameters"), 874, 147, 318, 455) {
   const PlotSettings defaults;
-  twmin = new QLineEdit(Text(defaults.frequencyMin));
-  twmax = new QLineEdit(Text(defaults.frequencyMax));
-  tgmin = new QLineEdit(Text(defaults.gainMin));
-  tgmax = new QLineEdit(Text(defaults.gainMax));
-  tdmin = new QLineEdit(Text(defaults.delayMin));
-  tdmax = new QLineEdit(Text(defaults.delayMax));
-  slog = new RadioGroup(QStringLiteral("Frequency scale"), {"linear", "logarithmic"}, 2);
-  sHertz = new RadioGroup(QStringLiteral("Frequency unit"), {"Hz", "rad/s"}, 2);
+  frequencyMinBox = new QLineEdit(Text(defaults.frequencyMin));
+  frequencyMaxBox = new QLineEdit(Text(defaults.frequencyMax));
+  gainMinBox = new QLineEdit(Text(defaults.gainMin));
+  gainMaxBox = new QLineEdit(Text(defaults.gainMax));
+  delayMinBox = new QLineEdit(Text(defaults.delayMin));
+  delayMaxBox = new QLineEdit(Text(defaults.delayMax));
+  frequencyScaleSelector =
+      new RadioGroup(QStringLiteral("Frequency scale"), {"linear", "logarithmic"}, 2);
+  frequencyUnitSelector = new RadioGroup(QStringLiteral("Frequency unit"), {"Hz", "rad/s"}, 2);
   auto* layers = new QGridLayout;
   layers->addWidget(new QLabel(QStringLiteral("Plot")), 0, 0);
-  splotg = CheckBox("Grid", layers, 0, 1);
-  splotl = CheckBox("Limits", layers, 0, 2);
-  splotp = CheckBox("Phase", layers, 1, 1);
-  splotd = CheckBox("Delay", layers, 1, 2);
-  tsegmf = new QLineEdit(Text(defaults.segments));
-  scolor = new RadioGroup(QStringLiteral("Color curves"), {"by type", "by design"}, 2);
-  sfunction = new RadioGroup(QStringLiteral("Function to plot"), {"1/H(jw)", "1/K(jw)"}, 2);
-  bapplyparameters = new QPushButton(QStringLiteral("Apply"));
+  gridCheckBox = CheckBox("Grid", layers, 0, 1);
+  limitsCheckBox = CheckBox("Limits", layers, 0, 2);
+  phaseCheckBox = CheckBox("Phase", layers, 1, 1);
+  delayCheckBox = CheckBox("Delay", layers, 1, 2);
+  segmentsBox = new QLineEdit(Text(defaults.segments));
+  curveColorsSelector = new RadioGroup(QStringLiteral("Color curves"), {"by type", "by design"}, 2);
+  plottedFunctionSelector =
+      new RadioGroup(QStringLiteral("Function to plot"), {"1/H(jw)", "1/K(jw)"}, 2);
+  applyButton = new QPushButton(QStringLiteral("Apply"));
   Load(defaults);
 
   auto* ranges = new QFormLayout;
-  ranges->addRow(QStringLiteral("Minimum frequency"), twmin);
-  ranges->addRow(QStringLiteral("Maximum frequency"), twmax);
-  ranges->addRow(QStringLiteral("Minimum gain (dB)"), tgmin);
-  ranges->addRow(QStringLiteral("Maximum gain (dB)"), tgmax);
-  ranges->addRow(QStringLiteral("Minimum delay (s)"), tdmin);
-  ranges->addRow(QStringLiteral("Maximum delay (s)"), tdmax);
+  ranges->addRow(QStringLiteral("Minimum frequency"), frequencyMinBox);
+  ranges->addRow(QStringLiteral("Maximum frequency"), frequencyMaxBox);
+  ranges->addRow(QStringLiteral("Minimum gain (dB)"), gainMinBox);
+  ranges->addRow(QStringLiteral("Maximum gain (dB)"), gainMaxBox);
+  ranges->addRow(QStringLiteral("Minimum delay (s)"), delayMinBox);
+  ranges->addRow(QStringLiteral("Maximum delay (s)"), delayMaxBox);
   auto* segments = new QFormLayout;
-  segments->addRow(QStringLiteral("Segments in the plot"), tsegmf);
+  segments->addRow(QStringLiteral("Segments in the plot"), segmentsBox);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(2);
   layout->addLayout(ranges);
-  layout->addWidget(slog);
-  layout->addWidget(sHertz);
+  layout->addWidget(frequencyScaleSelector);
+  layout->addWidget(frequencyUnitSelector);
   layout->addLayout(layers);
   layout->addLayout(segments);
-  layout->addWidget(scolor);
-  layout->addWidget(sfunction);
-  layout->addWidget(bapplyparameters);
+  layout->addWidget(curveColorsSelector);
+  layout->addWidget(plottedFunctionSelector);
+  layout->addWidget(applyButton);
 
-  for (QLineEdit* box : {twmin, twmax}) {
-    connect(box, &QLineEdit::editingFinished, this, [this] { twminExit(); });
+  for (QLineEdit* box : {frequencyMinBox, frequencyMaxBox}) {
+    connect(box, &QLineEdit::editingFinished, this, [this] { Call(onSettingChanged); });
   }
   // A radio group invalidates as soon as the user changes its item, which is when leaving it
   // would first find a different setting.
-  for (RadioGroup* group : {slog, sHertz, scolor, sfunction}) {
-    connect(group, &RadioGroup::itemChanged, this, [this] { twminExit(); });
+  for (RadioGroup* group : {frequencyScaleSelector, frequencyUnitSelector, curveColorsSelector,
+                            plottedFunctionSelector}) {
+    connect(group, &RadioGroup::itemChanged, this, [this] { Call(onSettingChanged); });
   }
-  connect(tsegmf, &QLineEdit::editingFinished, this, [this] { tsegmfExit(); });
-  connect(bapplyparameters, &QPushButton::clicked, this, [this] { bapplyparametersClick(); });
+  connect(segmentsBox, &QLineEdit::editingFinished, this, [this] { OnSegmentsLeft(); });
+  connect(applyButton, &QPushButton::clicked, this, [this] { Call(onApplyClicked); });
 }
 
-Tfparameters::~Tfparameters() {
+ParametersWindow::~ParametersWindow() {
   DisconnectControls();
 }
 
-PlotSettings Tfparameters::Settings() const {
+PlotSettings ParametersWindow::Settings() const {
   PlotSettings s;
-  s.frequencyMin = Text(twmin);
-  s.frequencyMax = Text(twmax);
-  s.gainMin = Text(tgmin);
-  s.gainMax = Text(tgmax);
-  s.delayMin = Text(tdmin);
-  s.delayMax = Text(tdmax);
-  s.frequencyScale = slog->itemIndex();
-  s.frequencyUnit = sHertz->itemIndex();
-  s.grid = splotg->isChecked();
-  s.limits = splotl->isChecked();
-  s.phase = splotp->isChecked();
-  s.delay = splotd->isChecked();
-  s.segments = Text(tsegmf);
-  s.curveColors = scolor->itemIndex();
-  s.plottedFunction = sfunction->itemIndex();
+  s.frequencyMin = Text(frequencyMinBox);
+  s.frequencyMax = Text(frequencyMaxBox);
+  s.gainMin = Text(gainMinBox);
+  s.gainMax = Text(gainMaxBox);
+  s.delayMin = Text(delayMinBox);
+  s.delayMax = Text(delayMaxBox);
+  s.frequencyScale = frequencyScaleSelector->itemIndex();
+  s.frequencyUnit = frequencyUnitSelector->itemIndex();
+  s.grid = gridCheckBox->isChecked();
+  s.limits = limitsCheckBox->isChecked();
+  s.phase = phaseCheckBox->isChecked();
+  s.delay = delayCheckBox->isChecked();
+  s.segments = Text(segmentsBox);
+  s.curveColors = curveColorsSelector->itemIndex();
+  s.plottedFunction = plottedFunctionSelector->itemIndex();
   return s;
 }
 
-void Tfparameters::Load(const PlotSettings& s) {
-  twmin->setText(Text(s.frequencyMin));
-  twmax->setText(Text(s.frequencyMax));
-  tgmin->setText(Text(s.gainMin));
-  tgmax->setText(Text(s.gainMax));
-  tdmin->setText(Text(s.delayMin));
-  tdmax->setText(Text(s.delayMax));
-  slog->setItemIndex(s.frequencyScale);
-  sHertz->setItemIndex(s.frequencyUnit);
-  splotg->setChecked(s.grid);
-  splotl->setChecked(s.limits);
-  splotp->setChecked(s.phase);
-  splotd->setChecked(s.delay);
-  tsegmf->setText(Text(s.segments));
-  scolor->setItemIndex(s.curveColors);
-  sfunction->setItemIndex(s.plottedFunction);
+void ParametersWindow::Load(const PlotSettings& s) {
+  frequencyMinBox->setText(Text(s.frequencyMin));
+  frequencyMaxBox->setText(Text(s.frequencyMax));
+  gainMinBox->setText(Text(s.gainMin));
+  gainMaxBox->setText(Text(s.gainMax));
+  delayMinBox->setText(Text(s.delayMin));
+  delayMaxBox->setText(Text(s.delayMax));
+  frequencyScaleSelector->setItemIndex(s.frequencyScale);
+  frequencyUnitSelector->setItemIndex(s.frequencyUnit);
+  gridCheckBox->setChecked(s.grid);
+  limitsCheckBox->setChecked(s.limits);
+  phaseCheckBox->setChecked(s.phase);
+  delayCheckBox->setChecked(s.delay);
+  segmentsBox->setText(Text(s.segments));
+  curveColorsSelector->setItemIndex(s.curveColors);
+  plottedFunctionSelector->setItemIndex(s.plottedFunction);
 }
 
-void Tfparameters::twminExit() {
-  Call(onInvalidate);
-}
-
-void Tfparameters::tsegmfExit() {
-  Call(onInvalidate);
+void ParametersWindow::OnSegmentsLeft() {
+  Call(onSettingChanged);
   RunReportingErrors(this, [this] {
-    const std::string capped = CapSegments(Text(tsegmf));
-    if (capped != Text(tsegmf)) tsegmf->setText(Text(capped));
+    const std::string capped = CapSegments(Text(segmentsBox));
+    if (capped != Text(segmentsBox)) segmentsBox->setText(Text(capped));
   });
-}
-
-void Tfparameters::bapplyparametersClick() {
-  Call(onApply);
 }
 
 }  // namespace velk

@@ -15,11 +15,11 @@ class RadioGroup;
 
 // "Frequency response parameters": every setting of the frequency response plot. The window
 // keeps no copy of its values; the plot reads them through Settings() when it runs.
-class Tfparameters : public ToolWindow {
+class ParametersWindow : public ToolWindow {
   Q_OBJECT
  public:
-  Tfparameters();
-  ~Tfparameters() override;
+  ParametersWindow();
+  ~ParametersWindow() override;
 
   // The controls as they stand now.
   PlotSettings Settings() const;
@@ -27,34 +27,32 @@ class Tfparameters : public ToolWindow {
   // cursor and zoom commands). Signals no handler.
   void Load(const PlotSettings& settings);
 
-  // Leaving a frequency box or changing the scale, unit, colours or function.
-  void twminExit();
-  // Leaving the segments box: invalidates, then caps a number above 399 at 399; a text that is not
-  // a number is shown with the standard error report.
-  void tsegmfExit();
-  void bapplyparametersClick();
+  QLineEdit* frequencyMinBox;
+  QLineEdit* frequencyMaxBox;
+  QLineEdit* gainMinBox;
+  QLineEdit* gainMaxBox;
+  QLineEdit* delayMinBox;
+  QLineEdit* delayMaxBox;
+  RadioGroup* frequencyScaleSelector;
+  RadioGroup* frequencyUnitSelector;
+  QCheckBox* gridCheckBox;
+  QCheckBox* limitsCheckBox;
+  QCheckBox* phaseCheckBox;
+  QCheckBox* delayCheckBox;
+  QLineEdit* segmentsBox;
+  RadioGroup* curveColorsSelector;
+  RadioGroup* plottedFunctionSelector;
+  QPushButton* applyButton;
 
-  QLineEdit* twmin;
-  QLineEdit* twmax;
-  QLineEdit* tgmin;
-  QLineEdit* tgmax;
-  QLineEdit* tdmin;
-  QLineEdit* tdmax;
-  RadioGroup* slog;
-  RadioGroup* sHertz;
-  QCheckBox* splotg;
-  QCheckBox* splotl;
-  QCheckBox* splotp;
-  QCheckBox* splotd;
-  QLineEdit* tsegmf;
-  RadioGroup* scolor;
-  RadioGroup* sfunction;
-  QPushButton* bapplyparameters;
-
-  std::function<void()> onInvalidate;  // the computed response no longer matches the settings
-  std::function<void()> onApply;       // repaint the plot
+  // A frequency box or the segments box was left, or the scale, unit, colours or function
+  // changed: the computed response no longer matches the settings.
+  std::function<void()> onSettingChanged;
+  std::function<void()> onApplyClicked;  // repaint the plot
 
  private:
+  // Leaving the segments box: the setting changed, then a number above 399 is capped at 399; a
+  // text that is not a number is shown with the standard error report.
+  void OnSegmentsLeft();
   static void Call(const std::function<void()>& hook) {
     if (hook) hook();
   }

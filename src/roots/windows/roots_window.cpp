@@ -8,19 +8,19 @@
 
 namespace velk {
 
-Tfroots::Tfroots() : ToolWindow(QStringLiteral("Roots"), 53, 233, 698, 549) {
+RootsWindow::RootsWindow() : ToolWindow(QStringLiteral("Roots"), 53, 233, 698, 549) {
   setFocusPolicy(Qt::StrongFocus);
-  croots = new PaintBox(this);
-  croots->setFocusPolicy(Qt::NoFocus);
+  rootsPlot = new PaintBox(this);
+  rootsPlot->setFocusPolicy(Qt::NoFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(croots);
-  croots->mouseDown = [this](QMouseEvent* e) { translator.MousePress(e); };
-  croots->mouseUp = [this](QMouseEvent* e) { translator.MouseRelease(e); };
-  croots->mouseMove = [this](QMouseEvent* e) { translator.MouseMove(e); };
+  layout->addWidget(rootsPlot);
+  rootsPlot->onMousePressed = [this](QMouseEvent* e) { translator.MousePress(e); };
+  rootsPlot->onMouseReleased = [this](QMouseEvent* e) { translator.MouseRelease(e); };
+  rootsPlot->onMouseMoved = [this](QMouseEvent* e) { translator.MouseMove(e); };
 }
 
-void Tfroots::keyPressEvent(QKeyEvent* event) {
+void RootsWindow::keyPressEvent(QKeyEvent* event) {
   if (IsHelpKey(event->key(), event->text())) {
     ShowHelpBox(this, QStringLiteral("Keys and mouse"), RootsKeyHelp());
     return;

@@ -6,13 +6,13 @@
 
 namespace velk {
 
-// "Roots": the poles and zeros plot `croots`. Its key and mouse events become plot commands.
-class Tfroots : public ToolWindow {
+// "Roots": the poles and zeros plot. Its key and mouse events become plot commands.
+class RootsWindow : public ToolWindow {
   Q_OBJECT
  public:
-  Tfroots();
+  RootsWindow();
 
-  PaintBox* croots;
+  PaintBox* rootsPlot;
   CommandTranslator translator{CommandTranslator::ViewKind::kPlot};
 
  protected:
