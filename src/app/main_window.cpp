@@ -8,6 +8,7 @@
 
 #include "platform/help_box.h"
 #include "response/plot_key_help.h"
+#include "response/plot_settings.h"
 
 namespace velk {
 
@@ -30,12 +31,15 @@ constexpr std::array<const char*, kMenuCommandCount> kCommandCaptions = {"Approx
 constexpr std::array<const char*, kExportCommandCount> kExportCaptions = {
     "Second-order sections (sos)...", "MATLAB script...", "CMSIS-DSP header...", "JSON..."};
 
+// The menu bar above the plot at start-up.
+constexpr int kMenuBarHeight = 25;
+
 }  // namespace
 
 MainWindow::MainWindow() {
   setWindowTitle(QStringLiteral("VELK"));
   move(17, 147);
-  resize(852, 675);
+  resize(kStartPlotWidth, kStartPlotHeight + kMenuBarHeight);
   setFocusPolicy(Qt::StrongFocus);
 
   responsePlot = new PaintBox(this);

@@ -2,16 +2,16 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "approx/characteristic_function.h"
 #include "approx/jacobi_elliptic.h"
+#include "core/pi.h"
 
 namespace velk {
 
 namespace {
 
-constexpr long double kHalfTurn = std::numbers::pi_v<long double>;  // π
+constexpr long double kHalfTurn = kPi;
 
 bool TargetsAreClassical(int n, int z, const ExtremeArray& values) {
   ExtremeArray classical{};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/pi.h"
+
 namespace velk {
 
 namespace {
@@ -97,13 +99,13 @@ EllipticModulus ModulusOfNome(long double nome) {
 EllipticModulus SelectivityModulus(int n, long double k1) {
   const long double k1c = std::sqrt((1 - k1) * (1 + k1));
   // log q1 = -π·K(k1')/K(k1) = -π·AGM(1, k1')/AGM(1, k1).
-  const long double pi = std::acos(-1.0L);
+  const long double pi = kPi;
   const long double logQ1 = -pi * ArithmeticGeometricMean(1, k1c) / ArithmeticGeometricMean(1, k1);
   return ModulusOfNome(std::exp(logQ1 / n));
 }
 
 Complex JacobiCd(Complex x, const EllipticModulus& modulus) {
-  const long double halfPi = std::acos(-1.0L) / 2;
+  const long double halfPi = kPi / 2;
   Complex theta2;
   Complex theta3;
   ThetaTwoAndThree(Times(x, halfPi), modulus.nome, modulus.quarterPower, theta2, theta3);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/pi.h"
+
 namespace velk {
 
 // Item indexes of the plot settings' frequency unit choice. Band edges and plot frequencies are
 // typed in this unit; the sampling frequency is always in Hz.
 inline constexpr int kUnitHertz = 0;
 inline constexpr int kUnitRadiansPerSecond = 1;
-
-inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // The angular frequency in rad/s that one unit of the chosen frequency unit stands for: 2π for
 // "Hz", 1 for "rad/s".

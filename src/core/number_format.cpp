@@ -28,4 +28,8 @@ std::string BoxText(long double value) {
   return text;
 }
 
+long double Fixed(long double value) {
+  return WithoutNegativeZero(value, kFixedDecimals);
+}
+
 }  // namespace velk

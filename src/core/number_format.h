@@ -13,6 +13,14 @@ long double WithoutNegativeZero(long double value);
 // becomes +0, as does a negative zero; every other value passes unchanged. `decimals` >= 0.
 long double WithoutNegativeZero(long double value, int decimals);
 
+// The decimals of "%20.15Lf", the fixed-point format of every coefficient, root and multiplier in
+// the listings and files.
+inline constexpr int kFixedDecimals = 15;
+
+// A value made ready for "%20.15Lf": WithoutNegativeZero at its 15 decimals, so that nothing
+// prints as "-0.000000000000000".
+long double Fixed(long double value);
+
 // A number as the program writes it into a text box (a design's stored values, the plot ranges
 // set by the cursor and zoom commands): "%Lg", six significant digits, and "0" rather than "-0".
 std::string BoxText(long double value);

@@ -11,12 +11,7 @@ namespace velk {
 
 namespace {
 
-constexpr int kDecimals = 15;  // of "%20.15Lf"
-
-// A value made ready for "%20.15Lf" or "%20.15Lg": never "-0".
-long double Fixed(long double value) {
-  return WithoutNegativeZero(value, kDecimals);
-}
+// A value made ready for "%20.15Lg": never "-0".
 long double General(long double value) {
   return WithoutNegativeZero(value);
 }

@@ -7,17 +7,6 @@
 
 namespace velk {
 
-namespace {
-
-constexpr int kCoefficientDecimals = 15;  // of "%20.15Lf"
-
-// A cascade coefficient made ready for "%20.15Lf", which must never show "-0.000000000000000".
-long double Fixed(long double value) {
-  return WithoutNegativeZero(value, kCoefficientDecimals);
-}
-
-}  // namespace
-
 void PrintCascade(MessageLog& log, const Design& design) {
   LogMessage(log, "Realization in cascade of biquads:");
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {

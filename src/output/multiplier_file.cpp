@@ -6,15 +6,6 @@
 
 namespace velk {
 
-namespace {
-
-// A value made ready for "%20.15Lf": never "-0".
-long double Fixed(long double value) {
-  return WithoutNegativeZero(value, 15);
-}
-
-}  // namespace
-
 bool WriteMultiplierFile(MessageLog& log, const std::string& directory, const Design& design,
                          const std::vector<NumberedMultipliers>& blocks) {
   TextFile file;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/pi.h"
 #include "platform/plot_text_cache.h"
 
 namespace velk {
@@ -21,7 +22,7 @@ QColor ToQColor(Color c) {
 // Angle in degrees, counter-clockwise from the positive x axis, of (x, y) seen from (cx, cy) in
 // image coordinates (y grows downwards).
 double AngleFrom(double cx, double cy, int x, int y) {
-  const double pi = 3.14159265358979323846;
+  const double pi = static_cast<double>(kPi);
   return std::atan2(cy - y, x - cx) * 180.0 / pi;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
+#include "core/pi.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/conjugate_partner.h"
 #include "response/plot_settings.h"
@@ -119,7 +119,7 @@ ResponseEvaluator::ResponseEvaluator(const Design& design, int frequencyUnit, in
     : digital_(design.IsDigital()),
       normalization_(design.filter.normalization),
       samplingFrequency_(design.spec.samplingFrequency),
-      radiansPerUnit_(frequencyUnit == kUnitHertz ? 2 * std::numbers::pi_v<long double> : 1) {
+      radiansPerUnit_(frequencyUnit == kUnitHertz ? 2 * kPi : 1) {
   const Polynomial& p = digital_ ? design.filter.Pz : design.filter.Ps;
   const Polynomial& q = plottedFunction == kInverseK
                             ? (digital_ ? design.filter.Fz : design.filter.Fs)
@@ -160,7 +160,7 @@ ResponsePoint ResponseEvaluator::At(long double f) const {
 
   ResponsePoint point;
   point.gain = 10 * std::log10(h.re * h.re + h.im * h.im);
-  point.phase = std::atan2(h.im, h.re) * 180 / std::numbers::pi_v<long double>;
+  point.phase = std::atan2(h.im, h.re) * 180 / kPi;
   point.delay = delay;
   return point;
 }

@@ -11,6 +11,11 @@ namespace velk {
 // cache and of each design's curve arrays.
 inline constexpr int kMaxSegments = 399;
 
+// The frequency response plot as the main window shows it at start-up (below the window's menu
+// bar), and the size of a picture of it drawn without windows.
+inline constexpr int kStartPlotWidth = 852;
+inline constexpr int kStartPlotHeight = 650;
+
 // Item indexes of the parameters window's radio groups.
 enum FrequencyScale { kLinearScale = 0, kLogarithmicScale = 1 };
 enum CurveColors { kColorsByType = 0, kColorsByDesign = 1 };

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "design/design_session.h"
+#include "response/plot_settings.h"
 
 namespace velk {
 
-// The picture's size when none is given: about the main window's plot at start-up.
-inline constexpr int kDefaultPlotWidth = 852;
-inline constexpr int kDefaultPlotHeight = 650;
+// The picture's size when none is given: the main window's plot at start-up.
+inline constexpr int kDefaultPlotWidth = kStartPlotWidth;
+inline constexpr int kDefaultPlotHeight = kStartPlotHeight;
 
 // Draws the frequency response plot of the session's designs as the main window does, with the
 // parameters window's defaults, the limits mask of the current design's specification and the
