@@ -19,8 +19,14 @@ namespace {
 // The design command's settings for an approximation of the given order, Amax 1 dB and Amin.
 void SetUpDesign(Design& design, ApproximationKind kind, int order, long double Amin) {
   design.filter.n = order;
-  design.filter.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : order % 2;
-  design.filter.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : order % 2;
+  design.filter.nx0 =
+      (kind == ApproximationKind::kButterworth || kind == ApproximationKind::kInverseChebyshev)
+          ? order
+          : order % 2;
+  design.filter.ny0 =
+      (kind == ApproximationKind::kButterworth || kind == ApproximationKind::kChebyshev)
+          ? order
+          : order % 2;
   design.filter.epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);
   design.filter.alpha =
       std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * Amin) - 1) / design.filter.epsilon);
@@ -54,7 +60,7 @@ void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
 // Arguments: order, Amin in dB. Every classical design starts from its closed form, which the
 // first pass confirms; order 16 at 100 dB and order 20 at 120 dB are the most selective of the
 // table.
-BENCHMARK_CAPTURE(BM_ApproximateLowPass, Elliptic, kElliptic)
+BENCHMARK_CAPTURE(BM_ApproximateLowPass, Elliptic, ApproximationKind::kElliptic)
     ->ArgNames({"order", "Amin"})
     ->Args({5, 40})
     ->Args({10, 40})
@@ -62,11 +68,11 @@ BENCHMARK_CAPTURE(BM_ApproximateLowPass, Elliptic, kElliptic)
     ->Args({16, 100})
     ->Args({20, 120})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ApproximateLowPass, Chebyshev, kChebyshev)
+BENCHMARK_CAPTURE(BM_ApproximateLowPass, Chebyshev, ApproximationKind::kChebyshev)
     ->ArgNames({"order", "Amin"})
     ->Args({20, 40})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ApproximateLowPass, InverseChebyshev, kInverseChebyshev)
+BENCHMARK_CAPTURE(BM_ApproximateLowPass, InverseChebyshev, ApproximationKind::kInverseChebyshev)
     ->ArgNames({"order", "Amin"})
     ->Args({20, 40})
     ->Unit(benchmark::kMicrosecond);

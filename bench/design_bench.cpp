@@ -11,15 +11,15 @@
 namespace velk {
 namespace {
 
-void BM_BandPassDesign(benchmark::State& state, int approximation, const char* order,
-                       int timeKind) {
+void BM_BandPassDesign(benchmark::State& state, ApproximationKind approximation, const char* order,
+                       TimeKind timeKind) {
   HeadlessUi ui;
   DesignSession session(ui);
   DesignInputs inputs;
-  inputs.approximation.filterType = kBandPass;
-  inputs.approximation.approximation = approximation;
+  inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
+  inputs.approximation.approximation = static_cast<int>(approximation);
   inputs.approximation.order = order;
-  inputs.approximation.timeKind = timeKind;
+  inputs.approximation.timeKind = static_cast<int>(timeKind);
   for (auto _ : state) {
     session.table.Current().filter.designed = false;  // every run starts afresh
     const DesignOutcome outcome = DesignCommand(session, inputs);
@@ -28,13 +28,17 @@ void BM_BandPassDesign(benchmark::State& state, int approximation, const char* o
   }
 }
 
-BENCHMARK_CAPTURE(BM_BandPassDesign, EllipticOrder10Continuous, kElliptic, "10", kContinuous)
+BENCHMARK_CAPTURE(BM_BandPassDesign, EllipticOrder10Continuous, ApproximationKind::kElliptic, "10",
+                  TimeKind::kContinuous)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BandPassDesign, EllipticOrder10Bilinear, kElliptic, "10", kBilinear)
+BENCHMARK_CAPTURE(BM_BandPassDesign, EllipticOrder10Bilinear, ApproximationKind::kElliptic, "10",
+                  TimeKind::kBilinear)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BandPassDesign, ChebyshevOrder20Continuous, kChebyshev, "20", kContinuous)
+BENCHMARK_CAPTURE(BM_BandPassDesign, ChebyshevOrder20Continuous, ApproximationKind::kChebyshev,
+                  "20", TimeKind::kContinuous)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BandPassDesign, ChebyshevOrder20Bilinear, kChebyshev, "20", kBilinear)
+BENCHMARK_CAPTURE(BM_BandPassDesign, ChebyshevOrder20Bilinear, ApproximationKind::kChebyshev, "20",
+                  TimeKind::kBilinear)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -53,7 +53,7 @@ MainWindow::MainWindow() {
   for (int i = 0; i < kMenuCommandCount; ++i) {
     QAction* action = commandMenu->addAction(QString::fromLatin1(kCommandCaptions[i]));
     connect(action, &QAction::triggered, this, [this, i] {
-      if (onCommandTriggered) onCommandTriggered(i + 1);
+      if (onCommandTriggered) onCommandTriggered(MenuCommandAt(i));
     });
     commandActions[static_cast<std::size_t>(i)] = action;
   }

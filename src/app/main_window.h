@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "app/menu_command.h"
 #include "platform/command_translator.h"
 #include "platform/paint_box.h"
 
@@ -25,14 +26,14 @@ class MainWindow : public QMainWindow {
 
   PaintBox* responsePlot;
   QMenu* commandMenu;
-  std::array<QAction*, kMenuCommandCount> commandActions{};  // command i + 1 at index i
+  std::array<QAction*, kMenuCommandCount> commandActions{};  // in menu order
   QMenu* exportMenu;
   std::array<QAction*, kExportCommandCount> exportActions{};  // sos, MATLAB, CMSIS-DSP, JSON
   CommandTranslator translator{CommandTranslator::ViewKind::kPlot};
 
   std::function<void()> onActivated;
-  std::function<void(int)> onCommandTriggered;  // the command's number, 1..13
-  std::function<void(int)> onExportTriggered;   // the index into `exportActions`
+  std::function<void(MenuCommand)> onCommandTriggered;
+  std::function<void(int)> onExportTriggered;  // the index into `exportActions`
 
  protected:
   bool event(QEvent* event) override;

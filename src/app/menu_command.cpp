@@ -48,54 +48,52 @@ void Quit(DesignSession& session) {
 
 }  // namespace
 
-void MenuCommand(DesignSession& session, int number, const MenuSettings& settings) {
+void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSettings& settings) {
   Ui& ui = session.ui;
-  switch (number) {
-    case 1:
+  switch (command) {
+    case MenuCommand::kApproximation:
       ui.ShowWindow(WindowId::kApproximation);
       ShowLimitsWindow(ui, settings.filterType);
       break;
-    case 2:
+    case MenuCommand::kFrequencyResponse:
       ui.ShowWindow(WindowId::kParameters);
       break;
-    case 3:
+    case MenuCommand::kPolesAndZeros:
       ShowPolesAndZeros(session);
       break;
-    case 4:
+    case MenuCommand::kListDesign:
       ListDesign(session.log, session.table, session.table.currentDesign);
       break;
-    case 5:
+    case MenuCommand::kSaveDesign:
       SaveDesign(session.log, session.table, session.table.currentDesign, kCurrentDirectory);
       break;
-    case 6:
+    case MenuCommand::kListAllDesigns:
       for (int i = 0; i < session.table.designCount; ++i) {
         ListDesign(session.log, session.table, i);
       }
       break;
-    case 7:
+    case MenuCommand::kSaveAllDesigns:
       for (int i = 0; i < session.table.designCount; ++i) {
         SaveDesign(session.log, session.table, i, kCurrentDirectory);
       }
       break;
-    case 8:
+    case MenuCommand::kDesignBiquadCascade:
       DesignBiquadCascade(session);
       break;
-    case 9:
+    case MenuCommand::kBiquadMultipliers:
       BiquadMultipliers(session);
       break;
-    case 10:
+    case MenuCommand::kPrecisionControl:
       ui.ShowWindow(WindowId::kPrecision);
       break;
-    case 11:
+    case MenuCommand::kMessages:
       ui.ShowWindow(WindowId::kMessages);
       break;
-    case 12:
+    case MenuCommand::kBiquadStructure:
       ui.ShowWindow(WindowId::kStructure);
       break;
-    case 13:
+    case MenuCommand::kQuit:
       Quit(session);
-      break;
-    default:
       break;
   }
 }

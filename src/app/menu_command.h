@@ -9,7 +9,29 @@ struct MenuSettings {
   int filterType = 0;  // item index of the Approximation window's type selector
 };
 
-// Runs main-menu command `number` (1..13, in menu order); other numbers do nothing.
-void MenuCommand(DesignSession& session, int number, const MenuSettings& settings);
+// The commands of the main menu, in menu order.
+enum class MenuCommand {
+  kApproximation,
+  kFrequencyResponse,
+  kPolesAndZeros,
+  kListDesign,
+  kSaveDesign,
+  kListAllDesigns,
+  kSaveAllDesigns,
+  kDesignBiquadCascade,
+  kBiquadMultipliers,
+  kPrecisionControl,
+  kMessages,
+  kBiquadStructure,
+  kQuit,
+};
+
+// The command at position `index` (0..12) of the menu.
+inline MenuCommand MenuCommandAt(int index) {
+  return static_cast<MenuCommand>(index);
+}
+
+// Runs a main-menu command.
+void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSettings& settings);
 
 }  // namespace velk

@@ -67,7 +67,7 @@ Application::Application()
   };
   SetErrorLog([this](const std::string& line) { LogMessage(session.log, "%s", line.c_str()); });
   mainWindow->onActivated = [this] { Activate(); };
-  mainWindow->onCommandTriggered = [this](int number) { RunMenuCommand(number); };
+  mainWindow->onCommandTriggered = [this](MenuCommand command) { RunCommand(command); };
   mainWindow->onExportTriggered = [this](int index) { RunExportCommand(index); };
   askExportPath = [this](const std::string& suggested) {
     return QFileDialog::getSaveFileName(mainWindow.get(), QStringLiteral("Export"),
@@ -312,8 +312,8 @@ void Application::WireIrregularWindow() {
 LimitsMaskInputs Application::ReadLimitsMask(const PlotSettings& settings) const {
   if (!settings.limits) return {};
   const ApproximationSettings a = approximationWindow->Settings();
-  return {a.filterType, TextToNumber(a.amax), TextToNumber(a.amin),
-          ReadBandEdges(ReadBandLimits(), a.filterType)};
+  const auto type = static_cast<FilterType>(a.filterType);
+  return {type, TextToNumber(a.amax), TextToNumber(a.amin), ReadBandEdges(ReadBandLimits(), type)};
 }
 
 BandLimits Application::ReadBandLimits() const {
@@ -372,9 +372,9 @@ void Application::Activate() {
   });
 }
 
-void Application::RunMenuCommand(int number) {
-  RunReportingErrors(mainWindow.get(), [this, number] {
-    MenuCommand(session, number, {approximationWindow->Settings().filterType});
+void Application::RunCommand(MenuCommand command) {
+  RunReportingErrors(mainWindow.get(), [this, command] {
+    RunMenuCommand(session, command, {approximationWindow->Settings().filterType});
   });
 }
 

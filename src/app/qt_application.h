@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_command.h"
 #include "app/view_state.h"
 #include "core/band_limits.h"
 #include "core/ui.h"
@@ -92,7 +93,7 @@ class Application : public Ui {
   // Makes the design named in the design-number box current and shows it in the window.
   void LoadSelectedDesign();
 
-  void RunMenuCommand(int number);
+  void RunCommand(MenuCommand command);
   void RunExportCommand(int index);
 
   std::vector<WindowBox> initialLayout_;  // the windows as created, before any fitting

@@ -80,27 +80,32 @@ void EllipticPoles(int n, long double epsilon, long double alpha, Complex* poles
 ApproximationKind ClassicalShape(const Design& d) {
   if (!TargetsAreClassical(d.filter.n, d.filter.nx0, d.filter.fx) ||
       !TargetsAreClassical(d.filter.n, d.filter.ny0, d.filter.fy)) {
-    return kIrregular;
+    return ApproximationKind::kIrregular;
   }
   const int parity = d.filter.n % 2;
   const bool xAtOrigin = d.filter.nx0 == d.filter.n;
   const bool yAtOrigin = d.filter.ny0 == d.filter.n;
-  if (xAtOrigin && yAtOrigin) return kButterworth;
-  if (d.filter.nx0 == parity && yAtOrigin) return kChebyshev;
-  if (xAtOrigin && d.filter.ny0 == parity) return kInverseChebyshev;
-  if (d.filter.nx0 == parity && d.filter.ny0 == parity) return kElliptic;
-  return kIrregular;
+  if (xAtOrigin && yAtOrigin) return ApproximationKind::kButterworth;
+  if (d.filter.nx0 == parity && yAtOrigin) return ApproximationKind::kChebyshev;
+  if (xAtOrigin && d.filter.ny0 == parity) return ApproximationKind::kInverseChebyshev;
+  if (d.filter.nx0 == parity && d.filter.ny0 == parity) return ApproximationKind::kElliptic;
+  return ApproximationKind::kIrregular;
 }
 
 CharacteristicRoots ClassicalRoots(ApproximationKind shape, int n, long double alpha) {
   CharacteristicRoots roots;
   roots.n = n;
-  roots.nx0 = (shape == kButterworth || shape == kInverseChebyshev) ? n : n % 2;
-  roots.ny0 = (shape == kButterworth || shape == kChebyshev) ? n : n % 2;
+  roots.nx0 =
+      (shape == ApproximationKind::kButterworth || shape == ApproximationKind::kInverseChebyshev)
+          ? n
+          : n % 2;
+  roots.ny0 = (shape == ApproximationKind::kButterworth || shape == ApproximationKind::kChebyshev)
+                  ? n
+                  : n % 2;
   const long double w0 = std::cosh(std::acosh(alpha) / n);
-  if (shape == kChebyshev) ChebyshevSquares(n, w0, roots.p);
-  if (shape == kInverseChebyshev) ChebyshevSquares(n, w0, roots.r);
-  if (shape == kElliptic) {
+  if (shape == ApproximationKind::kChebyshev) ChebyshevSquares(n, w0, roots.p);
+  if (shape == ApproximationKind::kInverseChebyshev) ChebyshevSquares(n, w0, roots.r);
+  if (shape == ApproximationKind::kElliptic) {
     const EllipticModulus modulus = SelectivityModulus(n, 1 / (alpha * alpha));
     const int m = n / 2;
     for (int i = m; i >= 1; --i) {
@@ -125,7 +130,7 @@ CharacteristicRoots ChebyshevStart(int n, int nx0, int ny0) {
 void ClassicalPoles(ApproximationKind shape, int n, long double epsilon, long double alpha,
                     Complex* poles) {
   switch (shape) {
-    case kButterworth: {
+    case ApproximationKind::kButterworth: {
       // Radius epsilon^(-1/n) at the angles π/2 + θk.
       const long double radius = std::pow(epsilon, -1.0L / n);
       std::array<Complex, kMaxDegree> angles{};
@@ -133,7 +138,7 @@ void ClassicalPoles(ApproximationKind shape, int n, long double epsilon, long do
       for (int k = 0; k < n; ++k) poles[k] = {-radius * angles[k].im, radius * angles[k].re};
       return;
     }
-    case kInverseChebyshev: {
+    case ApproximationKind::kInverseChebyshev: {
       // K(w) = epsilon·alpha²/C_n(beta/w) with C_n(beta) = alpha²: in v = 1/w a Chebyshev
       // function of ripple 1/(epsilon·alpha²). Its poles s_v = jv give jw = -1/s_v in the right
       // half-plane, so the poles are their mirror images 1/s_v.
@@ -146,7 +151,7 @@ void ClassicalPoles(ApproximationKind shape, int n, long double epsilon, long do
       }
       return;
     }
-    case kElliptic:
+    case ApproximationKind::kElliptic:
       EllipticPoles(n, epsilon, alpha, poles);
       return;
     default:

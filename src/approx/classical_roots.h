@@ -9,8 +9,8 @@ namespace velk {
 // The classical approximations in closed form, so that the exchange only has to confirm them.
 
 // The classical approximation whose shape the design's settings describe: roots at the origin
-// n or n mod 2 on each side and every prescribed value the ±1 of InitExtremeTargets. kIrregular
-// when the settings match none.
+// n or n mod 2 on each side and every prescribed value the ±1 of InitExtremeTargets.
+// ApproximationKind::kIrregular when the settings match none.
 ApproximationKind ClassicalShape(const Design& design);
 
 // The roots of the classical characteristic function of order n for alpha, normalised as the
@@ -28,7 +28,8 @@ CharacteristicRoots ChebyshevStart(int n, int nx0, int ny0);
 // The n poles of the classical prototype with its passband edge at w = 1 (Butterworth: radius
 // epsilon^(-1/n); Chebyshev: -sinh a·sin θk + j·cosh a·cos θk; inverse Chebyshev: 1/s of the
 // Chebyshev poles of the mirrored function; elliptic: j·cd((u_i - j·v0)K, k) with
-// v0 = F(atan(1/epsilon), k1')/(n·K(k1))). For kIrregular, the Chebyshev poles as a first guess.
+// v0 = F(atan(1/epsilon), k1')/(n·K(k1))). For ApproximationKind::kIrregular, the Chebyshev poles
+// as a first guess.
 void ClassicalPoles(ApproximationKind shape, int n, long double epsilon, long double alpha,
                     Complex* poles);
 

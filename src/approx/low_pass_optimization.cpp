@@ -91,8 +91,10 @@ bool FitsProductForm(int n, int z, const ExtremeArray& values) {
 // shape (elliptic when both sides have n mod 2 roots at the origin), else from w^k·C_m(w).
 ApproximationKind StartingShape(const Design& d) {
   const ApproximationKind shape = ClassicalShape(d);
-  if (shape != kIrregular) return shape;
-  return d.filter.nx0 == d.filter.n % 2 && d.filter.ny0 == d.filter.n % 2 ? kElliptic : kIrregular;
+  if (shape != ApproximationKind::kIrregular) return shape;
+  return d.filter.nx0 == d.filter.n % 2 && d.filter.ny0 == d.filter.n % 2
+             ? ApproximationKind::kElliptic
+             : ApproximationKind::kIrregular;
 }
 
 // The optimisation and the prototype with the characteristic function held as roots: whether
@@ -106,8 +108,9 @@ std::optional<bool> ApproximateInProductForm(Workspace& workspace, const Precisi
   }
   const ApproximationKind shape = StartingShape(design);
   CharacteristicRoots roots =
-      shape == kIrregular ? ChebyshevStart(design.filter.n, design.filter.nx0, design.filter.ny0)
-                          : ClassicalRoots(shape, design.filter.n, design.filter.alpha);
+      shape == ApproximationKind::kIrregular
+          ? ChebyshevStart(design.filter.n, design.filter.nx0, design.filter.ny0)
+          : ClassicalRoots(shape, design.filter.n, design.filter.alpha);
   roots.nx0 = design.filter.nx0;
   roots.ny0 = design.filter.ny0;
   ExtremeArray wx = design.filter.wx;

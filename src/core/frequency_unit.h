@@ -4,15 +4,14 @@
 
 namespace velk {
 
-// Item indexes of the plot settings' frequency unit choice. Band edges and plot frequencies are
-// typed in this unit; the sampling frequency is always in Hz.
-inline constexpr int kUnitHertz = 0;
-inline constexpr int kUnitRadiansPerSecond = 1;
+// The unit band edges and plot frequencies are typed in; the sampling frequency is always in Hz.
+// The values are the item indexes of the plot settings' frequency unit choice.
+enum class FrequencyUnit { kHertz, kRadiansPerSecond };
 
 // The angular frequency in rad/s that one unit of the chosen frequency unit stands for: 2π for
 // "Hz", 1 for "rad/s".
-inline long double RadiansPerSecondPerUnit(int frequencyUnit) {
-  return frequencyUnit == kUnitRadiansPerSecond ? 1.0L : 2.0L * kPi;
+inline long double RadiansPerSecondPerUnit(FrequencyUnit frequencyUnit) {
+  return frequencyUnit == FrequencyUnit::kRadiansPerSecond ? 1.0L : 2.0L * kPi;
 }
 
 }  // namespace velk

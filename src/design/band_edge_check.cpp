@@ -21,15 +21,16 @@ constexpr long double kNyquistMargin = 1e-9L;
 // An edge at or above half the sampling frequency, or within kNyquistMargin of it, judged on the
 // angle the prewarping itself uses (pi/2 at fs/2), so that no rounding of fs/2 in the unit of
 // the edges lets an edge at fs/2 through.
-bool ClearOfHalfSampling(long double edge, long double samplingFrequency, int frequencyUnit) {
+bool ClearOfHalfSampling(long double edge, long double samplingFrequency,
+                         FrequencyUnit frequencyUnit) {
   const long double angle = HalfSampleAngle(edge, samplingFrequency, frequencyUnit);
   return angle < kPi / 2 * (1 - kNyquistMargin);
 }
 
 }  // namespace
 
-bool CheckBandEdges(const std::vector<long double>& edges, int timeKind,
-                    long double samplingFrequency, int frequencyUnit, MessageLog& log) {
+bool CheckBandEdges(const std::vector<long double>& edges, TimeKind timeKind,
+                    long double samplingFrequency, FrequencyUnit frequencyUnit, MessageLog& log) {
   for (long double edge : edges) {
     if (!(edge > 0)) {
       LogMessage(log, "Band edges must be positive.");
@@ -42,10 +43,10 @@ bool CheckBandEdges(const std::vector<long double>& edges, int timeKind,
       return false;
     }
   }
-  if (timeKind == kContinuous || edges.empty()) return true;
+  if (timeKind == TimeKind::kContinuous || edges.empty()) return true;
   // Half the sampling frequency, in the unit of the edges.
   const long double nyquist = kPi * samplingFrequency / RadiansPerSecondPerUnit(frequencyUnit);
-  const char* unit = frequencyUnit == kUnitRadiansPerSecond ? "rad/s" : "Hz";
+  const char* unit = frequencyUnit == FrequencyUnit::kRadiansPerSecond ? "rad/s" : "Hz";
   const long double last = edges.back();
   if (!(last < nyquist) || !(HalfSampleAngle(last, samplingFrequency, frequencyUnit) < kPi / 2)) {
     LogMessage(log,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/design_spec.h"
+
 #include <vector>
 
 #include "core/message_log.h"
@@ -12,7 +14,7 @@ namespace velk {
 // π·fs in rad/s, the sampling frequency being in Hz) by more than one part in 1e9 of it, and
 // every prewarped edge a positive number within the range of long double. Returns true when they
 // are acceptable; otherwise logs one plain sentence and returns false.
-bool CheckBandEdges(const std::vector<long double>& edges, int timeKind,
-                    long double samplingFrequency, int frequencyUnit, MessageLog& log);
+bool CheckBandEdges(const std::vector<long double>& edges, TimeKind timeKind,
+                    long double samplingFrequency, FrequencyUnit frequencyUnit, MessageLog& log);
 
 }  // namespace velk

@@ -72,17 +72,17 @@ bool PolesStable(const Design& d, int count) {
 }
 
 // The indexes of the passband edges among the boxes of the filter type's limits window.
-std::span<const std::size_t> PassbandBoxes(int filterType) {
+std::span<const std::size_t> PassbandBoxes(FilterType filterType) {
   static constexpr std::size_t kLowPassEdges[] = {0};
   static constexpr std::size_t kHighPassEdges[] = {1};
   static constexpr std::size_t kBandPassEdges[] = {1, 2};
   static constexpr std::size_t kBandRejectEdges[] = {0, 3};
   switch (filterType) {
-    case kHighPass:
+    case FilterType::kHighPass:
       return kHighPassEdges;
-    case kBandPass:
+    case FilterType::kBandPass:
       return kBandPassEdges;
-    case kBandReject:
+    case FilterType::kBandReject:
       return kBandRejectEdges;
     default:
       return kLowPassEdges;
@@ -92,7 +92,7 @@ std::span<const std::size_t> PassbandBoxes(int filterType) {
 // 20·log10|E/P| at the edge f (in the unit of the edges), from the roots and multipliers: at
 // z = exp(j·w/fs) for a digital design, at s = j·w/normalization for a continuous one. E and P
 // are kept apart as scaled products, so neither overflows and no division is needed.
-long double AttenuationAt(const Design& d, long double f, int frequencyUnit) {
+long double AttenuationAt(const Design& d, long double f, FrequencyUnit frequencyUnit) {
   const long double w = f * RadiansPerSecondPerUnit(frequencyUnit);
   const bool digital = d.IsDigital();
   const Polynomial& E = digital ? d.filter.Ez : d.filter.Es;

@@ -29,21 +29,21 @@ void MapApproximation(DesignSession& session, Design& d) {
                                               "Irregular filter"};
   const int N = d.spec.order;
   const int parity = N % 2;
-  LogMessage(session.log, "%s", kLogLines[d.spec.approximation]);
+  LogMessage(session.log, "%s", kLogLines[static_cast<int>(d.spec.approximation)]);
   switch (d.spec.approximation) {
-    case kButterworth:
+    case ApproximationKind::kButterworth:
       d.filter.n = N, d.filter.nx0 = N, d.filter.ny0 = N;
       break;
-    case kChebyshev:
+    case ApproximationKind::kChebyshev:
       d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = N;
       break;
-    case kInverseChebyshev:
+    case ApproximationKind::kInverseChebyshev:
       d.filter.n = N, d.filter.nx0 = N, d.filter.ny0 = parity;
       break;
-    case kElliptic:
+    case ApproximationKind::kElliptic:
       d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = parity;
       break;
-    case kIrregular:
+    case ApproximationKind::kIrregular:
       session.ui.ShowWindow(WindowId::kIrregular);
       // An irregular design that holds an approximation keeps the roots set in its window.
       if (!d.filter.designed) d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = parity;
@@ -79,7 +79,8 @@ DesignOutcome DesignCommand(DesignSession& session, const DesignSpec& spec) {
     InitExtremeTargets(d.filter.n, d.filter.nx0, d.filter.fx);
     InitExtremeTargets(d.filter.n, d.filter.ny0, d.filter.fy);
   }
-  if (d.spec.approximation == kIrregular) return DesignOutcome::kAwaitingIrregular;
+  if (d.spec.approximation == ApproximationKind::kIrregular)
+    return DesignOutcome::kAwaitingIrregular;
   return FinishDesign(session, d);
 }
 

@@ -33,8 +33,8 @@ void PrepareCharacteristicFunction(DesignSession& session, Design& d) {
 
 // A band-pass or band-reject filter doubles the prototype order.
 bool CheckBandOrder(DesignSession& session, const Design& d) {
-  const int filterType = d.spec.filterType;
-  if (filterType != kBandPass && filterType != kBandReject) return true;
+  const FilterType filterType = d.spec.filterType;
+  if (filterType != FilterType::kBandPass && filterType != FilterType::kBandReject) return true;
   if (2 * d.filter.n <= kMaxDegree) return true;
   LogMessage(session.log, "* Too high order");
   return false;
@@ -46,28 +46,30 @@ void TransformPrototype(DesignSession& session, Design& d) {
   static constexpr const char* kTransformLines[] = {nullptr, "Doing LP-HP transformation...",
                                                     "Doing LP-BP transformation...",
                                                     "Doing LP-BR transformation..."};
-  const int type = d.spec.filterType;
-  if (type != kLowPass) LogMessage(session.log, "%s", kTransformLines[type]);
+  const FilterType type = d.spec.filterType;
+  if (type != FilterType::kLowPass) {
+    LogMessage(session.log, "%s", kTransformLines[static_cast<int>(type)]);
+  }
   const ScalingFactors scaling = FrequencyScaling(d.spec.edges, type, d, d.spec.frequencyUnit);
   d.filter.normalization = scaling.w0;
   switch (type) {
-    case kHighPass:
+    case FilterType::kHighPass:
       d.filter = TransformHighPass(d.filter, session.log);
       break;
-    case kBandPass:
+    case FilterType::kBandPass:
       d.filter = TransformBandPass(d.filter, scaling.bandwidth, session.log);
       break;
-    case kBandReject:
+    case FilterType::kBandReject:
       d.filter = TransformBandReject(d.filter, scaling.bandwidth, session.log);
       break;
     default:
       break;
   }
   d.filter.normalization *= RadiansPerSecondPerUnit(d.spec.frequencyUnit);
-  if (d.spec.timeKind == kBilinear) {
+  if (d.spec.timeKind == TimeKind::kBilinear) {
     LogMessage(session.log, "Doing bilinear transformation...");
     d.filter = TransformBilinear(d.filter, d.spec.samplingFrequency, session.log);
-  } else if (d.spec.timeKind == kLdi) {
+  } else if (d.spec.timeKind == TimeKind::kLdi) {
     LogMessage(session.log, "Doing LDI transformation...");
     d.filter = TransformLdi(d.filter, d.spec.samplingFrequency, session.log);
   }

@@ -12,7 +12,7 @@ namespace velk {
 struct DesignInputs {
   ApproximationSettings approximation;
   BandLimits limits;
-  int frequencyUnit = kUnitRadiansPerSecond;
+  FrequencyUnit frequencyUnit = FrequencyUnit::kRadiansPerSecond;
   PrecisionSettings precision;
 };
 

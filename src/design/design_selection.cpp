@@ -9,10 +9,10 @@ namespace {
 
 ApproximationSettings SettingsOf(const Design& d, int number) {
   ApproximationSettings s;
-  s.filterType = d.spec.filterType;
-  s.approximation = d.spec.approximation;
+  s.filterType = static_cast<int>(d.spec.filterType);
+  s.approximation = static_cast<int>(d.spec.approximation);
   s.order = std::to_string(d.spec.order);
-  s.timeKind = d.spec.timeKind;
+  s.timeKind = static_cast<int>(d.spec.timeKind);
   s.sampling = BoxText(d.spec.samplingFrequency);
   s.amax = BoxText(d.spec.Amax);
   s.amin = BoxText(d.spec.Amin);

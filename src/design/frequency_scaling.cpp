@@ -16,15 +16,15 @@ ScalingFactors CentreAndBandwidth(long double lower, long double upper) {
 
 }  // namespace
 
-ScalingFactors FrequencyScaling(const std::vector<long double>& edges, int filterType,
-                                const Design& design, int frequencyUnit) {
+ScalingFactors FrequencyScaling(const std::vector<long double>& edges, FilterType filterType,
+                                const Design& design, FrequencyUnit frequencyUnit) {
   const auto edge = [&](std::size_t box) { return Prewarp(edges[box], design, frequencyUnit); };
   switch (filterType) {
-    case kHighPass:
+    case FilterType::kHighPass:
       return {edge(1), 0};
-    case kBandPass:
+    case FilterType::kBandPass:
       return CentreAndBandwidth(edge(1), edge(2));
-    case kBandReject:
+    case FilterType::kBandReject:
       return CentreAndBandwidth(edge(0), edge(3));
     default:
       return {edge(0), 0};

@@ -17,7 +17,7 @@ struct ScalingFactors {
 // in window order: the prewarped passband edge itself for low-pass and high-pass, the geometric
 // centre w0 and the relative bandwidth B of the two prewarped passband edges for band-pass and
 // band-reject. `edges` holds as many values as that window has boxes.
-ScalingFactors FrequencyScaling(const std::vector<long double>& edges, int filterType,
-                                const Design& design, int frequencyUnit);
+ScalingFactors FrequencyScaling(const std::vector<long double>& edges, FilterType filterType,
+                                const Design& design, FrequencyUnit frequencyUnit);
 
 }  // namespace velk

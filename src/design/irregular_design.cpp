@@ -17,7 +17,7 @@ DesignOutcome CompleteDesign(DesignSession& session, const DesignInputs& inputs)
   // The design keeps the specification it was set up with (its time, sampling frequency and
   // attenuations); the band edges, their unit and the precision limits are read anew.
   DesignSpec spec = d.spec;
-  spec.filterType = inputs.approximation.filterType;
+  spec.filterType = static_cast<FilterType>(inputs.approximation.filterType);
   spec.edges = ReadBandEdges(inputs.limits, spec.filterType);
   spec.frequencyUnit = inputs.frequencyUnit;
   spec.precision = *precision;

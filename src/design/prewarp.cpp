@@ -6,20 +6,22 @@
 
 namespace velk {
 
-long double Prewarp(long double f, const Design& design, int frequencyUnit) {
+long double Prewarp(long double f, const Design& design, FrequencyUnit frequencyUnit) {
   return Prewarp(f, design.spec.timeKind, design.spec.samplingFrequency, frequencyUnit);
 }
 
-long double Prewarp(long double f, int timeKind, long double samplingFrequency, int frequencyUnit) {
-  if (timeKind == kContinuous) return f;
+long double Prewarp(long double f, TimeKind timeKind, long double samplingFrequency,
+                    FrequencyUnit frequencyUnit) {
+  if (timeKind == TimeKind::kContinuous) return f;
   // The sampling period, scaled so that f·T is an angle in radians.
   const long double T = RadiansPerSecondPerUnit(frequencyUnit) / samplingFrequency;
   const long double angle = HalfSampleAngle(f, samplingFrequency, frequencyUnit);
-  if (timeKind == kLdi) return (2.0L / T) * std::sin(angle);
+  if (timeKind == TimeKind::kLdi) return (2.0L / T) * std::sin(angle);
   return (2.0L / T) * std::tan(angle);
 }
 
-long double HalfSampleAngle(long double f, long double samplingFrequency, int frequencyUnit) {
+long double HalfSampleAngle(long double f, long double samplingFrequency,
+                            FrequencyUnit frequencyUnit) {
   const long double T = RadiansPerSecondPerUnit(frequencyUnit) / samplingFrequency;
   return f * T / 2.0L;
 }

@@ -10,19 +10,21 @@ namespace velk {
 
 namespace {
 
+// The selectors' item indexes name a filter type, an approximation and a time kind.
 bool SelectionsInRange(int filterType, int approximation, int timeKind) {
-  return filterType >= kLowPass && filterType <= kBandReject && approximation >= kButterworth &&
-         approximation <= kIrregular && timeKind >= kContinuous && timeKind <= kLdi;
+  return filterType >= 0 && filterType <= static_cast<int>(FilterType::kBandReject) &&
+         approximation >= 0 && approximation <= static_cast<int>(ApproximationKind::kIrregular) &&
+         timeKind >= 0 && timeKind <= static_cast<int>(TimeKind::kLdi);
 }
 
-bool CheckEnteredValues(const DesignSpec& request, MessageLog& log) {
-  if (request.order < 1) {
+bool CheckEnteredValues(const DesignSpec& spec, MessageLog& log) {
+  if (spec.order < 1) {
     LogMessage(log, "The order must be at least 1.");
-  } else if (request.samplingFrequency <= 0) {
+  } else if (spec.samplingFrequency <= 0) {
     LogMessage(log, "The sampling frequency must be above 0 Hz.");
-  } else if (request.Amax <= 0) {
+  } else if (spec.Amax <= 0) {
     LogMessage(log, "The maximum passband attenuation must be above 0 dB.");
-  } else if (request.Amin <= request.Amax) {
+  } else if (spec.Amin <= spec.Amax) {
     LogMessage(log,
                "The minimum stopband attenuation must be above the maximum passband attenuation.");
   } else {
@@ -31,13 +33,13 @@ bool CheckEnteredValues(const DesignSpec& request, MessageLog& log) {
   return false;
 }
 
-std::span<const std::string> BoxesOf(const BandLimits& limits, int filterType) {
+std::span<const std::string> BoxesOf(const BandLimits& limits, FilterType filterType) {
   switch (filterType) {
-    case kHighPass:
+    case FilterType::kHighPass:
       return limits.highPass;
-    case kBandPass:
+    case FilterType::kBandPass:
       return limits.bandPass;
-    case kBandReject:
+    case FilterType::kBandReject:
       return limits.bandReject;
     default:
       return limits.lowPass;
@@ -46,7 +48,7 @@ std::span<const std::string> BoxesOf(const BandLimits& limits, int filterType) {
 
 }  // namespace
 
-std::vector<long double> ReadBandEdges(const BandLimits& limits, int filterType) {
+std::vector<long double> ReadBandEdges(const BandLimits& limits, FilterType filterType) {
   std::vector<long double> edges;
   for (const std::string& box : BoxesOf(limits, filterType)) edges.push_back(TextToNumber(box));
   return edges;
@@ -55,36 +57,37 @@ std::vector<long double> ReadBandEdges(const BandLimits& limits, int filterType)
 std::optional<DesignSpec> ReadDesignSpec(const DesignInputs& inputs, MessageLog& log) {
   const ApproximationSettings& s = inputs.approximation;
   if (!SelectionsInRange(s.filterType, s.approximation, s.timeKind)) return std::nullopt;
-  DesignSpec request;
-  request.filterType = s.filterType;
-  request.approximation = s.approximation;
-  request.timeKind = s.timeKind;
-  request.title = s.title;
-  request.frequencyUnit = inputs.frequencyUnit;
+  DesignSpec spec;
+  spec.filterType = static_cast<FilterType>(s.filterType);
+  spec.approximation = static_cast<ApproximationKind>(s.approximation);
+  spec.timeKind = static_cast<TimeKind>(s.timeKind);
+  spec.title = s.title;
+  spec.frequencyUnit = inputs.frequencyUnit;
   // The boxes in the order the design stores them, so that a failure names the first box that is
   // not a number.
-  request.order = TextToInteger(s.order);
-  request.samplingFrequency = TextToNumber(s.sampling);
-  request.Amax = TextToNumber(s.amax);
-  request.Amin = TextToNumber(s.amin);
-  if (!CheckEnteredValues(request, log)) return std::nullopt;
+  spec.order = TextToInteger(s.order);
+  spec.samplingFrequency = TextToNumber(s.sampling);
+  spec.Amax = TextToNumber(s.amax);
+  spec.Amin = TextToNumber(s.amin);
+  if (!CheckEnteredValues(spec, log)) return std::nullopt;
   const auto precision = ReadPrecisionLimits(inputs.precision, log);
   if (!precision) return std::nullopt;
-  request.precision = *precision;
-  request.edges = ReadBandEdges(inputs.limits, request.filterType);
-  if (!CheckBandEdges(request.edges, request.timeKind, request.samplingFrequency,
-                      request.frequencyUnit, log)) {
+  spec.precision = *precision;
+  spec.edges = ReadBandEdges(inputs.limits, spec.filterType);
+  if (!CheckBandEdges(spec.edges, spec.timeKind, spec.samplingFrequency, spec.frequencyUnit, log)) {
     return std::nullopt;
   }
-  return request;
+  return spec;
 }
 
-bool CheckDesignSpec(const DesignSpec& request, MessageLog& log) {
-  if (!SelectionsInRange(request.filterType, request.approximation, request.timeKind)) return false;
-  if (static_cast<int>(request.edges.size()) != BandEdgeCount(request.filterType)) return false;
-  return CheckEnteredValues(request, log) && CheckPrecisionLimits(request.precision, log) &&
-         CheckBandEdges(request.edges, request.timeKind, request.samplingFrequency,
-                        request.frequencyUnit, log);
+bool CheckDesignSpec(const DesignSpec& spec, MessageLog& log) {
+  if (!SelectionsInRange(static_cast<int>(spec.filterType), static_cast<int>(spec.approximation),
+                         static_cast<int>(spec.timeKind))) {
+    return false;
+  }
+  if (static_cast<int>(spec.edges.size()) != BandEdgeCount(spec.filterType)) return false;
+  return CheckEnteredValues(spec, log) && CheckPrecisionLimits(spec.precision, log) &&
+         CheckBandEdges(spec.edges, spec.timeKind, spec.samplingFrequency, spec.frequencyUnit, log);
 }
 
 }  // namespace velk

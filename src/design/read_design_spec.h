@@ -22,6 +22,6 @@ bool CheckDesignSpec(const DesignSpec& spec, MessageLog& log);
 
 // The boxes of the limits window of `filterType`, converted in window order. A box that is not a
 // number throws NotANumber.
-std::vector<long double> ReadBandEdges(const BandLimits& limits, int filterType);
+std::vector<long double> ReadBandEdges(const BandLimits& limits, FilterType filterType);
 
 }  // namespace velk

@@ -56,7 +56,8 @@ bool WriteRootsFile(MessageLog& log, const std::string& directory, const std::st
 
 bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design& design) {
   // The bilinear design's sections are in the normalized variable; the others need no factor.
-  const long double factor = design.spec.timeKind == kBilinear ? design.filter.normalization : 1.0L;
+  const long double factor =
+      design.spec.timeKind == TimeKind::kBilinear ? design.filter.normalization : 1.0L;
   TextFile file;
   file.Print("NB %d\nNO %20.15Lg\n", design.cascade.sectionCount, General(factor));
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {

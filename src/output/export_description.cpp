@@ -16,25 +16,50 @@ std::string Number(long double value) {
 
 }  // namespace
 
-const char* FilterTypeName(int filterType) {
-  static constexpr const char* kNames[] = {"lowpass", "highpass", "bandpass", "bandreject"};
-  return filterType >= kLowPass && filterType <= kBandReject ? kNames[filterType] : "unknown";
+const char* FilterTypeName(FilterType filterType) {
+  switch (filterType) {
+    case FilterType::kLowPass:
+      return "lowpass";
+    case FilterType::kHighPass:
+      return "highpass";
+    case FilterType::kBandPass:
+      return "bandpass";
+    case FilterType::kBandReject:
+      return "bandreject";
+  }
+  return "unknown";
 }
 
-const char* ApproximationName(int approximation) {
-  static constexpr const char* kNames[] = {"butterworth", "chebyshev", "inverse-chebyshev",
-                                           "elliptic", "irregular"};
-  return approximation >= kButterworth && approximation <= kIrregular ? kNames[approximation]
-                                                                      : "unknown";
+const char* ApproximationName(ApproximationKind approximation) {
+  switch (approximation) {
+    case ApproximationKind::kButterworth:
+      return "butterworth";
+    case ApproximationKind::kChebyshev:
+      return "chebyshev";
+    case ApproximationKind::kInverseChebyshev:
+      return "inverse-chebyshev";
+    case ApproximationKind::kElliptic:
+      return "elliptic";
+    case ApproximationKind::kIrregular:
+      return "irregular";
+  }
+  return "unknown";
 }
 
-const char* TimeKindName(int timeKind) {
-  static constexpr const char* kNames[] = {"continuous", "bilinear", "ldi"};
-  return timeKind >= kContinuous && timeKind <= kLdi ? kNames[timeKind] : "unknown";
+const char* TimeKindName(TimeKind timeKind) {
+  switch (timeKind) {
+    case TimeKind::kContinuous:
+      return "continuous";
+    case TimeKind::kBilinear:
+      return "bilinear";
+    case TimeKind::kLdi:
+      return "ldi";
+  }
+  return "unknown";
 }
 
-const char* FrequencyUnitName(int frequencyUnit) {
-  return frequencyUnit == kUnitHertz ? "hz" : "rad/s";
+const char* FrequencyUnitName(FrequencyUnit frequencyUnit) {
+  return frequencyUnit == FrequencyUnit::kHertz ? "hz" : "rad/s";
 }
 
 std::string DescribeDesign(const Design& design) {
@@ -47,7 +72,7 @@ std::string DescribeDesign(const Design& design) {
   text +=
       ", Amax " + Number(design.spec.Amax) + " dB, Amin " + Number(design.spec.Amin) + " dB, edges";
   for (const long double edge : design.spec.edges) text += " " + Number(edge);
-  text += design.spec.frequencyUnit == kUnitHertz ? " Hz" : " rad/s";
+  text += design.spec.frequencyUnit == FrequencyUnit::kHertz ? " Hz" : " rad/s";
   return text;
 }
 

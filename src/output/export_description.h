@@ -7,10 +7,10 @@
 namespace velk {
 
 // The names of the requirements's choices, as velk-design's options spell them.
-const char* FilterTypeName(int filterType);        // "lowpass", "highpass", ...
-const char* ApproximationName(int approximation);  // "butterworth", ..., "irregular"
-const char* TimeKindName(int timeKind);            // "continuous", "bilinear", "ldi"
-const char* FrequencyUnitName(int frequencyUnit);  // "hz", "rad/s"
+const char* FilterTypeName(FilterType filterType);               // "lowpass", "highpass", ...
+const char* ApproximationName(ApproximationKind approximation);  // "butterworth", ..., "irregular"
+const char* TimeKindName(TimeKind timeKind);                     // "continuous", "bilinear", "ldi"
+const char* FrequencyUnitName(FrequencyUnit frequencyUnit);      // "hz", "rad/s"
 
 // One line stating the design for the comment at the head of an export, for example
 // "elliptic bandpass of order 4, bilinear, sampling frequency 10 Hz, Amax 1 dB, Amin 40 dB,

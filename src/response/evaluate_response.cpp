@@ -115,11 +115,12 @@ ResponseEvaluator::Sums ResponseEvaluator::DigitalSums(const Roots& roots, long 
   return {product, slope};
 }
 
-ResponseEvaluator::ResponseEvaluator(const Design& design, int frequencyUnit, int plottedFunction)
+ResponseEvaluator::ResponseEvaluator(const Design& design, FrequencyUnit frequencyUnit,
+                                     int plottedFunction)
     : digital_(design.IsDigital()),
       normalization_(design.filter.normalization),
       samplingFrequency_(design.spec.samplingFrequency),
-      radiansPerUnit_(frequencyUnit == kUnitHertz ? 2 * kPi : 1) {
+      radiansPerUnit_(frequencyUnit == FrequencyUnit::kHertz ? 2 * kPi : 1) {
   const Polynomial& p = digital_ ? design.filter.Pz : design.filter.Ps;
   const Polynomial& q = plottedFunction == kInverseK
                             ? (digital_ ? design.filter.Fz : design.filter.Fs)
@@ -165,7 +166,7 @@ ResponsePoint ResponseEvaluator::At(long double f) const {
   return point;
 }
 
-ResponsePoint EvaluateResponse(const Design& design, long double f, int frequencyUnit,
+ResponsePoint EvaluateResponse(const Design& design, long double f, FrequencyUnit frequencyUnit,
                                int plottedFunction) {
   return ResponseEvaluator(design, frequencyUnit, plottedFunction).At(f);
 }

@@ -23,7 +23,7 @@ struct ResponsePoint {
 // keeps copies of what it needs.
 class ResponseEvaluator {
  public:
-  ResponseEvaluator(const Design& design, int frequencyUnit, int plottedFunction);
+  ResponseEvaluator(const Design& design, FrequencyUnit frequencyUnit, int plottedFunction);
   ResponsePoint At(long double f) const;
 
  private:
@@ -64,7 +64,7 @@ class ResponseEvaluator {
 };
 
 // The response of `design` at one frequency f, as ResponseEvaluator gives it.
-ResponsePoint EvaluateResponse(const Design& design, long double f, int frequencyUnit,
+ResponsePoint EvaluateResponse(const Design& design, long double f, FrequencyUnit frequencyUnit,
                                int plottedFunction);
 
 }  // namespace velk

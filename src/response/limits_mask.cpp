@@ -34,7 +34,7 @@ MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
   const auto y = [&](long double gain) { return ValueToPixel(s, gain, s.gainScale, s.gainOffset); };
   const int L = s.left, R = s.right, T = s.top, B = s.bottom;
   switch (inputs.filterType) {
-    case kLowPass: {
+    case FilterType::kLowPass: {
       const int p = x(0);
       const int st = x(1);
       mask.Add(L, y(-amax), p, B);
@@ -42,7 +42,7 @@ MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
       mask.Add(st, T, R, y(-amin));
       break;
     }
-    case kHighPass: {
+    case FilterType::kHighPass: {
       const int st = x(0);
       const int p = x(1);
       mask.Add(L, T, st, y(-amin));
@@ -50,7 +50,7 @@ MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
       mask.Add(p, y(-amax), R, B);
       break;
     }
-    case kBandPass: {
+    case FilterType::kBandPass: {
       const int s1 = x(0);
       const int p1 = x(1);
       const int p2 = x(2);
@@ -61,7 +61,7 @@ MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
       mask.Add(s2, T, R, y(-amin));
       break;
     }
-    case kBandReject: {
+    case FilterType::kBandReject: {
       const int p1 = x(0);
       const int s1 = x(1);
       const int s2 = x(2);

@@ -13,7 +13,7 @@ namespace velk {
 // passband and smallest stopband attenuations and the band edges of its type, in window order
 // and in the plot's frequency unit.
 struct LimitsMaskInputs {
-  int filterType = kLowPass;
+  FilterType filterType = FilterType::kLowPass;
   long double Amax = 1;   // dB
   long double Amin = 40;  // dB
   std::vector<long double> edges{1, 1.2L};

@@ -14,7 +14,7 @@ struct PlotRange {
   long double fmax = 5;
   int segments = 299;
   bool logarithmic = true;
-  int frequencyUnit = kUnitRadiansPerSecond;
+  FrequencyUnit frequencyUnit = FrequencyUnit::kRadiansPerSecond;
 };
 
 // The ratio (logarithmic) or increment (linear) from one point to the next.

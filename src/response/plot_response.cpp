@@ -133,7 +133,7 @@ void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settin
            scales.bottom, settings.IsLogarithmic(), settings.grid);
   canvas.SetFontColor(kWhite);
   canvas.Text(scales.right - 32, scales.bottom - 13,
-              settings.frequencyUnit == kUnitHertz ? "Hz" : "rad/s");
+              settings.frequencyUnit == FrequencyUnit::kHertz ? "Hz" : "rad/s");
 
   if (!cache.valid) cache.lastComputed = -1;
   if (!table.Current().filter.designed) return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/frequency_unit.h"  // kUnitHertz, kUnitRadiansPerSecond
+#include "core/frequency_unit.h"  // FrequencyUnit::kHertz, FrequencyUnit::kRadiansPerSecond
 #include "response/plot_points.h"
 
 namespace velk {
@@ -32,7 +32,7 @@ struct PlotSettings {
   std::string delayMin = "-10";  // s
   std::string delayMax = "50";   // s
   int frequencyScale = kLogarithmicScale;
-  int frequencyUnit = kUnitRadiansPerSecond;
+  FrequencyUnit frequencyUnit = FrequencyUnit::kRadiansPerSecond;
   bool grid = true;    // the layers drawn with the magnitude curves
   bool limits = true;  // the limits mask of the current design
   bool phase = true;

@@ -51,8 +51,8 @@ struct CascadeSession : ::testing::Test {
   QString LastLogLine() const {
     return app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n')).last();
   }
-  void Design(int timeKind) {
-    app.approximationWindow->timeKindSelector->setItemIndex(timeKind);
+  void Design(TimeKind timeKind) {
+    app.approximationWindow->timeKindSelector->setItemIndex(static_cast<int>(timeKind));
     QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
     ASSERT_TRUE(app.session.table.Current().filter.designed);
   }
@@ -83,7 +83,7 @@ TEST_F(CascadeSession, TheAutoButtonStandsBesideTheOthersWithoutTakingTheFocus) 
 // A pole number typed before Auto is forgotten: the next mouse move must not take that pole out
 // of the section Auto put it in.
 TEST_F(CascadeSession, AutoFillsTheTableWhichDesignBiquadsThenUses) {
-  Design(kContinuous);
+  Design(TimeKind::kContinuous);
   app.mainWindow->commandActions[7]->trigger();
   ASSERT_TRUE(app.pairingWindow->isVisible());
   SendMouse(app.pairingWindow->pairingView, QEvent::MouseMove, 70, 30, Qt::NoButton, Qt::NoButton);
@@ -118,7 +118,7 @@ TEST_F(CascadeSession, TheExportMenuFollowsTheMainMenuWithTheFourFormats) {
 }
 
 TEST_F(CascadeSession, WithoutACascadeAnExportIsRefusedAndNoFileIsAskedFor) {
-  Design(kBilinear);
+  Design(TimeKind::kBilinear);
   for (int index = 0; index < kExportCommandCount; ++index) {
     Export(index);
     EXPECT_EQ(LastLogLine(), QStringLiteral("No biquads designed."));
@@ -127,7 +127,7 @@ TEST_F(CascadeSession, WithoutACascadeAnExportIsRefusedAndNoFileIsAskedFor) {
 }
 
 TEST_F(CascadeSession, ACHeaderIsRefusedForAContinuousCascade) {
-  Design(kContinuous);
+  Design(TimeKind::kContinuous);
   DesignAutomaticCascade();
   answer = files.PathOf("lp.h");
   Export(2);
@@ -139,7 +139,7 @@ TEST_F(CascadeSession, ACHeaderIsRefusedForAContinuousCascade) {
 // The band edges go into the requirements as the design was made with them, even when the
 // boxes were changed since.
 TEST_F(CascadeSession, JsonOfADigitalCascadeHoldsTheDesignAsNumbers) {
-  Design(kBilinear);
+  Design(TimeKind::kBilinear);
   DesignAutomaticCascade();
   app.lowPassLimitsWindow->passbandEdgeBox->setText(QStringLiteral("2"));
   answer = files.PathOf("lp.json");
@@ -168,7 +168,7 @@ TEST_F(CascadeSession, JsonOfADigitalCascadeHoldsTheDesignAsNumbers) {
 }
 
 TEST_F(CascadeSession, CancellingTheFileChoiceWritesNothing) {
-  Design(kBilinear);
+  Design(TimeKind::kBilinear);
   DesignAutomaticCascade();
   const QString before = app.messagesWindow->logView->toPlainText();
   answer.clear();

@@ -65,7 +65,7 @@ struct DesignSession : ::testing::Test {
 
 TEST_F(DesignSession, PressingDesignPlotsTheNewDesign) {
   ApproximationWindow& w = *app.approximationWindow;
-  w.approximationSelector->setItemIndex(kElliptic);
+  w.approximationSelector->setItemIndex(static_cast<int>(ApproximationKind::kElliptic));
   const QImage before = app.mainWindow->responsePlot->image();
   QTest::mouseClick(w.designButton, Qt::LeftButton);
 
@@ -186,7 +186,7 @@ TEST_F(DesignSession, TheCursorShowsItsReadOutAndLeavesNoTrace) {
 
 TEST_F(DesignSession, AnIrregularDesignWaitsForItsWindowAndCompletesThere) {
   ApproximationWindow& w = *app.approximationWindow;
-  w.approximationSelector->setItemIndex(kIrregular);
+  w.approximationSelector->setItemIndex(static_cast<int>(ApproximationKind::kIrregular));
   w.orderBox->setText(QStringLiteral("6"));
   QTest::mouseClick(w.designButton, Qt::LeftButton);
   IrregularWindow& irregular = *app.irregularWindow;
@@ -205,7 +205,8 @@ TEST_F(DesignSession, AnIrregularDesignWaitsForItsWindowAndCompletesThere) {
 }
 
 TEST_F(DesignSession, PolesAndZerosShowsTheRootsOfTheDesign) {
-  app.approximationWindow->approximationSelector->setItemIndex(kElliptic);
+  app.approximationWindow->approximationSelector->setItemIndex(
+      static_cast<int>(ApproximationKind::kElliptic));
   QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
   app.mainWindow->commandActions[2]->trigger();  // Poles and zeros
   ASSERT_TRUE(app.rootsWindow->isVisible());
@@ -216,7 +217,7 @@ TEST_F(DesignSession, PolesAndZerosShowsTheRootsOfTheDesign) {
 
 TEST_F(DesignSession, ACascadeDesignedInThePairingWindowGivesMultipliers) {
   ApproximationWindow& w = *app.approximationWindow;
-  w.timeKindSelector->setItemIndex(kBilinear);
+  w.timeKindSelector->setItemIndex(static_cast<int>(TimeKind::kBilinear));
   w.orderBox->setText(QStringLiteral("2"));
   QTest::mouseClick(w.designButton, Qt::LeftButton);
   ASSERT_TRUE(app.session.table.Current().filter.designed);

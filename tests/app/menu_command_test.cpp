@@ -19,19 +19,22 @@ struct MenuFixture : ::testing::Test {
     r.ui.actions.clear();
   }
   Design& current() { return r.session.table.Current(); }
-  void Run(int number, int filterType = 0) { MenuCommand(r.session, number, {filterType}); }
+  void Run(MenuCommand command, int filterType = 0) {
+    RunMenuCommand(r.session, command, {filterType});
+  }
   RecordingSession r;
 };
 
 TEST_F(MenuFixture, CommandsThatShowAWindow) {
-  const std::pair<int, WindowId> cases[] = {{2, WindowId::kParameters},
-                                            {10, WindowId::kPrecision},
-                                            {11, WindowId::kMessages},
-                                            {12, WindowId::kStructure}};
-  for (const auto& [number, window] : cases) {
-    SCOPED_TRACE(number);
+  const std::pair<MenuCommand, WindowId> cases[] = {
+      {MenuCommand::kFrequencyResponse, WindowId::kParameters},
+      {MenuCommand::kPrecisionControl, WindowId::kPrecision},
+      {MenuCommand::kMessages, WindowId::kMessages},
+      {MenuCommand::kBiquadStructure, WindowId::kStructure}};
+  for (const auto& [command, window] : cases) {
+    SCOPED_TRACE(static_cast<int>(command));
     r.ui.actions.clear();
-    Run(number);
+    Run(command);
     EXPECT_EQ(r.ui.actions, Actions{Shown(window)});
   }
   EXPECT_TRUE(r.lines.empty());
@@ -43,7 +46,7 @@ TEST_F(MenuFixture, ApproximationShowsItsWindowAndTheLimitsWindowOfTheSelectedTy
   for (int type = 0; type < 4; ++type) {
     SCOPED_TRACE(type);
     r.ui.actions.clear();
-    Run(1, type);
+    Run(MenuCommand::kApproximation, type);
     const Actions expected = {Shown(WindowId::kApproximation),
                               Hidden(limits[0]),
                               Hidden(limits[1]),
@@ -55,13 +58,13 @@ TEST_F(MenuFixture, ApproximationShowsItsWindowAndTheLimitsWindowOfTheSelectedTy
 }
 
 TEST_F(MenuFixture, PolesAndZerosNeedsADesign) {
-  Run(3);
+  Run(MenuCommand::kPolesAndZeros);
   EXPECT_EQ(r.lines, std::vector<std::string>{"No filter designed."});
   EXPECT_TRUE(r.ui.actions.empty());
 
   r.lines.clear();
   current().filter.designed = true;
-  Run(3);
+  Run(MenuCommand::kPolesAndZeros);
   EXPECT_TRUE(r.lines.empty());
   EXPECT_EQ(r.ui.actions,
             (Actions{Hidden(WindowId::kRoots),
@@ -70,14 +73,14 @@ TEST_F(MenuFixture, PolesAndZerosNeedsADesign) {
 }
 
 TEST_F(MenuFixture, BiquadCascadeHidesThePairingWindowAndNeedsADesign) {
-  Run(8);
+  Run(MenuCommand::kDesignBiquadCascade);
   EXPECT_EQ(r.lines, std::vector<std::string>{"No approximation made."});
   EXPECT_EQ(r.ui.actions, Actions{Hidden(WindowId::kPairing)});
 
   r.lines.clear();
   r.ui.actions.clear();
   current().filter.designed = true;
-  Run(8);
+  Run(MenuCommand::kDesignBiquadCascade);
   EXPECT_TRUE(r.lines.empty());
   EXPECT_EQ(r.ui.actions, (Actions{Hidden(WindowId::kPairing), Shown(WindowId::kPairing)}));
 }
@@ -85,20 +88,20 @@ TEST_F(MenuFixture, BiquadCascadeHidesThePairingWindowAndNeedsADesign) {
 TEST_F(MenuFixture, MultipliersNeedBiquadsAndADigitalDesign) {
   struct Case {
     bool biquads;
-    int timeKind;
+    TimeKind timeKind;
     const char* message;
   };
-  const Case cases[] = {{false, 0, "No biquads designed."},
-                        {false, 1, "No biquads designed."},
-                        {false, 2, "No biquads designed."},
-                        {true, 0, "Multipliers are only for digital filters."}};
+  const Case cases[] = {{false, TimeKind::kContinuous, "No biquads designed."},
+                        {false, TimeKind::kBilinear, "No biquads designed."},
+                        {false, TimeKind::kLdi, "No biquads designed."},
+                        {true, TimeKind::kContinuous, "Multipliers are only for digital filters."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     r.lines.clear();
     current().filter.designed = true;
     current().cascade.designed = c.biquads;
     current().spec.timeKind = c.timeKind;
-    Run(9);
+    Run(MenuCommand::kBiquadMultipliers);
     EXPECT_EQ(r.lines, std::vector<std::string>{c.message});
     EXPECT_TRUE(r.ui.actions.empty());
   }
@@ -108,23 +111,15 @@ TEST_F(MenuFixture, QuitAsksAndEndsOnlyOnYes) {
   const RecordingUi::Action question{RecordingUi::Action::kAsk, WindowId::kMain, "Really quit?",
                                      "Confirmation"};
   r.ui.answerYes = false;
-  Run(13);
+  Run(MenuCommand::kQuit);
   EXPECT_EQ(r.ui.actions, Actions{question});
   EXPECT_TRUE(r.lines.empty());
 
   r.ui.actions.clear();
   r.ui.answerYes = true;
-  Run(13);
+  Run(MenuCommand::kQuit);
   EXPECT_EQ(r.ui.actions,
             (Actions{question, {RecordingUi::Action::kQuit, WindowId::kMain, "", ""}}));
-}
-
-TEST_F(MenuFixture, NumbersOutsideTheMenuDoNothing) {
-  for (int number : {0, -1, 14, 100}) {
-    Run(number);
-  }
-  EXPECT_TRUE(r.lines.empty());
-  EXPECT_TRUE(r.ui.actions.empty());
 }
 
 }  // namespace

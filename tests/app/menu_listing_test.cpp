@@ -36,19 +36,19 @@ struct MenuListing : ::testing::Test {
 
 TEST_F(MenuListing, ListDesignListsOnlyTheCurrentDesign) {
   session.table.currentDesign = 2;
-  MenuCommand(session, 4, MenuSettings{});
+  RunMenuCommand(session, MenuCommand::kListDesign, MenuSettings{});
   EXPECT_EQ(out.lines, StartUpListing("Design #3 - filter3:\n"));
 }
 
 TEST_F(MenuListing, ListDesignOfADesignNeverApproximatedLogsNothing) {
   session.table.currentDesign = 1;
-  MenuCommand(session, 4, MenuSettings{});
+  RunMenuCommand(session, MenuCommand::kListDesign, MenuSettings{});
   EXPECT_EQ(out.lines, Lines{});
 }
 
 TEST_F(MenuListing, ListAllDesignsListsTheApproximatedUsableSlotsInOrder) {
   session.table.currentDesign = 1;
-  MenuCommand(session, 6, MenuSettings{});
+  RunMenuCommand(session, MenuCommand::kListAllDesigns, MenuSettings{});
   Lines expected = StartUpListing("Design #1 - filter1:\n");
   const Lines third = StartUpListing("Design #3 - filter3:\n");
   expected.insert(expected.end(), third.begin(), third.end());

@@ -29,7 +29,7 @@ struct MenuSaveFixture : ::testing::Test, testing::TempDirectory {
     }
   }
   ~MenuSaveFixture() override { fs::current_path(previous); }
-  void Run(int number) { MenuCommand(r.session, number, MenuSettings{}); }
+  void Run(MenuCommand command) { RunMenuCommand(r.session, command, MenuSettings{}); }
 
   fs::path previous;
   testing::RecordingSession r;
@@ -37,7 +37,7 @@ struct MenuSaveFixture : ::testing::Test, testing::TempDirectory {
 
 TEST_F(MenuSaveFixture, SaveDesignWritesTheCurrentDesign) {
   r.session.table.currentDesign = 2;
-  Run(5);
+  Run(MenuCommand::kSaveDesign);
   EXPECT_EQ(Files(),
             (std::set<std::string>{"filter3.ps", "filter3.es", "filter3.rps", "filter3.res"}));
   EXPECT_EQ(r.lines,
@@ -46,12 +46,12 @@ TEST_F(MenuSaveFixture, SaveDesignWritesTheCurrentDesign) {
 
   r.lines.clear();
   r.session.table.currentDesign = 1;  // not approximated
-  Run(5);
+  Run(MenuCommand::kSaveDesign);
   EXPECT_TRUE(r.lines.empty());
 }
 
 TEST_F(MenuSaveFixture, SaveAllDesignsWritesTheApproximatedSlotsInOrder) {
-  Run(7);
+  Run(MenuCommand::kSaveAllDesigns);
   EXPECT_EQ(r.lines.size(), 8u);
   EXPECT_EQ(r.lines.front(), "Polynomial saved in file filter1.ps");
   EXPECT_EQ(r.lines.back(), "Roots saved in file filter3.res");
@@ -59,7 +59,7 @@ TEST_F(MenuSaveFixture, SaveAllDesignsWritesTheApproximatedSlotsInOrder) {
 
   // Two designs of one title: the higher-numbered one's files remain.
   r.session.table.designs[2].spec.title = "filter1";
-  Run(7);
+  Run(MenuCommand::kSaveAllDesigns);
   EXPECT_EQ(Read("filter1.ps"),
             "0   1.000000000000000\r\n   1.000000000000000\r\n                   3\r\n");
 }

@@ -94,9 +94,9 @@ TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
   w.designNumberBox->setText(QStringLiteral("1"));
   w.designNumberBox->setModified(true);
   QTest::keyClick(w.designNumberBox, Qt::Key_Return);
-  w.filterTypeSelector->setItemIndex(kLowPass);
-  w.approximationSelector->setItemIndex(kButterworth);
-  w.timeKindSelector->setItemIndex(kContinuous);
+  w.filterTypeSelector->setItemIndex(static_cast<int>(FilterType::kLowPass));
+  w.approximationSelector->setItemIndex(static_cast<int>(ApproximationKind::kButterworth));
+  w.timeKindSelector->setItemIndex(static_cast<int>(TimeKind::kContinuous));
   w.orderBox->setText(QStringLiteral("5"));
   app.session.table.Current().filter.designed = false;
   QTest::mouseClick(w.designButton, Qt::LeftButton);

@@ -82,25 +82,32 @@ const std::vector<std::pair<long double, long double>> kLimitPairs = {
     {1, 40}, {0.5L, 60}, {3, 100}};
 
 INSTANTIATE_TEST_SUITE_P(ClassicalOrders1To12, AttenuationTest,
-                         ::testing::ValuesIn(Cases({kButterworth, kChebyshev, kInverseChebyshev}, 1,
-                                                   12, kLimitPairs)),
+                         ::testing::ValuesIn(Cases({ApproximationKind::kButterworth,
+                                                    ApproximationKind::kChebyshev,
+                                                    ApproximationKind::kInverseChebyshev},
+                                                   1, 12, kLimitPairs)),
                          CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Order20, AttenuationTest,
-                         ::testing::ValuesIn(Cases({kButterworth, kChebyshev}, 20, 20,
-                                                   kLimitPairs)),
+                         ::testing::ValuesIn(Cases({ApproximationKind::kButterworth,
+                                                    ApproximationKind::kChebyshev},
+                                                   20, 20, kLimitPairs)),
                          CaseName);
 
 // Order 9 at Amax 1 dB and above sits on the boundary of the exchange method at 40 dB (see the
 // high-order tests).
 INSTANTIATE_TEST_SUITE_P(EllipticAmin40, AttenuationTest,
-                         ::testing::ValuesIn(Cases({kElliptic}, 1, 9, {{0.1L, 40}, {0.5L, 40}})),
+                         ::testing::ValuesIn(Cases({ApproximationKind::kElliptic}, 1, 9,
+                                                   {{0.1L, 40}, {0.5L, 40}})),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(EllipticAmin40Amax1, AttenuationTest,
-                         ::testing::ValuesIn(Cases({kElliptic}, 1, 8, {{1, 40}})), CaseName);
+                         ::testing::ValuesIn(Cases({ApproximationKind::kElliptic}, 1, 8,
+                                                   {{1, 40}})),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(EllipticAmin100, AttenuationTest,
-                         ::testing::ValuesIn(Cases({kElliptic}, 1, 12, {{1, 100}, {0.5L, 100}})),
+                         ::testing::ValuesIn(Cases({ApproximationKind::kElliptic}, 1, 12,
+                                                   {{1, 100}, {0.5L, 100}})),
                          CaseName);
 
 }  // namespace

@@ -73,7 +73,7 @@ class InitialApproximationTest : public ::testing::TestWithParam<InitialCase> {}
 
 TEST_P(InitialApproximationTest, IsPowerOfWTimesChebyshevWithZRootsAtTheOrigin) {
   const InitialCase& c = GetParam();
-  EngineRun run(kElliptic, c.n);
+  EngineRun run(ApproximationKind::kElliptic, c.n);
   const Polynomial X = InitialApproximation(run.workspace.log, c.n, c.z);
   EXPECT_EQ(run.lines, std::vector<std::string>{c.logLine});
   EXPECT_EQ(X.degree, c.n);
@@ -124,7 +124,7 @@ TEST(InitExtremeFrequenciesTest, SetsOneBeyondTheLastExtreme) {
 
 // FindExtremes on F = f with G = w^4 (Gr = 1), so that the extremes are those of f itself.
 struct ExtremesRun {
-  explicit ExtremesRun(const std::vector<long double>& f) : run(kElliptic, 4) {
+  explicit ExtremesRun(const std::vector<long double>& f) : run(ApproximationKind::kElliptic, 4) {
     F.degree = static_cast<int>(f.size()) - 1;
     F.cte = 1;
     for (std::size_t i = 0; i < f.size(); ++i) F.a[i] = f[i];
@@ -172,7 +172,7 @@ TEST(FindExtremesTest, ExtremesOfC4AreAtZeroAndRootHalf) {
 TEST(FindExtremesTest, OddFunctionWithRootsAtTheOriginReducesFromPowerZMinusOne) {
   // F = C5 = 16w^5 - 20w^3 + 5w (z = 1, c = 3), Gr = 1: F' = 80w^4 - 60w^2 + 5, in y
   // 80y² - 60y + 5 with roots (3 ± √5)/8, the extremes cos²(2π/5) and cos²(π/5) of C5.
-  EngineRun run(kChebyshev, 5);
+  EngineRun run(ApproximationKind::kChebyshev, 5);
   Polynomial G;
   G.degree = 5;
   G.cte = 1;

@@ -17,8 +17,13 @@ void SetUpClassicalDesign(Design& design, ApproximationKind kind, int order, lon
   design.spec.Amin = Amin;
   design.filter.n = order;
   const int parity = order % 2;
-  design.filter.nx0 = (kind == kButterworth || kind == kInverseChebyshev) ? order : parity;
-  design.filter.ny0 = (kind == kButterworth || kind == kChebyshev) ? order : parity;
+  design.filter.nx0 =
+      (kind == ApproximationKind::kButterworth || kind == ApproximationKind::kInverseChebyshev)
+          ? order
+          : parity;
+  design.filter.ny0 =
+      (kind == ApproximationKind::kButterworth || kind == ApproximationKind::kChebyshev) ? order
+                                                                                         : parity;
   design.filter.epsilon = std::sqrt(std::pow(10.0L, 0.1L * Amax) - 1);
   design.filter.alpha =
       std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * Amin) - 1) / design.filter.epsilon);
@@ -30,15 +35,15 @@ void SetUpClassicalDesign(Design& design, ApproximationKind kind, int order, lon
 
 std::string KindName(ApproximationKind kind) {
   switch (kind) {
-    case kButterworth:
+    case ApproximationKind::kButterworth:
       return "Butterworth";
-    case kChebyshev:
+    case ApproximationKind::kChebyshev:
       return "Chebyshev";
-    case kInverseChebyshev:
+    case ApproximationKind::kInverseChebyshev:
       return "InverseChebyshev";
-    case kElliptic:
+    case ApproximationKind::kElliptic:
       return "Elliptic";
-    case kIrregular:
+    case ApproximationKind::kIrregular:
       break;
   }
   return "Irregular";

@@ -35,7 +35,7 @@ std::string CaseName(const ::testing::TestParamInfo<ReachCase>& info) {
 // The stopband edge over the passband edge: 1/k for an elliptic design (from the degree equation
 // of the reference), infinite for the others, whose transition band is never narrow.
 long double EdgeRatio(const ReachCase& c) {
-  if (c.kind != kElliptic) return INFINITY;
+  if (c.kind != ApproximationKind::kElliptic) return INFINITY;
   const long double epsilon = std::sqrt(std::pow(10.0L, c.Amax / 10) - 1);
   const long double k1 = epsilon / std::sqrt(std::pow(10.0L, c.Amin / 10) - 1);
   return 1 / test::EllipticSelectivity(c.order, k1);
@@ -78,9 +78,9 @@ std::vector<ReachCase> ReachCases() {
   std::vector<ReachCase> cases;
   for (int order = 2; order <= 20; ++order) {
     for (const long double Amin : {40.0L, 60.0L, 80.0L, 100.0L, 120.0L, 150.0L}) {
-      cases.push_back({kInverseChebyshev, order, 1, Amin});
-      cases.push_back({kElliptic, order, 1, Amin});
-      cases.push_back({kElliptic, order, 0.1L, Amin});
+      cases.push_back({ApproximationKind::kInverseChebyshev, order, 1, Amin});
+      cases.push_back({ApproximationKind::kElliptic, order, 1, Amin});
+      cases.push_back({ApproximationKind::kElliptic, order, 0.1L, Amin});
     }
   }
   return cases;
@@ -117,7 +117,7 @@ class IrregularReachTest : public ::testing::TestWithParam<IrregularReachCase> {
 
 TEST_P(IrregularReachTest, EveryExtremeReachesItsPrescribedAttenuation) {
   const IrregularReachCase& c = GetParam();
-  EngineRun run(kElliptic, c.order, 1, c.Amin);
+  EngineRun run(ApproximationKind::kElliptic, c.order, 1, c.Amin);
   Design& d = run.design;
   d.filter.nx0 = c.order % 2 + c.extraX;
   d.filter.ny0 = c.order % 2 + c.extraY;
@@ -186,12 +186,13 @@ TEST_P(LargeRatioTest, KeepsEveryTransmissionZeroAndReachesAmin) {
   ExpectLimitsMet(c, run.design);
 }
 
-INSTANTIATE_TEST_SUITE_P(InverseChebyshev, LargeRatioTest,
-                         ::testing::Values(ReachCase{kInverseChebyshev, 4, 1, 250},
-                                           ReachCase{kInverseChebyshev, 7, 1e-5L, 190},
-                                           ReachCase{kInverseChebyshev, 12, 0.01L, 250},
-                                           ReachCase{kInverseChebyshev, 20, 1.954e-06L, 176.1L}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    InverseChebyshev, LargeRatioTest,
+    ::testing::Values(ReachCase{ApproximationKind::kInverseChebyshev, 4, 1, 250},
+                      ReachCase{ApproximationKind::kInverseChebyshev, 7, 1e-5L, 190},
+                      ReachCase{ApproximationKind::kInverseChebyshev, 12, 0.01L, 250},
+                      ReachCase{ApproximationKind::kInverseChebyshev, 20, 1.954e-06L, 176.1L}),
+    CaseName);
 
 }  // namespace
 }  // namespace velk
@@ -213,10 +214,11 @@ TEST_P(NearLimitsEllipticTest, MeetsItsLimitsWithoutWarning) {
   ExpectLimitsMet(c, run.design);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elliptic, NearLimitsEllipticTest,
-                         ::testing::Values(ReachCase{kElliptic, 8, 8.119L, 18.74L},
-                                           ReachCase{kElliptic, 10, 0.001858L, 1.535L}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Elliptic, NearLimitsEllipticTest,
+    ::testing::Values(ReachCase{ApproximationKind::kElliptic, 8, 8.119L, 18.74L},
+                      ReachCase{ApproximationKind::kElliptic, 10, 0.001858L, 1.535L}),
+    CaseName);
 
 }  // namespace
 }  // namespace velk

@@ -46,7 +46,7 @@ bool IsMonomial(const Polynomial& p, int degree) {
 
 TEST(ApproximateLowPassTest, ButterworthSolvesXEqualsYEqualsWToTheNInOnePass) {
   for (const int order : {1, 2, 5, 12}) {
-    EngineRun run(kButterworth, order);
+    EngineRun run(ApproximationKind::kButterworth, order);
     run.Approximate();
     ASSERT_FALSE(run.failed) << order;
     EXPECT_TRUE(IsMonomial(run.design.filter.X, order)) << order;
@@ -57,7 +57,7 @@ TEST(ApproximateLowPassTest, ButterworthSolvesXEqualsYEqualsWToTheNInOnePass) {
 
 TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYStaysWToTheN) {
   for (int order = 1; order <= 12; ++order) {
-    EngineRun run(kChebyshev, order);
+    EngineRun run(ApproximationKind::kChebyshev, order);
     run.Approximate();
     ASSERT_FALSE(run.failed) << order;
     const Design& d = run.design;
@@ -84,7 +84,7 @@ TEST(ApproximateLowPassTest, ChebyshevXConvergesToScaledChebyshevPolynomialAndYS
 TEST(ApproximateLowPassTest, EllipticOrderTwoHasItsExtremesAtZeroAndInfinityAndMeetsItsLimits) {
   // Both extremes sit at the band ends (w = 0 and v = 1/w = 0); the closed form is confirmed by
   // its first pass, whose Newton step moves no root.
-  EngineRun run(kElliptic, 2);
+  EngineRun run(ApproximationKind::kElliptic, 2);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   EXPECT_EQ(run.design.filter.wx[1], 0);
@@ -95,7 +95,7 @@ TEST(ApproximateLowPassTest, EllipticOrderTwoHasItsExtremesAtZeroAndInfinityAndM
 }
 
 TEST(ApproximateLowPassTest, RepeatedRunSettlesInOnePassOnTheSamePoles) {
-  EngineRun run(kElliptic, 5);
+  EngineRun run(ApproximationKind::kElliptic, 5);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   const RootSet first = run.design.filter.poles;
@@ -114,9 +114,9 @@ TEST(ApproximateLowPassTest, RepeatedRunSettlesInOnePassOnTheSamePoles) {
 TEST(ApproximateLowPassTest, PassesBeforeInversionDoNotChangeTheSimultaneousExchange) {
   // Both sides take their Newton step together, so there is no inversion for passesBeforeInversion
   // to count.
-  EngineRun once(kElliptic, 6, 0.5L, 60);
+  EngineRun once(ApproximationKind::kElliptic, 6, 0.5L, 60);
   once.Approximate();
-  EngineRun thrice(kElliptic, 6, 0.5L, 60);
+  EngineRun thrice(ApproximationKind::kElliptic, 6, 0.5L, 60);
   thrice.limits.passesBeforeInversion = 3;
   thrice.Approximate();
   ASSERT_FALSE(once.failed);
@@ -132,7 +132,7 @@ TEST(ApproximateLowPassTest, PassesBeforeInversionDoNotChangeTheSimultaneousExch
 TEST(ApproximateLowPassTest, UnsettledAfterTimaxPassesWarnsAndStillBuildsThePrototype) {
   // A first ripple of 0.99 instead of 1 needs a few Newton passes from the elliptic start; two are
   // allowed, the third one is one too many and ends the exchange near but not at its targets.
-  EngineRun run(kElliptic, 5);
+  EngineRun run(ApproximationKind::kElliptic, 5);
   run.design.filter.fx[1] *= 0.99L;
   run.limits.maxIterations = 2;
   run.Approximate();
@@ -147,7 +147,7 @@ TEST(ApproximateLowPassTest, SingularStopbandSideKeepsTheNewXAndTheOldY) {
   // prescribed value (a double transmission zero) keeps the design on the exchange of
   // coefficients: the passband side solves X = w^4; Y/Xr = Y has both stopband extremes at
   // w = 0, which makes two equal rows.
-  EngineRun run(kInverseChebyshev, 4);
+  EngineRun run(ApproximationKind::kInverseChebyshev, 4);
   run.design.filter.designed = true;
   run.design.filter.fy[1] = 0;
   run.design.filter.X = Monomial(4, 2);
@@ -165,7 +165,7 @@ TEST(ApproximateLowPassTest, SingularStopbandSideKeepsTheNewXAndTheOldY) {
 }
 
 TEST(OptimizeSideTest, SingularSystemGivesNoStep) {
-  EngineRun run(kInverseChebyshev, 4);
+  EngineRun run(ApproximationKind::kInverseChebyshev, 4);
   Polynomial F = Monomial(4);
   F.a[0] = 1;  // w^4 + 1 against Gr = 1: both extremes at w = 0
   const Polynomial G = Monomial(4);
@@ -181,7 +181,7 @@ TEST(ApproximateLowPassTest, RootFinderFailureIsKeptForTheDriver) {
   // A double attenuation zero (a zero prescribed value) is left to the exchange of coefficients,
   // which finds its extremes with the real root finder. One iteration per start: it runs out of
   // restarts on the first extremes.
-  EngineRun run(kElliptic, 5);
+  EngineRun run(ApproximationKind::kElliptic, 5);
   run.design.filter.fx[1] = 0;
   run.limits.maxIterations = 1;
   run.Approximate();

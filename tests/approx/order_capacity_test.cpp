@@ -41,17 +41,20 @@ TEST_P(OrderCapacityTest, RefusesOnlyOrdersBeyondTheBound) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachApproximation, OrderCapacityTest,
-    ::testing::Values(CapacityCase{kButterworth, 40, true}, CapacityCase{kButterworth, 41, false},
-                      CapacityCase{kChebyshev, 21, true}, CapacityCase{kChebyshev, 22, false},
-                      CapacityCase{kInverseChebyshev, 21, true},
-                      CapacityCase{kInverseChebyshev, 22, false}, CapacityCase{kElliptic, 21, true},
-                      CapacityCase{kElliptic, 22, false}),
+    ::testing::Values(CapacityCase{ApproximationKind::kButterworth, 40, true},
+                      CapacityCase{ApproximationKind::kButterworth, 41, false},
+                      CapacityCase{ApproximationKind::kChebyshev, 21, true},
+                      CapacityCase{ApproximationKind::kChebyshev, 22, false},
+                      CapacityCase{ApproximationKind::kInverseChebyshev, 21, true},
+                      CapacityCase{ApproximationKind::kInverseChebyshev, 22, false},
+                      CapacityCase{ApproximationKind::kElliptic, 21, true},
+                      CapacityCase{ApproximationKind::kElliptic, 22, false}),
     [](const auto& info) {
       return test::KindName(info.param.kind) + "_order" + std::to_string(info.param.order);
     });
 
 TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
-  EngineRun run(kElliptic, 30);
+  EngineRun run(ApproximationKind::kElliptic, 30);
   // X and Y were never set up.
   EXPECT_FALSE(ApproximateLowPass(run.workspace, run.limits, run.design));
   EXPECT_EQ(run.lines, std::vector<std::string>{"* Too high order"});
@@ -60,7 +63,7 @@ TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
 }
 
 TEST(ApproximateLowPassTest, ButterworthReachesTheFinalDegreeForty) {
-  EngineRun run(kButterworth, kMaxDegree);
+  EngineRun run(ApproximationKind::kButterworth, kMaxDegree);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   EXPECT_EQ(run.design.filter.Es.degree, kMaxDegree);

@@ -73,7 +73,7 @@ std::vector<Root> ChebyshevPoles(int n, long double epsilon) {
 constexpr long double kFourDecimals = 0.5e-4L * std::numbers::sqrt2_v<long double>;
 
 TEST(DefaultWindowPrototypeTest, ButterworthPolesOnTheCircleOfRadiusEpsilonToMinusOneFifth) {
-  EngineRun run(kButterworth, 5);
+  EngineRun run(ApproximationKind::kButterworth, 5);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   const std::vector<Root> quoted = {{-1.1447L, 0},
@@ -86,7 +86,7 @@ TEST(DefaultWindowPrototypeTest, ButterworthPolesOnTheCircleOfRadiusEpsilonToMin
 }
 
 TEST(DefaultWindowPrototypeTest, ChebyshevPolesAndOneDecibelAtBothMaximaAndTheEdge) {
-  EngineRun run(kChebyshev, 5);
+  EngineRun run(ApproximationKind::kChebyshev, 5);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   const std::vector<Root> quoted = {{-0.2895L, 0},
@@ -102,7 +102,7 @@ TEST(DefaultWindowPrototypeTest, ChebyshevPolesAndOneDecibelAtBothMaximaAndTheEd
 }
 
 TEST(DefaultWindowPrototypeTest, InverseChebyshevReachesFortyDecibelsAtBothStopbandMinima) {
-  EngineRun run(kInverseChebyshev, 5);
+  EngineRun run(ApproximationKind::kInverseChebyshev, 5);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   const test::BandExtremes extremes = test::MeasureBandExtremes(run.design);
@@ -112,7 +112,7 @@ TEST(DefaultWindowPrototypeTest, InverseChebyshevReachesFortyDecibelsAtBothStopb
 }
 
 TEST(DefaultWindowPrototypeTest, EllipticReachesBothLimitsTwiceAndOneDecibelAtTheEdge) {
-  EngineRun run(kElliptic, 5);
+  EngineRun run(ApproximationKind::kElliptic, 5);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   const test::BandExtremes extremes = test::MeasureBandExtremes(run.design);
@@ -137,8 +137,9 @@ TEST_P(ClosedFormPolesTest, PolesMatchTheClosedForm) {
   run.Approximate();
   ASSERT_FALSE(run.failed);
   const long double epsilon = run.design.filter.epsilon;
-  const std::vector<Root> expected = c.kind == kButterworth ? ButterworthPoles(c.order, epsilon)
-                                                            : ChebyshevPoles(c.order, epsilon);
+  const std::vector<Root> expected = c.kind == ApproximationKind::kButterworth
+                                         ? ButterworthPoles(c.order, epsilon)
+                                         : ChebyshevPoles(c.order, epsilon);
   EXPECT_LT(WorstDistance(Poles(run.design), expected), 1e-12L);
   for (int k = 1; k < c.order; ++k) {
     EXPECT_GE(run.design.filter.poles.im[k], run.design.filter.poles.im[k + 1])
@@ -148,12 +149,13 @@ TEST_P(ClosedFormPolesTest, PolesMatchTheClosedForm) {
 
 std::vector<ClosedFormCase> ClosedFormCases() {
   std::vector<ClosedFormCase> cases;
-  for (const ApproximationKind kind : {kButterworth, kChebyshev}) {
+  for (const ApproximationKind kind :
+       {ApproximationKind::kButterworth, ApproximationKind::kChebyshev}) {
     for (int order = 1; order <= 20; ++order) {
       for (const long double Amax : {0.5L, 1.0L, 3.0L}) cases.push_back({kind, order, Amax});
     }
   }
-  cases.push_back({kButterworth, kMaxDegree, 1});
+  cases.push_back({ApproximationKind::kButterworth, kMaxDegree, 1});
   return cases;
 }
 
@@ -203,7 +205,7 @@ TEST_P(SelectivePolesTest, PolesMatchTheClosedFormWithinOneInATrillion) {
   ASSERT_FALSE(run.failed);
   const Design& d = run.design;
   const std::vector<Root> expected =
-      c.kind == kElliptic
+      c.kind == ApproximationKind::kElliptic
           ? test::EllipticPoles(c.order, d.filter.epsilon, 1 / (d.filter.alpha * d.filter.alpha))
           : InverseChebyshevPoles(c.order, d.filter.epsilon, d.filter.alpha);
   EXPECT_LT(WorstRelativeDistance(Poles(d), expected), 1e-12L);
@@ -215,11 +217,11 @@ std::vector<SelectiveCase> SelectiveCases() {
   for (int order = 2; order <= 20; ++order) {
     for (const long double Amax : {0.5L, 1.0L}) {
       for (const long double Amin : {40.0L, 80.0L, 120.0L}) {
-        cases.push_back({kInverseChebyshev, order, Amax, Amin});
+        cases.push_back({ApproximationKind::kInverseChebyshev, order, Amax, Amin});
         const long double epsilon = std::sqrt(std::pow(10.0L, Amax / 10) - 1);
         const long double k1 = epsilon / std::sqrt(std::pow(10.0L, Amin / 10) - 1);
         if (1 / test::EllipticSelectivity(order, k1) >= 1.01L) {
-          cases.push_back({kElliptic, order, Amax, Amin});
+          cases.push_back({ApproximationKind::kElliptic, order, Amax, Amin});
         }
       }
     }
@@ -232,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(InverseChebyshevAndElliptic, SelectivePolesTest,
                          [](const auto& info) { return Name(info.param); });
 
 TEST(BuildPrototypeTest, ButterworthHasFEqualSToTheNAndAConstantP) {
-  EngineRun run(kButterworth, 4);
+  EngineRun run(ApproximationKind::kButterworth, 4);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   const Design& d = run.design;
@@ -251,7 +253,8 @@ TEST(BuildPrototypeTest, ButterworthHasFEqualSToTheNAndAConstantP) {
 }
 
 TEST(BuildPrototypeTest, EvenEllipticAndInverseChebyshevHaveEqualDegreesAndEMultiplier) {
-  for (const ApproximationKind kind : {kElliptic, kInverseChebyshev}) {
+  for (const ApproximationKind kind :
+       {ApproximationKind::kElliptic, ApproximationKind::kInverseChebyshev}) {
     EngineRun run(kind, 6);
     run.Approximate();
     ASSERT_FALSE(run.failed) << test::KindName(kind);
@@ -266,7 +269,8 @@ TEST(BuildPrototypeTest, EvenEllipticAndInverseChebyshevHaveEqualDegreesAndEMult
 }
 
 TEST(BuildPrototypeTest, OddOrderAttenuationZerosIncludeTheOrigin) {
-  for (const ApproximationKind kind : {kChebyshev, kElliptic}) {
+  for (const ApproximationKind kind :
+       {ApproximationKind::kChebyshev, ApproximationKind::kElliptic}) {
     EngineRun run(kind, 5);
     run.Approximate();
     ASSERT_FALSE(run.failed);
@@ -281,7 +285,7 @@ TEST(BuildPrototypeTest, OddOrderAttenuationZerosIncludeTheOrigin) {
 }
 
 TEST(BuildPrototypeTest, LogsEveryStepInOrder) {
-  EngineRun run(kElliptic, 5);
+  EngineRun run(ApproximationKind::kElliptic, 5);
   run.Approximate();
   ASSERT_FALSE(run.failed);
   const std::vector<std::string> steps = {"Optimizing characteristic function...",
@@ -311,7 +315,7 @@ TEST(BuildPrototypeTest, LogsEveryStepInOrder) {
 // alpha·X and Yr set by hand for NormalizeEdge.
 struct EdgeRun {
   EdgeRun(const std::vector<long double>& alphaXValues, const std::vector<long double>& YrValues)
-      : run(kElliptic, 3) {
+      : run(ApproximationKind::kElliptic, 3) {
     Set(alphaX, alphaXValues);
     Set(Yr, YrValues);
   }
@@ -398,7 +402,7 @@ TEST(NormalizeEdgeTest, ZeroDerivativeOrNoCrossingIsReported) {
 
 TEST(BuildPrototypeTest, EdgeNotFoundStopsBeforeFAndP) {
   // X = w² + 1 and Y = w² (Yr = 1): alpha·X - 1 > 0 everywhere, so there is no passband edge.
-  EngineRun run(kElliptic, 2);
+  EngineRun run(ApproximationKind::kElliptic, 2);
   EdgeRun::Set(run.design.filter.X, {1, 0, 1});
   EdgeRun::Set(run.design.filter.Y, {0, 0, 1});
   EXPECT_FALSE(BuildPrototype(run.workspace, run.limits, run.design, 3));
@@ -409,7 +413,7 @@ TEST(BuildPrototypeTest, EdgeNotFoundStopsBeforeFAndP) {
 TEST(SolveFeldtkellerTest, RootYZeroGivesAPoleAtTheOrigin) {
   // F = s³ + s, P = s: F(s)F(-s) + P(s)P(-s) = -(y³ + 2y² + 2y) in y = s², roots 0 and -1 ± j.
   // The poles are 0 and -a ± jb with (a + jb)² = -1 + j: a² = (√2 - 1)/2, b² = (√2 + 1)/2.
-  EngineRun run(kElliptic, 3);
+  EngineRun run(ApproximationKind::kElliptic, 3);
   Polynomial F;
   Polynomial P;
   EdgeRun::Set(F, {0, 1, 0, 1});

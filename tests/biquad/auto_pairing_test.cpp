@@ -72,24 +72,24 @@ std::vector<PairingCase> Cases() {
   return {
       {"ThreePairsTakeTheirNearestZeros",
        MakeDesign(
-           kContinuous, 1,
+           TimeKind::kContinuous, 1,
            {{-0.1L, 1}, {-0.5L, 0.8L}, {-0.9L, 0.3L}, {-0.9L, -0.3L}, {-0.5L, -0.8L}, {-0.1L, -1}},
            {{0, 5}, {0, 2}, {0, 1.2L}, {0, -1.2L}, {0, -2}, {0, -5}}, 1),
        {{3, 4}, {2, 5}, {1, 6}},
        {{1, 6}, {2, 5}, {3, 4}}},
       {"DigitalOddOrderKeepsOneZeroForItsFirstOrderSection",
-       MakeDesign(kBilinear, 1,
+       MakeDesign(TimeKind::kBilinear, 1,
                   {{0.5L, 0.5L}, {0.6L, 0.2L}, {0.4L, 0}, {0.6L, -0.2L}, {0.5L, -0.5L}},
                   {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}, 1),
        {{0, 3}, {2, 4}, {1, 5}},
        {}},
       {"TheOnlyRealZeroIsKeptForTheRealPole",
-       MakeDesign(kContinuous, 1, {{-0.2L, 1}, {-1, 0}, {-0.2L, -1}}, {{0, 3}, {-0.3L, 0}, {0, -3}},
-                  1),
+       MakeDesign(TimeKind::kContinuous, 1, {{-0.2L, 1}, {-1, 0}, {-0.2L, -1}},
+                  {{0, 3}, {-0.3L, 0}, {0, -3}}, 1),
        {{0, 2}, {1, 3}},
        {{0, 2}, {1, 3}}},
       {"TwoRealPolesMakeOneSection",
-       MakeDesign(kContinuous, 1, {{-1, 0}, {-2, 0}}, {}, 1),
+       MakeDesign(TimeKind::kContinuous, 1, {{-1, 0}, {-2, 0}}, {}, 1),
        {{1, 2}},
        {{0, 0}}},
   };
@@ -150,7 +150,8 @@ TEST(AutoPairing, LeavesADesignWithoutApproximationAlone) {
 // takes the lowest zero pair, the next one the next zero pair, so that in the cascade, lowest
 // Q first, the zero frequencies fall from section to section while the pole frequencies rise.
 TEST(AutoPairing, AnEllipticSixthOrderPairsEachPolePairWithItsNearestZeroPair) {
-  Design d = DesignedFilter({kLowPass, kElliptic, 6, kContinuous});
+  Design d = DesignedFilter(
+      {FilterType::kLowPass, ApproximationKind::kElliptic, 6, TimeKind::kContinuous});
   ASSERT_TRUE(d.filter.designed);
   ASSERT_EQ(d.filter.poleCount, 6);
   ASSERT_EQ(d.filter.zeroCount, 6);
@@ -222,13 +223,17 @@ Complex PlanePoint(const Design& d, long double w) {
 // every section peaks at exactly 1 over the range's points.
 TEST(AutoPairing, TheAutomaticCascadeIsTheTransferFunctionAndEveryOutputPeaksAtZeroDecibels) {
   const FilterRequest specs[] = {
-      {kBandPass, kElliptic, 4, kBilinear},        {kLowPass, kElliptic, 6, kContinuous},
-      {kHighPass, kChebyshev, 5, kContinuous},     {kLowPass, kInverseChebyshev, 5, kLdi},
-      {kBandReject, kButterworth, 3, kContinuous}, {kLowPass, kButterworth, 7, kBilinear}};
+      {FilterType::kBandPass, ApproximationKind::kElliptic, 4, TimeKind::kBilinear},
+      {FilterType::kLowPass, ApproximationKind::kElliptic, 6, TimeKind::kContinuous},
+      {FilterType::kHighPass, ApproximationKind::kChebyshev, 5, TimeKind::kContinuous},
+      {FilterType::kLowPass, ApproximationKind::kInverseChebyshev, 5, TimeKind::kLdi},
+      {FilterType::kBandReject, ApproximationKind::kButterworth, 3, TimeKind::kContinuous},
+      {FilterType::kLowPass, ApproximationKind::kButterworth, 7, TimeKind::kBilinear}};
   for (const FilterRequest& request : specs) {
     SCOPED_TRACE(::testing::Message()
-                 << "type " << request.filterType << " approximation " << request.approximation
-                 << " order " << request.order << " time " << request.timeKind);
+                 << "type " << static_cast<int>(request.filterType) << " approximation "
+                 << static_cast<int>(request.approximation) << " order " << request.order
+                 << " time " << static_cast<int>(request.timeKind));
     Design d = DesignedFilter(request);
     ASSERT_TRUE(d.filter.designed);
     CapturedLog kept;

@@ -31,7 +31,7 @@ using Slots = std::array<int, 2>;
 Design TwelvePoles() {
   testing::RootList poles;
   for (int k = 1; k <= 12; ++k) poles.push_back({-0.1L * k, k <= 6 ? 7.0L - k : 6.0L - k});
-  return testing::MakeDesign(kContinuous, 1, poles, {{-2, 0}, {-3, 0}}, 1);
+  return testing::MakeDesign(TimeKind::kContinuous, 1, poles, {{-2, 0}, {-3, 0}}, 1);
 }
 
 // With VELK_SCREENSHOT_DIR set, the windows are saved there as PNG pictures.

@@ -134,7 +134,7 @@ void PrintTo(const CascadeCase& c, std::ostream* os) {
 // A fifth-order digital design: poles 0.6 +- 0.6j, 0.4 +- 0.3j and 0.5, three zeros at -1; and
 // the hand design above ordered the other way, its real pole first.
 Design DigitalFifthOrder() {
-  Design d = MakeDesign(kBilinear, 0.01L,
+  Design d = MakeDesign(TimeKind::kBilinear, 0.01L,
                         {{0.6L, 0.6L}, {0.4L, 0.3L}, {0.5L, 0}, {0.4L, -0.3L}, {0.6L, -0.6L}},
                         {{-1, 0}, {-1, 0}, {-1, 0}}, std::pow(0.01L, 1.0L / 3));
   Assign(d, 1, {1, 5}, {1, 0});
@@ -161,7 +161,7 @@ TEST_P(CascadeProperties, OutputsPeakAtZeroDecibelsAndTheCascadeIsTheTransferFun
   ASSERT_TRUE(Run(d, settings));
 
   const long double unit =
-      settings.frequencyUnit == kUnitHertz ? 2 * std::numbers::pi_v<long double> : 1;
+      settings.frequencyUnit == FrequencyUnit::kHertz ? 2 * std::numbers::pi_v<long double> : 1;
   const int n = TextToInteger(settings.segments);
   long double f = TextToNumber(settings.frequencyMin);
   std::vector<long double> peaks(static_cast<std::size_t>(d.cascade.sectionCount) + 1, 0);
@@ -195,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CascadeCase{"NotchedLinear", NotchedThirdOrderRealPoleFirst,
                                   MakeSettings("0.1", "10", 199, false)},
                       CascadeCase{"NotchedLogarithmicHertz", NotchedThirdOrderRealPoleFirst,
-                                  MakeSettings("0.02", "2", 299, true, kUnitHertz)},
+                                  MakeSettings("0.02", "2", 299, true, FrequencyUnit::kHertz)},
                       CascadeCase{"DigitalLogarithmic", DigitalFifthOrder,
                                   MakeSettings("0.2", "5", 299, true)},
                       CascadeCase{"DigitalLinearHertz", DigitalFifthOrder,
-                                  MakeSettings("0", "4.9", 399, false, kUnitHertz)}),
+                                  MakeSettings("0", "4.9", 399, false, FrequencyUnit::kHertz)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CascadeDesign, PressingTwiceGivesTheSameGainsAndCoefficients) {
@@ -218,7 +218,7 @@ TEST_F(CascadeDesign, PressingTwiceGivesTheSameGainsAndCoefficients) {
 
 TEST_F(CascadeDesign, ADesignWithoutZerosGetsConstantNumerators) {
   const long double h = 0.86602540378443864676372317075294L;
-  Design d = MakeDesign(kContinuous, 1, {{-0.5L, h}, {-1, 0}, {-0.5L, -h}}, {}, 1);
+  Design d = MakeDesign(TimeKind::kContinuous, 1, {{-0.5L, h}, {-1, 0}, {-0.5L, -h}}, {}, 1);
   Assign(d, 1, {1, 3}, {0, 0});
   Assign(d, 2, {2, 0}, {0, 0});
   ASSERT_TRUE(Run(d, MakeSettings("0.2", "5", 299, true)));
@@ -299,7 +299,7 @@ TEST_F(CascadeDesign, TheScaleDecidesHowTheFrequencyIsStepped) {
     bool middleOnBottomLine;
   };
   for (const Case c : {Case{true, true}, Case{false, false}}) {
-    Design d = MakeDesign(kContinuous, 1, {{-1, 0}, {-2, 0}}, {{0, 10}, {0, -10}}, 1);
+    Design d = MakeDesign(TimeKind::kContinuous, 1, {{-1, 0}, {-2, 0}}, {{0, 10}, {0, -10}}, 1);
     Assign(d, 1, {1, 2}, {1, 2});
     canvas.calls.clear();
     ASSERT_TRUE(Run(d, MakeSettings("1", "100", 2, c.logarithmic)));

@@ -16,7 +16,7 @@ using Slots = std::array<int, 2>;
 // A fifth-order design: poles 1 and 5 conjugate, 2, 3 and 4 real; zeros 1 and 4 conjugate
 // (+-j2), 2 and 3 real. Three sections.
 Design FifthOrder() {
-  return testing::MakeDesign(kContinuous, 1,
+  return testing::MakeDesign(TimeKind::kContinuous, 1,
                              {{-0.3L, 0.9L}, {-0.8L, 0}, {-0.9L, 0}, {-1, 0}, {-0.3L, -0.9L}},
                              {{0, 2}, {-2, 0}, {-3, 0}, {0, -2}}, 1);
 }
@@ -109,7 +109,7 @@ TEST_F(Pairing, TwoDigitsTypeANumberAboveNineWhenThereAreThatManyPoles) {
   // Twelve poles in six conjugate pairs: k and 13 - k.
   testing::RootList poles;
   for (int k = 1; k <= 12; ++k) poles.push_back({-0.1L * k, k <= 6 ? 7.0L - k : 6.0L - k});
-  d = testing::MakeDesign(kContinuous, 1, poles, {}, 1);
+  d = testing::MakeDesign(TimeKind::kContinuous, 1, poles, {}, 1);
   Type('1', 1, 0);
   Type('2', 1, 0);
   EXPECT_EQ(Poles(1), (Slots{12, 1}));

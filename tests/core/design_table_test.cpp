@@ -22,10 +22,10 @@ TEST(InitDesignTable, EverySlotHasTheStartUpValues) {
     SCOPED_TRACE(i);
     const Design& d = table.designs[static_cast<std::size_t>(i)];
     EXPECT_EQ(d.spec.title, "filter" + std::to_string(i + 1));
-    EXPECT_EQ(d.spec.filterType, 0);
-    EXPECT_EQ(d.spec.approximation, 0);
+    EXPECT_EQ(d.spec.filterType, FilterType::kLowPass);
+    EXPECT_EQ(d.spec.approximation, ApproximationKind::kButterworth);
     EXPECT_EQ(d.spec.order, 5);
-    EXPECT_EQ(d.spec.timeKind, 0);
+    EXPECT_EQ(d.spec.timeKind, TimeKind::kContinuous);
     EXPECT_EQ(d.spec.samplingFrequency, 10.0L);
     EXPECT_EQ(d.spec.Amax, 1.0L);
     EXPECT_EQ(d.spec.Amin, 40.0L);

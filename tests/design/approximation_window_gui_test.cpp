@@ -77,12 +77,12 @@ TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
 
 TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeClearsItAndShowsItsLimits) {
   Design& second = app.session.table.designs[1];
-  second.spec.filterType = kHighPass;
+  second.spec.filterType = FilterType::kHighPass;
   second.filter.designed = true;
 
   Retype(w.designNumberBox, QStringLiteral("2"));
 
-  EXPECT_EQ(w.filterTypeSelector->itemIndex(), kHighPass);
+  EXPECT_EQ(w.filterTypeSelector->itemIndex(), static_cast<int>(FilterType::kHighPass));
   EXPECT_FALSE(second.filter.designed);
   EXPECT_EQ(Log(), QStringList{"Design cleared"});
   EXPECT_TRUE(app.highPassLimitsWindow->isVisible());

@@ -14,21 +14,21 @@ using Lines = std::vector<std::string>;
 
 struct Case {
   const char* name;
-  int type;
+  FilterType type;
   std::vector<std::string> boxes;  // the type's window; empty for the defaults
-  int timeKind;
-  int unit;
+  TimeKind timeKind;
+  FrequencyUnit unit;
   const char* refusal;  // nullptr when the edges are accepted
 };
 
-BandLimits WithBoxes(int type, const std::vector<std::string>& boxes) {
+BandLimits WithBoxes(FilterType type, const std::vector<std::string>& boxes) {
   BandLimits limits;
   if (boxes.empty()) return limits;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (type == kLowPass) limits.lowPass.at(i) = boxes[i];
-    if (type == kHighPass) limits.highPass.at(i) = boxes[i];
-    if (type == kBandPass) limits.bandPass.at(i) = boxes[i];
-    if (type == kBandReject) limits.bandReject.at(i) = boxes[i];
+    if (type == FilterType::kLowPass) limits.lowPass.at(i) = boxes[i];
+    if (type == FilterType::kHighPass) limits.highPass.at(i) = boxes[i];
+    if (type == FilterType::kBandPass) limits.bandPass.at(i) = boxes[i];
+    if (type == FilterType::kBandReject) limits.bandReject.at(i) = boxes[i];
   }
   return limits;
 }
@@ -40,34 +40,69 @@ TEST(CheckBandEdges, AcceptsPositiveIncreasingEdgesBelowHalfTheSamplingFrequency
       "Band edges of a digital design must be below half the sampling frequency (5 Hz).";
   const char* belowRad =
       "Band edges of a digital design must be below half the sampling frequency (31.4159 rad/s).";
-  const int rad = kUnitRadiansPerSecond, hz = kUnitHertz;
+  const FrequencyUnit rad = FrequencyUnit::kRadiansPerSecond, hz = FrequencyUnit::kHertz;
   const Case cases[] = {
-      {"low-pass defaults", kLowPass, {}, kContinuous, rad, nullptr},
-      {"high-pass defaults", kHighPass, {}, kContinuous, rad, nullptr},
-      {"band-pass defaults", kBandPass, {}, kContinuous, rad, nullptr},
-      {"band-reject defaults", kBandReject, {}, kContinuous, rad, nullptr},
-      {"band-pass defaults, digital", kBandPass, {}, kLdi, hz, nullptr},
-      {"zero edge", kLowPass, {"0", "1.2"}, kContinuous, rad, positive},
+      {"low-pass defaults", FilterType::kLowPass, {}, TimeKind::kContinuous, rad, nullptr},
+      {"high-pass defaults", FilterType::kHighPass, {}, TimeKind::kContinuous, rad, nullptr},
+      {"band-pass defaults", FilterType::kBandPass, {}, TimeKind::kContinuous, rad, nullptr},
+      {"band-reject defaults", FilterType::kBandReject, {}, TimeKind::kContinuous, rad, nullptr},
+      {"band-pass defaults, digital", FilterType::kBandPass, {}, TimeKind::kLdi, hz, nullptr},
+      {"zero edge", FilterType::kLowPass, {"0", "1.2"}, TimeKind::kContinuous, rad, positive},
       {"negative stopband edge",
-       kBandPass,
+       FilterType::kBandPass,
        {"-0.5", "0.8", "1.25", "2"},
-       kContinuous,
+       TimeKind::kContinuous,
        rad,
        positive},
-      {"equal edges", kHighPass, {"1.2", "1.2"}, kContinuous, rad, increasing},
-      {"passband above stopband", kLowPass, {"1.3", "1.2"}, kContinuous, rad, increasing},
-      {"inner edges swapped",
-       kBandReject,
-       {"0.5", "1.25", "0.8", "2"},
-       kContinuous,
+      {"equal edges",
+       FilterType::kHighPass,
+       {"1.2", "1.2"},
+       TimeKind::kContinuous,
        rad,
        increasing},
-      {"continuous edges above fs/2", kLowPass, {"100", "200"}, kContinuous, hz, nullptr},
-      {"bilinear, Hz, just below fs/2", kLowPass, {"1", "4.99"}, kBilinear, hz, nullptr},
-      {"bilinear, Hz, at fs/2", kLowPass, {"1", "5"}, kBilinear, hz, belowHz},
-      {"LDI, Hz, last edge above fs/2", kBandPass, {"0.5", "0.8", "1.25", "6"}, kLdi, hz, belowHz},
-      {"bilinear, rad/s, below π·fs", kHighPass, {"1", "31.4"}, kBilinear, rad, nullptr},
-      {"bilinear, rad/s, above π·fs", kHighPass, {"1", "31.5"}, kBilinear, rad, belowRad},
+      {"passband above stopband",
+       FilterType::kLowPass,
+       {"1.3", "1.2"},
+       TimeKind::kContinuous,
+       rad,
+       increasing},
+      {"inner edges swapped",
+       FilterType::kBandReject,
+       {"0.5", "1.25", "0.8", "2"},
+       TimeKind::kContinuous,
+       rad,
+       increasing},
+      {"continuous edges above fs/2",
+       FilterType::kLowPass,
+       {"100", "200"},
+       TimeKind::kContinuous,
+       hz,
+       nullptr},
+      {"bilinear, Hz, just below fs/2",
+       FilterType::kLowPass,
+       {"1", "4.99"},
+       TimeKind::kBilinear,
+       hz,
+       nullptr},
+      {"bilinear, Hz, at fs/2", FilterType::kLowPass, {"1", "5"}, TimeKind::kBilinear, hz, belowHz},
+      {"LDI, Hz, last edge above fs/2",
+       FilterType::kBandPass,
+       {"0.5", "0.8", "1.25", "6"},
+       TimeKind::kLdi,
+       hz,
+       belowHz},
+      {"bilinear, rad/s, below π·fs",
+       FilterType::kHighPass,
+       {"1", "31.4"},
+       TimeKind::kBilinear,
+       rad,
+       nullptr},
+      {"bilinear, rad/s, above π·fs",
+       FilterType::kHighPass,
+       {"1", "31.5"},
+       TimeKind::kBilinear,
+       rad,
+       belowRad},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,8 +119,9 @@ TEST(CheckBandEdges, AcceptsPositiveIncreasingEdgesBelowHalfTheSamplingFrequency
 }
 
 TEST(ReadBandEdges, ABoxThatIsNotANumberFailsItsConversion) {
-  for (const int type : {kLowPass, kHighPass, kBandPass, kBandReject}) {
-    SCOPED_TRACE(type);
+  for (const FilterType type : {FilterType::kLowPass, FilterType::kHighPass, FilterType::kBandPass,
+                                FilterType::kBandReject}) {
+    SCOPED_TRACE(static_cast<int>(type));
     EXPECT_THROW(ReadBandEdges(WithBoxes(type, {"1", "x"}), type), NotANumber);
   }
 }
@@ -97,10 +133,10 @@ TEST(ReadBandEdges, ReadsTheBoxesOfTheSelectedWindowInOrder) {
   limits.bandPass = {"5", "6", "7", "8"};
   limits.bandReject = {"9", "10", "11", "12"};
   using Edges = std::vector<long double>;
-  EXPECT_EQ(ReadBandEdges(limits, kLowPass), (Edges{1, 2}));
-  EXPECT_EQ(ReadBandEdges(limits, kHighPass), (Edges{3, 4}));
-  EXPECT_EQ(ReadBandEdges(limits, kBandPass), (Edges{5, 6, 7, 8}));
-  EXPECT_EQ(ReadBandEdges(limits, kBandReject), (Edges{9, 10, 11, 12}));
+  EXPECT_EQ(ReadBandEdges(limits, FilterType::kLowPass), (Edges{1, 2}));
+  EXPECT_EQ(ReadBandEdges(limits, FilterType::kHighPass), (Edges{3, 4}));
+  EXPECT_EQ(ReadBandEdges(limits, FilterType::kBandPass), (Edges{5, 6, 7, 8}));
+  EXPECT_EQ(ReadBandEdges(limits, FilterType::kBandReject), (Edges{9, 10, 11, 12}));
 }
 
 }  // namespace

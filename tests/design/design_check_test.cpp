@@ -100,7 +100,7 @@ TEST(CheckFinishedDesign, AttenuationAtTheEdgeIsHeldToItsTolerance) {
 TEST(CheckFinishedDesign, ChecksBothEdgesOfABandPassFilter) {
   testing::RecordingSession r;
   DesignSpec spec;
-  spec.filterType = kBandPass;
+  spec.filterType = FilterType::kBandPass;
   spec.order = 3;
   spec.Amax = kAmax;
   const long double lower = (std::sqrt(5.0L) - 1) / 2;
@@ -119,7 +119,7 @@ TEST(CheckFinishedDesign, ChecksBothEdgesOfABandPassFilter) {
 TEST(CheckFinishedDesign, DigitalPolesMustLieStrictlyInsideTheUnitCircle) {
   testing::RecordingSession r;
   DesignSpec spec;
-  spec.timeKind = kBilinear;
+  spec.timeKind = TimeKind::kBilinear;
   spec.edges = {1, 1.2L};
   ASSERT_EQ(DesignCommand(r.session, spec), DesignOutcome::kDesigned);
   const Design designed = r.session.table.Current();

@@ -50,20 +50,20 @@ TEST_F(DesignCommandFixture, DefaultWindowDesignsAButterworthLowPass) {
 }
 
 TEST_F(DesignCommandFixture, ARequestGivenAsNumbersDesignsWhatTheSameBoxesDesign) {
-  inputs.approximation.filterType = kBandPass;
-  inputs.approximation.approximation = kElliptic;
+  inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
+  inputs.approximation.approximation = static_cast<int>(ApproximationKind::kElliptic);
   inputs.approximation.order = "4";
-  inputs.approximation.timeKind = kBilinear;
+  inputs.approximation.timeKind = static_cast<int>(TimeKind::kBilinear);
   ASSERT_EQ(Design(), DesignOutcome::kDesigned);
   const std::vector<std::string> fromBoxes = r.lines;
   const velk::Design typed = current();
 
   RecordingSession numbers;
   DesignSpec request;
-  request.filterType = kBandPass;
-  request.approximation = kElliptic;
+  request.filterType = FilterType::kBandPass;
+  request.approximation = ApproximationKind::kElliptic;
   request.order = 4;
-  request.timeKind = kBilinear;
+  request.timeKind = TimeKind::kBilinear;
   request.edges = {0.5L, 0.8L, 1.25L, 2};
   ASSERT_EQ(DesignCommand(numbers.session, request), DesignOutcome::kDesigned);
   EXPECT_EQ(numbers.lines, fromBoxes);
@@ -99,7 +99,8 @@ TEST_F(DesignCommandFixture, ARequestGivenAsNumbersIsCheckedLikeTheBoxes) {
          s.edges = {1, 1.2L, 2};
        },
        nullptr},
-      {"unknown filter type", [](DesignSpec& s) { s.filterType = 4; }, nullptr},
+      {"unknown filter type", [](DesignSpec& s) { s.filterType = static_cast<FilterType>(4); },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,20 +117,21 @@ TEST_F(DesignCommandFixture, ARequestGivenAsNumbersIsCheckedLikeTheBoxes) {
 
 TEST_F(DesignCommandFixture, MapsEachApproximationOntoRootsAtTheOrigin) {
   struct Case {
-    int approximation, order, nx0, ny0;
+    ApproximationKind approximation;
+    int order, nx0, ny0;
     const char* line;
   };
-  const Case cases[] = {{kButterworth, 5, 5, 5, "Butterworth filter"},
-                        {kChebyshev, 4, 0, 4, "Chebyshev filter"},
-                        {kChebyshev, 5, 1, 5, "Chebyshev filter"},
-                        {kInverseChebyshev, 5, 5, 1, "Inverse Chebyshev filter"},
-                        {kElliptic, 6, 0, 0, "Elliptic filter"},
-                        {kElliptic, 5, 1, 1, "Elliptic filter"}};
+  const Case cases[] = {{ApproximationKind::kButterworth, 5, 5, 5, "Butterworth filter"},
+                        {ApproximationKind::kChebyshev, 4, 0, 4, "Chebyshev filter"},
+                        {ApproximationKind::kChebyshev, 5, 1, 5, "Chebyshev filter"},
+                        {ApproximationKind::kInverseChebyshev, 5, 5, 1, "Inverse Chebyshev filter"},
+                        {ApproximationKind::kElliptic, 6, 0, 0, "Elliptic filter"},
+                        {ApproximationKind::kElliptic, 5, 1, 1, "Elliptic filter"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + std::to_string(c.order));
     r.lines.clear();
     current().filter.designed = false;
-    inputs.approximation.approximation = c.approximation;
+    inputs.approximation.approximation = static_cast<int>(c.approximation);
     inputs.approximation.order = std::to_string(c.order);
     EXPECT_EQ(Design(), DesignOutcome::kDesigned);
     EXPECT_EQ(r.lines[0], c.line);
@@ -143,7 +145,7 @@ TEST_F(DesignCommandFixture, IrregularOrderSixStartsFromTheEllipticTargetsAndWai
   inputs.approximation.order = "6";
   // An irregular design stops before the run, so the targets the command set can be seen; it
   // starts as the elliptic design of the same order.
-  inputs.approximation.approximation = kIrregular;
+  inputs.approximation.approximation = static_cast<int>(ApproximationKind::kIrregular);
   EXPECT_EQ(Design(), DesignOutcome::kAwaitingIrregular);
   const velk::Design& d = current();
   EXPECT_EQ(d.filter.nx0, 0);
@@ -160,9 +162,9 @@ TEST_F(DesignCommandFixture, IrregularOrderSixStartsFromTheEllipticTargetsAndWai
 }
 
 TEST_F(DesignCommandFixture, FirstBandPassEllipticRunLogsTheWholeProtocolInOrder) {
-  inputs.approximation.filterType = kBandPass;
-  inputs.approximation.approximation = kElliptic;
-  inputs.approximation.timeKind = kBilinear;
+  inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
+  inputs.approximation.approximation = static_cast<int>(ApproximationKind::kElliptic);
+  inputs.approximation.timeKind = static_cast<int>(TimeKind::kBilinear);
   inputs.approximation.order = "5";
   inputs.limits.bandPass = {"0.5", "0.8", "1.25", "2"};
   ASSERT_EQ(Design(), DesignOutcome::kDesigned);
@@ -190,7 +192,7 @@ TEST_F(DesignCommandFixture, FirstBandPassEllipticRunLogsTheWholeProtocolInOrder
 }
 
 TEST_F(DesignCommandFixture, SecondUnchangedRunStartsFromThePreviousOptimum) {
-  inputs.approximation.approximation = kElliptic;
+  inputs.approximation.approximation = static_cast<int>(ApproximationKind::kElliptic);
   ASSERT_EQ(Design(), DesignOutcome::kDesigned);
   r.lines.clear();
   ASSERT_EQ(Design(), DesignOutcome::kDesigned);
@@ -200,7 +202,7 @@ TEST_F(DesignCommandFixture, SecondUnchangedRunStartsFromThePreviousOptimum) {
 }
 
 TEST_F(DesignCommandFixture, BandPassOrderTwentyOneIsTooHigh) {
-  inputs.approximation.filterType = kBandPass;
+  inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
   inputs.approximation.order = "21";
   EXPECT_EQ(Design(), DesignOutcome::kNotPossible);
   const long tooHigh = IndexOf("* Too high order");
@@ -213,7 +215,7 @@ TEST_F(DesignCommandFixture, BandPassOrderTwentyOneIsTooHigh) {
 }
 
 TEST_F(DesignCommandFixture, BandPassOrderTwentyReachesDegreeForty) {
-  inputs.approximation.filterType = kBandPass;
+  inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
   inputs.approximation.order = "20";
   EXPECT_EQ(Design(), DesignOutcome::kDesigned);
   EXPECT_EQ(current().filter.poleCount, 40);
@@ -232,7 +234,7 @@ TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityEndAsNotPossible) {
 }
 
 TEST_F(DesignCommandFixture, HertzUnitGivesANormalizationOfTwoPi) {
-  inputs.frequencyUnit = kUnitHertz;
+  inputs.frequencyUnit = FrequencyUnit::kHertz;
   ASSERT_EQ(Design(), DesignOutcome::kDesigned);
   EXPECT_PRED_FORMAT3(LongDoubleNear, current().filter.normalization,
                       2 * std::numbers::pi_v<long double>, 1e-15L);

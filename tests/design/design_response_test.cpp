@@ -17,7 +17,10 @@ namespace {
 constexpr long double kTwoPi = 6.283185307179586476925286766559L;
 
 struct Case {
-  int filterType, approximation, timeKind, unit;
+  FilterType filterType;
+  ApproximationKind approximation;
+  TimeKind timeKind;
+  FrequencyUnit unit;
 };
 
 // The case as its test is named: type, approximation, time and unit.
@@ -26,8 +29,9 @@ std::string CaseName(const Case& c) {
   static const char* approximations[] = {"Butterworth", "Chebyshev", "InverseChebyshev",
                                          "Elliptic"};
   static const char* times[] = {"Continuous", "Bilinear", "Ldi"};
-  return std::string(types[c.filterType]) + approximations[c.approximation] + times[c.timeKind] +
-         (c.unit == kUnitHertz ? "Hz" : "RadPerS");
+  return std::string(types[static_cast<int>(c.filterType)]) +
+         approximations[static_cast<int>(c.approximation)] + times[static_cast<int>(c.timeKind)] +
+         (c.unit == FrequencyUnit::kHertz ? "Hz" : "RadPerS");
 }
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -44,9 +48,9 @@ TEST_P(DesignResponse, AttenuationIsAmaxAtEveryTypedPassbandEdge) {
   const Case c = GetParam();
   testing::RecordingSession r;
   DesignInputs inputs;
-  inputs.approximation.filterType = c.filterType;
-  inputs.approximation.approximation = c.approximation;
-  inputs.approximation.timeKind = c.timeKind;
+  inputs.approximation.filterType = static_cast<int>(c.filterType);
+  inputs.approximation.approximation = static_cast<int>(c.approximation);
+  inputs.approximation.timeKind = static_cast<int>(c.timeKind);
   inputs.approximation.order = "4";
   inputs.approximation.sampling = "10";
   inputs.approximation.amax = "0.5";
@@ -56,19 +60,19 @@ TEST_P(DesignResponse, AttenuationIsAmaxAtEveryTypedPassbandEdge) {
   const Design& d = r.session.table.Current();
 
   // The typed passband edges (defaults of the limits windows) in rad/s.
-  const long double unit = c.unit == kUnitHertz ? kTwoPi : 1.0L;
+  const long double unit = c.unit == FrequencyUnit::kHertz ? kTwoPi : 1.0L;
   std::vector<long double> edges;
   switch (c.filterType) {
-    case kLowPass:
+    case FilterType::kLowPass:
       edges = {1.0L};
       break;
-    case kHighPass:
+    case FilterType::kHighPass:
       edges = {1.2L};
       break;
-    case kBandPass:
+    case FilterType::kBandPass:
       edges = {0.8L, 1.25L};
       break;
-    case kBandReject:
+    case FilterType::kBandReject:
       edges = {0.5L, 2.0L};
       break;
   }
@@ -80,10 +84,13 @@ TEST_P(DesignResponse, AttenuationIsAmaxAtEveryTypedPassbandEdge) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (int type = kLowPass; type <= kBandReject; ++type) {
-    for (int approximation = kButterworth; approximation <= kElliptic; ++approximation) {
-      for (int time = kContinuous; time <= kLdi; ++time) {
-        for (int unit : {kUnitHertz, kUnitRadiansPerSecond}) {
+  for (const FilterType type : {FilterType::kLowPass, FilterType::kHighPass, FilterType::kBandPass,
+                                FilterType::kBandReject}) {
+    for (const ApproximationKind approximation :
+         {ApproximationKind::kButterworth, ApproximationKind::kChebyshev,
+          ApproximationKind::kInverseChebyshev, ApproximationKind::kElliptic}) {
+      for (const TimeKind time : {TimeKind::kContinuous, TimeKind::kBilinear, TimeKind::kLdi}) {
+        for (const FrequencyUnit unit : {FrequencyUnit::kHertz, FrequencyUnit::kRadiansPerSecond}) {
           // In Hz the band edges must stay below half the sampling frequency of 10 Hz.
           cases.push_back({type, approximation, time, unit});
         }

@@ -23,10 +23,10 @@ struct SelectionFixture : ::testing::Test {
 
 TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
   Design& third = r.session.table.designs[2];
-  third.spec.filterType = kBandPass;
-  third.spec.approximation = kElliptic;
+  third.spec.filterType = FilterType::kBandPass;
+  third.spec.approximation = ApproximationKind::kElliptic;
   third.spec.order = 7;
-  third.spec.timeKind = kLdi;
+  third.spec.timeKind = TimeKind::kLdi;
   third.spec.samplingFrequency = 10;
   third.spec.Amax = 0.5L;
   third.spec.Amin = 60;
@@ -36,10 +36,10 @@ TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
 
   ASSERT_TRUE(settings.has_value());
   EXPECT_EQ(r.session.table.currentDesign, 2);
-  EXPECT_EQ(settings->filterType, kBandPass);
-  EXPECT_EQ(settings->approximation, kElliptic);
+  EXPECT_EQ(settings->filterType, static_cast<int>(FilterType::kBandPass));
+  EXPECT_EQ(settings->approximation, static_cast<int>(ApproximationKind::kElliptic));
   EXPECT_EQ(settings->order, "7");
-  EXPECT_EQ(settings->timeKind, kLdi);
+  EXPECT_EQ(settings->timeKind, static_cast<int>(TimeKind::kLdi));
   EXPECT_EQ(settings->sampling, "10");  // "%Lg": no trailing zeros
   EXPECT_EQ(settings->amax, "0.5");
   EXPECT_EQ(settings->amin, "60");

@@ -32,7 +32,8 @@ struct Timing {
 const Timing kTimings[] = {{kTwoPi, 10}, {1, 10}, {2.2L, 1}};
 
 // The prototype itself, or its high-pass version, in which F has a lower degree than E.
-Design DigitalDesign(const Prototype& prototype, bool highPass, int timeKind, const Timing& t) {
+Design DigitalDesign(const Prototype& prototype, bool highPass, TimeKind timeKind,
+                     const Timing& t) {
   Design d = test::MakeDesign(prototype);
   if (highPass) {
     MessageLog quiet;
@@ -64,8 +65,8 @@ TEST(TransformBilinear, IsTheSubstitutionOfTheContinuousVariable) {
       for (const bool highPass : {false, true}) {
         SCOPED_TRACE(prototype.name + (highPass ? ", high-pass" : "") + ", fs " +
                      std::to_string(static_cast<double>(t.samplingFrequency)));
-        Design d = DigitalDesign(prototype, highPass, kBilinear, t);
-        const Design original = DigitalDesign(prototype, highPass, kBilinear, t);
+        Design d = DigitalDesign(prototype, highPass, TimeKind::kBilinear, t);
+        const Design original = DigitalDesign(prototype, highPass, TimeKind::kBilinear, t);
         testing::CapturedLog out;
         d.filter = TransformBilinear(d.filter, d.spec.samplingFrequency, out.log);
 
@@ -132,8 +133,8 @@ TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
       for (const bool highPass : {false, true}) {
         SCOPED_TRACE(prototype.name + (highPass ? ", high-pass" : "") + ", fs " +
                      std::to_string(static_cast<double>(t.samplingFrequency)));
-        Design d = DigitalDesign(prototype, highPass, kLdi, t);
-        const Design original = DigitalDesign(prototype, highPass, kLdi, t);
+        Design d = DigitalDesign(prototype, highPass, TimeKind::kLdi, t);
+        const Design original = DigitalDesign(prototype, highPass, TimeKind::kLdi, t);
         testing::CapturedLog out;
         d.filter = TransformLdi(d.filter, d.spec.samplingFrequency, out.log);
 

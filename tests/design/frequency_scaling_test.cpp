@@ -14,7 +14,7 @@ namespace {
 
 using testing::LongDoubleNear;
 
-Design DesignOf(int timeKind, long double samplingFrequency) {
+Design DesignOf(TimeKind timeKind, long double samplingFrequency) {
   Design d;
   d.spec.timeKind = timeKind;
   d.spec.samplingFrequency = samplingFrequency;
@@ -29,18 +29,23 @@ TEST(Prewarp, MovesDigitalEdgesSoThatTheMappingPutsThemBack) {
   const long double sinTenth = (std::sqrt(5.0L) - 1) / 4;
   struct Case {
     const char* name;
-    int timeKind, unit;
+    TimeKind timeKind;
+    FrequencyUnit unit;
     long double f, fs, expected, tolerance;
   };
   const Case cases[] = {
-      {"continuous, rad/s", kContinuous, kUnitRadiansPerSecond, 1.7L, 10, 1.7L, 0},
-      {"continuous, Hz", kContinuous, kUnitHertz, 1.7L, 10, 1.7L, 0},
-      {"bilinear, rad/s: 20·tan(0.05)", kBilinear, kUnitRadiansPerSecond, 1, 10, 1.00083L, 5e-6L},
-      {"LDI, rad/s: 20·sin(0.05)", kLdi, kUnitRadiansPerSecond, 1, 10, 0.99958L, 5e-6L},
-      {"bilinear, Hz", kBilinear, kUnitHertz, 1, 10, 10 / pi * tanTenth, 1e-17L},
-      {"LDI, Hz", kLdi, kUnitHertz, 1, 10, 10 / pi * sinTenth, 1e-17L},
-      {"bilinear, rad/s, edge at a quarter of fs", kBilinear, kUnitRadiansPerSecond, pi / 2, 1, 2,
+      {"continuous, rad/s", TimeKind::kContinuous, FrequencyUnit::kRadiansPerSecond, 1.7L, 10, 1.7L,
+       0},
+      {"continuous, Hz", TimeKind::kContinuous, FrequencyUnit::kHertz, 1.7L, 10, 1.7L, 0},
+      {"bilinear, rad/s: 20·tan(0.05)", TimeKind::kBilinear, FrequencyUnit::kRadiansPerSecond, 1,
+       10, 1.00083L, 5e-6L},
+      {"LDI, rad/s: 20·sin(0.05)", TimeKind::kLdi, FrequencyUnit::kRadiansPerSecond, 1, 10,
+       0.99958L, 5e-6L},
+      {"bilinear, Hz", TimeKind::kBilinear, FrequencyUnit::kHertz, 1, 10, 10 / pi * tanTenth,
        1e-17L},
+      {"LDI, Hz", TimeKind::kLdi, FrequencyUnit::kHertz, 1, 10, 10 / pi * sinTenth, 1e-17L},
+      {"bilinear, rad/s, edge at a quarter of fs", TimeKind::kBilinear,
+       FrequencyUnit::kRadiansPerSecond, pi / 2, 1, 2, 1e-17L},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,22 +61,22 @@ TEST(FrequencyScaling, ReadsThePassbandEdgesOfTheSelectedType) {
   struct Case {
     const char* name;
     BandLimits limits;
-    int type;
+    FilterType type;
     long double w0, bandwidth;
   };
   const Case cases[] = {
-      {"low-pass default", {}, kLowPass, 1, 0},
-      {"high-pass default: w0 at its passband edge", {}, kHighPass, 1.2L, 0},
-      {"band-pass default", {}, kBandPass, 1, 0.45L},
-      {"band-reject default", {}, kBandReject, 1, 1.5L},
-      {"band-pass 2..8: centre 4, width 6/4", custom, kBandPass, 4, 1.5L},
-      {"band-reject 3..12: centre 6, width 9/6", custom, kBandReject, 6, 1.5L},
+      {"low-pass default", {}, FilterType::kLowPass, 1, 0},
+      {"high-pass default: w0 at its passband edge", {}, FilterType::kHighPass, 1.2L, 0},
+      {"band-pass default", {}, FilterType::kBandPass, 1, 0.45L},
+      {"band-reject default", {}, FilterType::kBandReject, 1, 1.5L},
+      {"band-pass 2..8: centre 4, width 6/4", custom, FilterType::kBandPass, 4, 1.5L},
+      {"band-reject 3..12: centre 6, width 9/6", custom, FilterType::kBandReject, 6, 1.5L},
   };
-  for (const int unit : {kUnitHertz, kUnitRadiansPerSecond}) {
+  for (const FrequencyUnit unit : {FrequencyUnit::kHertz, FrequencyUnit::kRadiansPerSecond}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       const ScalingFactors s = FrequencyScaling(ReadBandEdges(c.limits, c.type), c.type,
-                                                DesignOf(kContinuous, 10), unit);
+                                                DesignOf(TimeKind::kContinuous, 10), unit);
       EXPECT_PRED_FORMAT3(LongDoubleNear, s.w0, c.w0, 1e-15L);
       EXPECT_PRED_FORMAT3(LongDoubleNear, s.bandwidth, c.bandwidth, 1e-15L);
     }
@@ -81,8 +86,9 @@ TEST(FrequencyScaling, ReadsThePassbandEdgesOfTheSelectedType) {
 TEST(FrequencyScaling, PrewarpsBothEdgesOfADigitalBand) {
   // Band-pass edges 0.8 and 1.25 rad/s at 10 Hz, bilinear: 20·tan(0.04) and 20·tan(0.0625).
   const long double lower = 20 * std::tan(0.04L), upper = 20 * std::tan(0.0625L);
-  const ScalingFactors s = FrequencyScaling(ReadBandEdges(BandLimits{}, kBandPass), kBandPass,
-                                            DesignOf(kBilinear, 10), kUnitRadiansPerSecond);
+  const ScalingFactors s =
+      FrequencyScaling(ReadBandEdges(BandLimits{}, FilterType::kBandPass), FilterType::kBandPass,
+                       DesignOf(TimeKind::kBilinear, 10), FrequencyUnit::kRadiansPerSecond);
   EXPECT_PRED_FORMAT3(LongDoubleNear, s.w0 * s.w0, lower * upper, 1e-15L);
   EXPECT_PRED_FORMAT3(LongDoubleNear, s.bandwidth * s.w0, upper - lower, 1e-15L);
 }

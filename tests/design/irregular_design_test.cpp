@@ -26,7 +26,7 @@ constexpr long double kToleranceDb = 1e-8L;
 // window is showing the elliptic starting point and waits for "Complete design".
 struct IrregularDesign : ::testing::Test {
   void SetUpDesign(const char* order) {
-    inputs.approximation.approximation = kIrregular;
+    inputs.approximation.approximation = static_cast<int>(ApproximationKind::kIrregular);
     inputs.approximation.order = order;
     ASSERT_EQ(DesignCommand(r.session, inputs), DesignOutcome::kAwaitingIrregular);
     r.lines.clear();

@@ -19,7 +19,7 @@ using Lines = std::vector<std::string>;
 struct IrregularListing : ::testing::Test {
   IrregularListing() {
     DesignInputs inputs;
-    inputs.approximation.approximation = kIrregular;
+    inputs.approximation.approximation = static_cast<int>(ApproximationKind::kIrregular);
     inputs.approximation.order = "5";
     if (DesignCommand(r.session, inputs) != DesignOutcome::kAwaitingIrregular) {
       ADD_FAILURE() << "the irregular design did not wait for its extremes";

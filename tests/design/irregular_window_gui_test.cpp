@@ -67,7 +67,7 @@ TEST(IrregularWindow, ValueBoxesShowTheWidestValueWhole) {
 // as the design command's irregular branch shows it.
 struct IrregularWindowSession : ::testing::Test {
   IrregularWindowSession() {
-    inputs.approximation.approximation = kIrregular;
+    inputs.approximation.approximation = static_cast<int>(ApproximationKind::kIrregular);
     inputs.approximation.order = "6";
     if (DesignCommand(r.session, inputs) != DesignOutcome::kAwaitingIrregular) {
       ADD_FAILURE() << "the irregular design did not wait for its extremes";

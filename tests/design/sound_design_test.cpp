@@ -73,11 +73,11 @@ void ExpectRipplesWithinLimits(const Design& d, const DesignSpec& request) {
 
 std::vector<long double> PassbandEdges(const DesignSpec& request) {
   switch (request.filterType) {
-    case kHighPass:
+    case FilterType::kHighPass:
       return {request.edges[1]};
-    case kBandPass:
+    case FilterType::kBandPass:
       return {request.edges[1], request.edges[2]};
-    case kBandReject:
+    case FilterType::kBandReject:
       return {request.edges[0], request.edges[3]};
     default:
       return {request.edges[0]};
@@ -98,17 +98,18 @@ void ExpectDesignedWithinLimits(const Design& d, const DesignSpec& request) {
   if (d.IsDigital()) {
     EXPECT_TRUE(Finite(d.filter.Ez) && Finite(d.filter.Pz) && Finite(d.filter.Fz));
   }
-  const long double unit = request.frequencyUnit == kUnitHertz ? 2 * kPi : 1;
+  const long double unit = request.frequencyUnit == FrequencyUnit::kHertz ? 2 * kPi : 1;
   for (const long double edge : PassbandEdges(request)) {
     EXPECT_NEAR(static_cast<double>(test::FilterAttenuationDb(d, edge * unit)),
                 static_cast<double>(request.Amax),
                 static_cast<double>(1e-5L * request.Amax + 1e-9L))
         << "at the passband edge " << static_cast<double>(edge);
   }
-  const bool prototype = request.filterType == kLowPass && request.timeKind == kContinuous &&
-                         request.edges[0] == 1 && request.frequencyUnit == kUnitRadiansPerSecond;
+  const bool prototype = request.filterType == FilterType::kLowPass &&
+                         request.timeKind == TimeKind::kContinuous && request.edges[0] == 1 &&
+                         request.frequencyUnit == FrequencyUnit::kRadiansPerSecond;
   if (!prototype) return;
-  if (request.approximation == kInverseChebyshev) {
+  if (request.approximation == ApproximationKind::kInverseChebyshev) {
     ExpectInverseChebyshev(d, request);
   } else {
     ExpectRipplesWithinLimits(d, request);
@@ -129,7 +130,7 @@ struct Case {
   const char* line = nullptr;
 };
 
-DesignSpec Request(int approximation, int order, long double Amax, long double Amin) {
+DesignSpec Request(ApproximationKind approximation, int order, long double Amax, long double Amin) {
   DesignSpec request;
   request.approximation = approximation;
   request.order = order;
@@ -139,8 +140,9 @@ DesignSpec Request(int approximation, int order, long double Amax, long double A
   return request;
 }
 
-DesignSpec Digital(DesignSpec request, int timeKind, long double fs, std::vector<long double> edges,
-                   int unit = kUnitRadiansPerSecond) {
+DesignSpec Digital(DesignSpec request, TimeKind timeKind, long double fs,
+                   std::vector<long double> edges,
+                   FrequencyUnit unit = FrequencyUnit::kRadiansPerSecond) {
   request.timeKind = timeKind;
   request.samplingFrequency = fs;
   request.edges = std::move(edges);
@@ -148,7 +150,7 @@ DesignSpec Digital(DesignSpec request, int timeKind, long double fs, std::vector
   return request;
 }
 
-DesignSpec WithType(DesignSpec request, int filterType) {
+DesignSpec WithType(DesignSpec request, FilterType filterType) {
   request.filterType = filterType;
   return request;
 }
@@ -199,7 +201,7 @@ void ExpectEnding(const Case& c) {
 }
 
 TEST(SoundDesign, InverseChebyshevKeepsEveryTransmissionZeroWhenAmaxAndAminLieFarApart) {
-  const int ic = kInverseChebyshev;
+  const ApproximationKind ic = ApproximationKind::kInverseChebyshev;
   const Case cases[] = {
       {"order 4, Amin 250", Request(ic, 4, 1, 250), Ending::kDesigned},
       {"order 4, Amin 400", Request(ic, 4, 1, 400), Ending::kDesigned},
@@ -231,15 +233,19 @@ TEST(SoundDesign, InverseChebyshevKeepsEveryTransmissionZeroWhenAmaxAndAminLieFa
 
 TEST(SoundDesign, OtherApproximationsWithFarApartAttenuationsComeOutRightOrNotAtAll) {
   const Case cases[] = {
-      {"elliptic order 4, Amax 1e-5, Amin 190", Request(kElliptic, 4, 1e-5L, 190), Ending::kSound},
-      {"elliptic order 6, Amax 1e-5, Amin 190", Request(kElliptic, 6, 1e-5L, 190), Ending::kSound},
-      {"Chebyshev order 8, Amax 1e-5, Amin 190", Request(kChebyshev, 8, 1e-5L, 190),
-       Ending::kDesigned},
+      {"elliptic order 4, Amax 1e-5, Amin 190",
+       Request(ApproximationKind::kElliptic, 4, 1e-5L, 190), Ending::kSound},
+      {"elliptic order 6, Amax 1e-5, Amin 190",
+       Request(ApproximationKind::kElliptic, 6, 1e-5L, 190), Ending::kSound},
+      {"Chebyshev order 8, Amax 1e-5, Amin 190",
+       Request(ApproximationKind::kChebyshev, 8, 1e-5L, 190), Ending::kDesigned},
       {"high-pass inverse Chebyshev order 6, Amin 250",
-       WithType(Request(kInverseChebyshev, 6, 1, 250), kHighPass), Ending::kDesigned},
+       WithType(Request(ApproximationKind::kInverseChebyshev, 6, 1, 250), FilterType::kHighPass),
+       Ending::kDesigned},
       {"band-reject inverse Chebyshev order 4, Amin 250",
        [] {
-         DesignSpec request = WithType(Request(kInverseChebyshev, 4, 1, 250), kBandReject);
+         DesignSpec request = WithType(Request(ApproximationKind::kInverseChebyshev, 4, 1, 250),
+                                       FilterType::kBandReject);
          request.edges = {0.5L, 0.8L, 1.25L, 2};
          return request;
        }(),
@@ -255,14 +261,16 @@ TEST(SoundDesign, OtherApproximationsWithFarApartAttenuationsComeOutRightOrNotAt
 // Feldtkeller equation: they must not be reported as designed.
 TEST(SoundDesign, AFilterThatFailsItsOwnRequestIsNotPossible) {
   const Case cases[] = {
-      {"elliptic order 8, Amax 8.119, Amin 18.74", Request(kElliptic, 8, 8.119L, 18.74L),
+      {"elliptic order 8, Amax 8.119, Amin 18.74",
+       Request(ApproximationKind::kElliptic, 8, 8.119L, 18.74L), Ending::kSound},
+      {"elliptic order 10, Amax 0.001858, Amin 1.535",
+       Request(ApproximationKind::kElliptic, 10, 0.001858L, 1.535L), Ending::kSound},
+      {"elliptic order 8, Amax 8, Amin 19", Request(ApproximationKind::kElliptic, 8, 8, 19),
        Ending::kSound},
-      {"elliptic order 10, Amax 0.001858, Amin 1.535", Request(kElliptic, 10, 0.001858L, 1.535L),
-       Ending::kSound},
-      {"elliptic order 8, Amax 8, Amin 19", Request(kElliptic, 8, 8, 19), Ending::kSound},
-      {"elliptic order 8, Amax 8.2, Amin 18.5", Request(kElliptic, 8, 8.2L, 18.5L), Ending::kSound},
-      {"elliptic order 10, Amax 0.002, Amin 1.5", Request(kElliptic, 10, 0.002L, 1.5L),
-       Ending::kSound},
+      {"elliptic order 8, Amax 8.2, Amin 18.5",
+       Request(ApproximationKind::kElliptic, 8, 8.2L, 18.5L), Ending::kSound},
+      {"elliptic order 10, Amax 0.002, Amin 1.5",
+       Request(ApproximationKind::kElliptic, 10, 0.002L, 1.5L), Ending::kSound},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,9 +279,9 @@ TEST(SoundDesign, AFilterThatFailsItsOwnRequestIsNotPossible) {
 }
 
 TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
-  const DesignSpec butterworth = Request(kButterworth, 5, 1, 40);
-  const DesignSpec elliptic = Request(kElliptic, 5, 1, 40);
-  const int hz = kUnitHertz;
+  const DesignSpec butterworth = Request(ApproximationKind::kButterworth, 5, 1, 40);
+  const DesignSpec elliptic = Request(ApproximationKind::kElliptic, 5, 1, 40);
+  const FrequencyUnit hz = FrequencyUnit::kHertz;
   const char* atHalfHz =
       "Band edges of a digital design must be below half the sampling "
       "frequency (46.8123 Hz).";
@@ -290,23 +298,29 @@ TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
       "range of numbers at this sampling frequency.";
   const Case cases[] = {
       {"high-pass edge at fs/2 to the printed digits",
-       WithType(Digital(butterworth, kBilinear, 93.6246L, {12.8424L, 46.8123L}, hz), kHighPass),
+       WithType(Digital(butterworth, TimeKind::kBilinear, 93.6246L, {12.8424L, 46.8123L}, hz),
+                FilterType::kHighPass),
        Ending::kRefused, atHalfHz},
-      {"edge at fs/2", Digital(butterworth, kBilinear, 10, {1, 5}, hz), Ending::kRefused, atFiveHz},
-      {"edge 2e-10 below fs/2", Digital(butterworth, kBilinear, 10, {1, 4.999999999L}, hz),
+      {"edge at fs/2", Digital(butterworth, TimeKind::kBilinear, 10, {1, 5}, hz), Ending::kRefused,
+       atFiveHz},
+      {"edge 2e-10 below fs/2",
+       Digital(butterworth, TimeKind::kBilinear, 10, {1, 4.999999999L}, hz), Ending::kRefused,
+       nearFiveHz},
+      {"LDI edge 2e-10 below fs/2", Digital(elliptic, TimeKind::kLdi, 10, {1, 4.999999999L}, hz),
        Ending::kRefused, nearFiveHz},
-      {"LDI edge 2e-10 below fs/2", Digital(elliptic, kLdi, 10, {1, 4.999999999L}, hz),
-       Ending::kRefused, nearFiveHz},
-      {"edge π·fs to 15 digits", Digital(butterworth, kBilinear, 10, {1, 31.4159265358979L}),
-       Ending::kRefused, nearPiTen},
+      {"edge π·fs to 15 digits",
+       Digital(butterworth, TimeKind::kBilinear, 10, {1, 31.4159265358979L}), Ending::kRefused,
+       nearPiTen},
       {"prewarped edge beyond the largest number",
-       Digital(butterworth, kBilinear, 1e4931L, {1e4931L, 3e4931L}), Ending::kRefused, outOfRange},
-      {"edge 2e-6 below fs/2", Digital(elliptic, kBilinear, 10, {1, 4.99999L}, hz),
+       Digital(butterworth, TimeKind::kBilinear, 1e4931L, {1e4931L, 3e4931L}), Ending::kRefused,
+       outOfRange},
+      {"edge 2e-6 below fs/2", Digital(elliptic, TimeKind::kBilinear, 10, {1, 4.99999L}, hz),
        Ending::kDesigned},
-      {"LDI edge 2e-6 below fs/2", Digital(elliptic, kLdi, 10, {1, 4.99999L}, hz),
+      {"LDI edge 2e-6 below fs/2", Digital(elliptic, TimeKind::kLdi, 10, {1, 4.99999L}, hz),
        Ending::kDesigned},
       {"passband edge 2e-6 below fs/2",
-       WithType(Digital(butterworth, kBilinear, 10, {4.9999L, 4.99999L}, hz), kHighPass),
+       WithType(Digital(butterworth, TimeKind::kBilinear, 10, {4.9999L, 4.99999L}, hz),
+                FilterType::kHighPass),
        Ending::kDesigned},
   };
   for (const Case& c : cases) {
@@ -316,27 +330,29 @@ TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
 }
 
 TEST(SoundDesign, ExtremeSamplingFrequenciesGiveFiniteMultipliersOrAReason) {
-  const DesignSpec elliptic = Request(kElliptic, 10, 1, 40);
-  const DesignSpec butterworth = Request(kButterworth, 5, 1, 40);
+  const DesignSpec elliptic = Request(ApproximationKind::kElliptic, 10, 1, 40);
+  const DesignSpec butterworth = Request(ApproximationKind::kButterworth, 5, 1, 40);
   const char* onCircle = "* A pole lies on or outside the unit circle";
   const Case cases[] = {
-      {"LDI at 1e308 Hz, edges 1 rad/s", Digital(elliptic, kLdi, 1e308L, {1, 1.2L}),
+      {"LDI at 1e308 Hz, edges 1 rad/s", Digital(elliptic, TimeKind::kLdi, 1e308L, {1, 1.2L}),
        Ending::kNotPossible, onCircle},
-      {"bilinear at 1e308 Hz, edges 1 rad/s", Digital(butterworth, kBilinear, 1e308L, {1, 1.2L}),
-       Ending::kNotPossible, onCircle},
+      {"bilinear at 1e308 Hz, edges 1 rad/s",
+       Digital(butterworth, TimeKind::kBilinear, 1e308L, {1, 1.2L}), Ending::kNotPossible,
+       onCircle},
       // The numerator's multiplier, 1/E(2·fs) ≈ (2e4000)^-5, lies below the smallest number.
-      {"bilinear at 1e4000 Hz, edges 1 rad/s", Digital(butterworth, kBilinear, 1e4000L, {1, 1.2L}),
-       Ending::kNotPossible, "* A multiplier of the filter is zero or too small to be represented"},
-      {"LDI at 1e308 Hz, edges near fs/100", Digital(elliptic, kLdi, 1e308L, {1e306L, 1.2e306L}),
-       Ending::kSound},
+      {"bilinear at 1e4000 Hz, edges 1 rad/s",
+       Digital(butterworth, TimeKind::kBilinear, 1e4000L, {1, 1.2L}), Ending::kNotPossible,
+       "* A multiplier of the filter is zero or too small to be represented"},
+      {"LDI at 1e308 Hz, edges near fs/100",
+       Digital(elliptic, TimeKind::kLdi, 1e308L, {1e306L, 1.2e306L}), Ending::kSound},
       {"bilinear at 1e308 Hz, edges near fs/100",
-       Digital(butterworth, kBilinear, 1e308L, {1e306L, 1.2e306L}), Ending::kDesigned},
-      {"bilinear at 1e-300 Hz", Digital(butterworth, kBilinear, 1e-300L, {1e-301L, 1.2e-301L}),
+       Digital(butterworth, TimeKind::kBilinear, 1e308L, {1e306L, 1.2e306L}), Ending::kDesigned},
+      {"bilinear at 1e-300 Hz",
+       Digital(butterworth, TimeKind::kBilinear, 1e-300L, {1e-301L, 1.2e-301L}), Ending::kDesigned},
+      {"LDI at 1e4900 Hz", Digital(butterworth, TimeKind::kLdi, 1e4900L, {1e4899L, 1.2e4899L}),
        Ending::kDesigned},
-      {"LDI at 1e4900 Hz", Digital(butterworth, kLdi, 1e4900L, {1e4899L, 1.2e4899L}),
-       Ending::kDesigned},
-      {"bilinear at 1e6 Hz, edges 1 rad/s", Digital(butterworth, kBilinear, 1e6L, {1, 1.2L}),
-       Ending::kDesigned},
+      {"bilinear at 1e6 Hz, edges 1 rad/s",
+       Digital(butterworth, TimeKind::kBilinear, 1e6L, {1, 1.2L}), Ending::kDesigned},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -347,16 +363,21 @@ TEST(SoundDesign, ExtremeSamplingFrequenciesGiveFiniteMultipliersOrAReason) {
 TEST(SoundDesign, OptimizationTolerancesThatLetTheRipplesMissTheirLimitsAreRefused) {
   const char* tooLoose = "The tolerance for optimization must not exceed 1e-6.";
   const Case cases[] = {
-      {"Chebyshev, tolerance 3", WithOptimizationTolerance(Request(kChebyshev, 5, 1, 40), 3),
+      {"Chebyshev, tolerance 3",
+       WithOptimizationTolerance(Request(ApproximationKind::kChebyshev, 5, 1, 40), 3),
        Ending::kRefused, tooLoose},
-      {"elliptic, tolerance 1", WithOptimizationTolerance(Request(kElliptic, 5, 1, 40), 1),
+      {"elliptic, tolerance 1",
+       WithOptimizationTolerance(Request(ApproximationKind::kElliptic, 5, 1, 40), 1),
        Ending::kRefused, tooLoose},
-      {"elliptic, tolerance 1e-3", WithOptimizationTolerance(Request(kElliptic, 8, 1, 40), 1e-3L),
+      {"elliptic, tolerance 1e-3",
+       WithOptimizationTolerance(Request(ApproximationKind::kElliptic, 8, 1, 40), 1e-3L),
        Ending::kRefused, tooLoose},
       {"elliptic order 8, tolerance 1e-6",
-       WithOptimizationTolerance(Request(kElliptic, 8, 1, 40), 1e-6L), Ending::kDesigned},
+       WithOptimizationTolerance(Request(ApproximationKind::kElliptic, 8, 1, 40), 1e-6L),
+       Ending::kDesigned},
       {"Chebyshev order 5, tolerance 1e-6",
-       WithOptimizationTolerance(Request(kChebyshev, 5, 1, 40), 1e-6L), Ending::kDesigned},
+       WithOptimizationTolerance(Request(ApproximationKind::kChebyshev, 5, 1, 40), 1e-6L),
+       Ending::kDesigned},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

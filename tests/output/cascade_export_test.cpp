@@ -48,7 +48,7 @@ void SetCascade(Design& d, std::vector<long double> gains) {
 // H(z) = 0.25 (z + 1)^2 / (z^2 - z + 0.5) * 2 (z + 1) / (z - 0.4): poles 0.5 +- 0.5j and 0.4,
 // zeros -1 three times, section gains 0.25 and 2.
 Design DigitalHandCascade() {
-  Design d = MakeDesign(kBilinear, 0.5L, {{0.5L, 0.5L}, {0.4L, 0}, {0.5L, -0.5L}},
+  Design d = MakeDesign(TimeKind::kBilinear, 0.5L, {{0.5L, 0.5L}, {0.4L, 0}, {0.5L, -0.5L}},
                         {{-1, 0}, {-1, 0}, {-1, 0}}, 1);
   d.spec.title = "hand";
   Assign(d, 1, {1, 3}, {1, 2});
@@ -231,7 +231,7 @@ TEST_F(Export, TheMatlabScriptDefinesSosAndAUnitGain) {
 TEST_F(Export, JsonStatesTheRequirementsTheRootsInRadiansPerSecondAndTheGainAsNumbers) {
   Design d = ContinuousHandCascade();
   d.spec.title = "a \"quoted\"\ttitle";
-  d.spec.filterType = kBandPass;
+  d.spec.filterType = FilterType::kBandPass;
   d.spec.edges = {0.5L, 0.8L, 1.25L, 2e1L};
   ASSERT_EQ(Run(d, ExportFormat::kJson, "hand.json"), ExportOutcome::kWritten);
   const std::string text = Read("hand.json");
@@ -329,7 +329,8 @@ std::vector<long double> CascadeImpulse(const Design& d, int samples) {
 
 TEST_F(Export, TheCHeaderCompilesAsC99AndFiltersAnImpulseAsTheCascadeDoes) {
   if (!HaveGcc()) GTEST_SKIP() << "gcc is not installed";
-  Design d = testing::DesignedFilter({kBandPass, kElliptic, 4, kBilinear});
+  Design d = testing::DesignedFilter(
+      {FilterType::kBandPass, ApproximationKind::kElliptic, 4, TimeKind::kBilinear});
   ASSERT_TRUE(d.filter.designed);
   d.spec.title = "bp";
   ASSERT_TRUE(AutoPair(kept.log, d));

@@ -25,7 +25,7 @@ struct MultipliersFixture : ::testing::Test, testing::TempDirectory {
     table.designCount = 5;
     Design& d = table.designs[1];
     d.spec.title = "notch";
-    d.spec.timeKind = kBilinear;
+    d.spec.timeKind = TimeKind::kBilinear;
     d.spec.samplingFrequency = 10;
     d.filter.designed = true;
     d.cascade.designed = true;
@@ -95,7 +95,7 @@ TEST_F(MultipliersFixture, DesignsWithoutDigitalCascadeOrFileNameWriteNothing) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {"continuous", [](Design& d) { d.spec.timeKind = kContinuous; }, {}},
+      {"continuous", [](Design& d) { d.spec.timeKind = TimeKind::kContinuous; }, {}},
       {"no cascade", [](Design& d) { d.cascade.designed = false; }, {}},
       {"title naming no file",
        [](Design& d) { d.spec.title = "a/b"; },

@@ -158,13 +158,13 @@ TEST_F(FilesFixture, BiquadFileCarriesTheNormalizationOnlyForBilinearDesigns) {
       "a22    0.000000000000000\r\n"
       "a12    1.000000000000000\r\n"
       "a02   -0.750000000000000\r\n";
-  const std::pair<int, const char*> cases[] = {
-      {kContinuous, "NB 2\r\nNO                    1\r\n"},
-      {kBilinear, "NB 2\r\nNO                  2.5\r\n"},
-      {kLdi, "NB 2\r\nNO                    1\r\n"},
+  const std::pair<TimeKind, const char*> cases[] = {
+      {TimeKind::kContinuous, "NB 2\r\nNO                    1\r\n"},
+      {TimeKind::kBilinear, "NB 2\r\nNO                  2.5\r\n"},
+      {TimeKind::kLdi, "NB 2\r\nNO                    1\r\n"},
   };
   for (const auto& [timeKind, heading] : cases) {
-    SCOPED_TRACE(timeKind);
+    SCOPED_TRACE(static_cast<int>(timeKind));
     lines.clear();
     Design d;
     TwoSectionDesign(d).spec.timeKind = timeKind;
@@ -221,7 +221,7 @@ TEST_F(SaveFixture, ContinuousDesignWritesItsFourFilesWithTheNormalization) {
 }
 
 TEST_F(SaveFixture, DigitalDesignWritesTheZPlaneFilesWithFactorOne) {
-  table.designs[0].spec.timeKind = kLdi;
+  table.designs[0].spec.timeKind = TimeKind::kLdi;
   Save();
   EXPECT_EQ(Files(),
             (std::set<std::string>{"filter1.pz", "filter1.ez", "filter1.rpz", "filter1.rez"}));

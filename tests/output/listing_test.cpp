@@ -245,7 +245,7 @@ TEST(PrintCascade, TwoDigitSectionNumberFollowsTheCoefficientNameDirectly) {
 void MakeContinuousLowPass(Design& d) {
   d.spec.title = "lowpass";
   d.filter.designed = true;
-  d.spec.timeKind = kContinuous;
+  d.spec.timeKind = TimeKind::kContinuous;
   d.filter.Ps = MakePolynomial(2, {1});
   d.filter.Es = MakePolynomial(1, {2, 2, 1});
   d.filter.poles.re[1] = -1;
@@ -307,7 +307,7 @@ TEST(ListDesign, ContinuousDesignListsPolynomialsRootsCascadeAndNormalizationFac
                               "Normalization factor: 0.5"}));
 }
 
-class ListDigitalDesign : public ::testing::TestWithParam<int> {};
+class ListDigitalDesign : public ::testing::TestWithParam<TimeKind> {};
 
 // The same slot made digital: P(z) = 0.25 (z + 1)^2, E(z) = z^2 - z + 0.5 with poles 0.5 +- 0.5j
 // (w = sqrt(0.5) = 0.707107, Q = -w / (2 * 0.5) = -0.707107). The continuous polynomials, the
@@ -334,7 +334,8 @@ TEST_P(ListDigitalDesign, ListsTheZPolynomialsWithoutNormalizationFactor) {
                               "w,Q( 1):0.707107 -0.707107"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BilinearAndLdi, ListDigitalDesign, ::testing::Values(kBilinear, kLdi));
+INSTANTIATE_TEST_SUITE_P(BilinearAndLdi, ListDigitalDesign,
+                         ::testing::Values(TimeKind::kBilinear, TimeKind::kLdi));
 
 TEST(ListDesign, DesignNotApproximatedOrOutsideTheUsableSlotsLogsNothing) {
   LowPassTable lowPass;

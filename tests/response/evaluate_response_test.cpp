@@ -30,14 +30,14 @@ TEST(EvaluateResponse, ButterworthGainIsMinusAmaxAtThePassbandEdgeAndFollowsItsC
   struct Case {
     int order;
     long double amax, normalization;
-    int unit;
+    FrequencyUnit unit;
     long double edge;  // the passband edge in the unit
   };
   const Case cases[] = {
-      {1, 3.0103L, 1, kUnitRadiansPerSecond, 1},
-      {5, 1, 2, kUnitRadiansPerSecond, 2},
-      {20, 0.5L, 2 * kPi, kUnitHertz, 1},
-      {8, 0.1L, 1000, kUnitHertz, 1000 / (2 * kPi)},
+      {1, 3.0103L, 1, FrequencyUnit::kRadiansPerSecond, 1},
+      {5, 1, 2, FrequencyUnit::kRadiansPerSecond, 2},
+      {20, 0.5L, 2 * kPi, FrequencyUnit::kHertz, 1},
+      {8, 0.1L, 1000, FrequencyUnit::kHertz, 1000 / (2 * kPi)},
   };
   for (const Case& c : cases) {
     Design d;
@@ -70,7 +70,8 @@ TEST(EvaluateResponse, InverseCharacteristicFunctionShowsPOverF) {
     const long double eps = PassbandFactor(1);
     for (long double w : {0.5L, 2.0L, 7.0L}) {
       const long double v = w / 2;
-      const ResponsePoint point = EvaluateResponse(d, w, kUnitRadiansPerSecond, kInverseK);
+      const ResponsePoint point =
+          EvaluateResponse(d, w, FrequencyUnit::kRadiansPerSecond, kInverseK);
       EXPECT_NEAR(static_cast<double>(point.gain),
                   static_cast<double>(-20 * std::log10(eps * std::pow(v, c.order))), 1e-12);
       EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(c.phase), 1e-12);
@@ -90,7 +91,7 @@ TEST(EvaluateResponse, FirstOrderSectionPhaseAndDelay) {
   SetFactored(d.filter.Ps, 0, a);
   for (long double f : {0.0L, 0.1L, 0.5L, 2.0L}) {
     const long double v = 2 * kPi * f / 3;
-    const ResponsePoint point = EvaluateResponse(d, f, kUnitHertz, kInverseH);
+    const ResponsePoint point = EvaluateResponse(d, f, FrequencyUnit::kHertz, kInverseH);
     EXPECT_NEAR(static_cast<double>(point.gain),
                 static_cast<double>(-10 * std::log10(1 + (v / a) * (v / a))), 1e-13);
     EXPECT_NEAR(static_cast<double>(point.phase), static_cast<double>(-Degrees(std::atan(v / a))),
@@ -139,7 +140,8 @@ TEST(EvaluateResponse, SecondOrderSectionsMatchTheirCoefficientForm) {
     for (long double w : {0.1L, 0.8L, 1.35L, 2.5L, 6.0L}) {
       const long double v = w / c.form.normalization;
       const CL h = c.form.H(v);
-      const ResponsePoint point = EvaluateResponse(d, w, kUnitRadiansPerSecond, kInverseH);
+      const ResponsePoint point =
+          EvaluateResponse(d, w, FrequencyUnit::kRadiansPerSecond, kInverseH);
       EXPECT_NEAR(static_cast<double>(point.gain),
                   static_cast<double>(10 * std::log10(std::norm(h))), 1e-12)
           << c.name << " at " << static_cast<double>(w);
@@ -158,7 +160,7 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
   // 1/2 for the zero at z = -1.
   const long double a = 0.6L, fs = 10;
   Design d;
-  d.spec.timeKind = kBilinear;
+  d.spec.timeKind = TimeKind::kBilinear;
   d.spec.samplingFrequency = fs;
   d.filter.normalization = 123;  // not used by a digital design
   SetFactored(d.filter.Ez, 1, 1);
@@ -170,7 +172,7 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
   for (long double f : {0.0L, 1.0L, 2.5L, 4.0L}) {
     const long double theta = 2 * kPi * f / fs;
     const long double c = std::cos(theta), s = std::sin(theta);
-    const ResponsePoint point = EvaluateResponse(d, f, kUnitHertz, kInverseH);
+    const ResponsePoint point = EvaluateResponse(d, f, FrequencyUnit::kHertz, kInverseH);
     const long double gain =
         10 * std::log10(((c + 1) * (c + 1) + s * s) / ((c - a) * (c - a) + s * s));
     const long double phase = Degrees(std::atan2(s, c + 1) - std::atan2(s, c - a));
@@ -183,9 +185,10 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
         << static_cast<double>(f);
   }
   // In rad/s the same point lies at w = 2 pi f.
-  EXPECT_PRED_FORMAT3(LongDoubleNear,
-                      EvaluateResponse(d, 2 * kPi * 2.5L, kUnitRadiansPerSecond, kInverseH).delay,
-                      EvaluateResponse(d, 2.5L, kUnitHertz, kInverseH).delay, 1e-15L);
+  EXPECT_PRED_FORMAT3(
+      LongDoubleNear,
+      EvaluateResponse(d, 2 * kPi * 2.5L, FrequencyUnit::kRadiansPerSecond, kInverseH).delay,
+      EvaluateResponse(d, 2.5L, FrequencyUnit::kHertz, kInverseH).delay, 1e-15L);
 }
 
 // Roots in any order: conjugates apart from each other, real roots between them, a pair whose
@@ -220,7 +223,7 @@ TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
   const long double normalization = 1.3L, fs = 10;
   for (const Case& c : cases) {
     Design d;
-    d.spec.timeKind = c.digital ? kBilinear : kContinuous;
+    d.spec.timeKind = c.digital ? TimeKind::kBilinear : TimeKind::kContinuous;
     d.filter.normalization = normalization;
     d.spec.samplingFrequency = fs;
     Polynomial& P = c.digital ? d.filter.Pz : d.filter.Ps;
@@ -248,7 +251,8 @@ TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
       return -(x / (x - r)).real() / fs;
     };
     for (const long double w : {0.05L, 0.9L, 1.27L, 2.0L, 2.9L, 7.5L}) {
-      const ResponsePoint point = EvaluateResponse(d, w, kUnitRadiansPerSecond, kInverseH);
+      const ResponsePoint point =
+          EvaluateResponse(d, w, FrequencyUnit::kRadiansPerSecond, kInverseH);
       const long double gain = 10 * std::log10(std::norm(h(w)));
       long double delay = 0;
       for (const CL& z : c.zeros) delay += share(w, z);
@@ -274,7 +278,7 @@ TEST(EvaluateResponse, RootAtTheEvaluatedFrequencyGivesMinusInfinityDb) {
   SetFactored(d.filter.Ps, 2, 1);
   SetRoot(d.filter.zeros, 1, 0, 2);
   SetRoot(d.filter.zeros, 2, 0, -2);
-  const ResponsePoint point = EvaluateResponse(d, 2, kUnitRadiansPerSecond, kInverseH);
+  const ResponsePoint point = EvaluateResponse(d, 2, FrequencyUnit::kRadiansPerSecond, kInverseH);
   EXPECT_TRUE(std::isinf(point.gain) && point.gain < 0);
 }
 

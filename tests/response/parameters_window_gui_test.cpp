@@ -55,7 +55,7 @@ TEST_F(ParametersWindowFixture, ControlsHoldTheirCaptionsAndDefaults) {
   EXPECT_EQ(s.delayMax, "50");
   EXPECT_EQ(s.segments, "299");
   EXPECT_EQ(s.frequencyScale, 1) << "logarithmic";
-  EXPECT_EQ(s.frequencyUnit, 1) << "rad/s";
+  EXPECT_EQ(s.frequencyUnit, FrequencyUnit::kRadiansPerSecond);
   EXPECT_EQ(s.curveColors, 0) << "by type";
   EXPECT_EQ(s.plottedFunction, 0) << "1/H(jw)";
   EXPECT_TRUE(s.grid && s.limits && s.phase && s.delay);
@@ -157,7 +157,7 @@ TEST_F(ParametersWindowFixture, FrequencyBoxesAndRadioGroupsInvalidateApplyRepai
   const PlotSettings s = window.Settings();
   EXPECT_EQ(s.frequencyMin, "0.1");
   EXPECT_EQ(s.frequencyScale, kLinearScale);
-  EXPECT_EQ(s.frequencyUnit, kUnitHertz);
+  EXPECT_EQ(s.frequencyUnit, FrequencyUnit::kHertz);
   EXPECT_EQ(s.curveColors, kColorsByDesign);
   EXPECT_EQ(s.plottedFunction, kInverseK);
   EXPECT_EQ(s.gainMin, "-60");

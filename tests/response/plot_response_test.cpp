@@ -249,18 +249,18 @@ TEST_F(PlotFixture, LimitsMaskOfEachFilterTypeFromTheBandEdgesAndAttenuations) {
   mask.Amax = 3;
   mask.Amin = 50;
   struct Case {
-    int filterType;
+    FilterType filterType;
     std::vector<std::vector<int>> rectangles;
   };
   const Case cases[] = {
-      {kLowPass, {{L, y(-3), x(1), B}, {L, T, x(1.2L), y(0)}, {x(1.2L), T, R, y(-50)}}},
-      {kHighPass, {{L, T, x(1), y(-50)}, {x(1), T, R, y(0)}, {x(1.2L), y(-3), R, B}}},
-      {kBandPass,
+      {FilterType::kLowPass, {{L, y(-3), x(1), B}, {L, T, x(1.2L), y(0)}, {x(1.2L), T, R, y(-50)}}},
+      {FilterType::kHighPass, {{L, T, x(1), y(-50)}, {x(1), T, R, y(0)}, {x(1.2L), y(-3), R, B}}},
+      {FilterType::kBandPass,
        {{L, T, x(0.5L), y(-50)},
         {x(0.5L), T, x(2), y(0)},
         {x(0.8L), y(-3), x(1.25L), B},
         {x(2), T, R, y(-50)}}},
-      {kBandReject,
+      {FilterType::kBandReject,
        {{L, y(-3), x(0.5L), B},
         {L, T, R, y(0)},
         {x(0.8L), y(0), x(1.25L), y(-50)},
@@ -276,7 +276,7 @@ TEST_F(PlotFixture, LimitsMaskOfEachFilterTypeFromTheBandEdgesAndAttenuations) {
       EXPECT_EQ(fill.brushColor, kRedBrush);
       hatched.push_back({fill.x1, fill.y1, fill.x2, fill.y2});
     }
-    EXPECT_EQ(hatched, c.rectangles) << "filter type " << c.filterType;
+    EXPECT_EQ(hatched, c.rectangles) << "filter type " << static_cast<int>(c.filterType);
     // The labels after the mask are drawn on a solid black brush.
     for (const auto& text : canvas.Of(Kind::kText)) {
       EXPECT_EQ(text.brushStyle, BrushStyle::kSolid);
@@ -297,7 +297,7 @@ TEST_F(PlotFixture, ARangeThatIsNotANumberStopsTheRepaintBeforeAnythingIsDrawn) 
 }
 
 TEST_F(PlotFixture, UnitLabelFollowsTheUnitSetting) {
-  settings.frequencyUnit = kUnitHertz;
+  settings.frequencyUnit = FrequencyUnit::kHertz;
   const auto texts = Plot().Of(Kind::kText);
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back().text, "Hz");

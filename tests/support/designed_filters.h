@@ -12,10 +12,10 @@
 namespace velk::testing {
 
 struct FilterRequest {
-  int filterType = kLowPass;
-  int approximation = kButterworth;
+  FilterType filterType = FilterType::kLowPass;
+  ApproximationKind approximation = ApproximationKind::kButterworth;
   int order = 5;
-  int timeKind = kContinuous;
+  TimeKind timeKind = TimeKind::kContinuous;
 };
 
 // The design of `request` with every other input at the windows' defaults (sampling 10 Hz, Amax 1
@@ -24,12 +24,13 @@ inline Design DesignedFilter(const FilterRequest& request) {
   HeadlessUi ui;
   DesignSession session(ui);
   session.log.sink = [](const std::string&) {};
-  DesignInputs inputs;
-  inputs.approximation.filterType = request.filterType;
-  inputs.approximation.approximation = request.approximation;
-  inputs.approximation.order = std::to_string(request.order);
-  inputs.approximation.timeKind = request.timeKind;
-  DesignCommand(session, inputs);
+  DesignSpec spec;
+  spec.filterType = request.filterType;
+  spec.approximation = request.approximation;
+  spec.order = request.order;
+  spec.timeKind = request.timeKind;
+  spec.edges = DefaultBandEdges(request.filterType);
+  DesignCommand(session, spec);
   return session.table.Current();
 }
 

@@ -48,7 +48,7 @@ inline long double PassbandFactor(long double amax) {
 inline void MakeButterworth(Design& d, int n, long double amax, long double normalization) {
   const long double eps = PassbandFactor(amax);
   const long double radius = std::pow(eps, -1.0L / n);
-  d.spec.timeKind = kContinuous;
+  d.spec.timeKind = TimeKind::kContinuous;
   d.filter.normalization = normalization;
   SetFactored(d.filter.Es, n, 1);
   SetFactored(d.filter.Ps, 0, 1 / eps);
@@ -66,7 +66,7 @@ inline void MakeButterworth(Design& d, int n, long double amax, long double norm
 // transmission zero (P is a constant); the attenuation zeros, the roots of F = s^n, all at the
 // origin. The plot shows the roots multiplied by `normalization`.
 inline void MakeUnitButterworth(Design& d, int n, long double normalization) {
-  d.spec.timeKind = kContinuous;
+  d.spec.timeKind = TimeKind::kContinuous;
   d.filter.normalization = normalization;
   SetFactored(d.filter.Es, n, 1);
   SetFactored(d.filter.Ps, 0, 1);
@@ -85,7 +85,7 @@ inline void MakeUnitButterworth(Design& d, int n, long double normalization) {
 // The continuous polynomials have other degrees and the normalization is not 1, so a plot that
 // read them would draw the wrong roots.
 inline void MakeDigitalPair(Design& d) {
-  d.spec.timeKind = kBilinear;
+  d.spec.timeKind = TimeKind::kBilinear;
   d.filter.normalization = 3;
   SetFactored(d.filter.Es, 5, 1);
   SetFactored(d.filter.Ps, 4, 1);
@@ -105,7 +105,7 @@ inline void MakeDigitalPair(Design& d) {
 // A continuous second-order design normalized to 2: poles stored as -0.3 +- 0.4j, transmission
 // zeros as +-0.75j and attenuation zeros as +-0.25j, shown twice as large.
 inline void MakeContinuousPair(Design& d) {
-  d.spec.timeKind = kContinuous;
+  d.spec.timeKind = TimeKind::kContinuous;
   d.filter.normalization = 2;
   SetFactored(d.filter.Es, 2, 1);
   SetFactored(d.filter.Ps, 2, 1);
@@ -131,7 +131,7 @@ inline void SetRoots(RootSet& set, const RootList& roots) {
 
 // A finished design as the design driver leaves it: roots ordered by decreasing imaginary part,
 // empty sections, each with the gain cte^(1/nSections).
-inline Design MakeDesign(int timeKind, long double cte, const RootList& poles,
+inline Design MakeDesign(TimeKind timeKind, long double cte, const RootList& poles,
                          const RootList& zeros, long double gain) {
   Design d;
   d.spec.title = "cascade";
@@ -140,8 +140,8 @@ inline Design MakeDesign(int timeKind, long double cte, const RootList& poles,
   d.filter.normalization = 1;
   const int nPoles = static_cast<int>(poles.size());
   const int nZeros = static_cast<int>(zeros.size());
-  Polynomial& E = timeKind == kContinuous ? d.filter.Es : d.filter.Ez;
-  Polynomial& P = timeKind == kContinuous ? d.filter.Ps : d.filter.Pz;
+  Polynomial& E = timeKind == TimeKind::kContinuous ? d.filter.Es : d.filter.Ez;
+  Polynomial& P = timeKind == TimeKind::kContinuous ? d.filter.Ps : d.filter.Pz;
   E = Factored(nPoles, 1);
   P = Factored(nZeros, cte);
   SetRoots(d.filter.poles, poles);
@@ -159,7 +159,7 @@ inline Design MakeDesign(int timeKind, long double cte, const RootList& poles,
 // conjugate (3), zeros j2 (1) and -j2 (2); two sections of gain sqrt(2) each.
 inline Design NotchedThirdOrder() {
   const long double h = 0.86602540378443864676372317075294L;  // sqrt(3) / 2
-  return MakeDesign(kContinuous, 2, {{-0.5L, h}, {-1, 0}, {-0.5L, -h}}, {{0, 2}, {0, -2}},
+  return MakeDesign(TimeKind::kContinuous, 2, {{-0.5L, h}, {-1, 0}, {-0.5L, -h}}, {{0, 2}, {0, -2}},
                     1.4142135623730950488016887242097L);
 }
 

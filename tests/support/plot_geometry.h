@@ -26,7 +26,8 @@ inline PlotScales MakeScales(long double fmin, long double fmax, int segments, b
 }
 
 inline PlotSettings MakeSettings(const std::string& fmin, const std::string& fmax, int segments,
-                                 bool logarithmic, int unit = kUnitRadiansPerSecond) {
+                                 bool logarithmic,
+                                 FrequencyUnit unit = FrequencyUnit::kRadiansPerSecond) {
   PlotSettings settings;
   settings.frequencyMin = fmin;
   settings.frequencyMax = fmax;

@@ -306,8 +306,9 @@ TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
   ASSERT_EQ(rows.size(), 4u);
 
   using velk::Complex;
-  const velk::Design d =
-      velk::testing::DesignedFilter({velk::kBandPass, velk::kElliptic, 4, velk::kBilinear});
+  const velk::Design d = velk::testing::DesignedFilter({velk::FilterType::kBandPass,
+                                                        velk::ApproximationKind::kElliptic, 4,
+                                                        velk::TimeKind::kBilinear});
   ASSERT_TRUE(d.filter.designed);
   const auto transfer = [&](Complex z) {
     Complex n{d.filter.Pz.cte / d.filter.Ez.cte, 0}, p{1, 0};

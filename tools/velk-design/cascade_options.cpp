@@ -51,7 +51,7 @@ std::string TakeCascadeOption(CascadeOptions& options, const std::string& option
   return {};
 }
 
-std::string CheckCascadeOptions(const CascadeOptions& options, int timeKind) {
+std::string CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind) {
   if (options.range && !options.automatic) return "velk-design: --range needs --biquads auto";
   if (options.format.has_value() != options.exportPath.has_value()) {
     return "velk-design: --export and --out go together";
@@ -59,7 +59,7 @@ std::string CheckCascadeOptions(const CascadeOptions& options, int timeKind) {
   if (options.format && !options.automatic) {
     return "velk-design: No biquads designed. --export needs --biquads auto";
   }
-  if (options.format == ExportFormat::kCmsis && timeKind == kContinuous) {
+  if (options.format == ExportFormat::kCmsis && timeKind == TimeKind::kContinuous) {
     return "velk-design: CMSIS-DSP headers are only for digital filters.";
   }
   return {};

@@ -29,7 +29,7 @@ std::string TakeCascadeOption(CascadeOptions& options, const std::string& option
 
 // Checks the cascade options together, once every option is read, against the design's time
 // kind. Returns the line that refuses them, or an empty text.
-std::string CheckCascadeOptions(const CascadeOptions& options, int timeKind);
+std::string CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind);
 
 enum class CascadeStatus { kDone, kRefused, kNotWritten };
 

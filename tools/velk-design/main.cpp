@@ -61,10 +61,12 @@ class Refusal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-int Choice(const std::string& option, const std::string& value,
-           const std::vector<std::string>& names) {
+// The kind whose name `value` is, the names listed in the order of the kind's values.
+template <typename Kind>
+Kind Choice(const std::string& option, const std::string& value,
+            const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == value) return static_cast<int>(i);
+    if (names[i] == value) return static_cast<Kind>(i);
   }
   throw Refusal("velk-design: " + option + " does not take '" + value + "'");
 }
@@ -88,7 +90,7 @@ std::vector<long double> ParseEdges(const std::string& text) {
 // The edges of the chosen filter type: those of --edges, which must be as many as the type's
 // limits window has boxes, or the window's defaults.
 void ApplyEdges(Options& o) {
-  const int type = o.spec.filterType;
+  const FilterType type = o.spec.filterType;
   if (!o.edges) {
     o.spec.edges = DefaultBandEdges(type);
     return;
@@ -163,14 +165,15 @@ Options ParseArguments(const std::vector<std::string>& args) {
     } else if (auto text = texts.find(option); text != texts.end()) {
       *text->second = value;
     } else if (option == "--type") {
-      spec.filterType = Choice(option, value, {"lowpass", "highpass", "bandpass", "bandreject"});
+      spec.filterType =
+          Choice<FilterType>(option, value, {"lowpass", "highpass", "bandpass", "bandreject"});
     } else if (option == "--approximation") {
-      spec.approximation =
-          Choice(option, value, {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic"});
+      spec.approximation = Choice<ApproximationKind>(
+          option, value, {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic"});
     } else if (option == "--time") {
-      spec.timeKind = Choice(option, value, {"continuous", "bilinear", "ldi"});
+      spec.timeKind = Choice<TimeKind>(option, value, {"continuous", "bilinear", "ldi"});
     } else if (option == "--unit") {
-      spec.frequencyUnit = Choice(option, value, {"hz", "rad/s"});
+      spec.frequencyUnit = Choice<FrequencyUnit>(option, value, {"hz", "rad/s"});
     } else if (option == "--edges") {
       o.edges = ParseEdges(value);
     } else if (IsCascadeOption(option)) {

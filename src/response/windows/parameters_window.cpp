@@ -104,7 +104,7 @@ PlotSettings ParametersWindow::Settings() const {
   s.delayMin = Text(delayMinBox);
   s.delayMax = Text(delayMaxBox);
   s.frequencyScale = frequencyScaleSelector->itemIndex();
-  s.frequencyUnit = frequencyUnitSelector->itemIndex();
+  s.frequencyUnit = static_cast<FrequencyUnit>(frequencyUnitSelector->itemIndex());
   s.grid = gridCheckBox->isChecked();
   s.limits = limitsCheckBox->isChecked();
   s.phase = phaseCheckBox->isChecked();
@@ -123,7 +123,7 @@ void ParametersWindow::Load(const PlotSettings& s) {
   delayMinBox->setText(Text(s.delayMin));
   delayMaxBox->setText(Text(s.delayMax));
   frequencyScaleSelector->setItemIndex(s.frequencyScale);
-  frequencyUnitSelector->setItemIndex(s.frequencyUnit);
+  frequencyUnitSelector->setItemIndex(static_cast<int>(s.frequencyUnit));
   gridCheckBox->setChecked(s.grid);
   limitsCheckBox->setChecked(s.limits);
   phaseCheckBox->setChecked(s.phase);
