@@ -117,16 +117,19 @@ long double SideLogRatio(const Side& side, long double y) {
   return std::log(std::fabs(numerator / denominator));
 }
 
-int FindSideExtremes(const Side& side, long double* extremes, bool& ok, bool warm) {
-  ok = Ascending(side.own, side.ownCount) && Ascending(side.other, side.otherCount);
-  if (!ok) return 0;
+std::optional<SideExtremes> FindSideExtremes(const Side& side, const SideExtremes& start,
+                                             bool warm) {
+  if (!Ascending(side.own, side.ownCount) || !Ascending(side.other, side.otherCount)) {
+    return std::nullopt;
+  }
+  SideExtremes extremes = start;
   int found = 0;
   if (side.ownCount > 0 && side.z == 0) extremes[found++] = 0;
   for (int i = side.z == 0 ? 1 : 0; i < side.ownCount; ++i) {
-    const long double start = warm ? extremes[found] : -1;
-    extremes[found++] = ExtremeInBracket(side, i - 1, start);
+    const long double from = warm ? extremes[found] : -1;
+    extremes[found++] = ExtremeInBracket(side, i - 1, from);
   }
-  return found;
+  return extremes;
 }
 
 bool RootsInOrder(const CharacteristicRoots& roots) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/polynomial.h"
 
@@ -51,9 +52,11 @@ long double SideLogSlope(const Side& side, long double y);
 // The side's extremes, in ascending y: one in each bracket between consecutive roots (and between
 // 0 and the first root when z >= 1), y = 0 itself first when z = 0. dV/dy runs from +infinity to
 // -infinity across a bracket, and a safeguarded Newton iteration keeps to the bracket. Returns
-// the number found (ownCount); false in `ok` when the roots are not strictly ascending in (0, 1).
-// `warm` starts each search from the value `extremes` holds (the previous pass's extreme).
-int FindSideExtremes(const Side& side, long double* extremes, bool& ok, bool warm = false);
+// ownCount of them, from index 0; nothing when the roots are not strictly ascending in (0, 1).
+// `warm` starts each search from the value `start` holds there (the previous pass's extreme).
+using SideExtremes = std::array<long double, kMaxSideRoots>;
+std::optional<SideExtremes> FindSideExtremes(const Side& side, const SideExtremes& start = {},
+                                             bool warm = false);
 
 // True when both sides hold strictly ascending roots inside (0, 1).
 bool RootsInOrder(const CharacteristicRoots& roots);

@@ -50,16 +50,20 @@ long double StepFraction(const long double* roots, const long double* step, int 
   return fraction;
 }
 
-// Both sides' extremes in y and t (the stopband's in its inverted variable); `warm` starts each
-// search from the value held. False when the roots have left their order.
-bool FindExtremes(const Side& passband, const Side& stopband, bool warm,
-                  std::array<long double, kMaxSideRoots>& y,
-                  std::array<long double, kMaxSideRoots>& t) {
-  bool passbandOk = false;
-  bool stopbandOk = false;
-  FindSideExtremes(passband, y.data(), passbandOk, warm);
-  FindSideExtremes(stopband, t.data(), stopbandOk, warm);
-  return passbandOk && stopbandOk;
+// Both sides' extremes in y and t (the stopband's in its inverted variable).
+struct Extremes {
+  SideExtremes y{};
+  SideExtremes t{};
+};
+
+// The extremes of both sides; `warm` starts each search from those of `start`. Nothing when the
+// roots have left their order.
+std::optional<Extremes> FindExtremes(const Side& passband, const Side& stopband, bool warm,
+                                     const Extremes& start) {
+  const std::optional<SideExtremes> y = FindSideExtremes(passband, start.y, warm);
+  const std::optional<SideExtremes> t = FindSideExtremes(stopband, start.t, warm);
+  if (!y || !t) return std::nullopt;
+  return Extremes{*y, *t};
 }
 
 // The extreme frequencies as the design keeps them, w and 1/w, from index 1.
@@ -84,8 +88,9 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
   const int my = roots.my();
   const int size = mx + my;
   ExchangeOutcome outcome;
-  std::array<long double, kMaxSideRoots> y{};
-  std::array<long double, kMaxSideRoots> t{};
+  Extremes extremes;
+  SideExtremes& y = extremes.y;
+  SideExtremes& t = extremes.t;
   std::array<long double, kMaxUnknowns> target{};  // log(|value|/alpha) of every extreme
   for (int e = 0; e < mx; ++e) target[e] = std::log(std::fabs(fx[e + 1]) / alpha);
   for (int e = 0; e < my; ++e) target[mx + e] = std::log(std::fabs(fy[e + 1]) / alpha);
@@ -96,9 +101,14 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
     ++outcome.passes;
     const Side passband = PassbandSide(roots);
     const Side stopband = StopbandSide(roots);
-    if (!extremesFound && !FindExtremes(passband, stopband, outcome.passes > 1, y, t)) {
-      outcome.failed = true;
-      return outcome;
+    if (!extremesFound) {
+      const std::optional<Extremes> found =
+          FindExtremes(passband, stopband, outcome.passes > 1, extremes);
+      if (!found) {
+        outcome.failed = true;
+        return outcome;
+      }
+      extremes = *found;
     }
     extremesFound = false;
     StoreExtremes(y, t, mx, my, wx, wy);
@@ -149,12 +159,14 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
       // The roots stand still; the pass counts as settled when the extremes of the moved roots
       // stand still as well, within optimizationTolerance of those the step was taken at (measured
       // against at least 1). Otherwise the next pass starts from them.
-      std::array<long double, kMaxSideRoots> movedY = y;
-      std::array<long double, kMaxSideRoots> movedT = t;
-      if (!FindExtremes(PassbandSide(roots), StopbandSide(roots), true, movedY, movedT)) {
+      const std::optional<Extremes> moved =
+          FindExtremes(PassbandSide(roots), StopbandSide(roots), true, extremes);
+      if (!moved) {
         outcome.failed = true;
         return outcome;
       }
+      const SideExtremes& movedY = moved->y;
+      const SideExtremes& movedT = moved->t;
       bool extremesUnmoved = true;
       for (int e = 0; e < mx; ++e) {
         extremesUnmoved = extremesUnmoved &&
@@ -164,8 +176,7 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
         extremesUnmoved = extremesUnmoved &&
                           Unmoved(std::sqrt(movedT[e]), wy[e + 1], limits.optimizationTolerance);
       }
-      y = movedY;
-      t = movedT;
+      extremes = *moved;
       StoreExtremes(y, t, mx, my, wx, wy);
       if (extremesUnmoved) {
         outcome.settled = true;

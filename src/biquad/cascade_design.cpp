@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "response/section_outputs.h"
+#include "response/section_response.h"
 
 namespace velk {
 
@@ -50,9 +50,8 @@ bool CheckAssignment(MessageLog& log, Design& design) {
 SectionMagnitudes MeasureSectionPeaks(const Design& design,
                                       const std::vector<long double>& frequencies) {
   SectionMagnitudes peaks{};
-  SectionMagnitudes magnitudes{};
   for (const long double w : frequencies) {
-    SectionOutputMagnitudes(design, w, magnitudes);
+    const SectionMagnitudes magnitudes = SectionOutputMagnitudes(design, w);
     for (int i = 1; i <= design.cascade.sectionCount; ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (magnitudes[k] > peaks[k]) peaks[k] = magnitudes[k];

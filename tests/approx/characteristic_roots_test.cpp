@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,12 +40,10 @@ class FindSideExtremesTest : public ::testing::TestWithParam<ExtremeCase> {};
 TEST_P(FindSideExtremesTest, OneExtremePerBracketAtTheStationaryPoints) {
   const ExtremeCase& c = GetParam();
   const Side side = {c.own.data(), static_cast<int>(c.own.size()), nullptr, 0, c.z};
-  std::vector<long double> extremes(c.own.size());
-  bool ok = false;
-  ASSERT_EQ(FindSideExtremes(side, extremes.data(), ok), static_cast<int>(c.own.size()));
-  ASSERT_TRUE(ok);
+  const std::optional<SideExtremes> extremes = FindSideExtremes(side);
+  ASSERT_TRUE(extremes);
   for (std::size_t i = 0; i < c.expected.size(); ++i) {
-    EXPECT_PRED_FORMAT3(LongDoubleNear, extremes[i], c.expected[i], 1e-18L) << i;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, (*extremes)[i], c.expected[i], 1e-18L) << i;
   }
 }
 
@@ -67,10 +66,7 @@ TEST(FindSideExtremesTest, RootsOutOfOrderOrOutsideTheUnitIntervalAreRefused) {
        {std::vector<long double>{0.5L, 0.25L}, std::vector<long double>{0.5L, 1.5L},
         std::vector<long double>{0, 0.5L}}) {
     const Side side = {own.data(), 2, nullptr, 0, 1};
-    long double extremes[2];
-    bool ok = true;
-    EXPECT_EQ(FindSideExtremes(side, extremes, ok), 0);
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(FindSideExtremes(side));
   }
 }
 

@@ -32,8 +32,8 @@ bool IsCascadeOption(const std::string& option) {
   return option == "--biquads" || option == "--range" || option == "--export" || option == "--out";
 }
 
-std::string TakeCascadeOption(CascadeOptions& options, const std::string& option,
-                              const std::string& value) {
+std::optional<std::string> TakeCascadeOption(CascadeOptions& options, const std::string& option,
+                                             const std::string& value) {
   if (option == "--biquads") {
     if (value != "auto") return "velk-design: --biquads does not take '" + value + "'";
     options.automatic = true;
@@ -48,10 +48,10 @@ std::string TakeCascadeOption(CascadeOptions& options, const std::string& option
   } else if (option == "--out") {
     options.exportPath = value;
   }
-  return {};
+  return std::nullopt;
 }
 
-std::string CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind) {
+std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind) {
   if (options.range && !options.automatic) return "velk-design: --range needs --biquads auto";
   if (options.format.has_value() != options.exportPath.has_value()) {
     return "velk-design: --export and --out go together";
@@ -62,7 +62,7 @@ std::string CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind
   if (options.format == ExportFormat::kCmsis && timeKind == TimeKind::kContinuous) {
     return "velk-design: CMSIS-DSP headers are only for digital filters.";
   }
-  return {};
+  return std::nullopt;
 }
 
 CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOptions& options,

@@ -22,14 +22,14 @@ struct CascadeOptions {
 // True for --biquads, --range, --export and --out, the options TakeCascadeOption reads.
 bool IsCascadeOption(const std::string& option);
 
-// Reads one cascade option and its value. Returns the line that refuses the value, or an empty
-// text when it is taken.
-std::string TakeCascadeOption(CascadeOptions& options, const std::string& option,
-                              const std::string& value);
+// Reads one cascade option and its value. Returns the line that refuses the value; nothing when
+// it is taken.
+std::optional<std::string> TakeCascadeOption(CascadeOptions& options, const std::string& option,
+                                             const std::string& value);
 
 // Checks the cascade options together, once every option is read, against the design's time
-// kind. Returns the line that refuses them, or an empty text.
-std::string CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind);
+// kind. Returns the line that refuses them; nothing when they can work.
+std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind);
 
 enum class CascadeStatus { kDone, kRefused, kNotWritten };
 

@@ -177,8 +177,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
     } else if (option == "--edges") {
       o.edges = ParseEdges(value);
     } else if (IsCascadeOption(option)) {
-      const std::string refusal = TakeCascadeOption(o.cascade, option, value);
-      if (!refusal.empty()) throw Refusal(refusal);
+      if (const auto refusal = TakeCascadeOption(o.cascade, option, value)) throw Refusal(*refusal);
     } else if (option == "--plot-size") {
       ParsePlotSize(value, o);
     } else {
@@ -192,8 +191,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
     throw Refusal("velk-design: the title has more than 59 characters");
   }
   ApplyEdges(o);
-  const std::string refusal = CheckCascadeOptions(o.cascade, spec.timeKind);
-  if (!refusal.empty()) throw Refusal(refusal);
+  if (const auto refusal = CheckCascadeOptions(o.cascade, spec.timeKind)) throw Refusal(*refusal);
   return o;
 }
 
