@@ -83,11 +83,15 @@ bool Unmoved(long double now, long double before, long double optimizationTolera
 
 ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
                                  const ExtremeArray& fy, long double alpha,
-                                 CharacteristicRoots& roots, ExtremeArray& wx, ExtremeArray& wy) {
+                                 const CharacteristicRoots& start, const ExtremeArray& startWx,
+                                 const ExtremeArray& startWy) {
+  ExchangeOutcome outcome{.roots = start, .wx = startWx, .wy = startWy};
+  CharacteristicRoots& roots = outcome.roots;
+  ExtremeArray& wx = outcome.wx;
+  ExtremeArray& wy = outcome.wy;
   const int mx = roots.mx();
   const int my = roots.my();
   const int size = mx + my;
-  ExchangeOutcome outcome;
   Extremes extremes;
   SideExtremes& y = extremes.y;
   SideExtremes& t = extremes.t;

@@ -6,16 +6,19 @@
 
 namespace velk {
 
-// How an exchange in product form ended.
+// How an exchange in product form ended, and where it left the roots and the extremes.
 struct ExchangeOutcome {
   long passes = 0;           // passes made, each finding the extremes and taking one step
   bool settled = false;      // the roots stopped moving within optimizationTolerance
   bool failed = false;       // the roots left their order or the step could not be solved
   long double residual = 0;  // largest |log|K| - log target| over the extremes, last pass
+  CharacteristicRoots roots;
+  ExtremeArray wx{}, wy{};  // the last extremes found, w and 1/w, from index 1
 };
 
-// The exchange on the roots themselves: every pass finds the extremes of both sides (one per
-// bracket, FindSideExtremes), stores them in wx and wy (w and 1/w, from index 1), and takes one
+// The exchange on the roots themselves, from `start` and the extreme positions wx, wy: every pass
+// finds the extremes of both sides (one per bracket, FindSideExtremes), keeps them as wx and wy
+// (w and 1/w, from index 1), and takes one
 // simultaneous Newton step on all roots towards log|F/Gr| = log(|values_i|/alpha) at every
 // extreme (fx on the passband side, fy on the stopband side). The extremes are stationary, so
 // their own motion drops out of the derivatives, and the step converges quadratically. A step
@@ -28,6 +31,7 @@ struct ExchangeOutcome {
 // (passesBeforeInversion) do not apply here.
 ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
                                  const ExtremeArray& fy, long double alpha,
-                                 CharacteristicRoots& roots, ExtremeArray& wx, ExtremeArray& wy);
+                                 const CharacteristicRoots& start, const ExtremeArray& wx,
+                                 const ExtremeArray& wy);
 
 }  // namespace velk

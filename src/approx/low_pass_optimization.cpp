@@ -107,27 +107,26 @@ std::optional<bool> ApproximateInProductForm(Workspace& workspace, const Precisi
     return std::nullopt;
   }
   const ApproximationKind shape = StartingShape(design);
-  CharacteristicRoots roots =
+  CharacteristicRoots start =
       shape == ApproximationKind::kIrregular
           ? ChebyshevStart(design.filter.n, design.filter.nx0, design.filter.ny0)
           : ClassicalRoots(shape, design.filter.n, design.filter.alpha);
-  roots.nx0 = design.filter.nx0;
-  roots.ny0 = design.filter.ny0;
-  ExtremeArray wx = design.filter.wx;
-  ExtremeArray wy = design.filter.wy;
-  const ExchangeOutcome outcome = ExchangeExtremes(limits, design.filter.fx, design.filter.fy,
-                                                   design.filter.alpha, roots, wx, wy);
+  start.nx0 = design.filter.nx0;
+  start.ny0 = design.filter.ny0;
+  const ExchangeOutcome outcome =
+      ExchangeExtremes(limits, design.filter.fx, design.filter.fy, design.filter.alpha, start,
+                       design.filter.wx, design.filter.wy);
   if (outcome.failed || (!outcome.settled && !(outcome.residual <= kNearlySettled))) {
     return std::nullopt;
   }
-  design.filter.wx = wx;
-  design.filter.wy = wy;
+  design.filter.wx = outcome.wx;
+  design.filter.wy = outcome.wy;
   if (outcome.passes > limits.maxIterations) LogMessage(workspace.log, "* Precision not attained");
-  design.filter.X = PassbandPolynomial(roots);
-  design.filter.Y = StopbandPolynomial(roots);
+  design.filter.X = PassbandPolynomial(outcome.roots);
+  design.filter.Y = StopbandPolynomial(outcome.roots);
   PrintPolynomial(workspace.log, "X(w)", design.filter.X);
   PrintPolynomial(workspace.log, "Y(w)", design.filter.Y);
-  return BuildPrototypeFromRoots(workspace, design, roots, shape, outcome.passes);
+  return BuildPrototypeFromRoots(workspace, design, outcome.roots, shape, outcome.passes);
 }
 
 }  // namespace
