@@ -202,5 +202,20 @@ TEST_F(IrregularDesign, ARepeatedRunStartsFromThePreviousOptimum) {
   EXPECT_NEAR(extremes.stopbandMinima[1], 40, kToleranceDb);
 }
 
+// The design states the band edges, their unit and the filter type it was completed with, so that
+// its listing and exports describe the filter that was made.
+TEST_F(IrregularDesign, TheCompletedDesignKeepsTheEdgesItWasMadeWith) {
+  SetUpDesign("4");
+  inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
+  inputs.limits.bandPass = {"0.4", "0.7", "1.4", "2.5"};
+  inputs.frequencyUnit = FrequencyUnit::kHertz;
+  ASSERT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kDesigned);
+  EXPECT_EQ(d().spec.filterType, FilterType::kBandPass);
+  EXPECT_EQ(d().spec.edges, (std::vector<long double>{0.4L, 0.7L, 1.4L, 2.5L}));
+  EXPECT_EQ(d().spec.frequencyUnit, FrequencyUnit::kHertz);
+  EXPECT_EQ(d().spec.approximation, ApproximationKind::kIrregular);
+  EXPECT_EQ(d().filter.Es.degree, 8) << "a band-pass doubles the order";
+}
+
 }  // namespace
 }  // namespace velk
