@@ -38,7 +38,7 @@ void SetPolynomial(Polynomial& p, int degree, long double cte) {
 // half circle and their zeros on the imaginary axis, digital ones with poles inside and zeros on
 // the unit circle. Slots 3 and 4 are digital, so both evaluations are timed.
 void MakeDesign(Design& d, int j) {
-  d.spec.timeKind = j >= 3 ? TimeKind::kBilinear : TimeKind::kContinuous;
+  d.request.timeKind = j >= 3 ? TimeKind::kBilinear : TimeKind::kContinuous;
   d.filter.normalization = 1 + 0.1L * j;
   SetPolynomial(d.filter.Es, kDegree, 1);
   SetPolynomial(d.filter.Ps, kDegree, 1e-3L);

@@ -5,7 +5,8 @@
 namespace velk {
 
 std::string SuggestedExportName(const Design& design, ExportFormat format) {
-  const std::string base = TitleCanNameFile(design.spec.title) ? design.spec.title : "cascade";
+  const std::string base =
+      TitleCanNameFile(design.request.title) ? design.request.title : "cascade";
   switch (format) {
     case ExportFormat::kSos:
       return base + ".sos";

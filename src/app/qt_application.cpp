@@ -28,7 +28,7 @@
 #include "design/irregular_listing.h"
 #include "design/irregular_settings.h"
 #include "design/limits_window_choice.h"
-#include "design/read_design_spec.h"
+#include "design/read_design_request.h"
 #include "design/windows/approximation_window.h"
 #include "design/windows/bandpass_limits_window.h"
 #include "design/windows/bandreject_limits_window.h"
@@ -102,7 +102,7 @@ void Application::WireApproximationWindow() {
     ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
     ClearDesign(session);
   };
-  w.onSpecEdited = [this] { ClearDesign(session); };
+  w.onRequestEdited = [this] { ClearDesign(session); };
   w.onDesignClicked = [this] {
     RunReportingErrors(approximationWindow.get(), [this] {
       const bool fresh = !session.table.Current().filter.designed;  // before the run sets it

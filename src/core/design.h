@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/cascade.h"
-#include "core/design_spec.h"
+#include "core/design_request.h"
 #include "core/filter.h"
 
 namespace velk {
@@ -9,11 +9,11 @@ namespace velk {
 // One slot of the design table: what the user asked for, the filter the engine made of it and the
 // cascade of biquad sections built from that filter.
 struct Design {
-  DesignSpec spec;
+  DesignRequest request;
   Filter filter;
   Cascade cascade;
 
-  bool IsDigital() const { return spec.IsDigital(); }
+  bool IsDigital() const { return request.IsDigital(); }
 };
 
 }  // namespace velk

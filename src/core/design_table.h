@@ -19,7 +19,7 @@ struct DesignTable {
   const Design& Current() const { return designs[static_cast<std::size_t>(currentDesign)]; }
 };
 
-// Sets every slot to its start-up values: the default specification titled "filter1" to
+// Sets every slot to its start-up values: the default request titled "filter1" to
 // "filter5", no filter, no cascade. Every slot is usable.
 void InitDesignTable(DesignTable& table);
 

@@ -7,7 +7,7 @@
 
 namespace velk {
 
-// What the engine made of a design's specification. The characteristic function K = F/P of the
+// What the engine made of a design's request. The characteristic function K = F/P of the
 // normalised low-pass prototype is X(w)/Y(w) (the prototype's passband edge at w = 1); the
 // transfer function of the finished filter is P/E, with F the polynomial of its attenuation zeros.
 struct Filter {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/design_spec.h"
+#include "core/design_request.h"
 
 #include <vector>
 

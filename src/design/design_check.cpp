@@ -98,7 +98,8 @@ long double AttenuationAt(const Design& d, long double f, FrequencyUnit frequenc
   const Polynomial& E = digital ? d.filter.Ez : d.filter.Es;
   const Polynomial& P = digital ? d.filter.Pz : d.filter.Ps;
   Complex x{0, w / d.filter.normalization};
-  if (digital) x = {std::cos(w / d.spec.samplingFrequency), std::sin(w / d.spec.samplingFrequency)};
+  if (digital)
+    x = {std::cos(w / d.request.samplingFrequency), std::sin(w / d.request.samplingFrequency)};
   ScaledProduct e;
   MultiplyBy(e, {E.cte, 0});
   MultiplyByDistances(e, x, d.filter.poles, E.degree);
@@ -148,12 +149,12 @@ bool CheckFinishedDesign(const Design& d, MessageLog& log) {
       return false;
     }
   }
-  for (const std::size_t box : PassbandBoxes(d.spec.filterType)) {
-    const long double edge = d.spec.edges.at(box);
-    const long double attenuation = AttenuationAt(d, edge, d.spec.frequencyUnit);
-    if (!(std::fabs(attenuation - d.spec.Amax) <= PassbandEdgeTolerance(d.spec.Amax))) {
+  for (const std::size_t box : PassbandBoxes(d.request.filterType)) {
+    const long double edge = d.request.edges.at(box);
+    const long double attenuation = AttenuationAt(d, edge, d.request.frequencyUnit);
+    if (!(std::fabs(attenuation - d.request.Amax) <= PassbandEdgeTolerance(d.request.Amax))) {
       LogMessage(log, "* The attenuation at the passband edge %Lg is %Lg dB instead of %Lg dB",
-                 WithoutNegativeZero(edge), WithoutNegativeZero(attenuation), d.spec.Amax);
+                 WithoutNegativeZero(edge), WithoutNegativeZero(attenuation), d.request.Amax);
       return false;
     }
   }

@@ -2,7 +2,7 @@
 
 #include "core/design.h"
 #include "core/message_log.h"
-#include "design/read_design_spec.h"
+#include "design/read_design_request.h"
 
 namespace velk {
 
@@ -20,7 +20,7 @@ long double PassbandEdgeTolerance(long double Amax);
 // continuous ones as well): every root, coefficient and multiplier a finite number, every
 // multiplier (and the normalization) a normal, non-zero number; every pole strictly in the left
 // half-plane (continuous) or strictly inside the unit circle (digital); the complex roots of each
-// set in conjugate pairs; and the attenuation at the passband edge(s) of the specification,
+// set in conjugate pairs; and the attenuation at the passband edge(s) of the request,
 // computed from the roots, within PassbandEdgeTolerance of its Amax. Returns true when all hold;
 // otherwise logs one
 // "* " line saying what failed and returns false.

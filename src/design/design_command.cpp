@@ -10,9 +10,9 @@ namespace velk {
 
 namespace {
 
-void StoreSpec(Design& d, const DesignSpec& spec) {
-  d.spec = spec;
-  d.spec.title = spec.title.substr(0, kMaxTitleLength);
+void StoreRequest(Design& d, const DesignRequest& request) {
+  d.request = request;
+  d.request.title = request.title.substr(0, kMaxTitleLength);
 }
 
 // 10^(0.1·A) - 1 for an attenuation of A dB, computed as expm1 so that a small attenuation keeps
@@ -27,10 +27,10 @@ void MapApproximation(DesignSession& session, Design& d) {
   static constexpr const char* kLogLines[] = {"Butterworth filter", "Chebyshev filter",
                                               "Inverse Chebyshev filter", "Elliptic filter",
                                               "Irregular filter"};
-  const int N = d.spec.order;
+  const int N = d.request.order;
   const int parity = N % 2;
-  LogMessage(session.log, "%s", kLogLines[static_cast<int>(d.spec.approximation)]);
-  switch (d.spec.approximation) {
+  LogMessage(session.log, "%s", kLogLines[static_cast<int>(d.request.approximation)]);
+  switch (d.request.approximation) {
     case ApproximationKind::kButterworth:
       d.filter.n = N, d.filter.nx0 = N, d.filter.ny0 = N;
       break;
@@ -59,19 +59,19 @@ DesignOutcome FinishDesign(DesignSession& session, Design& design) {
 }
 
 DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs) {
-  const auto spec = ReadDesignSpec(inputs, session.log);
-  if (!spec) return DesignOutcome::kRefused;
-  return DesignCommand(session, *spec);
+  const auto request = ReadDesignRequest(inputs, session.log);
+  if (!request) return DesignOutcome::kRefused;
+  return DesignCommand(session, *request);
 }
 
-DesignOutcome DesignCommand(DesignSession& session, const DesignSpec& spec) {
-  if (!CheckDesignSpec(spec, session.log)) return DesignOutcome::kRefused;
+DesignOutcome DesignCommand(DesignSession& session, const DesignRequest& request) {
+  if (!CheckDesignRequest(request, session.log)) return DesignOutcome::kRefused;
   Design& d = session.table.Current();
-  StoreSpec(d, spec);
+  StoreRequest(d, request);
   MapApproximation(session, d);
-  d.filter.epsilon = std::sqrt(PowerRatioMinusOne(d.spec.Amax));
+  d.filter.epsilon = std::sqrt(PowerRatioMinusOne(d.request.Amax));
   LogMessage(session.log, "epsilon: %10.6Lf", d.filter.epsilon);
-  d.filter.alpha = std::sqrt(std::sqrt(PowerRatioMinusOne(d.spec.Amin)) / d.filter.epsilon);
+  d.filter.alpha = std::sqrt(std::sqrt(PowerRatioMinusOne(d.request.Amin)) / d.filter.epsilon);
   LogMessage(session.log, "alpha:   %10.6Lf", d.filter.alpha);
   // An order beyond the capacity has no room for its targets; the run refuses it.
   const bool fits = LargestIntermediateDegree(d.filter.n, d.filter.nx0, d.filter.ny0) <= kMaxDegree;
@@ -79,7 +79,7 @@ DesignOutcome DesignCommand(DesignSession& session, const DesignSpec& spec) {
     InitExtremeTargets(d.filter.n, d.filter.nx0, d.filter.fx);
     InitExtremeTargets(d.filter.n, d.filter.ny0, d.filter.fy);
   }
-  if (d.spec.approximation == ApproximationKind::kIrregular)
+  if (d.request.approximation == ApproximationKind::kIrregular)
     return DesignOutcome::kAwaitingIrregular;
   return FinishDesign(session, d);
 }

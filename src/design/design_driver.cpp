@@ -33,7 +33,7 @@ void PrepareCharacteristicFunction(DesignSession& session, Design& d) {
 
 // A band-pass or band-reject filter doubles the prototype order.
 bool CheckBandOrder(DesignSession& session, const Design& d) {
-  const FilterType filterType = d.spec.filterType;
+  const FilterType filterType = d.request.filterType;
   if (filterType != FilterType::kBandPass && filterType != FilterType::kBandReject) return true;
   if (2 * d.filter.n <= kMaxDegree) return true;
   LogMessage(session.log, "* Too high order");
@@ -46,11 +46,12 @@ void TransformPrototype(DesignSession& session, Design& d) {
   static constexpr const char* kTransformLines[] = {nullptr, "Doing LP-HP transformation...",
                                                     "Doing LP-BP transformation...",
                                                     "Doing LP-BR transformation..."};
-  const FilterType type = d.spec.filterType;
+  const FilterType type = d.request.filterType;
   if (type != FilterType::kLowPass) {
     LogMessage(session.log, "%s", kTransformLines[static_cast<int>(type)]);
   }
-  const ScalingFactors scaling = FrequencyScaling(d.spec.edges, type, d, d.spec.frequencyUnit);
+  const ScalingFactors scaling =
+      FrequencyScaling(d.request.edges, type, d, d.request.frequencyUnit);
   d.filter.normalization = scaling.w0;
   switch (type) {
     case FilterType::kHighPass:
@@ -65,13 +66,13 @@ void TransformPrototype(DesignSession& session, Design& d) {
     default:
       break;
   }
-  d.filter.normalization *= RadiansPerSecondPerUnit(d.spec.frequencyUnit);
-  if (d.spec.timeKind == TimeKind::kBilinear) {
+  d.filter.normalization *= RadiansPerSecondPerUnit(d.request.frequencyUnit);
+  if (d.request.timeKind == TimeKind::kBilinear) {
     LogMessage(session.log, "Doing bilinear transformation...");
-    d.filter = TransformBilinear(d.filter, d.spec.samplingFrequency, session.log);
-  } else if (d.spec.timeKind == TimeKind::kLdi) {
+    d.filter = TransformBilinear(d.filter, d.request.samplingFrequency, session.log);
+  } else if (d.request.timeKind == TimeKind::kLdi) {
     LogMessage(session.log, "Doing LDI transformation...");
-    d.filter = TransformLdi(d.filter, d.spec.samplingFrequency, session.log);
+    d.filter = TransformLdi(d.filter, d.request.samplingFrequency, session.log);
   }
 }
 
@@ -110,7 +111,7 @@ void PrepareCascade(DesignSession& session, Design& d) {
 bool ApproximatePrototype(DesignSession& session, Design& d) {
   if (!CheckOrderCapacity(session, d)) return false;
   PrepareCharacteristicFunction(session, d);
-  return CheckBandOrder(session, d) && ApproximateLowPass(session, d.spec.precision, d);
+  return CheckBandOrder(session, d) && ApproximateLowPass(session, d.request.precision, d);
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ void RunDesign(DesignSession& session, Design& d) {
   d.filter.designed = ApproximatePrototype(session, d);
   if (d.filter.designed) TransformPrototype(session, d);
   SortDesignRoots(d);
-  // A filter that fails its own specification is a design that was not possible, whatever warnings
+  // A filter that fails its own request is a design that was not possible, whatever warnings
   // the run logged before.
   if (d.filter.designed) d.filter.designed = CheckFinishedDesign(d, session.log);
   PrepareCascade(session, d);

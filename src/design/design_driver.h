@@ -4,10 +4,10 @@
 
 namespace velk {
 
-// Makes the filter of design `d` from its specification and its characteristic-function settings:
+// Makes the filter of design `d` from its request and its characteristic-function settings:
 // starting point, optimisation of the prototype, frequency transformation by the filter type to
 // the band edges, digital mapping, cascade preparation and repaint, each step logged. The
-// optimisation works within the specification's precision limits. The finished filter is checked
+// optimisation works within the request's precision limits. The finished filter is checked
 // (CheckFinishedDesign) before "Preparing cascade design..." and "Design complete". Sets
 // d.filter.designed; ends with "* The specified design was not possible" when the order limit, a
 // failure of the optimisation or the check of the finished filter stopped it.

@@ -9,14 +9,14 @@ namespace {
 
 ApproximationSettings SettingsOf(const Design& d, int number) {
   ApproximationSettings s;
-  s.filterType = static_cast<int>(d.spec.filterType);
-  s.approximation = static_cast<int>(d.spec.approximation);
-  s.order = std::to_string(d.spec.order);
-  s.timeKind = static_cast<int>(d.spec.timeKind);
-  s.sampling = BoxText(d.spec.samplingFrequency);
-  s.amax = BoxText(d.spec.Amax);
-  s.amin = BoxText(d.spec.Amin);
-  s.title = d.spec.title;
+  s.filterType = static_cast<int>(d.request.filterType);
+  s.approximation = static_cast<int>(d.request.approximation);
+  s.order = std::to_string(d.request.order);
+  s.timeKind = static_cast<int>(d.request.timeKind);
+  s.sampling = BoxText(d.request.samplingFrequency);
+  s.amax = BoxText(d.request.Amax);
+  s.amin = BoxText(d.request.Amin);
+  s.title = d.request.title;
   s.number = std::to_string(number);
   return s;
 }
@@ -56,7 +56,7 @@ void ClearDesign(DesignSession& session) {
 }
 
 void StoreTitle(DesignSession& session, const std::string& title) {
-  session.table.Current().spec.title = title.substr(0, kMaxTitleLength);
+  session.table.Current().request.title = title.substr(0, kMaxTitleLength);
 }
 
 }  // namespace velk

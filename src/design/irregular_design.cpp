@@ -1,7 +1,7 @@
 #include "design/irregular_design.h"
 
 #include "design/band_edge_check.h"
-#include "design/read_design_spec.h"
+#include "design/read_design_request.h"
 #include "numeric/precision_settings.h"
 
 namespace velk {
@@ -14,18 +14,18 @@ DesignOutcome CompleteDesign(DesignSession& session, const DesignInputs& inputs)
   }
   const auto precision = ReadPrecisionLimits(inputs.precision, session.log);
   if (!precision) return DesignOutcome::kRefused;
-  // The design keeps the specification it was set up with (its time, sampling frequency and
+  // The design keeps the request it was set up with (its time, sampling frequency and
   // attenuations); the band edges, their unit and the precision limits are read anew.
-  DesignSpec spec = d.spec;
-  spec.filterType = static_cast<FilterType>(inputs.approximation.filterType);
-  spec.edges = ReadBandEdges(inputs.limits, spec.filterType);
-  spec.frequencyUnit = inputs.frequencyUnit;
-  spec.precision = *precision;
-  if (!CheckBandEdges(spec.edges, spec.timeKind, spec.samplingFrequency, spec.frequencyUnit,
-                      session.log)) {
+  DesignRequest request = d.request;
+  request.filterType = static_cast<FilterType>(inputs.approximation.filterType);
+  request.edges = ReadBandEdges(inputs.limits, request.filterType);
+  request.frequencyUnit = inputs.frequencyUnit;
+  request.precision = *precision;
+  if (!CheckBandEdges(request.edges, request.timeKind, request.samplingFrequency,
+                      request.frequencyUnit, session.log)) {
     return DesignOutcome::kRefused;
   }
-  d.spec = spec;
+  d.request = request;
   return FinishDesign(session, d);
 }
 

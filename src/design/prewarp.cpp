@@ -7,7 +7,7 @@
 namespace velk {
 
 long double Prewarp(long double f, const Design& design, FrequencyUnit frequencyUnit) {
-  return Prewarp(f, design.spec.timeKind, design.spec.samplingFrequency, frequencyUnit);
+  return Prewarp(f, design.request.timeKind, design.request.samplingFrequency, frequencyUnit);
 }
 
 long double Prewarp(long double f, TimeKind timeKind, long double samplingFrequency,

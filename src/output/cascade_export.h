@@ -27,7 +27,7 @@ enum class ExportOutcome { kWritten, kRefused, kNotWritten };
 // Exports the cascade of `design` to the file `path`, replacing it: a refused export logs its
 // refusal and writes nothing; otherwise the file is written and "Cascade exported in file
 // <path>" is logged, or "* Could not write file <path>: <reason>" when it cannot be written.
-// The requirements stated in the file are those of the design's specification.
+// The requirements stated in the file are those of the design's request.
 ExportOutcome ExportCascade(MessageLog& log, const Design& design, ExportFormat format,
                             const std::string& path);
 

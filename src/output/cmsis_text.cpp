@@ -58,11 +58,11 @@ std::string IdentifierOf(const std::string& title) {
 }
 
 std::string CmsisText(const Design& design, const std::vector<SectionRow>& rows) {
-  const std::string id = IdentifierOf(design.spec.title);
+  const std::string id = IdentifierOf(design.request.title);
   const std::string stages = Upper(id) + "_NUM_STAGES";
   const std::string guard = "VELK_" + Upper(id) + "_H";
-  std::string text =
-      "/* " + CommentText(design.spec.title) + ": " + CommentText(DescribeDesign(design)) + ".\n";
+  std::string text = "/* " + CommentText(design.request.title) + ": " +
+                     CommentText(DescribeDesign(design)) + ".\n";
   text +=
       " * Biquad cascade for the CMSIS-DSP functions arm_biquad_cascade_df1_f32,\n"
       " * arm_biquad_cascade_df2T_f32 and arm_biquad_cascade_df2T_f64: {b0, b1, b2, -a1, -a2}\n"

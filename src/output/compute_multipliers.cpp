@@ -29,7 +29,7 @@ bool ComputeMultipliers(MessageLog& log, const DesignTable& table, int index,
   if (index < 0 || index >= table.designCount) return false;
   const Design& d = table.designs[static_cast<std::size_t>(index)];
   if (!d.cascade.designed || !d.IsDigital()) return false;
-  if (!TitleCanNameFile(d.spec.title)) {
+  if (!TitleCanNameFile(d.request.title)) {
     LogMessage(log, "The title of design %d cannot name a file.", index + 1);
     return false;
   }

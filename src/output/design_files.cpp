@@ -57,7 +57,7 @@ bool WriteRootsFile(MessageLog& log, const std::string& directory, const std::st
 bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design& design) {
   // The bilinear design's sections are in the normalized variable; the others need no factor.
   const long double factor =
-      design.spec.timeKind == TimeKind::kBilinear ? design.filter.normalization : 1.0L;
+      design.request.timeKind == TimeKind::kBilinear ? design.filter.normalization : 1.0L;
   TextFile file;
   file.Print("NB %d\nNO %20.15Lg\n", design.cascade.sectionCount, General(factor));
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {
@@ -68,7 +68,8 @@ bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design
         i, Fixed(s.b2), i, Fixed(s.b1), i, Fixed(s.b0), i, Fixed(s.a2), i, Fixed(s.a1), i,
         Fixed(s.a0));
   }
-  return WriteAndReport(log, file, DesignFilePath(directory, design.spec.title, "biq"), "Biquads");
+  return WriteAndReport(log, file, DesignFilePath(directory, design.request.title, "biq"),
+                        "Biquads");
 }
 
 bool SaveDesign(MessageLog& log, const DesignTable& table, int index,
@@ -76,11 +77,11 @@ bool SaveDesign(MessageLog& log, const DesignTable& table, int index,
   if (index < 0 || index >= table.designCount) return true;
   const Design& d = table.designs[static_cast<std::size_t>(index)];
   if (!d.filter.designed) return true;
-  if (!TitleCanNameFile(d.spec.title)) {
+  if (!TitleCanNameFile(d.request.title)) {
     LogMessage(log, "The title of design %d cannot name a file.", index + 1);
     return false;
   }
-  const std::string& base = d.spec.title;
+  const std::string& base = d.request.title;
   bool written = false;
   if (d.IsDigital()) {
     written = WritePolynomialFile(log, directory, base, "pz", d.filter.Pz, 1) &&

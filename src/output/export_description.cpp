@@ -63,16 +63,17 @@ const char* FrequencyUnitName(FrequencyUnit frequencyUnit) {
 }
 
 std::string DescribeDesign(const Design& design) {
-  std::string text = std::string(ApproximationName(design.spec.approximation)) + " " +
-                     FilterTypeName(design.spec.filterType) + " of order " +
-                     std::to_string(design.spec.order) + ", " + TimeKindName(design.spec.timeKind);
+  std::string text = std::string(ApproximationName(design.request.approximation)) + " " +
+                     FilterTypeName(design.request.filterType) + " of order " +
+                     std::to_string(design.request.order) + ", " +
+                     TimeKindName(design.request.timeKind);
   if (design.IsDigital()) {
-    text += ", sampling frequency " + Number(design.spec.samplingFrequency) + " Hz";
+    text += ", sampling frequency " + Number(design.request.samplingFrequency) + " Hz";
   }
-  text +=
-      ", Amax " + Number(design.spec.Amax) + " dB, Amin " + Number(design.spec.Amin) + " dB, edges";
-  for (const long double edge : design.spec.edges) text += " " + Number(edge);
-  text += design.spec.frequencyUnit == FrequencyUnit::kHertz ? " Hz" : " rad/s";
+  text += ", Amax " + Number(design.request.Amax) + " dB, Amin " + Number(design.request.Amin) +
+          " dB, edges";
+  for (const long double edge : design.request.edges) text += " " + Number(edge);
+  text += design.request.frequencyUnit == FrequencyUnit::kHertz ? " Hz" : " rad/s";
   return text;
 }
 

@@ -61,14 +61,15 @@ std::string Roots(const RootSet& roots, int count, long double scale) {
 
 std::string Requirements(const Design& d) {
   const auto number = [](long double v) { return Number(v); };
-  return "{\n    \"type\": " + String(FilterTypeName(d.spec.filterType)) +
-         ",\n    \"approximation\": " + String(ApproximationName(d.spec.approximation)) +
-         ",\n    \"order\": " + std::to_string(d.spec.order) +
-         ",\n    \"time\": " + String(TimeKindName(d.spec.timeKind)) +
-         ",\n    \"samplingFrequency\": " + Number(d.spec.samplingFrequency) +
-         ",\n    \"Amax\": " + Number(d.spec.Amax) + ",\n    \"Amin\": " + Number(d.spec.Amin) +
-         ",\n    \"edges\": " + List(d.spec.edges, number) +
-         ",\n    \"unit\": " + String(FrequencyUnitName(d.spec.frequencyUnit)) + "\n  }";
+  return "{\n    \"type\": " + String(FilterTypeName(d.request.filterType)) +
+         ",\n    \"approximation\": " + String(ApproximationName(d.request.approximation)) +
+         ",\n    \"order\": " + std::to_string(d.request.order) +
+         ",\n    \"time\": " + String(TimeKindName(d.request.timeKind)) +
+         ",\n    \"samplingFrequency\": " + Number(d.request.samplingFrequency) +
+         ",\n    \"Amax\": " + Number(d.request.Amax) +
+         ",\n    \"Amin\": " + Number(d.request.Amin) +
+         ",\n    \"edges\": " + List(d.request.edges, number) +
+         ",\n    \"unit\": " + String(FrequencyUnitName(d.request.frequencyUnit)) + "\n  }";
 }
 
 std::string Multipliers(const Design& d) {
@@ -103,7 +104,7 @@ std::string JsonText(const Design& d, const std::vector<SectionRow>& rows) {
     return "[" + Number(r.b[0]) + ", " + Number(r.b[1]) + ", " + Number(r.b[2]) + ", " +
            Number(r.a[0]) + ", " + Number(r.a[1]) + ", " + Number(r.a[2]) + "]";
   };
-  std::string text = "{\n  \"title\": " + String(d.spec.title) +
+  std::string text = "{\n  \"title\": " + String(d.request.title) +
                      ",\n  \"requirements\": " + Requirements(d) +
                      ",\n  \"variable\": " + String(digital ? "z" : "s") +
                      ",\n  \"poles\": " + Roots(d.filter.poles, d.filter.poleCount, w0) +

@@ -43,7 +43,7 @@ void ListDesign(MessageLog& log, const DesignTable& table, int index) {
   if (index < 0 || index >= table.designCount) return;
   const Design& design = table.designs[static_cast<std::size_t>(index)];
   if (!design.filter.designed) return;
-  LogMessage(log, "Design #%d - %s:\n", index + 1, design.spec.title.c_str());
+  LogMessage(log, "Design #%d - %s:\n", index + 1, design.request.title.c_str());
   const bool digital = design.IsDigital();
   const Polynomial& numerator = digital ? design.filter.Pz : design.filter.Ps;
   const Polynomial& denominator = digital ? design.filter.Ez : design.filter.Es;

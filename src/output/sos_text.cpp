@@ -25,15 +25,15 @@ std::string VariableText(const Design& design) {
 }  // namespace
 
 std::string SosText(const Design& design, const std::vector<SectionRow>& rows) {
-  std::string text = "# " + CommentText(design.spec.title) + ": " + DescribeDesign(design) + "; " +
-                     std::to_string(rows.size()) + " sections b0 b1 b2 a0 a1 a2 " +
+  std::string text = "# " + CommentText(design.request.title) + ": " + DescribeDesign(design) +
+                     "; " + std::to_string(rows.size()) + " sections b0 b1 b2 a0 a1 a2 " +
                      VariableText(design) + "\n";
   for (const SectionRow& row : rows) text += RowText(row) + "\n";
   return text;
 }
 
 std::string MatlabText(const Design& design, const std::vector<SectionRow>& rows) {
-  std::string text = "% " + CommentText(design.spec.title) + ": " + DescribeDesign(design) +
+  std::string text = "% " + CommentText(design.request.title) + ": " + DescribeDesign(design) +
                      "\n% sos: one section a row, b0 b1 b2 a0 a1 a2 " + VariableText(design) +
                      ";\n% the gain is in the sections, so g = 1.\n";
   text += "sos = [\n";

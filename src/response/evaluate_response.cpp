@@ -119,7 +119,7 @@ ResponseEvaluator::ResponseEvaluator(const Design& design, FrequencyUnit frequen
                                      int plottedFunction)
     : digital_(design.IsDigital()),
       normalization_(design.filter.normalization),
-      samplingFrequency_(design.spec.samplingFrequency),
+      samplingFrequency_(design.request.samplingFrequency),
       radiansPerUnit_(frequencyUnit == FrequencyUnit::kHertz ? 2 * kPi : 1) {
   const Polynomial& p = digital_ ? design.filter.Pz : design.filter.Ps;
   const Polynomial& q = plottedFunction == kInverseK

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/canvas.h"
-#include "core/design_spec.h"
+#include "core/design_request.h"
 #include "response/plot_scales.h"
 #include "response/plot_settings.h"
 

@@ -20,7 +20,7 @@ std::vector<Entry> Entries(const DesignTable& table, const PlotSettings& setting
     for (int j = 0; j < table.designCount; ++j) {
       const Design& design = table.designs[static_cast<std::size_t>(j)];
       if (!design.filter.designed) continue;
-      entries.emplace_back("#" + std::to_string(j + 1) + " " + design.spec.title,
+      entries.emplace_back("#" + std::to_string(j + 1) + " " + design.request.title,
                            kDesignColors[static_cast<std::size_t>(j)]);
     }
     return entries;

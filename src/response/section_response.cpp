@@ -22,7 +22,7 @@ struct EvaluationPoint {
 
 EvaluationPoint PointAt(const Design& design, long double angularFrequency) {
   if (!design.IsDigital()) return {0, angularFrequency / design.filter.normalization};
-  const long double theta = angularFrequency / design.spec.samplingFrequency;
+  const long double theta = angularFrequency / design.request.samplingFrequency;
   return {std::cos(theta), std::sin(theta)};
 }
 

@@ -56,7 +56,7 @@ void DrawReadOutPanel(Canvas& canvas, const RootCursor& cursor, const Design& de
   canvas.Rectangle(scales.right + 2, scales.top, scales.right + 92, scales.top + 92);
   const long double w = std::sqrt(cursor.re * cursor.re + cursor.im * cursor.im);
   const int x = scales.right + 5;
-  canvas.Text(x, scales.top + 2, design.spec.title);
+  canvas.Text(x, scales.top + 2, design.request.title);
   canvas.Text(x, scales.top + 17, RootLabel(cursor));
   canvas.Text(x, scales.top + 32, Line("Re:%10Lg", cursor.re));
   canvas.Text(x, scales.top + 47, Line("Im:%10Lg", cursor.im));

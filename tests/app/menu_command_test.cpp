@@ -100,7 +100,7 @@ TEST_F(MenuFixture, MultipliersNeedBiquadsAndADigitalDesign) {
     r.lines.clear();
     current().filter.designed = true;
     current().cascade.designed = c.biquads;
-    current().spec.timeKind = c.timeKind;
+    current().request.timeKind = c.timeKind;
     Run(MenuCommand::kBiquadMultipliers);
     EXPECT_EQ(r.lines, std::vector<std::string>{c.message});
     EXPECT_TRUE(r.ui.actions.empty());

@@ -58,7 +58,7 @@ TEST_F(MenuSaveFixture, SaveAllDesignsWritesTheApproximatedSlotsInOrder) {
   EXPECT_EQ(Files().size(), 8u);
 
   // Two designs of one title: the higher-numbered one's files remain.
-  r.session.table.designs[2].spec.title = "filter1";
+  r.session.table.designs[2].request.title = "filter1";
   Run(MenuCommand::kSaveAllDesigns);
   EXPECT_EQ(Read("filter1.ps"),
             "0   1.000000000000000\r\n   1.000000000000000\r\n                   3\r\n");

@@ -25,7 +25,7 @@ TEST(FirstActivation, SecondActivationChangesNothing) {
   RecordingSession r;
   bool activated = false;
   FirstActivation(r.session, activated);
-  r.session.table.designs[2].spec.order = 9;
+  r.session.table.designs[2].request.order = 9;
   r.session.table.currentDesign = 2;
   const auto linesBefore = r.lines;
   const auto actionsBefore = r.ui.actions;
@@ -34,7 +34,7 @@ TEST(FirstActivation, SecondActivationChangesNothing) {
 
   EXPECT_EQ(r.lines, linesBefore);
   EXPECT_EQ(r.ui.actions, actionsBefore);
-  EXPECT_EQ(r.session.table.designs[2].spec.order, 9);
+  EXPECT_EQ(r.session.table.designs[2].request.order, 9);
   EXPECT_EQ(r.session.table.currentDesign, 2);
 }
 

@@ -11,10 +11,10 @@ namespace velk::test {
 
 void SetUpClassicalDesign(Design& design, ApproximationKind kind, int order, long double Amax,
                           long double Amin) {
-  design.spec.approximation = kind;
-  design.spec.order = order;
-  design.spec.Amax = Amax;
-  design.spec.Amin = Amin;
+  design.request.approximation = kind;
+  design.request.order = order;
+  design.request.Amax = Amax;
+  design.request.Amin = Amin;
   design.filter.n = order;
   const int parity = order % 2;
   design.filter.nx0 =

@@ -213,7 +213,7 @@ long double Magnitude(Complex z) {
 
 Complex PlanePoint(const Design& d, long double w) {
   if (!d.IsDigital()) return {0, w / d.filter.normalization};
-  return {std::cos(w / d.spec.samplingFrequency), std::sin(w / d.spec.samplingFrequency)};
+  return {std::cos(w / d.request.samplingFrequency), std::sin(w / d.request.samplingFrequency)};
 }
 
 // Automatic pairing and the cascade over the plot's default range (0.2 to 5 rad/s, 300 points
@@ -222,14 +222,14 @@ Complex PlanePoint(const Design& d, long double w) {
 // function P/E times one constant at frequencies in and beyond the range, and the output of
 // every section peaks at exactly 1 over the range's points.
 TEST(AutoPairing, TheAutomaticCascadeIsTheTransferFunctionAndEveryOutputPeaksAtZeroDecibels) {
-  const FilterRequest specs[] = {
+  const FilterRequest requests[] = {
       {FilterType::kBandPass, ApproximationKind::kElliptic, 4, TimeKind::kBilinear},
       {FilterType::kLowPass, ApproximationKind::kElliptic, 6, TimeKind::kContinuous},
       {FilterType::kHighPass, ApproximationKind::kChebyshev, 5, TimeKind::kContinuous},
       {FilterType::kLowPass, ApproximationKind::kInverseChebyshev, 5, TimeKind::kLdi},
       {FilterType::kBandReject, ApproximationKind::kButterworth, 3, TimeKind::kContinuous},
       {FilterType::kLowPass, ApproximationKind::kButterworth, 7, TimeKind::kBilinear}};
-  for (const FilterRequest& request : specs) {
+  for (const FilterRequest& request : requests) {
     SCOPED_TRACE(::testing::Message()
                  << "type " << static_cast<int>(request.filterType) << " approximation "
                  << static_cast<int>(request.approximation) << " order " << request.order

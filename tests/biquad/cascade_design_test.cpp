@@ -118,7 +118,7 @@ long double Magnitude(Complex z) {
 // The point of the s or z plane of plot frequency f (rad/s).
 Complex PlanePoint(const Design& d, long double w) {
   if (!d.IsDigital()) return {0, w / d.filter.normalization};
-  return {std::cos(w / d.spec.samplingFrequency), std::sin(w / d.spec.samplingFrequency)};
+  return {std::cos(w / d.request.samplingFrequency), std::sin(w / d.request.samplingFrequency)};
 }
 
 struct CascadeCase {

@@ -21,14 +21,14 @@ TEST(InitDesignTable, EverySlotHasTheStartUpValues) {
   for (int i = 0; i < kMaxDesigns; ++i) {
     SCOPED_TRACE(i);
     const Design& d = table.designs[static_cast<std::size_t>(i)];
-    EXPECT_EQ(d.spec.title, "filter" + std::to_string(i + 1));
-    EXPECT_EQ(d.spec.filterType, FilterType::kLowPass);
-    EXPECT_EQ(d.spec.approximation, ApproximationKind::kButterworth);
-    EXPECT_EQ(d.spec.order, 5);
-    EXPECT_EQ(d.spec.timeKind, TimeKind::kContinuous);
-    EXPECT_EQ(d.spec.samplingFrequency, 10.0L);
-    EXPECT_EQ(d.spec.Amax, 1.0L);
-    EXPECT_EQ(d.spec.Amin, 40.0L);
+    EXPECT_EQ(d.request.title, "filter" + std::to_string(i + 1));
+    EXPECT_EQ(d.request.filterType, FilterType::kLowPass);
+    EXPECT_EQ(d.request.approximation, ApproximationKind::kButterworth);
+    EXPECT_EQ(d.request.order, 5);
+    EXPECT_EQ(d.request.timeKind, TimeKind::kContinuous);
+    EXPECT_EQ(d.request.samplingFrequency, 10.0L);
+    EXPECT_EQ(d.request.Amax, 1.0L);
+    EXPECT_EQ(d.request.Amin, 40.0L);
     EXPECT_EQ(d.filter.normalization, 1.0L);
     EXPECT_FALSE(d.filter.designed);
     EXPECT_FALSE(d.cascade.designed);
@@ -52,11 +52,11 @@ TEST(InitDesignTable, ResetsADesignThatWasUsed) {
   DesignTable table;
   InitDesignTable(table);
   table.designs[1].filter.designed = true;
-  table.designs[1].spec.title = "notch";
+  table.designs[1].request.title = "notch";
   table.designs[1].filter.Es.degree = 4;
   InitDesignTable(table);
   EXPECT_FALSE(table.designs[1].filter.designed);
-  EXPECT_EQ(table.designs[1].spec.title, "filter2");
+  EXPECT_EQ(table.designs[1].request.title, "filter2");
   EXPECT_EQ(table.designs[1].filter.Es.degree, 0);
 }
 

@@ -59,9 +59,9 @@ TEST_F(ApproximationWindowFixture, ShowsTheDefaultsOfDesignOne) {
 
 TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
   Design& third = app.session.table.designs[2];
-  third.spec.order = 7;
-  third.spec.Amin = 55.5L;
-  third.spec.title = "third";
+  third.request.order = 7;
+  third.request.Amin = 55.5L;
+  third.request.title = "third";
   third.filter.designed = true;
 
   Retype(w.designNumberBox, QStringLiteral("3"));
@@ -77,7 +77,7 @@ TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
 
 TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeClearsItAndShowsItsLimits) {
   Design& second = app.session.table.designs[1];
-  second.spec.filterType = FilterType::kHighPass;
+  second.request.filterType = FilterType::kHighPass;
   second.filter.designed = true;
 
   Retype(w.designNumberBox, QStringLiteral("2"));
@@ -134,7 +134,7 @@ TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPoly
 
 TEST_F(ApproximationWindowFixture, LeavingTheTitleStoresIt) {
   Retype(w.titleBox, QStringLiteral("my lowpass"));
-  EXPECT_EQ(app.session.table.Current().spec.title, "my lowpass");
+  EXPECT_EQ(app.session.table.Current().request.title, "my lowpass");
 }
 
 }  // namespace

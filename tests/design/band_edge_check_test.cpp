@@ -4,7 +4,7 @@
 
 #include "core/frequency_unit.h"
 #include "core/text_conversion.h"
-#include "design/read_design_spec.h"
+#include "design/read_design_request.h"
 #include "design/transform_fixture.h"
 
 namespace velk {
@@ -107,12 +107,12 @@ TEST(CheckBandEdges, AcceptsPositiveIncreasingEdgesBelowHalfTheSamplingFrequency
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Design d;
-    d.spec.timeKind = c.timeKind;
-    d.spec.samplingFrequency = 10;
+    d.request.timeKind = c.timeKind;
+    d.request.samplingFrequency = 10;
     testing::CapturedLog out;
     const bool accepted =
-        CheckBandEdges(ReadBandEdges(WithBoxes(c.type, c.boxes), c.type), d.spec.timeKind,
-                       d.spec.samplingFrequency, c.unit, out.log);
+        CheckBandEdges(ReadBandEdges(WithBoxes(c.type, c.boxes), c.type), d.request.timeKind,
+                       d.request.samplingFrequency, c.unit, out.log);
     EXPECT_EQ(accepted, c.refusal == nullptr);
     EXPECT_EQ(out.lines, c.refusal ? Lines{c.refusal} : Lines{});
   }

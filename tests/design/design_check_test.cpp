@@ -18,12 +18,12 @@ namespace {
 constexpr long double kAmax = 0.5L;
 
 // A fourth-order Butterworth low-pass built from its closed form, with its passband edge at the
-// typed edge 2 rad/s, with the specification that asked for it.
+// typed edge 2 rad/s, with the request that asked for it.
 struct HandDesign {
   HandDesign() {
     testing::MakeButterworth(d, 4, kAmax, 2);
-    d.spec.Amax = kAmax;
-    d.spec.edges = {2, 3};
+    d.request.Amax = kAmax;
+    d.request.edges = {2, 3};
   }
   Design d;
 };
@@ -99,18 +99,18 @@ TEST(CheckFinishedDesign, AttenuationAtTheEdgeIsHeldToItsTolerance) {
 // band-pass by hand (s -> (s² + 1)/(B·s)) around the centre 1 with B = 1, edges 0.618 and 1.618.
 TEST(CheckFinishedDesign, ChecksBothEdgesOfABandPassFilter) {
   testing::RecordingSession r;
-  DesignSpec spec;
-  spec.filterType = FilterType::kBandPass;
-  spec.order = 3;
-  spec.Amax = kAmax;
+  DesignRequest request;
+  request.filterType = FilterType::kBandPass;
+  request.order = 3;
+  request.Amax = kAmax;
   const long double lower = (std::sqrt(5.0L) - 1) / 2;
-  spec.edges = {0.5L, lower, 1 / lower, 2};
-  ASSERT_EQ(DesignCommand(r.session, spec), DesignOutcome::kDesigned);
+  request.edges = {0.5L, lower, 1 / lower, 2};
+  ASSERT_EQ(DesignCommand(r.session, request), DesignOutcome::kDesigned);
   Design d = r.session.table.Current();
   testing::CapturedLog captured;
   ASSERT_TRUE(CheckFinishedDesign(d, captured.log));
   // Asking for a different upper edge fails at that edge only.
-  d.spec.edges[2] = 1.7L;
+  d.request.edges[2] = 1.7L;
   EXPECT_FALSE(CheckFinishedDesign(d, captured.log));
   ASSERT_EQ(captured.lines.size(), 1u);
   EXPECT_EQ(captured.lines[0].rfind("* The attenuation at the passband edge 1.7 is ", 0), 0u);
@@ -118,10 +118,10 @@ TEST(CheckFinishedDesign, ChecksBothEdgesOfABandPassFilter) {
 
 TEST(CheckFinishedDesign, DigitalPolesMustLieStrictlyInsideTheUnitCircle) {
   testing::RecordingSession r;
-  DesignSpec spec;
-  spec.timeKind = TimeKind::kBilinear;
-  spec.edges = {1, 1.2L};
-  ASSERT_EQ(DesignCommand(r.session, spec), DesignOutcome::kDesigned);
+  DesignRequest request;
+  request.timeKind = TimeKind::kBilinear;
+  request.edges = {1, 1.2L};
+  ASSERT_EQ(DesignCommand(r.session, request), DesignOutcome::kDesigned);
   const Design designed = r.session.table.Current();
   testing::CapturedLog captured;
   EXPECT_TRUE(CheckFinishedDesign(designed, captured.log));

@@ -59,7 +59,7 @@ TEST_F(DesignCommandFixture, ARequestGivenAsNumbersDesignsWhatTheSameBoxesDesign
   const velk::Design typed = current();
 
   RecordingSession numbers;
-  DesignSpec request;
+  DesignRequest request;
   request.filterType = FilterType::kBandPass;
   request.approximation = ApproximationKind::kElliptic;
   request.order = 4;
@@ -80,32 +80,32 @@ TEST_F(DesignCommandFixture, ARequestGivenAsNumbersDesignsWhatTheSameBoxesDesign
 TEST_F(DesignCommandFixture, ARequestGivenAsNumbersIsCheckedLikeTheBoxes) {
   struct Case {
     const char* name;
-    void (*change)(DesignSpec&);
+    void (*change)(DesignRequest&);
     const char* refusal;  // nullptr: refused without a sentence
   };
   const Case cases[] = {
-      {"order 0", [](DesignSpec& s) { s.order = 0; }, "The order must be at least 1."},
-      {"Amin below Amax", [](DesignSpec& s) { s.Amin = 0.5L; },
+      {"order 0", [](DesignRequest& s) { s.order = 0; }, "The order must be at least 1."},
+      {"Amin below Amax", [](DesignRequest& s) { s.Amin = 0.5L; },
        "The minimum stopband attenuation must be above the maximum passband attenuation."},
-      {"no iterations", [](DesignSpec& s) { s.precision.maxIterations = 0; },
+      {"no iterations", [](DesignRequest& s) { s.precision.maxIterations = 0; },
        "The maximum number of iterations must be at least 1."},
       {"edges decreasing",
-       [](DesignSpec& s) {
+       [](DesignRequest& s) {
          s.edges = {1.2L, 1};
        },
        "Band edges must be in increasing order."},
       {"three edges for a low-pass",
-       [](DesignSpec& s) {
+       [](DesignRequest& s) {
          s.edges = {1, 1.2L, 2};
        },
        nullptr},
-      {"unknown filter type", [](DesignSpec& s) { s.filterType = static_cast<FilterType>(4); },
+      {"unknown filter type", [](DesignRequest& s) { s.filterType = static_cast<FilterType>(4); },
        nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingSession fresh;
-    DesignSpec request;
+    DesignRequest request;
     request.edges = {1, 1.2L};
     c.change(request);
     EXPECT_EQ(DesignCommand(fresh.session, request), DesignOutcome::kRefused);
@@ -277,8 +277,8 @@ TEST_F(DesignCommandFixture, RefusedInputsLeaveTheDesignAsItWas) {
     ASSERT_EQ(r.lines.size(), 1u);
     EXPECT_EQ(r.lines[0].back(), '.');
     EXPECT_TRUE(current().filter.designed);
-    EXPECT_EQ(current().spec.Amax, before.spec.Amax);
-    EXPECT_EQ(current().spec.order, before.spec.order);
+    EXPECT_EQ(current().request.Amax, before.request.Amax);
+    EXPECT_EQ(current().request.order, before.request.order);
   }
 }
 
@@ -289,7 +289,7 @@ TEST_F(DesignCommandFixture, ATextThatIsNotANumberStopsBeforeTheDesignChanges) {
   r.lines.clear();
   EXPECT_THROW(Design(), NotANumber);
   EXPECT_TRUE(r.lines.empty());
-  EXPECT_EQ(current().spec.order, 5);
+  EXPECT_EQ(current().request.order, 5);
   EXPECT_TRUE(current().filter.designed);
 }
 

@@ -23,14 +23,14 @@ struct SelectionFixture : ::testing::Test {
 
 TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
   Design& third = r.session.table.designs[2];
-  third.spec.filterType = FilterType::kBandPass;
-  third.spec.approximation = ApproximationKind::kElliptic;
-  third.spec.order = 7;
-  third.spec.timeKind = TimeKind::kLdi;
-  third.spec.samplingFrequency = 10;
-  third.spec.Amax = 0.5L;
-  third.spec.Amin = 60;
-  third.spec.title = "notch";
+  third.request.filterType = FilterType::kBandPass;
+  third.request.approximation = ApproximationKind::kElliptic;
+  third.request.order = 7;
+  third.request.timeKind = TimeKind::kLdi;
+  third.request.samplingFrequency = 10;
+  third.request.Amax = 0.5L;
+  third.request.Amin = 60;
+  third.request.title = "notch";
 
   const auto settings = SelectDesign(r.session, "3");
 
@@ -78,7 +78,7 @@ TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {
   d.cascade.designed = true;
   d.filter.Es.degree = 5;
   d.filter.X.degree = 5;
-  d.spec.order = 5;
+  d.request.order = 5;
 
   ClearDesign(r.session);
 
@@ -92,10 +92,10 @@ TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {
 
 TEST_F(SelectionFixture, TitlesAreStoredAndCutToFiftyNineCharacters) {
   StoreTitle(r.session, "lowpass A");
-  EXPECT_EQ(r.session.table.Current().spec.title, "lowpass A");
+  EXPECT_EQ(r.session.table.Current().request.title, "lowpass A");
   StoreTitle(r.session, std::string(70, 't'));
-  EXPECT_EQ(r.session.table.Current().spec.title, std::string(59, 't'));
-  EXPECT_EQ(r.session.table.designs[1].spec.title, "filter2");
+  EXPECT_EQ(r.session.table.Current().request.title, std::string(59, 't'));
+  EXPECT_EQ(r.session.table.designs[1].request.title, "filter2");
 }
 
 }  // namespace

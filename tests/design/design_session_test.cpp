@@ -11,7 +11,7 @@ TEST(DesignSession, IsReadyToDesignWhenConstructed) {
   testing::RecordingSession r;
   EXPECT_EQ(r.session.table.designCount, kMaxDesigns);
   EXPECT_EQ(r.session.table.currentDesign, 0);
-  EXPECT_EQ(r.session.table.Current().spec.title, "filter1");
+  EXPECT_EQ(r.session.table.Current().request.title, "filter1");
   EXPECT_TRUE(r.lines.empty());
   EXPECT_TRUE(r.ui.actions.empty());
 }

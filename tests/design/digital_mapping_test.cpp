@@ -39,9 +39,9 @@ Design DigitalDesign(const Prototype& prototype, bool highPass, TimeKind timeKin
     MessageLog quiet;
     d.filter = TransformHighPass(d.filter, quiet);
   }
-  d.spec.timeKind = timeKind;
+  d.request.timeKind = timeKind;
   d.filter.normalization = t.normalization;
-  d.spec.samplingFrequency = t.samplingFrequency;
+  d.request.samplingFrequency = t.samplingFrequency;
   return d;
 }
 
@@ -68,7 +68,7 @@ TEST(TransformBilinear, IsTheSubstitutionOfTheContinuousVariable) {
         Design d = DigitalDesign(prototype, highPass, TimeKind::kBilinear, t);
         const Design original = DigitalDesign(prototype, highPass, TimeKind::kBilinear, t);
         testing::CapturedLog out;
-        d.filter = TransformBilinear(d.filter, d.spec.samplingFrequency, out.log);
+        d.filter = TransformBilinear(d.filter, d.request.samplingFrequency, out.log);
 
         EXPECT_TRUE(out.lines.empty());
         ExpectContinuousUnchanged(d, original);
@@ -106,9 +106,9 @@ TEST(TransformBilinear, IsTheSubstitutionOfTheContinuousVariable) {
 TEST(TransformBilinear, MapsTheFirstOrderPrototypeAsComputedByHand) {
   Design d = test::MakeDesign(test::Prototypes()[0]);
   d.filter.normalization = kTwoPi;  // 1 Hz
-  d.spec.samplingFrequency = 10;
+  d.request.samplingFrequency = 10;
   testing::CapturedLog out;
-  d.filter = TransformBilinear(d.filter, d.spec.samplingFrequency, out.log);
+  d.filter = TransformBilinear(d.filter, d.request.samplingFrequency, out.log);
   const long double K2 = 10 / 3.141592653589793238462643383279502884L;
   const long double p = (K2 - 1) / (K2 + 1);
   EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.Ez.a[0], -p, 1e-16L);
@@ -136,7 +136,7 @@ TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
         Design d = DigitalDesign(prototype, highPass, TimeKind::kLdi, t);
         const Design original = DigitalDesign(prototype, highPass, TimeKind::kLdi, t);
         testing::CapturedLog out;
-        d.filter = TransformLdi(d.filter, d.spec.samplingFrequency, out.log);
+        d.filter = TransformLdi(d.filter, d.request.samplingFrequency, out.log);
 
         EXPECT_TRUE(out.lines.empty());
         ExpectContinuousUnchanged(d, original);
@@ -179,9 +179,9 @@ TEST(TransformLdi, MapsEachRootAndMatchesTheGainsAtHalfTheSamplingFrequency) {
 TEST(TransformLdi, MapsTheFirstOrderPrototypeAsComputedByHand) {
   Design d = test::MakeDesign(test::Prototypes()[0]);
   d.filter.normalization = 1;
-  d.spec.samplingFrequency = 10;
+  d.request.samplingFrequency = 10;
   testing::CapturedLog out;
-  d.filter = TransformLdi(d.filter, d.spec.samplingFrequency, out.log);
+  d.filter = TransformLdi(d.filter, d.request.samplingFrequency, out.log);
   const long double q = -0.1L;
   const long double p = (2 + q * q + q * std::sqrt(q * q + 4)) / 2;
   EXPECT_PRED_FORMAT3(LongDoubleNear, d.filter.poles.re[1], p, 1e-16L);

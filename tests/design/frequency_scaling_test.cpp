@@ -6,7 +6,7 @@
 
 #include "core/frequency_unit.h"
 #include "design/prewarp.h"
-#include "design/read_design_spec.h"
+#include "design/read_design_request.h"
 #include "support/long_double_near.h"
 
 namespace velk {
@@ -16,8 +16,8 @@ using testing::LongDoubleNear;
 
 Design DesignOf(TimeKind timeKind, long double samplingFrequency) {
   Design d;
-  d.spec.timeKind = timeKind;
-  d.spec.samplingFrequency = samplingFrequency;
+  d.request.timeKind = timeKind;
+  d.request.samplingFrequency = samplingFrequency;
   return d;
 }
 

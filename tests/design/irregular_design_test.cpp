@@ -210,10 +210,10 @@ TEST_F(IrregularDesign, TheCompletedDesignKeepsTheEdgesItWasMadeWith) {
   inputs.limits.bandPass = {"0.4", "0.7", "1.4", "2.5"};
   inputs.frequencyUnit = FrequencyUnit::kHertz;
   ASSERT_EQ(CompleteDesign(r.session, inputs), DesignOutcome::kDesigned);
-  EXPECT_EQ(d().spec.filterType, FilterType::kBandPass);
-  EXPECT_EQ(d().spec.edges, (std::vector<long double>{0.4L, 0.7L, 1.4L, 2.5L}));
-  EXPECT_EQ(d().spec.frequencyUnit, FrequencyUnit::kHertz);
-  EXPECT_EQ(d().spec.approximation, ApproximationKind::kIrregular);
+  EXPECT_EQ(d().request.filterType, FilterType::kBandPass);
+  EXPECT_EQ(d().request.edges, (std::vector<long double>{0.4L, 0.7L, 1.4L, 2.5L}));
+  EXPECT_EQ(d().request.frequencyUnit, FrequencyUnit::kHertz);
+  EXPECT_EQ(d().request.approximation, ApproximationKind::kIrregular);
   EXPECT_EQ(d().filter.Es.degree, 8) << "a band-pass doubles the order";
 }
 

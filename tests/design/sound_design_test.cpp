@@ -31,7 +31,7 @@ long double InverseChebyshevStopbandEdge(int n, long double Amax, long double Am
   return std::cosh(std::acosh(ratio) / n);
 }
 
-void ExpectInverseChebyshev(const Design& d, const DesignSpec& request) {
+void ExpectInverseChebyshev(const Design& d, const DesignRequest& request) {
   const int n = request.order;
   const long double ws = InverseChebyshevStopbandEdge(n, request.Amax, request.Amin);
   ASSERT_EQ(d.filter.Ps.degree, n - n % 2) << "transmission zeros lost";
@@ -61,7 +61,7 @@ void ExpectInverseChebyshev(const Design& d, const DesignSpec& request) {
 
 // Ripples measured on the response: passband maxima at Amax, stopband minima at Amin, each to
 // 1e-5 of its value.
-void ExpectRipplesWithinLimits(const Design& d, const DesignSpec& request) {
+void ExpectRipplesWithinLimits(const Design& d, const DesignRequest& request) {
   const test::BandExtremes extremes = test::MeasureBandExtremes(d);
   for (const long double peak : extremes.passbandMaxima) {
     EXPECT_LE(static_cast<double>(peak), static_cast<double>(request.Amax * (1 + 1e-5L)));
@@ -71,7 +71,7 @@ void ExpectRipplesWithinLimits(const Design& d, const DesignSpec& request) {
   }
 }
 
-std::vector<long double> PassbandEdges(const DesignSpec& request) {
+std::vector<long double> PassbandEdges(const DesignRequest& request) {
   switch (request.filterType) {
     case FilterType::kHighPass:
       return {request.edges[1]};
@@ -93,7 +93,7 @@ bool Finite(const Polynomial& p) {
 // A designed filter: finite polynomials with non-zero multipliers, Amax at every passband edge
 // (to 1e-5 of Amax) and, for a continuous low-pass prototype, the stopband of its closed form or
 // ripples within their limits.
-void ExpectDesignedWithinLimits(const Design& d, const DesignSpec& request) {
+void ExpectDesignedWithinLimits(const Design& d, const DesignRequest& request) {
   EXPECT_TRUE(Finite(d.filter.Es) && Finite(d.filter.Ps) && Finite(d.filter.Fs));
   if (d.IsDigital()) {
     EXPECT_TRUE(Finite(d.filter.Ez) && Finite(d.filter.Pz) && Finite(d.filter.Fz));
@@ -125,13 +125,14 @@ enum class Ending {
 
 struct Case {
   const char* name;
-  DesignSpec request;
+  DesignRequest request;
   Ending ending;
   const char* line = nullptr;
 };
 
-DesignSpec Request(ApproximationKind approximation, int order, long double Amax, long double Amin) {
-  DesignSpec request;
+DesignRequest Request(ApproximationKind approximation, int order, long double Amax,
+                      long double Amin) {
+  DesignRequest request;
   request.approximation = approximation;
   request.order = order;
   request.Amax = Amax;
@@ -140,9 +141,9 @@ DesignSpec Request(ApproximationKind approximation, int order, long double Amax,
   return request;
 }
 
-DesignSpec Digital(DesignSpec request, TimeKind timeKind, long double fs,
-                   std::vector<long double> edges,
-                   FrequencyUnit unit = FrequencyUnit::kRadiansPerSecond) {
+DesignRequest Digital(DesignRequest request, TimeKind timeKind, long double fs,
+                      std::vector<long double> edges,
+                      FrequencyUnit unit = FrequencyUnit::kRadiansPerSecond) {
   request.timeKind = timeKind;
   request.samplingFrequency = fs;
   request.edges = std::move(edges);
@@ -150,12 +151,12 @@ DesignSpec Digital(DesignSpec request, TimeKind timeKind, long double fs,
   return request;
 }
 
-DesignSpec WithType(DesignSpec request, FilterType filterType) {
+DesignRequest WithType(DesignRequest request, FilterType filterType) {
   request.filterType = filterType;
   return request;
 }
 
-DesignSpec WithOptimizationTolerance(DesignSpec request, long double optimizationTolerance) {
+DesignRequest WithOptimizationTolerance(DesignRequest request, long double optimizationTolerance) {
   request.precision.optimizationTolerance = optimizationTolerance;
   return request;
 }
@@ -244,8 +245,8 @@ TEST(SoundDesign, OtherApproximationsWithFarApartAttenuationsComeOutRightOrNotAt
        Ending::kDesigned},
       {"band-reject inverse Chebyshev order 4, Amin 250",
        [] {
-         DesignSpec request = WithType(Request(ApproximationKind::kInverseChebyshev, 4, 1, 250),
-                                       FilterType::kBandReject);
+         DesignRequest request = WithType(Request(ApproximationKind::kInverseChebyshev, 4, 1, 250),
+                                          FilterType::kBandReject);
          request.edges = {0.5L, 0.8L, 1.25L, 2};
          return request;
        }(),
@@ -279,8 +280,8 @@ TEST(SoundDesign, AFilterThatFailsItsOwnRequestIsNotPossible) {
 }
 
 TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
-  const DesignSpec butterworth = Request(ApproximationKind::kButterworth, 5, 1, 40);
-  const DesignSpec elliptic = Request(ApproximationKind::kElliptic, 5, 1, 40);
+  const DesignRequest butterworth = Request(ApproximationKind::kButterworth, 5, 1, 40);
+  const DesignRequest elliptic = Request(ApproximationKind::kElliptic, 5, 1, 40);
   const FrequencyUnit hz = FrequencyUnit::kHertz;
   const char* atHalfHz =
       "Band edges of a digital design must be below half the sampling "
@@ -330,8 +331,8 @@ TEST(SoundDesign, DigitalEdgesAtOrTooNearHalfTheSamplingFrequencyAreRefused) {
 }
 
 TEST(SoundDesign, ExtremeSamplingFrequenciesGiveFiniteMultipliersOrAReason) {
-  const DesignSpec elliptic = Request(ApproximationKind::kElliptic, 10, 1, 40);
-  const DesignSpec butterworth = Request(ApproximationKind::kButterworth, 5, 1, 40);
+  const DesignRequest elliptic = Request(ApproximationKind::kElliptic, 10, 1, 40);
+  const DesignRequest butterworth = Request(ApproximationKind::kButterworth, 5, 1, 40);
   const char* onCircle = "* A pole lies on or outside the unit circle";
   const Case cases[] = {
       {"LDI at 1e308 Hz, edges 1 rad/s", Digital(elliptic, TimeKind::kLdi, 1e308L, {1, 1.2L}),

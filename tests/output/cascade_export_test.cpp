@@ -50,7 +50,7 @@ void SetCascade(Design& d, std::vector<long double> gains) {
 Design DigitalHandCascade() {
   Design d = MakeDesign(TimeKind::kBilinear, 0.5L, {{0.5L, 0.5L}, {0.4L, 0}, {0.5L, -0.5L}},
                         {{-1, 0}, {-1, 0}, {-1, 0}}, 1);
-  d.spec.title = "hand";
+  d.request.title = "hand";
   Assign(d, 1, {1, 3}, {1, 2});
   Assign(d, 2, {2, 0}, {3, 0});
   SetCascade(d, {0.25L, 2});
@@ -230,9 +230,9 @@ TEST_F(Export, TheMatlabScriptDefinesSosAndAUnitGain) {
 
 TEST_F(Export, JsonStatesTheRequirementsTheRootsInRadiansPerSecondAndTheGainAsNumbers) {
   Design d = ContinuousHandCascade();
-  d.spec.title = "a \"quoted\"\ttitle";
-  d.spec.filterType = FilterType::kBandPass;
-  d.spec.edges = {0.5L, 0.8L, 1.25L, 2e1L};
+  d.request.title = "a \"quoted\"\ttitle";
+  d.request.filterType = FilterType::kBandPass;
+  d.request.edges = {0.5L, 0.8L, 1.25L, 2e1L};
   ASSERT_EQ(Run(d, ExportFormat::kJson, "hand.json"), ExportOutcome::kWritten);
   const std::string text = Read("hand.json");
   for (const char* part : {
@@ -332,7 +332,7 @@ TEST_F(Export, TheCHeaderCompilesAsC99AndFiltersAnImpulseAsTheCascadeDoes) {
   Design d = testing::DesignedFilter(
       {FilterType::kBandPass, ApproximationKind::kElliptic, 4, TimeKind::kBilinear});
   ASSERT_TRUE(d.filter.designed);
-  d.spec.title = "bp";
+  d.request.title = "bp";
   ASSERT_TRUE(AutoPair(kept.log, d));
   ASSERT_TRUE(DesignCascade(kept.log, d, PlotAngularFrequencies(PlotRange{})));
   for (int i = 1; i <= d.cascade.sectionCount; ++i)
@@ -362,7 +362,7 @@ TEST_F(Export, TheCHeaderCompilesAsC99AndFiltersAnImpulseAsTheCascadeDoes) {
 TEST_F(Export, AHeaderFromATitleThatIsNoCNameStillCompiles) {
   if (!HaveGcc()) GTEST_SKIP() << "gcc is not installed";
   Design d = DigitalHandCascade();
-  d.spec.title = "2nd */ b /* c ?\?/";
+  d.request.title = "2nd */ b /* c ?\?/";
   ASSERT_EQ(Run(d, ExportFormat::kCmsis, "odd.h"), ExportOutcome::kWritten);
   const std::string id = "velk_2nd____b____c____";
   std::string stages = id + "_NUM_STAGES";

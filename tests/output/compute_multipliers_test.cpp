@@ -24,9 +24,9 @@ struct MultipliersFixture : ::testing::Test, testing::TempDirectory {
   MultipliersFixture() : testing::TempDirectory("velk-mul") {
     table.designCount = 5;
     Design& d = table.designs[1];
-    d.spec.title = "notch";
-    d.spec.timeKind = TimeKind::kBilinear;
-    d.spec.samplingFrequency = 10;
+    d.request.title = "notch";
+    d.request.timeKind = TimeKind::kBilinear;
+    d.request.samplingFrequency = 10;
     d.filter.designed = true;
     d.cascade.designed = true;
     d.cascade.sectionCount = 3;
@@ -95,10 +95,10 @@ TEST_F(MultipliersFixture, DesignsWithoutDigitalCascadeOrFileNameWriteNothing) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {"continuous", [](Design& d) { d.spec.timeKind = TimeKind::kContinuous; }, {}},
+      {"continuous", [](Design& d) { d.request.timeKind = TimeKind::kContinuous; }, {}},
       {"no cascade", [](Design& d) { d.cascade.designed = false; }, {}},
       {"title naming no file",
-       [](Design& d) { d.spec.title = "a/b"; },
+       [](Design& d) { d.request.title = "a/b"; },
        {"The title of design 2 cannot name a file."}},
   };
   for (const Case& c : cases) {

@@ -135,7 +135,7 @@ TEST_F(FilesFixture, RootsFileEndsRightAfterTheFactor) {
 // Biquad file
 
 Design& TwoSectionDesign(Design& d) {
-  d.spec.title = "cascade";
+  d.request.title = "cascade";
   d.filter.normalization = 2.5L;
   d.cascade.sectionCount = 2;
   d.cascade.sections[1] = {{1, 2}, {1, 2}, 1, 0.5L, 0.25L, 2, -0.0L, 2, 0.1L};
@@ -167,7 +167,7 @@ TEST_F(FilesFixture, BiquadFileCarriesTheNormalizationOnlyForBilinearDesigns) {
     SCOPED_TRACE(static_cast<int>(timeKind));
     lines.clear();
     Design d;
-    TwoSectionDesign(d).spec.timeKind = timeKind;
+    TwoSectionDesign(d).request.timeKind = timeKind;
     ASSERT_TRUE(WriteBiquadFile(log, dir, d));
     EXPECT_EQ(Read("cascade.biq"), heading + sections);
     EXPECT_EQ(lines, Lines{"Biquads saved in file " + PathOf("cascade.biq")});
@@ -221,7 +221,7 @@ TEST_F(SaveFixture, ContinuousDesignWritesItsFourFilesWithTheNormalization) {
 }
 
 TEST_F(SaveFixture, DigitalDesignWritesTheZPlaneFilesWithFactorOne) {
-  table.designs[0].spec.timeKind = TimeKind::kLdi;
+  table.designs[0].request.timeKind = TimeKind::kLdi;
   Save();
   EXPECT_EQ(Files(),
             (std::set<std::string>{"filter1.pz", "filter1.ez", "filter1.rpz", "filter1.rez"}));
@@ -267,7 +267,7 @@ TEST_F(SaveFixture, TitlesThatCannotNameAFileAreRefusedAndNothingIsWritten) {
   for (const char* title : refused) {
     SCOPED_TRACE(title);
     lines.clear();
-    table.designs[0].spec.title = title;
+    table.designs[0].request.title = title;
     Save();
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(lines, Lines{"The title of design 1 cannot name a file."});
@@ -275,7 +275,7 @@ TEST_F(SaveFixture, TitlesThatCannotNameAFileAreRefusedAndNothingIsWritten) {
   const char* accepted[] = {"...", "low pass (2nd try)", "a\\b", "\xc3\xa9t\xc3\xa9", "-x"};
   for (const char* title : accepted) {
     SCOPED_TRACE(title);
-    table.designs[0].spec.title = title;
+    table.designs[0].request.title = title;
     Save();
     EXPECT_EQ(Files().count(std::string(title) + ".ps"), 1u);
   }

@@ -243,9 +243,9 @@ TEST(PrintCascade, TwoDigitSectionNumberFollowsTheCoefficientNameDirectly) {
 // A second-order continuous low-pass: P(s) = 2, E(s) = s^2 + 2s + 2 with poles -1 +- j, one
 // cascade section.
 void MakeContinuousLowPass(Design& d) {
-  d.spec.title = "lowpass";
+  d.request.title = "lowpass";
   d.filter.designed = true;
-  d.spec.timeKind = TimeKind::kContinuous;
+  d.request.timeKind = TimeKind::kContinuous;
   d.filter.Ps = MakePolynomial(2, {1});
   d.filter.Es = MakePolynomial(1, {2, 2, 1});
   d.filter.poles.re[1] = -1;
@@ -315,7 +315,7 @@ class ListDigitalDesign : public ::testing::TestWithParam<TimeKind> {};
 TEST_P(ListDigitalDesign, ListsTheZPolynomialsWithoutNormalizationFactor) {
   LowPassTable lowPass;
   Design& d = lowPass.table.designs[1];
-  d.spec.timeKind = GetParam();
+  d.request.timeKind = GetParam();
   d.cascade.designed = false;
   d.filter.Pz = MakePolynomial(0.25L, {1, 2, 1});
   d.filter.Ez = MakePolynomial(1, {0.5L, -1, 1});
@@ -351,7 +351,7 @@ TEST(ListDesign, NoNumberIsShownAsNegativeZero) {
   DesignTable table;
   table.designCount = 1;
   Design& d = table.designs[0];
-  d.spec.title = "signs";
+  d.request.title = "signs";
   d.filter.designed = true;
   d.filter.Ps = MakePolynomial(1, {-0.0L});
   d.filter.Es = MakePolynomial(-0.0L, {1, 1});

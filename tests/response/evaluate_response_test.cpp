@@ -160,8 +160,8 @@ TEST(EvaluateResponse, DigitalDesignOnTheUnitCircle) {
   // 1/2 for the zero at z = -1.
   const long double a = 0.6L, fs = 10;
   Design d;
-  d.spec.timeKind = TimeKind::kBilinear;
-  d.spec.samplingFrequency = fs;
+  d.request.timeKind = TimeKind::kBilinear;
+  d.request.samplingFrequency = fs;
   d.filter.normalization = 123;  // not used by a digital design
   SetFactored(d.filter.Ez, 1, 1);
   SetRoot(d.filter.poles, 1, a, 0);
@@ -223,9 +223,9 @@ TEST(EvaluateResponse, RootsInAnyOrderGiveTheResponseOfTheFactoredForm) {
   const long double normalization = 1.3L, fs = 10;
   for (const Case& c : cases) {
     Design d;
-    d.spec.timeKind = c.digital ? TimeKind::kBilinear : TimeKind::kContinuous;
+    d.request.timeKind = c.digital ? TimeKind::kBilinear : TimeKind::kContinuous;
     d.filter.normalization = normalization;
-    d.spec.samplingFrequency = fs;
+    d.request.samplingFrequency = fs;
     Polynomial& P = c.digital ? d.filter.Pz : d.filter.Ps;
     Polynomial& E = c.digital ? d.filter.Ez : d.filter.Es;
     SetFactored(P, static_cast<int>(c.zeros.size()), 2.5L);

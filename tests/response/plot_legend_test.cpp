@@ -62,9 +62,9 @@ TEST_F(LegendFixture, ByDesignNamesEachApproximatedDesignInItsColourDesignOneFir
   settings.curveColors = kColorsByDesign;
   MakeButterworth(table.designs[0], 5, 1, 1);
   MakeButterworth(table.designs[2], 3, 1, 1);
-  table.designs[0].spec.title = "low";
-  table.designs[2].spec.title = "third";
-  table.designs[1].spec.title = "never designed";
+  table.designs[0].request.title = "low";
+  table.designs[2].request.title = "third";
+  table.designs[1].request.title = "never designed";
   EXPECT_EQ(Legend(Plot()),
             (std::vector<Entry>{{"#1 low", {255, 255, 255}}, {"#3 third", {166, 202, 240}}}));
 }

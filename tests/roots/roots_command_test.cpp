@@ -139,7 +139,7 @@ TEST_F(RootsCommandFixture, TheMarkerOfARootOutsideTheViewSitsOnTheBorder) {
 
 TEST_F(RootsCommandFixture, EqualDistancesGoToTheLowerSlotThenToTheCross) {
   table.designs[2] = table.designs[0];
-  table.designs[2].spec.title = "filter3";
+  table.designs[2].request.title = "filter3";
   Run(' ', 221, 149);
   EXPECT_EQ(ReadOut()[0], "filter1");
   table.designs[0].filter.designed = false;

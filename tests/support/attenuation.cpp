@@ -117,7 +117,7 @@ long double FilterAttenuationDb(const Design& design, long double w) {
   const bool digital = design.IsDigital();
   const Polynomial& E = digital ? design.filter.Ez : design.filter.Es;
   const Polynomial& P = digital ? design.filter.Pz : design.filter.Ps;
-  const ComplexValue x = digital ? std::polar(1.0L, w / design.spec.samplingFrequency)
+  const ComplexValue x = digital ? std::polar(1.0L, w / design.request.samplingFrequency)
                                  : ComplexValue(0, w / design.filter.normalization);
   long double sum =
       std::log10(std::fabs(E.cte * E.a[E.degree])) - std::log10(std::fabs(P.cte * P.a[P.degree]));

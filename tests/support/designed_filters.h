@@ -24,13 +24,13 @@ inline Design DesignedFilter(const FilterRequest& request) {
   HeadlessUi ui;
   DesignSession session(ui);
   session.log.sink = [](const std::string&) {};
-  DesignSpec spec;
-  spec.filterType = request.filterType;
-  spec.approximation = request.approximation;
-  spec.order = request.order;
-  spec.timeKind = request.timeKind;
-  spec.edges = DefaultBandEdges(request.filterType);
-  DesignCommand(session, spec);
+  DesignRequest design;
+  design.filterType = request.filterType;
+  design.approximation = request.approximation;
+  design.order = request.order;
+  design.timeKind = request.timeKind;
+  design.edges = DefaultBandEdges(request.filterType);
+  DesignCommand(session, design);
   return session.table.Current();
 }
 

@@ -48,7 +48,7 @@ inline long double PassbandFactor(long double amax) {
 inline void MakeButterworth(Design& d, int n, long double amax, long double normalization) {
   const long double eps = PassbandFactor(amax);
   const long double radius = std::pow(eps, -1.0L / n);
-  d.spec.timeKind = TimeKind::kContinuous;
+  d.request.timeKind = TimeKind::kContinuous;
   d.filter.normalization = normalization;
   SetFactored(d.filter.Es, n, 1);
   SetFactored(d.filter.Ps, 0, 1 / eps);
@@ -66,7 +66,7 @@ inline void MakeButterworth(Design& d, int n, long double amax, long double norm
 // transmission zero (P is a constant); the attenuation zeros, the roots of F = s^n, all at the
 // origin. The plot shows the roots multiplied by `normalization`.
 inline void MakeUnitButterworth(Design& d, int n, long double normalization) {
-  d.spec.timeKind = TimeKind::kContinuous;
+  d.request.timeKind = TimeKind::kContinuous;
   d.filter.normalization = normalization;
   SetFactored(d.filter.Es, n, 1);
   SetFactored(d.filter.Ps, 0, 1);
@@ -85,7 +85,7 @@ inline void MakeUnitButterworth(Design& d, int n, long double normalization) {
 // The continuous polynomials have other degrees and the normalization is not 1, so a plot that
 // read them would draw the wrong roots.
 inline void MakeDigitalPair(Design& d) {
-  d.spec.timeKind = TimeKind::kBilinear;
+  d.request.timeKind = TimeKind::kBilinear;
   d.filter.normalization = 3;
   SetFactored(d.filter.Es, 5, 1);
   SetFactored(d.filter.Ps, 4, 1);
@@ -105,7 +105,7 @@ inline void MakeDigitalPair(Design& d) {
 // A continuous second-order design normalized to 2: poles stored as -0.3 +- 0.4j, transmission
 // zeros as +-0.75j and attenuation zeros as +-0.25j, shown twice as large.
 inline void MakeContinuousPair(Design& d) {
-  d.spec.timeKind = TimeKind::kContinuous;
+  d.request.timeKind = TimeKind::kContinuous;
   d.filter.normalization = 2;
   SetFactored(d.filter.Es, 2, 1);
   SetFactored(d.filter.Ps, 2, 1);
@@ -134,9 +134,9 @@ inline void SetRoots(RootSet& set, const RootList& roots) {
 inline Design MakeDesign(TimeKind timeKind, long double cte, const RootList& poles,
                          const RootList& zeros, long double gain) {
   Design d;
-  d.spec.title = "cascade";
-  d.spec.timeKind = timeKind;
-  d.spec.samplingFrequency = 10;
+  d.request.title = "cascade";
+  d.request.timeKind = timeKind;
+  d.request.samplingFrequency = 10;
   d.filter.normalization = 1;
   const int nPoles = static_cast<int>(poles.size());
   const int nZeros = static_cast<int>(zeros.size());

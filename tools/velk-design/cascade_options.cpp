@@ -71,7 +71,7 @@ CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOption
   Design& design = session.table.Current();
   if (!AutoPair(session.log, design)) return CascadeStatus::kRefused;
   PlotRange range;  // the plot's default range
-  range.frequencyUnit = design.spec.frequencyUnit;
+  range.frequencyUnit = design.request.frequencyUnit;
   if (options.range) std::tie(range.fmin, range.fmax) = *options.range;
   if (!DesignCascade(session.log, design, PlotAngularFrequencies(range))) {
     return CascadeStatus::kRefused;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "cascade_options.h"
-#include "core/design_spec.h"
+#include "core/design_request.h"
 #include "core/headless_ui.h"
 #include "core/text_conversion.h"
 #include "design/design_command.h"
@@ -45,7 +45,7 @@ const char* const kUsage =
     "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n";
 
 struct Options {
-  DesignSpec spec;
+  DesignRequest request;
   std::optional<std::vector<long double>> edges;  // --edges, checked against the type at the end
   bool save = false;
   bool list = false;
@@ -90,9 +90,9 @@ std::vector<long double> ParseEdges(const std::string& text) {
 // The edges of the chosen filter type: those of --edges, which must be as many as the type's
 // limits window has boxes, or the window's defaults.
 void ApplyEdges(Options& o) {
-  const FilterType type = o.spec.filterType;
+  const FilterType type = o.request.filterType;
   if (!o.edges) {
-    o.spec.edges = DefaultBandEdges(type);
+    o.request.edges = DefaultBandEdges(type);
     return;
   }
   const auto wanted = static_cast<std::size_t>(BandEdgeCount(type));
@@ -100,7 +100,7 @@ void ApplyEdges(Options& o) {
     throw Refusal("velk-design: --edges needs " + std::to_string(wanted) +
                   " comma-separated values for this filter type");
   }
-  o.spec.edges = *o.edges;
+  o.request.edges = *o.edges;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -129,21 +129,21 @@ void ParsePlotSize(const std::string& value, Options& o) {
 
 Options ParseArguments(const std::vector<std::string>& args) {
   Options o;
-  DesignSpec& spec = o.spec;
-  PrecisionLimits& p = spec.precision;
+  DesignRequest& request = o.request;
+  PrecisionLimits& p = request.precision;
   const std::map<std::string, long double*> numbers = {
-      {"--sampling", &spec.samplingFrequency},
-      {"--amax", &spec.Amax},
-      {"--amin", &spec.Amin},
+      {"--sampling", &request.samplingFrequency},
+      {"--amax", &request.Amax},
+      {"--amin", &request.Amin},
       {"--min-root-tol", &p.minRootTolerance},
       {"--max-root-tol", &p.maxRootTolerance},
       {"--optimization-tol", &p.optimizationTolerance}};
   const std::map<std::string, int*> integers = {
-      {"--order", &spec.order},
+      {"--order", &request.order},
       {"--max-iterations", &p.maxIterations},
       {"--passes-before-inversion", &p.passesBeforeInversion}};
   const std::map<std::string, std::string*> texts = {
-      {"--title", &spec.title}, {"--dir", &o.directory}, {"--plot", &o.plot}};
+      {"--title", &request.title}, {"--dir", &o.directory}, {"--plot", &o.plot}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (option == "--save") {
@@ -165,15 +165,15 @@ Options ParseArguments(const std::vector<std::string>& args) {
     } else if (auto text = texts.find(option); text != texts.end()) {
       *text->second = value;
     } else if (option == "--type") {
-      spec.filterType =
+      request.filterType =
           Choice<FilterType>(option, value, {"lowpass", "highpass", "bandpass", "bandreject"});
     } else if (option == "--approximation") {
-      spec.approximation = Choice<ApproximationKind>(
+      request.approximation = Choice<ApproximationKind>(
           option, value, {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic"});
     } else if (option == "--time") {
-      spec.timeKind = Choice<TimeKind>(option, value, {"continuous", "bilinear", "ldi"});
+      request.timeKind = Choice<TimeKind>(option, value, {"continuous", "bilinear", "ldi"});
     } else if (option == "--unit") {
-      spec.frequencyUnit = Choice<FrequencyUnit>(option, value, {"hz", "rad/s"});
+      request.frequencyUnit = Choice<FrequencyUnit>(option, value, {"hz", "rad/s"});
     } else if (option == "--edges") {
       o.edges = ParseEdges(value);
     } else if (IsCascadeOption(option)) {
@@ -187,11 +187,12 @@ Options ParseArguments(const std::vector<std::string>& args) {
   if (!o.plot.empty() && !EndsWith(o.plot, ".png") && !EndsWith(o.plot, ".svg")) {
     throw Refusal("velk-design: --plot needs a name ending in .png or .svg");
   }
-  if (spec.title.size() > kMaxTitleLength) {
+  if (request.title.size() > kMaxTitleLength) {
     throw Refusal("velk-design: the title has more than 59 characters");
   }
   ApplyEdges(o);
-  if (const auto refusal = CheckCascadeOptions(o.cascade, spec.timeKind)) throw Refusal(*refusal);
+  if (const auto refusal = CheckCascadeOptions(o.cascade, request.timeKind))
+    throw Refusal(*refusal);
   return o;
 }
 
@@ -215,7 +216,7 @@ int Run(const std::vector<std::string>& args) {
   DesignSession session(ui);
   std::vector<std::string> pending;  // the log, held back until the inputs are accepted
   session.log.sink = [&pending](const std::string& line) { pending.push_back(line); };
-  const DesignOutcome outcome = DesignCommand(session, options.spec);
+  const DesignOutcome outcome = DesignCommand(session, options.request);
   if (outcome == DesignOutcome::kRefused) {
     // A refusal is the one line the command logged.
     std::cerr << "velk-design: " << (pending.empty() ? "refused" : pending.front()) << '\n';

@@ -29,10 +29,10 @@ std::unique_ptr<QGuiApplication> StartGuiApplication() {
 
 bool WritePlot(DesignSession& session, const std::string& path, int width, int height) {
   const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
-  const DesignSpec& spec = session.table.Current().spec;
+  const DesignRequest& request = session.table.Current().request;
   PlotSettings settings;
-  settings.frequencyUnit = spec.frequencyUnit;
-  const LimitsMaskInputs mask{spec.filterType, spec.Amax, spec.Amin, spec.edges};
+  settings.frequencyUnit = request.frequencyUnit;
+  const LimitsMaskInputs mask{request.filterType, request.Amax, request.Amin, request.edges};
   PlotScales scales;
   ResponseCache cache;
   std::string failure;

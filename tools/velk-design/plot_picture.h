@@ -12,7 +12,7 @@ inline constexpr int kDefaultPlotWidth = kStartPlotWidth;
 inline constexpr int kDefaultPlotHeight = kStartPlotHeight;
 
 // Draws the frequency response plot of the session's designs as the main window does, with the
-// parameters window's defaults, the limits mask of the current design's specification and the
+// parameters window's defaults, the limits mask of the current design's request and the
 // frequency unit of its band edges, into `path` (.png or .svg) at width x height pixels. Logs
 // "Picture saved in file <path>" and returns true, or logs "* Could not write file <path>:
 // <reason>" and returns false. Draws without windows, on Qt's offscreen platform.

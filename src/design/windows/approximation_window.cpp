@@ -69,14 +69,14 @@ ApproximationWindow::ApproximationWindow()
   connect(designButton, &QPushButton::clicked, this, [this] { Call(onDesignClicked); });
   connect(filterTypeSelector, &RadioGroup::itemChanged, this,
           [this] { Call(onFilterTypeChanged); });
-  connect(approximationSelector, &RadioGroup::itemChanged, this, [this] { Call(onSpecEdited); });
-  connect(timeKindSelector, &RadioGroup::itemChanged, this, [this] { Call(onSpecEdited); });
+  connect(approximationSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
+  connect(timeKindSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
   // Leaving a box clears the design only when the box was edited.
   for (QLineEdit* box : {orderBox, samplingFrequencyBox, aminBox, amaxBox}) {
     connect(box, &QLineEdit::editingFinished, this, [this, box] {
       if (!box->isModified()) return;
       box->setModified(false);
-      Call(onSpecEdited);
+      Call(onRequestEdited);
     });
   }
   connect(titleBox, &QLineEdit::editingFinished, this, [this] { Call(onTitleLeft); });

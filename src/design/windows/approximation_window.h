@@ -41,7 +41,7 @@ class ApproximationWindow : public ToolWindow {
   std::function<void()> onFilterTypeChanged;
   // The approximation or the time kind changed, or the order, sampling frequency, Amin or Amax
   // box was edited: the design no longer matches the window.
-  std::function<void()> onSpecEdited;
+  std::function<void()> onRequestEdited;
   std::function<void()> onTitleLeft;
   std::function<void()> onDesignNumberEdited;
 

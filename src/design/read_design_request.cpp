@@ -1,4 +1,4 @@
-#include "design/read_design_spec.h"
+#include "design/read_design_request.h"
 
 #include <span>
 
@@ -17,14 +17,14 @@ bool SelectionsInRange(int filterType, int approximation, int timeKind) {
          timeKind >= 0 && timeKind <= static_cast<int>(TimeKind::kLdi);
 }
 
-bool CheckEnteredValues(const DesignSpec& spec, MessageLog& log) {
-  if (spec.order < 1) {
+bool CheckEnteredValues(const DesignRequest& request, MessageLog& log) {
+  if (request.order < 1) {
     LogMessage(log, "The order must be at least 1.");
-  } else if (spec.samplingFrequency <= 0) {
+  } else if (request.samplingFrequency <= 0) {
     LogMessage(log, "The sampling frequency must be above 0 Hz.");
-  } else if (spec.Amax <= 0) {
+  } else if (request.Amax <= 0) {
     LogMessage(log, "The maximum passband attenuation must be above 0 dB.");
-  } else if (spec.Amin <= spec.Amax) {
+  } else if (request.Amin <= request.Amax) {
     LogMessage(log,
                "The minimum stopband attenuation must be above the maximum passband attenuation.");
   } else {
@@ -54,40 +54,43 @@ std::vector<long double> ReadBandEdges(const BandLimits& limits, FilterType filt
   return edges;
 }
 
-std::optional<DesignSpec> ReadDesignSpec(const DesignInputs& inputs, MessageLog& log) {
+std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, MessageLog& log) {
   const ApproximationSettings& s = inputs.approximation;
   if (!SelectionsInRange(s.filterType, s.approximation, s.timeKind)) return std::nullopt;
-  DesignSpec spec;
-  spec.filterType = static_cast<FilterType>(s.filterType);
-  spec.approximation = static_cast<ApproximationKind>(s.approximation);
-  spec.timeKind = static_cast<TimeKind>(s.timeKind);
-  spec.title = s.title;
-  spec.frequencyUnit = inputs.frequencyUnit;
+  DesignRequest request;
+  request.filterType = static_cast<FilterType>(s.filterType);
+  request.approximation = static_cast<ApproximationKind>(s.approximation);
+  request.timeKind = static_cast<TimeKind>(s.timeKind);
+  request.title = s.title;
+  request.frequencyUnit = inputs.frequencyUnit;
   // The boxes in the order the design stores them, so that a failure names the first box that is
   // not a number.
-  spec.order = TextToInteger(s.order);
-  spec.samplingFrequency = TextToNumber(s.sampling);
-  spec.Amax = TextToNumber(s.amax);
-  spec.Amin = TextToNumber(s.amin);
-  if (!CheckEnteredValues(spec, log)) return std::nullopt;
+  request.order = TextToInteger(s.order);
+  request.samplingFrequency = TextToNumber(s.sampling);
+  request.Amax = TextToNumber(s.amax);
+  request.Amin = TextToNumber(s.amin);
+  if (!CheckEnteredValues(request, log)) return std::nullopt;
   const auto precision = ReadPrecisionLimits(inputs.precision, log);
   if (!precision) return std::nullopt;
-  spec.precision = *precision;
-  spec.edges = ReadBandEdges(inputs.limits, spec.filterType);
-  if (!CheckBandEdges(spec.edges, spec.timeKind, spec.samplingFrequency, spec.frequencyUnit, log)) {
+  request.precision = *precision;
+  request.edges = ReadBandEdges(inputs.limits, request.filterType);
+  if (!CheckBandEdges(request.edges, request.timeKind, request.samplingFrequency,
+                      request.frequencyUnit, log)) {
     return std::nullopt;
   }
-  return spec;
+  return request;
 }
 
-bool CheckDesignSpec(const DesignSpec& spec, MessageLog& log) {
-  if (!SelectionsInRange(static_cast<int>(spec.filterType), static_cast<int>(spec.approximation),
-                         static_cast<int>(spec.timeKind))) {
+bool CheckDesignRequest(const DesignRequest& request, MessageLog& log) {
+  if (!SelectionsInRange(static_cast<int>(request.filterType),
+                         static_cast<int>(request.approximation),
+                         static_cast<int>(request.timeKind))) {
     return false;
   }
-  if (static_cast<int>(spec.edges.size()) != BandEdgeCount(spec.filterType)) return false;
-  return CheckEnteredValues(spec, log) && CheckPrecisionLimits(spec.precision, log) &&
-         CheckBandEdges(spec.edges, spec.timeKind, spec.samplingFrequency, spec.frequencyUnit, log);
+  if (static_cast<int>(request.edges.size()) != BandEdgeCount(request.filterType)) return false;
+  return CheckEnteredValues(request, log) && CheckPrecisionLimits(request.precision, log) &&
+         CheckBandEdges(request.edges, request.timeKind, request.samplingFrequency,
+                        request.frequencyUnit, log);
 }
 
 }  // namespace velk

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/design_spec.h"
+#include "core/design_request.h"
 #include "core/message_log.h"
 #include "design/design_inputs.h"
 
@@ -13,12 +13,12 @@ namespace velk {
 // The Design button's reading of the windows: converts and checks the Approximation window's
 // boxes, then the precision entries, then the band edges, in this order, so that the first box
 // that is not a number throws NotANumber and the first value out of range is refused with one
-// plain sentence in the log (no specification is returned). Selector indexes out of range are
+// plain sentence in the log (no request is returned). Selector indexes out of range are
 // refused without a sentence.
-std::optional<DesignSpec> ReadDesignSpec(const DesignInputs& inputs, MessageLog& log);
+std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, MessageLog& log);
 
-// The same checks for a specification given as numbers: true when it can be designed.
-bool CheckDesignSpec(const DesignSpec& spec, MessageLog& log);
+// The same checks for a request given as numbers: true when it can be designed.
+bool CheckDesignRequest(const DesignRequest& request, MessageLog& log);
 
 // The boxes of the limits window of `filterType`, converted in window order. A box that is not a
 // number throws NotANumber.

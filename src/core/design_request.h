@@ -20,7 +20,7 @@ enum class TimeKind { kContinuous, kBilinear, kLdi };
 // Everything the user asks of one design, as numbers: the Approximation window's choices and
 // values, the band edges of the filter type's limits window with their unit, and the engine's
 // precision limits. The windows and velk-design each produce one; nothing below them parses text.
-struct DesignSpec {
+struct DesignRequest {
   FilterType filterType = FilterType::kLowPass;
   ApproximationKind approximation = ApproximationKind::kButterworth;
   int order = 5;
