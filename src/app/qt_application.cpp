@@ -270,11 +270,13 @@ void Application::WirePairingWindow() {
   };
   w.onDesignBiquadsClicked = [this] {
     RunReportingErrors(pairingWindow.get(), [this] {
-      const PlotRange range = ReadPlotRange(parametersWindow->Settings());
+      const std::vector<long double> frequencies =
+          PlotAngularFrequencies(ReadPlotRange(parametersWindow->Settings()));
       Design& design = session.table.Current();
-      if (!DesignCascade(session.log, design, PlotAngularFrequencies(range))) return;
-      mainWindow->responsePlot->Draw(
-          [&](Canvas& canvas) { DrawSectionOutputs(canvas, design, range, views.plotScales); });
+      if (!DesignCascade(session.log, design, frequencies)) return;
+      mainWindow->responsePlot->Draw([&](Canvas& canvas) {
+        DrawSectionOutputs(canvas, design, frequencies, views.plotScales);
+      });
     });
   };
 }

@@ -8,11 +8,10 @@
 
 namespace velk {
 
-void DrawSectionOutputs(Canvas& canvas, const Design& design, const PlotRange& range,
-                        const PlotScales& scales) {
+void DrawSectionOutputs(Canvas& canvas, const Design& design,
+                        const std::vector<long double>& frequencies, const PlotScales& scales) {
   canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenMode(PenMode::kCopy);
-  const std::vector<long double> frequencies = PlotAngularFrequencies(range);
   const int sections = design.cascade.sectionCount;
   std::array<int, kMaxSections + 1> previousY{};
   int previousX = 0;

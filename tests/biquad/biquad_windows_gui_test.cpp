@@ -60,9 +60,10 @@ struct PairingWindowFixture : ::testing::Test {
     };
     window.onHelpClicked = [this] { LogPairingHelp(kept.log); };
     window.onDesignBiquadsClicked = [this] {
-      const PlotRange range;  // the parameters window's defaults: 0.2 to 5 rad/s, 299 segments
-      if (!DesignCascade(kept.log, design, PlotAngularFrequencies(range))) return;
-      plot.Draw([&](Canvas& canvas) { DrawSectionOutputs(canvas, design, range, scales); });
+      // The parameters window's defaults: 0.2 to 5 rad/s, 299 segments.
+      const std::vector<long double> frequencies = PlotAngularFrequencies(PlotRange{});
+      if (!DesignCascade(kept.log, design, frequencies)) return;
+      plot.Draw([&](Canvas& canvas) { DrawSectionOutputs(canvas, design, frequencies, scales); });
     };
     plot.resize(852, 675);
     plot.show();

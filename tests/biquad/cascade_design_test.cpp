@@ -42,8 +42,9 @@ struct CascadeDesign : ::testing::Test {
   bool Run(Design& d, const PlotSettings& settings) {
     const PlotRange range = ReadPlotRange(settings);
     scales = MakeScales(range.fmin, range.fmax, range.segments, range.logarithmic);
-    if (!DesignCascade(kept.log, d, PlotAngularFrequencies(range))) return false;
-    DrawSectionOutputs(canvas, d, range, scales);
+    const std::vector<long double> frequencies = PlotAngularFrequencies(range);
+    if (!DesignCascade(kept.log, d, frequencies)) return false;
+    DrawSectionOutputs(canvas, d, frequencies, scales);
     return true;
   }
 
