@@ -12,11 +12,22 @@ namespace {
 // Design files are written into the process's current directory.
 constexpr char kCurrentDirectory[] = "";
 
+// False, after saying so, when the current slot holds no design for a command to act on.
+bool CurrentIsDesigned(DesignSession& session) {
+  if (session.table.Current().filter.designed) return true;
+  LogMessage(session.log, "No filter designed.");
+  return false;
+}
+
+// False, after saying so, when no slot holds a design.
+bool AnyIsDesigned(DesignSession& session) {
+  if (session.table.AnyDesigned()) return true;
+  LogMessage(session.log, "No filter designed.");
+  return false;
+}
+
 void ShowPolesAndZeros(DesignSession& session) {
-  if (!session.table.Current().filter.designed) {
-    LogMessage(session.log, "No filter designed.");
-    return;
-  }
+  if (!CurrentIsDesigned(session)) return;
   session.ui.HideWindow(WindowId::kRoots);
   session.ui.ShowWindow(WindowId::kRoots);
   session.ui.RepaintRoots();
@@ -62,17 +73,21 @@ void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSetti
       ShowPolesAndZeros(session);
       break;
     case MenuCommand::kListDesign:
-      ListDesign(session.log, session.table, session.table.currentDesign);
+      if (CurrentIsDesigned(session))
+        ListDesign(session.log, session.table, session.table.currentDesign);
       break;
     case MenuCommand::kSaveDesign:
-      SaveDesign(session.log, session.table, session.table.currentDesign, kCurrentDirectory);
+      if (CurrentIsDesigned(session))
+        SaveDesign(session.log, session.table, session.table.currentDesign, kCurrentDirectory);
       break;
     case MenuCommand::kListAllDesigns:
+      if (!AnyIsDesigned(session)) break;
       for (int i = 0; i < session.table.designCount; ++i) {
         ListDesign(session.log, session.table, i);
       }
       break;
     case MenuCommand::kSaveAllDesigns:
+      if (!AnyIsDesigned(session)) break;
       for (int i = 0; i < session.table.designCount; ++i) {
         SaveDesign(session.log, session.table, i, kCurrentDirectory);
       }

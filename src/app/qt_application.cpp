@@ -100,7 +100,7 @@ void Application::WireApproximationWindow() {
   ApproximationWindow& w = *approximationWindow;
   w.onFilterTypeChanged = [this] {
     ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
-    ClearDesign(session);
+    ClearDesign(session);  // the plot redraws with the new type's mask
   };
   w.onRequestEdited = [this] { ClearDesign(session); };
   w.onDesignClicked = [this] {
@@ -126,12 +126,34 @@ void Application::WireApproximationWindow() {
 }
 
 void Application::LoadSelectedDesign() {
+  const int shownType = approximationWindow->Settings().filterType;
   const auto settings = SelectDesign(session, approximationWindow->Settings().number);
-  if (settings) {
-    approximationWindow->Load(*settings);
-  } else {
+  if (!settings) {
     approximationWindow->designNumberBox->setText(QString::number(session.table.currentDesign + 1));
+    return;
   }
+  approximationWindow->Load(*settings);
+  LoadDesignEdges(session.table.Current());
+  if (settings->filterType != shownType) ShowLimitsWindow(*this, settings->filterType);
+  views.pairing = {};  // a pole typed for the design shown before
+  ShowDesigns();
+}
+
+void Application::LoadDesignEdges(const Design& design) {
+  const DesignRequest& request = design.request;
+  if (!design.filter.designed) return;
+  const std::vector<std::string> texts =
+      EdgeTexts(request, parametersWindow->Settings().frequencyUnit);
+  LimitsWindow* windows[] = {lowPassLimitsWindow.get(), highPassLimitsWindow.get(),
+                             bandPassLimitsWindow.get(), bandRejectLimitsWindow.get()};
+  windows[static_cast<int>(request.filterType)]->LoadEdges(texts);
+}
+
+void Application::ShowDesigns() {
+  InvalidateResponse(views.responseCache);
+  RepaintResponse();
+  RepaintRoots();
+  pairingWindow->pairingView->Repaint();
 }
 
 Application::~Application() {
@@ -208,7 +230,7 @@ void Application::RepaintRoots() {
 }
 
 void Application::DesignsChanged() {
-  InvalidateResponse(views.responseCache);
+  ShowDesigns();
 }
 
 void Application::WireRootsPlot() {

@@ -90,8 +90,12 @@ class Application : public Ui {
   // The limits the plot's mask shows, converted from the windows as they stand now; the defaults
   // when the settings hide the mask. A box that is not a number throws NotANumber.
   LimitsMaskInputs ReadLimitsMask(const PlotSettings& settings) const;
-  // Makes the design named in the design-number box current and shows it in the window.
+  // Makes the design named in the design-number box current and shows it in the windows: its
+  // request in the Approximation window, its band edges in its type's limits window.
   void LoadSelectedDesign();
+  void LoadDesignEdges(const Design& design);
+  // Every view redraws what the slots hold: the response plot, the roots plot, the pairing.
+  void ShowDesigns();
 
   void RunCommand(MenuCommand command);
   void RunExportCommand(int index);

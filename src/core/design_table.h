@@ -17,6 +17,13 @@ struct DesignTable {
 
   Design& Current() { return designs[static_cast<std::size_t>(currentDesign)]; }
   const Design& Current() const { return designs[static_cast<std::size_t>(currentDesign)]; }
+  // True when a usable slot holds a designed filter.
+  bool AnyDesigned() const {
+    for (int i = 0; i < designCount; ++i) {
+      if (designs[static_cast<std::size_t>(i)].filter.designed) return true;
+    }
+    return false;
+  }
 };
 
 // Sets every slot to its start-up values: the default request titled "filter1" to

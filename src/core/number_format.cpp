@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace velk {
 
@@ -25,6 +26,16 @@ long double WithoutNegativeZero(long double value, int decimals) {
 std::string BoxText(long double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%Lg", WithoutNegativeZero(value));
+  return text;
+}
+
+std::string ExactBoxText(long double value) {
+  const long double shown = WithoutNegativeZero(value);
+  char text[64];
+  for (int digits = 6; digits <= 21; ++digits) {
+    std::snprintf(text, sizeof text, "%.*Lg", digits, shown);
+    if (std::strtold(text, nullptr) == shown) break;
+  }
   return text;
 }
 

@@ -25,4 +25,9 @@ long double Fixed(long double value);
 // set by the cursor and zoom commands): "%Lg", six significant digits, and "0" rather than "-0".
 std::string BoxText(long double value);
 
+// A value the user typed, given back to its box: "%Lg" where its six digits read back to the same
+// long double, otherwise as many digits as that takes, so that a design loaded into the windows
+// designs the same filter again.
+std::string ExactBoxText(long double value);
+
 }  // namespace velk

@@ -22,7 +22,7 @@ class Ui {
   // Redraws the poles and zeros plot.
   virtual void RepaintRoots() = 0;
   // The designs changed: what the views computed from them (the response plot's evaluated
-  // points) is out of date.
+  // points) is out of date, and every view redraws what the slots hold now.
   virtual void DesignsChanged() = 0;
 };
 

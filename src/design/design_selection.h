@@ -2,21 +2,28 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/design_request.h"
+#include "core/frequency_unit.h"
 #include "design/approximation_settings.h"
 #include "design/design_session.h"
 
 namespace velk {
 
-// Makes the design numbered `numberText` (1-based) current, hides the pairing window and shows the
-// Approximation window. Returns the stored settings to load into the window. When the text is not
+// Makes the design numbered `numberText` (1-based) current and shows the Approximation window;
+// no slot changes. Returns the stored settings to load into the window. When the text is not
 // a whole number or names no usable slot, the previous design stays current, the log says why and
 // nothing is returned: the box is to show the number in use again.
 std::optional<ApproximationSettings> SelectDesign(DesignSession& session,
                                                   const std::string& numberText);
 
+// The band edges a design was made with, as texts for its limits window in `shownUnit` (the unit
+// the windows use now), each reading back to the edge it stands for.
+std::vector<std::string> EdgeTexts(const DesignRequest& request, FrequencyUnit shownUnit);
+
 // Marks the current design as not designed (its polynomials and settings stay), so that it is
-// neither plotted nor listed and the next design run starts afresh; hides the Roots window.
+// neither plotted nor listed and the next design run starts afresh; the views redraw without it.
 void ClearDesign(DesignSession& session);
 
 // Copies the title text into the current design, cut to the longest title a design holds.

@@ -35,7 +35,7 @@ std::vector<Entry> Entries(const DesignTable& table, const PlotSettings& setting
 
 void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
                 const PlotScales& scales) {
-  if (!table.Current().filter.designed) return;
+  if (!table.AnyDesigned()) return;
   const std::vector<Entry> entries = Entries(table, settings);
   int width = 0;
   for (const Entry& entry : entries) width = std::max(width, canvas.TextWidth(entry.first));

@@ -10,8 +10,8 @@ namespace velk {
 // Writes in the top right corner of the plot area which colour stands for what, one line under
 // the other on the black brush: with curves coloured by design, "#n title" of every approximated
 // design in its colour, design 1 first; by type, "gain", and "phase" and "delay" when those curves
-// are shown, in white, yellow and green. Nothing is written while the current design has no
-// approximation (no curve is drawn then). Changes the font colour, the brush colour and style.
+// are shown, in white, yellow and green. Nothing is written while no slot holds a design (no curve
+// is drawn then). Changes the font colour, the brush colour and style.
 void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
                 const PlotScales& scales);
 

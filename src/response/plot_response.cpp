@@ -136,7 +136,7 @@ void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settin
               settings.frequencyUnit == FrequencyUnit::kHertz ? "Hz" : "rad/s");
 
   if (!cache.valid) cache.lastComputed = -1;
-  if (!table.Current().filter.designed) return;
+  if (!table.AnyDesigned()) return;
   if (segments < 1) {
     InvalidateResponse(cache);
     cache.lastComputed = -1;

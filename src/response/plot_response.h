@@ -15,8 +15,7 @@ namespace velk {
 // curve (and on request the phase and delay curves) of every approximated design, design 1 on
 // top, and the legend of the curves' colours in the top right corner. Points not yet in `cache`
 // are evaluated from the designs' root sets and stored in the cache's curves; every other repaint
-// only redraws. Nothing is drawn past the mask and the axes while the current design has no
-// approximation.
+// only redraws. A slot that holds no design draws nothing, whichever slot is current.
 //
 // Rewrites `scales`. When the frequency range does not lie on one side of zero it switches
 // settings.frequencyScale to linear: the caller shows that in the window. A text that is not a

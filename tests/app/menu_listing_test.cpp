@@ -40,10 +40,10 @@ TEST_F(MenuListing, ListDesignListsOnlyTheCurrentDesign) {
   EXPECT_EQ(out.lines, StartUpListing("Design #3 - filter3:\n"));
 }
 
-TEST_F(MenuListing, ListDesignOfADesignNeverApproximatedLogsNothing) {
+TEST_F(MenuListing, ListDesignOfADesignNeverApproximatedSaysSo) {
   session.table.currentDesign = 1;
   RunMenuCommand(session, MenuCommand::kListDesign, MenuSettings{});
-  EXPECT_EQ(out.lines, Lines{});
+  EXPECT_EQ(out.lines, Lines{"No filter designed."});
 }
 
 TEST_F(MenuListing, ListAllDesignsListsTheApproximatedUsableSlotsInOrder) {

@@ -46,8 +46,10 @@ TEST_F(MenuSaveFixture, SaveDesignWritesTheCurrentDesign) {
 
   r.lines.clear();
   r.session.table.currentDesign = 1;  // not approximated
+  const auto before = Files();
   Run(MenuCommand::kSaveDesign);
-  EXPECT_TRUE(r.lines.empty());
+  EXPECT_EQ(r.lines, Lines{"No filter designed."});
+  EXPECT_EQ(Files(), before);
 }
 
 TEST_F(MenuSaveFixture, SaveAllDesignsWritesTheApproximatedSlotsInOrder) {

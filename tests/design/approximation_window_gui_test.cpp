@@ -75,18 +75,28 @@ TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
   EXPECT_TRUE(Log().isEmpty());
 }
 
-TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeClearsItAndShowsItsLimits) {
+// Selecting a slot only shows it: a design of another type keeps its filter, and its limits
+// window shows the edges it was made with.
+TEST_F(ApproximationWindowFixture, SelectingADesignOfAnotherTypeKeepsItAndShowsItsLimits) {
+  Design& first = app.session.table.designs[0];
+  first.filter.designed = true;
   Design& second = app.session.table.designs[1];
   second.request.filterType = FilterType::kHighPass;
+  second.request.edges = {2, 3.25L};
+  second.request.frequencyUnit = FrequencyUnit::kRadiansPerSecond;
   second.filter.designed = true;
 
   Retype(w.designNumberBox, QStringLiteral("2"));
-
   EXPECT_EQ(w.filterTypeSelector->itemIndex(), static_cast<int>(FilterType::kHighPass));
-  EXPECT_FALSE(second.filter.designed);
-  EXPECT_EQ(Log(), QStringList{"Design cleared"});
   EXPECT_TRUE(app.highPassLimitsWindow->isVisible());
   EXPECT_FALSE(app.lowPassLimitsWindow->isVisible());
+  EXPECT_EQ(app.highPassLimitsWindow->Texts(), (std::array<std::string, 2>{"2", "3.25"}));
+
+  Retype(w.designNumberBox, QStringLiteral("1"));
+  Retype(w.designNumberBox, QStringLiteral("2"));
+  EXPECT_TRUE(first.filter.designed);
+  EXPECT_TRUE(second.filter.designed);
+  EXPECT_TRUE(Log().isEmpty()) << Log().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ApproximationWindowFixture, TheDesignNumberActsWhenLeftAndARefusedOneIsRestored) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/text_conversion.h"
 #include "support/recording_ui.h"
 
@@ -44,8 +46,36 @@ TEST_F(SelectionFixture, SelectingMakesTheSlotCurrentAndReturnsItsSettings) {
   EXPECT_EQ(settings->amax, "0.5");
   EXPECT_EQ(settings->amin, "60");
   EXPECT_EQ(settings->title, "notch");
-  EXPECT_EQ(r.ui.actions, (Actions{Hidden(WindowId::kPairing), Shown(WindowId::kApproximation)}));
+  EXPECT_EQ(r.ui.actions, (Actions{Shown(WindowId::kApproximation)}))
+      << "selecting hides no window and changes no slot";
   EXPECT_TRUE(r.lines.empty());
+}
+
+// The window shows a stored value so that it reads back to the same long double: a design loaded
+// and designed again is the same filter.
+TEST_F(SelectionFixture, StoredValuesReadBackExactlyFromTheWindowsTexts) {
+  Design& second = r.session.table.designs[1];
+  second.request.Amax = 0.123456789012345678L;
+  second.request.samplingFrequency = 44100;
+  second.request.Amin = 1.0L / 3;
+  const auto settings = SelectDesign(r.session, "2");
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_EQ(settings->sampling, "44100");
+  EXPECT_EQ(std::strtold(settings->amax.c_str(), nullptr), second.request.Amax);
+  EXPECT_EQ(std::strtold(settings->amin.c_str(), nullptr), second.request.Amin);
+}
+
+TEST_F(SelectionFixture, EdgeTextsAreTheStoredEdgesInTheUnitShownNow) {
+  DesignRequest request;
+  request.edges = {1, 1.2L};
+  request.frequencyUnit = FrequencyUnit::kHertz;
+  EXPECT_EQ(EdgeTexts(request, FrequencyUnit::kHertz), (std::vector<std::string>{"1", "1.2"}));
+  const auto radians = EdgeTexts(request, FrequencyUnit::kRadiansPerSecond);
+  ASSERT_EQ(radians.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(std::strtold(radians[0].c_str(), nullptr)), 6.283185307179586,
+              1e-15);
+  EXPECT_NEAR(static_cast<double>(std::strtold(radians[1].c_str(), nullptr)), 7.5398223686155035,
+              1e-15);
 }
 
 TEST_F(SelectionFixture, NumbersOutsideTheTableOrNotNumbersKeepThePreviousDesignAndSayWhy) {
@@ -61,6 +91,9 @@ TEST_F(SelectionFixture, NumbersOutsideTheTableOrNotNumbersKeepThePreviousDesign
       {"-1", "Design number -1 is not from 1 to 5; design 2 stays current."},
       {"", "Design number '' is not a number; design 2 stays current."},
       {"x", "Design number 'x' is not a number; design 2 stays current."},
+      {"99999999999", "Design number 99999999999 is not from 1 to 5; design 2 stays current."},
+      {"1e999", "Design number 1e+999 is not from 1 to 5; design 2 stays current."},
+      {"1.5", "Design number '1.5' is not a whole number; design 2 stays current."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -87,7 +120,7 @@ TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {
   EXPECT_EQ(d.filter.Es.degree, 5);
   EXPECT_EQ(d.filter.X.degree, 5);
   EXPECT_EQ(r.lines, std::vector<std::string>{"Design cleared"});
-  EXPECT_EQ(r.ui.actions, Actions{Hidden(WindowId::kRoots)});
+  EXPECT_EQ(r.ui.actions, Actions{}) << "the Roots window stays open and shows what is left";
 }
 
 TEST_F(SelectionFixture, TitlesAreStoredAndCutToFiftyNineCharacters) {

@@ -69,9 +69,12 @@ TEST_F(LegendFixture, ByDesignNamesEachApproximatedDesignInItsColourDesignOneFir
             (std::vector<Entry>{{"#1 low", {255, 255, 255}}, {"#3 third", {166, 202, 240}}}));
 }
 
-TEST_F(LegendFixture, NoLegendWhileTheCurrentDesignHasNoCurves) {
-  MakeButterworth(table.designs[1], 5, 1, 1);
+TEST_F(LegendFixture, NoLegendWhileNoSlotHoldsADesignAndOneWhileAnotherSlotDoes) {
   EXPECT_TRUE(Legend(Plot()).empty());
+  MakeButterworth(table.designs[1], 5, 1, 1);  // the current slot 0 stays empty
+  EXPECT_EQ(Legend(Plot()),
+            (std::vector<Entry>{
+                {"gain", {255, 255, 255}}, {"phase", {255, 255, 0}}, {"delay", {0, 128, 0}}}));
 }
 
 TEST_F(LegendFixture, LegendAndLabelsStayInsideTheCanvasAndTheLegendInsideThePlot) {

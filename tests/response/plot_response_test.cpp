@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/plot_colors.h"
 #include "core/text_conversion.h"
 #include "support/hand_designs.h"
 #include "support/long_double_near.h"
@@ -61,8 +62,7 @@ struct PlotFixture : ::testing::Test {
   ResponseCache cache;
 };
 
-TEST_F(PlotFixture, WithoutAnApproximatedCurrentDesignOnlyTheFrameIsDrawn) {
-  MakeButterworth(Slot(1), 5, 1, 1);  // another slot holds a design
+TEST_F(PlotFixture, WithoutAnyDesignOnlyTheFrameIsDrawn) {
   const RecordingCanvas canvas = Plot();
 
   const auto fills = canvas.Of(Kind::kFillRect);
@@ -80,6 +80,21 @@ TEST_F(PlotFixture, WithoutAnApproximatedCurrentDesignOnlyTheFrameIsDrawn) {
   EXPECT_EQ(texts.back().y1, 288 - 13);
   EXPECT_EQ(cache.lastComputed, -1);
   EXPECT_FALSE(cache.valid);
+}
+
+// A failed or cleared current design must not blank the designs of the other slots.
+TEST_F(PlotFixture, AnUndesignedCurrentSlotHidesNoOtherDesign) {
+  MakeButterworth(Slot(1), 5, 1, 1);
+  settings.phase = settings.delay = false;
+  settings.curveColors = kColorsByDesign;
+  ASSERT_FALSE(table.Current().filter.designed);
+  const RecordingCanvas canvas = Plot();
+  EXPECT_EQ(CurveLines(canvas, kDesignColors[1]).size(), 299u);
+  EXPECT_TRUE(CurveLines(canvas, kDesignColors[0]).empty());
+  const auto texts = canvas.Of(Kind::kText);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) {
+    return t.text == "#2 filter2";
+  })) << "the legend names the design drawn";
 }
 
 TEST_F(PlotFixture, DefaultSegmentsJoinThreeHundredPointsFromLeftToRight) {

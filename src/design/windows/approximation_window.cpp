@@ -106,7 +106,6 @@ ApproximationSettings ApproximationWindow::Settings() const {
 }
 
 void ApproximationWindow::Load(const ApproximationSettings& s) {
-  const bool typeChanged = filterTypeSelector->itemIndex() != s.filterType;
   filterTypeSelector->setItemIndex(s.filterType);
   approximationSelector->setItemIndex(s.approximation);
   orderBox->setText(Text(s.order));
@@ -115,7 +114,6 @@ void ApproximationWindow::Load(const ApproximationSettings& s) {
   amaxBox->setText(Text(s.amax));
   aminBox->setText(Text(s.amin));
   titleBox->setText(Text(s.title));
-  if (typeChanged) Call(onFilterTypeChanged);
 }
 
 }  // namespace velk

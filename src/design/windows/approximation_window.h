@@ -22,8 +22,8 @@ class ApproximationWindow : public ToolWindow {
 
   // The controls as they stand now.
   ApproximationSettings Settings() const;
-  // Shows a design's stored settings (the design number box is left as typed). Selecting another
-  // filter type counts as a click on it.
+  // Shows a design's stored settings (the design number box is left as typed). Loading calls no
+  // handler: showing a design never changes it.
   void Load(const ApproximationSettings& settings);
 
   RadioGroup* filterTypeSelector;

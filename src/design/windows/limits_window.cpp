@@ -13,7 +13,14 @@ QLineEdit* LimitsWindow::AddBox(const char* name, const char* label, const std::
   auto* box = new QLineEdit(QString::fromStdString(text));
   box->setObjectName(QString::fromLatin1(name));
   form_->addRow(QString::fromLatin1(label), box);
+  edgeBoxes_.push_back(box);
   return box;
+}
+
+void LimitsWindow::LoadEdges(const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < texts.size() && i < edgeBoxes_.size(); ++i) {
+    edgeBoxes_[i]->setText(QString::fromStdString(texts[i]));
+  }
 }
 
 QPushButton* LimitsWindow::AddApplyButton(const char* name) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/tool_window.h"
 
@@ -19,6 +20,11 @@ class LimitsWindow : public ToolWindow {
   // Called by the Apply button; the application repaints the plot with its limits mask.
   std::function<void()> onApplyClicked;
 
+  // The edge boxes in window order.
+  const std::vector<QLineEdit*>& EdgeBoxes() const { return edgeBoxes_; }
+  // Puts the given texts into the edge boxes, in window order.
+  void LoadEdges(const std::vector<std::string>& texts);
+
  protected:
   LimitsWindow(const QString& caption, int left, int top, int width, int height);
 
@@ -31,6 +37,7 @@ class LimitsWindow : public ToolWindow {
 
  private:
   QFormLayout* form_;
+  std::vector<QLineEdit*> edgeBoxes_;
 };
 
 }  // namespace velk
