@@ -29,16 +29,20 @@
 #include "design/irregular_settings.h"
 #include "design/limits_window_choice.h"
 #include "design/read_design_request.h"
+#include "design/request_box_checks.h"
 #include "design/windows/approximation_window.h"
 #include "design/windows/bandpass_limits_window.h"
 #include "design/windows/bandreject_limits_window.h"
 #include "design/windows/highpass_limits_window.h"
 #include "design/windows/irregular_window.h"
 #include "design/windows/lowpass_limits_window.h"
+#include "numeric/precision_settings.h"
+#include "platform/box_refusal.h"
 #include "platform/error_report.h"
 #include "platform/picture_actions.h"
 #include "platform/radio_group.h"
 #include "response/limits_mask.h"
+#include "response/plot_box_checks.h"
 #include "response/plot_response.h"
 #include "response/section_outputs.h"
 #include "response/windows/parameters_window.h"
@@ -103,8 +107,18 @@ void Application::WireApproximationWindow() {
     ClearDesign(session);  // the plot redraws with the new type's mask
   };
   w.onRequestEdited = [this] { ClearDesign(session); };
+  w.onNumberBoxEdited = [this](QLineEdit* box) {
+    // A refused value changes nothing, and neither does the value the design was made with.
+    if (!CheckRequestBox(box)) return;
+    const auto kind = RequestBoxOf(box);
+    if (!kind ||
+        ChangesRequest(*kind, approximationWindow->Settings(), session.table.Current().request)) {
+      ClearDesign(session);
+    }
+  };
   w.onDesignClicked = [this] {
     RunReportingErrors(approximationWindow.get(), [this] {
+      if (!CheckDesignBoxes()) return;
       const bool fresh = !session.table.Current().filter.designed;  // before the run sets it
       const DesignInputs inputs = ReadDesignInputs();
       const DesignOutcome outcome = DesignCommand(session, inputs);
@@ -125,6 +139,89 @@ void Application::WireApproximationWindow() {
   w.onDesignNumberEdited = [this] { LoadSelectedDesign(); };
 }
 
+bool Application::CheckBox(QLineEdit* box, const std::string& refusal) {
+  if (refusal.empty()) {
+    ClearBoxRefusal(box);
+    return true;
+  }
+  const QString message = BoxCaption(box) + QStringLiteral(": ") + QString::fromStdString(refusal);
+  ShowBoxRefusal(box, message);
+  LogMessage(session.log, "%s", message.toStdString().c_str());
+  return false;
+}
+
+std::optional<RequestBox> Application::RequestBoxOf(const QLineEdit* box) const {
+  const ApproximationWindow& w = *approximationWindow;
+  if (box == w.orderBox) return RequestBox::kOrder;
+  if (box == w.samplingFrequencyBox) return RequestBox::kSamplingFrequency;
+  if (box == w.aminBox) return RequestBox::kAmin;
+  if (box == w.amaxBox) return RequestBox::kAmax;
+  return std::nullopt;
+}
+
+bool Application::CheckRequestBox(QLineEdit* box) {
+  const auto kind = RequestBoxOf(box);
+  return !kind || CheckBox(box, RequestBoxRefusal(*kind, approximationWindow->Settings()));
+}
+
+bool Application::CheckEdgeBoxes(FilterType filterType) {
+  const LimitsWindow& window = LimitsWindowOf(filterType);
+  std::vector<std::string> texts;
+  for (const QLineEdit* box : window.EdgeBoxes()) texts.push_back(box->text().toStdString());
+  bool accepted = true;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string refusal = EdgeBoxRefusal(i, texts, approximationWindow->Settings(),
+                                               parametersWindow->Settings().frequencyUnit);
+    accepted = CheckBox(window.EdgeBoxes()[i], refusal) && accepted;
+  }
+  return accepted;
+}
+
+bool Application::CheckPrecisionBoxes() {
+  const PrecisionWindow& w = *precisionWindow;
+  const std::pair<QLineEdit*, PrecisionBox> boxes[] = {
+      {w.maxIterationsBox, PrecisionBox::kMaxIterations},
+      {w.minRootToleranceBox, PrecisionBox::kMinRootTolerance},
+      {w.maxRootToleranceBox, PrecisionBox::kMaxRootTolerance},
+      {w.passesBeforeInversionBox, PrecisionBox::kPassesBeforeInversion},
+      {w.optimizationToleranceBox, PrecisionBox::kOptimizationTolerance}};
+  bool accepted = true;
+  for (const auto& [box, kind] : boxes) {
+    accepted = CheckBox(box, PrecisionBoxRefusal(kind, w.Settings())) && accepted;
+  }
+  return accepted;
+}
+
+bool Application::CheckPlotBoxes() {
+  const ParametersWindow& w = *parametersWindow;
+  const std::pair<QLineEdit*, PlotBox> boxes[] = {
+      {w.frequencyMinBox, PlotBox::kFrequencyMin}, {w.frequencyMaxBox, PlotBox::kFrequencyMax},
+      {w.gainMinBox, PlotBox::kGainMin},           {w.gainMaxBox, PlotBox::kGainMax},
+      {w.delayMinBox, PlotBox::kDelayMin},         {w.delayMaxBox, PlotBox::kDelayMax},
+      {w.segmentsBox, PlotBox::kSegments}};
+  bool accepted = true;
+  for (const auto& [box, kind] : boxes) {
+    accepted = CheckBox(box, PlotBoxRefusal(kind, w.Settings())) && accepted;
+  }
+  return accepted;
+}
+
+bool Application::CheckDesignBoxes() {
+  const ApproximationWindow& w = *approximationWindow;
+  bool accepted = true;
+  for (QLineEdit* box : {w.orderBox, w.samplingFrequencyBox, w.aminBox, w.amaxBox}) {
+    accepted = CheckRequestBox(box) && accepted;
+  }
+  accepted = CheckEdgeBoxes(static_cast<FilterType>(w.Settings().filterType)) && accepted;
+  return CheckPrecisionBoxes() && accepted;
+}
+
+LimitsWindow& Application::LimitsWindowOf(FilterType filterType) const {
+  LimitsWindow* windows[] = {lowPassLimitsWindow.get(), highPassLimitsWindow.get(),
+                             bandPassLimitsWindow.get(), bandRejectLimitsWindow.get()};
+  return *windows[static_cast<int>(filterType)];
+}
+
 void Application::LoadSelectedDesign() {
   const int shownType = approximationWindow->Settings().filterType;
   const auto settings = SelectDesign(session, approximationWindow->Settings().number);
@@ -142,11 +239,9 @@ void Application::LoadSelectedDesign() {
 void Application::LoadDesignEdges(const Design& design) {
   const DesignRequest& request = design.request;
   if (!design.filter.designed) return;
-  const std::vector<std::string> texts =
-      EdgeTexts(request, parametersWindow->Settings().frequencyUnit);
-  LimitsWindow* windows[] = {lowPassLimitsWindow.get(), highPassLimitsWindow.get(),
-                             bandPassLimitsWindow.get(), bandRejectLimitsWindow.get()};
-  windows[static_cast<int>(request.filterType)]->LoadEdges(texts);
+  LimitsWindow& window = LimitsWindowOf(request.filterType);
+  window.LoadEdges(EdgeTexts(request, parametersWindow->Settings().frequencyUnit));
+  for (QLineEdit* box : window.EdgeBoxes()) ClearBoxRefusal(box);
 }
 
 void Application::ShowDesigns() {
@@ -235,14 +330,14 @@ void Application::DesignsChanged() {
 
 void Application::WireRootsPlot() {
   rootsWindow->rootsPlot->paintProcedure = [this](Canvas& canvas) {
-    PlotRoots(canvas, session.table, parametersWindow->Settings(), views.rootsView,
-              views.rootsScales, views.rootsCommand.cursor);
+    PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsView, views.rootsScales,
+              views.rootsCommand.cursor);
   };
   rootsWindow->translator.procedure = [this](char command, int x, int y) {
     bool viewChanged = false;
     rootsWindow->rootsPlot->Draw([&](Canvas& canvas) {
       viewChanged = RootsCommand(canvas, views.rootsCommand, views.rootsView, views.rootsScales,
-                                 session.table, parametersWindow->Settings(), command, x, y);
+                                 session.table, PlotSettingsInForce(), command, x, y);
     });
     if (viewChanged) RepaintRoots();
   };
@@ -256,7 +351,7 @@ void Application::WirePictures() {
   // Each picture is drawn afresh with scales of its own, so the views' cursors keep theirs.
   PictureSource response{[this] { return mainWindow->responsePlot->size(); },
                          [this](Canvas& canvas) {
-                           PlotSettings settings = parametersWindow->Settings();
+                           PlotSettings settings = PlotSettingsInForce();
                            PlotScales scales;
                            PlotResponse(canvas, session.table, settings, ReadLimitsMask(settings),
                                         scales, views.responseCache);
@@ -266,8 +361,8 @@ void Application::WirePictures() {
                       [this](Canvas& canvas) {
                         RootsScales scales;
                         RootCursor cursor;
-                        PlotRoots(canvas, session.table, parametersWindow->Settings(),
-                                  views.rootsView, scales, cursor);
+                        PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsView,
+                                  scales, cursor);
                       }};
   AddPictureActions(rootsWindow->rootsPlot, roots, log, run);
   PictureSource structure{[] { return QSize(kStructureWidth, kStructureHeight); },
@@ -293,7 +388,7 @@ void Application::WirePairingWindow() {
   w.onDesignBiquadsClicked = [this] {
     RunReportingErrors(pairingWindow.get(), [this] {
       const std::vector<long double> frequencies =
-          PlotAngularFrequencies(ReadPlotRange(parametersWindow->Settings()));
+          PlotAngularFrequencies(ReadPlotRange(PlotSettingsInForce()));
       Design& design = session.table.Current();
       if (!DesignCascade(session.log, design, frequencies)) return;
       mainWindow->responsePlot->Draw([&](Canvas& canvas) {
@@ -333,11 +428,39 @@ void Application::WireIrregularWindow() {
   w.onHelpClicked = [this] { IrregularHelp(session.log); };
 }
 
-LimitsMaskInputs Application::ReadLimitsMask(const PlotSettings& settings) const {
+LimitsMaskInputs Application::ReadLimitsMask(const PlotSettings& settings) {
   if (!settings.limits) return {};
   const ApproximationSettings a = approximationWindow->Settings();
   const auto type = static_cast<FilterType>(a.filterType);
-  return {type, TextToNumber(a.amax), TextToNumber(a.amin), ReadBandEdges(ReadBandLimits(), type)};
+  // While a box holds a refused text the mask keeps the limits last read.
+  try {
+    views.maskInForce = {type, TextToNumber(a.amax), TextToNumber(a.amin),
+                         ReadBandEdges(ReadBandLimits(), type)};
+  } catch (const NotANumber&) {
+  }
+  return views.maskInForce;
+}
+
+PlotSettings Application::PlotSettingsInForce() {
+  const PlotSettings shown = parametersWindow->Settings();
+  PlotSettings& inForce = views.plotSettingsInForce;
+  const bool accepted = std::ranges::all_of(
+      kPlotBoxes, [&shown](PlotBox box) { return PlotBoxRefusal(box, shown).empty(); });
+  if (accepted) {
+    inForce = shown;
+  } else {
+    // The texts last accepted, with the window's choices as they stand.
+    PlotSettings choices = shown;
+    choices.frequencyMin = inForce.frequencyMin;
+    choices.frequencyMax = inForce.frequencyMax;
+    choices.gainMin = inForce.gainMin;
+    choices.gainMax = inForce.gainMax;
+    choices.delayMin = inForce.delayMin;
+    choices.delayMax = inForce.delayMax;
+    choices.segments = inForce.segments;
+    inForce = choices;
+  }
+  return inForce;
 }
 
 BandLimits Application::ReadBandLimits() const {
@@ -348,7 +471,7 @@ BandLimits Application::ReadBandLimits() const {
 void Application::WireResponsePlot() {
   mainWindow->responsePlot->paintProcedure = [this](Canvas& canvas) {
     RunReportingErrors(mainWindow.get(), [&] {
-      PlotSettings settings = parametersWindow->Settings();
+      PlotSettings settings = PlotSettingsInForce();
       const LimitsMaskInputs mask = ReadLimitsMask(settings);
       try {
         PlotResponse(canvas, session.table, settings, mask, views.plotScales, views.responseCache,
@@ -364,7 +487,7 @@ void Application::WireResponsePlot() {
   parametersWindow->onSettingChanged = [this] { InvalidateResponse(views.responseCache); };
   mainWindow->translator.procedure = [this](char command, int x, int y) {
     RunReportingErrors(mainWindow.get(), [&] {
-      PlotSettings settings = parametersWindow->Settings();
+      PlotSettings settings = PlotSettingsInForce();
       ResponseCommandResult result;
       mainWindow->responsePlot->Draw([&](Canvas& canvas) {
         result = ResponseCommand(canvas, views.responseCommand, session.table, settings,
@@ -375,11 +498,29 @@ void Application::WireResponsePlot() {
       if (result.repaint) RepaintResponse();
     });
   };
-  parametersWindow->onApplyClicked = [this] { RepaintResponse(); };
-  for (LimitsWindow* limits : std::initializer_list<LimitsWindow*>{
-           lowPassLimitsWindow.get(), highPassLimitsWindow.get(), bandPassLimitsWindow.get(),
-           bandRejectLimitsWindow.get()}) {
-    limits->onApplyClicked = [this] { RepaintResponse(); };
+  parametersWindow->onApplyClicked = [this] {
+    if (CheckPlotBoxes()) RepaintResponse();
+  };
+  for (int type = 0; type < 4; ++type) {
+    const auto filterType = static_cast<FilterType>(type);
+    LimitsWindowOf(filterType).onApplyClicked = [this, filterType] {
+      if (CheckEdgeBoxes(filterType)) RepaintResponse();
+    };
+  }
+  // The boxes are checked when they are left.
+  for (QLineEdit* box :
+       {parametersWindow->frequencyMinBox, parametersWindow->frequencyMaxBox,
+        parametersWindow->gainMinBox, parametersWindow->gainMaxBox, parametersWindow->delayMinBox,
+        parametersWindow->delayMaxBox, parametersWindow->segmentsBox}) {
+    QObject::connect(box, &QLineEdit::editingFinished, parametersWindow.get(),
+                     [this] { CheckPlotBoxes(); });
+  }
+  for (QLineEdit* box :
+       {precisionWindow->maxIterationsBox, precisionWindow->minRootToleranceBox,
+        precisionWindow->maxRootToleranceBox, precisionWindow->passesBeforeInversionBox,
+        precisionWindow->optimizationToleranceBox}) {
+    QObject::connect(box, &QLineEdit::editingFinished, precisionWindow.get(),
+                     [this] { CheckPrecisionBoxes(); });
   }
 }
 

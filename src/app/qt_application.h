@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "core/window_layout.h"
 #include "design/design_inputs.h"
 #include "design/design_session.h"
+#include "design/request_box_checks.h"
 #include "response/limits_mask.h"
 
+class QLineEdit;
 class QRect;
 class QWidget;
 
@@ -24,6 +27,7 @@ class ApproximationWindow;
 class MessagesWindow;
 class ParametersWindow;
 class PrecisionWindow;
+class LimitsWindow;
 class LowPassLimitsWindow;
 class HighPassLimitsWindow;
 class BandPassLimitsWindow;
@@ -88,8 +92,23 @@ class Application : public Ui {
   // The texts of the four band-limit windows as they stand now.
   BandLimits ReadBandLimits() const;
   // The limits the plot's mask shows, converted from the windows as they stand now; the defaults
-  // when the settings hide the mask. A box that is not a number throws NotANumber.
-  LimitsMaskInputs ReadLimitsMask(const PlotSettings& settings) const;
+  // when the settings hide the mask; the limits last read while a box is not a number.
+  LimitsMaskInputs ReadLimitsMask(const PlotSettings& settings);
+  // The parameters window's settings as the plot uses them: its texts as last accepted.
+  PlotSettings PlotSettingsInForce();
+  // Checks a box against its rule: a refusal marks the box and goes to the log with the box's
+  // caption; an accepted value takes the mark away. True when accepted.
+  bool CheckBox(QLineEdit* box, const std::string& refusal);
+  // One Approximation window box, the edge boxes of a limits window, the Precision window, the
+  // plot's boxes; every box a design reads. True when all are accepted.
+  bool CheckRequestBox(QLineEdit* box);
+  std::optional<RequestBox> RequestBoxOf(const QLineEdit* box) const;
+  bool CheckEdgeBoxes(FilterType filterType);
+  bool CheckPrecisionBoxes();
+  bool CheckPlotBoxes();
+  bool CheckDesignBoxes();
+  LimitsWindow& LimitsWindowOf(FilterType filterType) const;
+
   // Makes the design named in the design-number box current and shows it in the windows: its
   // request in the Approximation window, its band edges in its type's limits window.
   void LoadSelectedDesign();

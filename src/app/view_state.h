@@ -2,7 +2,9 @@
 
 #include "biquad/pairing_command.h"
 #include "core/design_table.h"
+#include "response/limits_mask.h"
 #include "response/plot_scales.h"
+#include "response/plot_settings.h"
 #include "response/response_cache.h"
 #include "response/response_command.h"
 #include "roots/roots_command.h"
@@ -13,6 +15,8 @@ namespace velk {
 // What the windows remember between events, apart from the designs: the mappings and evaluated
 // points of the plots, their cursors and zoom, and the pairing window's typed pole.
 struct ViewState {
+  PlotSettings plotSettingsInForce;      // the parameters window's texts as last accepted
+  LimitsMaskInputs maskInForce;          // the limits mask as last read
   PlotScales plotScales;                 // the frequency response plot's mappings
   ResponseCache responseCache;           // the plot's evaluated points
   ResponseCommandState responseCommand;  // the plot's cursor, zoom rectangle and previous view

@@ -37,6 +37,13 @@ bool CheckBandEdges(const std::vector<long double>& edges, TimeKind timeKind,
       return false;
     }
   }
+  for (long double edge : edges) {
+    if (timeKind == TimeKind::kContinuous && (edge < kLowestEdge || edge > kHighestEdge)) {
+      LogMessage(log, "Band edges of a continuous design must be from %Lg to %Lg.", kLowestEdge,
+                 kHighestEdge);
+      return false;
+    }
+  }
   for (std::size_t i = 1; i < edges.size(); ++i) {
     if (!(edges[i - 1] < edges[i])) {
       LogMessage(log, "Band edges must be in increasing order.");

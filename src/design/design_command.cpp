@@ -5,6 +5,7 @@
 #include "approx/characteristic_function.h"
 #include "approx/order_capacity.h"
 #include "design/design_driver.h"
+#include "design/order_limits.h"
 
 namespace velk {
 
@@ -27,28 +28,16 @@ void MapApproximation(DesignSession& session, Design& d) {
   static constexpr const char* kLogLines[] = {"Butterworth filter", "Chebyshev filter",
                                               "Inverse Chebyshev filter", "Elliptic filter",
                                               "Irregular filter"};
-  const int N = d.request.order;
-  const int parity = N % 2;
   LogMessage(session.log, "%s", kLogLines[static_cast<int>(d.request.approximation)]);
-  switch (d.request.approximation) {
-    case ApproximationKind::kButterworth:
-      d.filter.n = N, d.filter.nx0 = N, d.filter.ny0 = N;
-      break;
-    case ApproximationKind::kChebyshev:
-      d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = N;
-      break;
-    case ApproximationKind::kInverseChebyshev:
-      d.filter.n = N, d.filter.nx0 = N, d.filter.ny0 = parity;
-      break;
-    case ApproximationKind::kElliptic:
-      d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = parity;
-      break;
-    case ApproximationKind::kIrregular:
-      session.ui.ShowWindow(WindowId::kIrregular);
-      // An irregular design that holds an approximation keeps the roots set in its window.
-      if (!d.filter.designed) d.filter.n = N, d.filter.nx0 = parity, d.filter.ny0 = parity;
-      break;
+  if (d.request.approximation == ApproximationKind::kIrregular) {
+    session.ui.ShowWindow(WindowId::kIrregular);
+    // An irregular design that holds an approximation keeps the roots set in its window.
+    if (d.filter.designed) return;
   }
+  const RootsAtOrigin roots = ApproximationRootsAtOrigin(d.request.approximation, d.request.order);
+  d.filter.n = d.request.order;
+  d.filter.nx0 = roots.ofX;
+  d.filter.ny0 = roots.ofY;
 }
 
 }  // namespace

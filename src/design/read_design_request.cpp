@@ -4,6 +4,7 @@
 
 #include "core/text_conversion.h"
 #include "design/band_edge_check.h"
+#include "design/order_limits.h"
 #include "numeric/precision_settings.h"
 
 namespace velk {
@@ -18,8 +19,12 @@ bool SelectionsInRange(int filterType, int approximation, int timeKind) {
 }
 
 bool CheckEnteredValues(const DesignRequest& request, MessageLog& log) {
+  const int highestOrder = HighestOrder(request.filterType, request.approximation);
   if (request.order < 1) {
     LogMessage(log, "The order must be at least 1.");
+  } else if (request.order > highestOrder) {
+    LogMessage(log, "The order must be at most %d for a %s design.", highestOrder,
+               DesignKindName(request.filterType, request.approximation).c_str());
   } else if (request.samplingFrequency <= 0) {
     LogMessage(log, "The sampling frequency must be above 0 Hz.");
   } else if (request.Amax <= 0) {
@@ -27,6 +32,9 @@ bool CheckEnteredValues(const DesignRequest& request, MessageLog& log) {
   } else if (request.Amin <= request.Amax) {
     LogMessage(log,
                "The minimum stopband attenuation must be above the maximum passband attenuation.");
+  } else if (request.Amin > kHighestAttenuation) {
+    LogMessage(log, "The minimum stopband attenuation must be at most %Lg dB.",
+               kHighestAttenuation);
   } else {
     return true;
   }

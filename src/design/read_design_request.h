@@ -10,6 +10,10 @@
 
 namespace velk {
 
+// The largest stopband attenuation a request may ask for, in dB: far beyond any filter that can be
+// built, and far below the 49,000 dB at which 10^(A/10) leaves the range of long double.
+inline constexpr long double kHighestAttenuation = 1000;
+
 // The Design button's reading of the windows: converts and checks the Approximation window's
 // boxes, then the precision entries, then the band edges, in this order, so that the first box
 // that is not a number throws NotANumber and the first value out of range is refused with one

@@ -32,6 +32,19 @@ struct PrecisionSettings {
 std::optional<PrecisionLimits> ReadPrecisionLimits(const PrecisionSettings& settings,
                                                    MessageLog& log);
 
+// The window's boxes.
+enum class PrecisionBox {
+  kMaxIterations,
+  kMinRootTolerance,
+  kMaxRootTolerance,
+  kPassesBeforeInversion,
+  kOptimizationTolerance
+};
+
+// Why the text of `box` cannot stand, as the sentence ReadPrecisionLimits would log; empty when it
+// can. The rule between the two root tolerances takes the other box when it holds a number.
+std::string PrecisionBoxRefusal(PrecisionBox box, const PrecisionSettings& settings);
+
 // The range check of ReadPrecisionLimits, for limits given as numbers: true when acceptable,
 // otherwise one plain sentence per entry out of range in the log.
 bool CheckPrecisionLimits(const PrecisionLimits& limits, MessageLog& log);

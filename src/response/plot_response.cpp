@@ -117,7 +117,7 @@ void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settin
   const long double delayMin = TextToNumber(settings.delayMin);
   const long double delayMax = TextToNumber(settings.delayMax);
   SetValueMappings(scales, gainMin, gainMax, delayMin, delayMax);
-  const int segments = std::min(TextToInteger(settings.segments), kMaxSegments);
+  const int segments = ReadPlotRange(settings).segments;
   const long double fmin = TextToNumber(settings.frequencyMin);
   const long double fmax = TextToNumber(settings.frequencyMax);
   if (!(fmin * fmax > 0)) settings.frequencyScale = kLinearScale;

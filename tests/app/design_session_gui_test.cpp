@@ -24,6 +24,7 @@
 #include "design/windows/approximation_window.h"
 #include "design/windows/irregular_window.h"
 #include "design/windows/lowpass_limits_window.h"
+#include "platform/box_refusal.h"
 #include "platform/radio_group.h"
 #include "response/windows/parameters_window.h"
 #include "roots/windows/roots_window.h"
@@ -122,18 +123,13 @@ TEST_F(DesignSession, BadPrecisionEntriesAreRefusedBeforeTheDesignRuns) {
   const QString logBefore = app.messagesWindow->logView->toPlainText();
 
   app.precisionWindow->maxIterationsBox->setText(QStringLiteral("many"));
-  QString report;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    report = box->text();
-    box->accept();
-  });
   QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
-  EXPECT_TRUE(report.contains(QStringLiteral("'many'"))) << report.toStdString();
-  // Only the report itself was logged.
+  // No error box: the refusal names the box, stands next to it and in the log.
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(app.messagesWindow->logView->toPlainText(),
-            logBefore + QStringLiteral("\n* 'many' is not a valid integer value."));
+            logBefore + QStringLiteral("\nMax. number of iterations: 'many' is not a number."));
+  EXPECT_EQ(BoxRefusal(app.precisionWindow->maxIterationsBox),
+            QStringLiteral("Max. number of iterations: 'many' is not a number."));
 
   app.precisionWindow->maxIterationsBox->setText(QStringLiteral("50"));
   app.precisionWindow->maxRootToleranceBox->setText(

@@ -219,9 +219,11 @@ TEST_F(ShellFixture, PrecisionWindowShowsItsFiveDefaults) {
 
 TEST_F(ShellFixture, AnErrorReportIsAlsoWrittenToTheLog) {
   Start();
-  app.approximationWindow->orderBox->setText(QStringLiteral("x5"));
+  // What no box check catches reaches the error report at the event's edge.
   OnNextMessageBox([](QMessageBox* box) { box->accept(); });
-  app.approximationWindow->designButton->click();
+  RunReportingErrors(app.mainWindow.get(), [] {
+    throw NotANumber("x5", "'x5' is not a valid integer value.");
+  });
   EXPECT_EQ(LogLines(app).last(), QStringLiteral("* 'x5' is not a valid integer value."));
 }
 

@@ -201,16 +201,14 @@ TEST_F(DesignCommandFixture, SecondUnchangedRunStartsFromThePreviousOptimum) {
   EXPECT_EQ(r.lines.back(), "Design complete");
 }
 
-TEST_F(DesignCommandFixture, BandPassOrderTwentyOneIsTooHigh) {
+// A band-pass filter doubles the order: 21 would reach degree 42. The request is refused with
+// the limit before anything runs.
+TEST_F(DesignCommandFixture, BandPassOrderTwentyOneIsRefusedWithTheLimit) {
   inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
   inputs.approximation.order = "21";
-  EXPECT_EQ(Design(), DesignOutcome::kNotPossible);
-  const long tooHigh = IndexOf("* Too high order");
-  ASSERT_GE(tooHigh, 0);
-  EXPECT_EQ(
-      std::vector<std::string>(r.lines.begin() + tooHigh, r.lines.end()),
-      (std::vector<std::string>{"* Too high order", "Preparing cascade design...",
-                                "Design complete", "* The specified design was not possible"}));
+  EXPECT_EQ(Design(), DesignOutcome::kRefused);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{
+                         "The order must be at most 20 for a band-pass Butterworth design."}));
   EXPECT_FALSE(current().filter.designed);
 }
 
@@ -222,15 +220,35 @@ TEST_F(DesignCommandFixture, BandPassOrderTwentyReachesDegreeForty) {
   EXPECT_EQ(current().cascade.sectionCount, 20);
 }
 
-TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityEndAsNotPossible) {
-  for (const char* order : {"41", "1000"}) {
-    SCOPED_TRACE(order);
+// The highest orders follow from degree 40: a Butterworth's polynomials have degree n, a
+// Chebyshev's or elliptic's search forms degree 2n - 1 less the roots at the origin (n mod 2).
+TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityAreRefusedWithTheLimit) {
+  struct Case {
+    ApproximationKind approximation;
+    const char* order;
+    const char* line;
+  } cases[] = {
+      {ApproximationKind::kButterworth, "41",
+       "The order must be at most 40 for a low-pass Butterworth design."},
+      {ApproximationKind::kButterworth, "1000",
+       "The order must be at most 40 for a low-pass Butterworth design."},
+      {ApproximationKind::kChebyshev, "22",
+       "The order must be at most 21 for a low-pass Chebyshev design."},
+      {ApproximationKind::kElliptic, "22",
+       "The order must be at most 21 for a low-pass elliptic design."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
     r.lines.clear();
-    inputs.approximation.order = order;
-    EXPECT_EQ(Design(), DesignOutcome::kNotPossible);
-    EXPECT_TRUE(Logged("* Too high order"));
-    EXPECT_EQ(r.lines.back(), "* The specified design was not possible");
+    inputs.approximation.approximation = static_cast<int>(c.approximation);
+    inputs.approximation.order = c.order;
+    EXPECT_EQ(Design(), DesignOutcome::kRefused);
+    EXPECT_EQ(r.lines, std::vector<std::string>{c.line});
   }
+  inputs.approximation.approximation = static_cast<int>(ApproximationKind::kElliptic);
+  inputs.approximation.order = "21";
+  r.lines.clear();
+  EXPECT_NE(Design(), DesignOutcome::kRefused) << "21 fits: 2·21 - 1 - 1 = 40";
 }
 
 TEST_F(DesignCommandFixture, HertzUnitGivesANormalizationOfTwoPi) {

@@ -114,16 +114,10 @@ TEST_F(ParametersWindowFixture, LeavingTheSegmentsBoxCapsIt) {
   window.hide();
 }
 
-TEST_F(ParametersWindowFixture, SegmentsThatAreNotANumberShowTheErrorReport) {
-  QString reported;
-  QTimer::singleShot(0, [&reported] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr) << "no error report is open";
-    reported = box->text();
-    box->close();
-  });
+// The window opens no error box: the text stays for the application's check to refuse.
+TEST_F(ParametersWindowFixture, SegmentsThatAreNotANumberStayForTheCheck) {
   Type(window.segmentsBox, QStringLiteral("12a"));
-  EXPECT_TRUE(reported.contains(QStringLiteral("12a"))) << reported.toStdString();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(window.segmentsBox->text(), QStringLiteral("12a"));
   EXPECT_EQ(invalidations, 1) << "the response is invalidated before the text is read";
 }

@@ -155,11 +155,13 @@ TEST_F(VelkDesign, APictureThatCannotBeWrittenEndsWithStatusThree) {
 }
 
 TEST_F(VelkDesign, AnImpossibleDesignEndsWithStatusOne) {
-  const Result r = RunVelkDesign("--type bandpass --order 21", directory);
+  // At 1e308 Hz an edge of 1 rad/s maps every pole onto z = 1 in long double.
+  const Result r = RunVelkDesign("--time bilinear --sampling 1e308 --edges 1,1.2", directory);
   EXPECT_EQ(r.status, 1);
   const auto lines = Lines(r.out);
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[lines.size() - 4], "* Too high order");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "* A pole lies on or outside the unit circle"),
+            lines.end());
   EXPECT_EQ(lines.back(), "* The specified design was not possible");
 }
 
@@ -168,6 +170,10 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
                          "--order",
                          "--order x",
                          "--order 0",
+                         "--order 200",
+                         "--type bandpass --order 21",
+                         "--amin 1e999",
+                         "--edges 1e999,2e999",
                          "--amax 0",
                          "--amax 3 --amin 2",
                          "--sampling -1 --time bilinear",

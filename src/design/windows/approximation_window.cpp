@@ -71,12 +71,12 @@ ApproximationWindow::ApproximationWindow()
           [this] { Call(onFilterTypeChanged); });
   connect(approximationSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
   connect(timeKindSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
-  // Leaving a box clears the design only when the box was edited.
+  // A box is checked, and the design cleared, only when it was edited.
   for (QLineEdit* box : {orderBox, samplingFrequencyBox, aminBox, amaxBox}) {
     connect(box, &QLineEdit::editingFinished, this, [this, box] {
       if (!box->isModified()) return;
       box->setModified(false);
-      Call(onRequestEdited);
+      if (onNumberBoxEdited) onNumberBoxEdited(box);
     });
   }
   connect(titleBox, &QLineEdit::editingFinished, this, [this] { Call(onTitleLeft); });

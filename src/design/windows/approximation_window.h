@@ -39,9 +39,10 @@ class ApproximationWindow : public ToolWindow {
 
   std::function<void()> onDesignClicked;
   std::function<void()> onFilterTypeChanged;
-  // The approximation or the time kind changed, or the order, sampling frequency, Amin or Amax
-  // box was edited: the design no longer matches the window.
+  // The approximation or the time kind changed: the design no longer matches the window.
   std::function<void()> onRequestEdited;
+  // The order, sampling frequency, Amin or Amax box was left after an edit.
+  std::function<void(QLineEdit*)> onNumberBoxEdited;
   std::function<void()> onTitleLeft;
   std::function<void()> onDesignNumberEdited;
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/error_report.h"
 #include "platform/radio_group.h"
+#include "response/plot_box_checks.h"
 
 namespace velk {
 
@@ -135,10 +135,10 @@ void ParametersWindow::Load(const PlotSettings& s) {
 
 void ParametersWindow::OnSegmentsLeft() {
   Call(onSettingChanged);
-  RunReportingErrors(this, [this] {
-    const std::string capped = CapSegments(Text(segmentsBox));
-    if (capped != Text(segmentsBox)) segmentsBox->setText(Text(capped));
-  });
+  // A text that is not a whole number stays for the application's check to refuse.
+  if (!PlotBoxRefusal(PlotBox::kSegments, Settings()).empty()) return;
+  const std::string capped = CapSegments(Text(segmentsBox));
+  if (capped != Text(segmentsBox)) segmentsBox->setText(Text(capped));
 }
 
 }  // namespace velk

@@ -51,7 +51,7 @@ class ParametersWindow : public ToolWindow {
 
  private:
   // Leaving the segments box: the setting changed, then a number above 399 is capped at 399; a
-  // text that is not a number is shown with the standard error report.
+  // text that is not a whole number is left for the application to refuse.
   void OnSegmentsLeft();
   static void Call(const std::function<void()>& hook) {
     if (hook) hook();

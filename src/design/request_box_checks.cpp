@@ -1,0 +1,131 @@
+#include "design/request_box_checks.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/box_number.h"
+#include "core/design_request.h"
+#include "design/band_edge_check.h"
+#include "design/order_limits.h"
+#include "design/read_design_request.h"
+
+namespace velk {
+
+namespace {
+
+// The first sentence a check logs, empty when it logs none.
+template <typename Check>
+std::string FirstLine(Check check) {
+  std::string first;
+  MessageLog log{[&first](const std::string& line) {
+    if (first.empty()) first = line;
+  }};
+  check(log);
+  return first;
+}
+
+std::string OrderRefusal(const ApproximationSettings& s) {
+  const BoxNumber order = ReadBoxWholeNumber(s.order);
+  if (!order.accepted()) return order.refusal;
+  const auto type = static_cast<FilterType>(s.filterType);
+  const auto approximation = static_cast<ApproximationKind>(s.approximation);
+  const int highest = HighestOrder(type, approximation);
+  if (order.value < 1) return "The order must be at least 1.";
+  if (order.value > highest) {
+    return "The order must be at most " + std::to_string(highest) + " for a " +
+           DesignKindName(type, approximation) + " design.";
+  }
+  return "";
+}
+
+std::string SamplingFrequencyRefusal(const ApproximationSettings& s) {
+  const BoxNumber sampling = ReadBoxNumber(s.sampling);
+  if (!sampling.accepted()) return sampling.refusal;
+  if (!(sampling.value > 0)) return "The sampling frequency must be above 0 Hz.";
+  return "";
+}
+
+std::string AmaxRefusal(const ApproximationSettings& s) {
+  const BoxNumber amax = ReadBoxNumber(s.amax);
+  if (!amax.accepted()) return amax.refusal;
+  if (!(amax.value > 0)) return "The maximum passband attenuation must be above 0 dB.";
+  const BoxNumber amin = ReadBoxNumber(s.amin);
+  if (amin.accepted() && !(amax.value < amin.value)) {
+    return "The maximum passband attenuation must be below the minimum stopband attenuation.";
+  }
+  return "";
+}
+
+std::string AminRefusal(const ApproximationSettings& s) {
+  const BoxNumber amin = ReadBoxNumber(s.amin);
+  if (!amin.accepted()) return amin.refusal;
+  const BoxNumber amax = ReadBoxNumber(s.amax);
+  if (amax.accepted() && !(amin.value > amax.value)) {
+    return "The minimum stopband attenuation must be above the maximum passband attenuation.";
+  }
+  if (amin.value > kHighestAttenuation) {
+    return FirstLine([](MessageLog& log) {
+      LogMessage(log, "The minimum stopband attenuation must be at most %Lg dB.",
+                 kHighestAttenuation);
+    });
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string RequestBoxRefusal(RequestBox box, const ApproximationSettings& settings) {
+  switch (box) {
+    case RequestBox::kOrder:
+      return OrderRefusal(settings);
+    case RequestBox::kSamplingFrequency:
+      return SamplingFrequencyRefusal(settings);
+    case RequestBox::kAmin:
+      return AminRefusal(settings);
+    case RequestBox::kAmax:
+      return AmaxRefusal(settings);
+  }
+  return "";
+}
+
+bool ChangesRequest(RequestBox box, const ApproximationSettings& settings,
+                    const DesignRequest& stored) {
+  switch (box) {
+    case RequestBox::kOrder:
+      return ReadBoxNumber(settings.order).value != stored.order;
+    case RequestBox::kSamplingFrequency:
+      return ReadBoxNumber(settings.sampling).value != stored.samplingFrequency;
+    case RequestBox::kAmin:
+      return ReadBoxNumber(settings.amin).value != stored.Amin;
+    case RequestBox::kAmax:
+      return ReadBoxNumber(settings.amax).value != stored.Amax;
+  }
+  return true;
+}
+
+std::string EdgeBoxRefusal(std::size_t index, const std::vector<std::string>& texts,
+                           const ApproximationSettings& settings, FrequencyUnit unit) {
+  std::vector<long double> edges;
+  for (std::size_t i = 0; i <= index && i < texts.size(); ++i) {
+    const BoxNumber edge = ReadBoxNumber(texts[i]);
+    if (!edge.accepted()) return i == index ? edge.refusal : "";
+    edges.push_back(edge.value);
+  }
+  // Half the sampling frequency bounds the edges only while the window asks for a digital
+  // design with a sampling frequency that is a number.
+  const BoxNumber sampling = ReadBoxNumber(settings.sampling);
+  const bool digital = settings.timeKind != static_cast<int>(TimeKind::kContinuous) &&
+                       sampling.accepted() && sampling.value > 0;
+  const TimeKind time = digital ? static_cast<TimeKind>(settings.timeKind) : TimeKind::kContinuous;
+  const auto refusal = [&](std::size_t count) {
+    const std::vector<long double> first(edges.begin(), edges.begin() + static_cast<long>(count));
+    return FirstLine(
+        [&](MessageLog& log) { CheckBandEdges(first, time, sampling.value, unit, log); });
+  };
+  // The box breaks a rule when the edges up to it do and those before it do not.
+  const std::string upToThis = refusal(edges.size());
+  if (upToThis.empty() || !refusal(edges.size() - 1).empty()) return "";
+  return upToThis;
+}
+
+}  // namespace velk

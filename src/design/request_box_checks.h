@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/design_request.h"
+#include "core/frequency_unit.h"
+#include "design/approximation_settings.h"
+
+namespace velk {
+
+// The Approximation window's boxes that hold numbers.
+enum class RequestBox { kOrder, kSamplingFrequency, kAmin, kAmax };
+
+// Why the text of `box` cannot stand in a design request, as one sentence with the rule and its
+// limit; empty when it can. The rules are those a design request obeys on the command line too.
+// A rule between boxes (Amin above Amax) takes the other box as it stands when it holds a number.
+std::string RequestBoxRefusal(RequestBox box, const ApproximationSettings& settings);
+
+// True when the accepted text of `box` asks for another value than `stored`, the request the
+// current design holds: retyping the value a design was made with does not clear it.
+bool ChangesRequest(RequestBox box, const ApproximationSettings& settings,
+                    const DesignRequest& stored);
+
+// Why edge box `index` of a limits window (`texts` in window order, in `unit`) cannot stand: its
+// text is not a number, or it is the first box whose edge breaks a band-edge rule (positive,
+// within range, increasing, and below half the sampling frequency of a digital design, as the
+// Approximation window stands). Empty when it can stand.
+std::string EdgeBoxRefusal(std::size_t index, const std::vector<std::string>& texts,
+                           const ApproximationSettings& settings, FrequencyUnit unit);
+
+}  // namespace velk

@@ -1,0 +1,76 @@
+#include "platform/box_refusal.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace velk {
+
+namespace {
+
+constexpr char kRefusalProperty[] = "velkRefusal";
+constexpr char kNoteName[] = "refusalNote";
+
+QLabel* NoteOf(const QLineEdit* box) {
+  return box->window()->findChild<QLabel*>(QString::fromLatin1(kNoteName) + box->objectName() +
+                                           QString::number(reinterpret_cast<quintptr>(box)));
+}
+
+// The note under the box, created the first time the box is refused.
+QLabel* MakeNote(QLineEdit* box) {
+  if (QLabel* note = NoteOf(box)) return note;
+  auto* note = new QLabel(box->window());
+  note->setObjectName(QString::fromLatin1(kNoteName) + box->objectName() +
+                      QString::number(reinterpret_cast<quintptr>(box)));
+  note->setWordWrap(true);
+  note->setAttribute(Qt::WA_TransparentForMouseEvents);
+  note->setStyleSheet(QStringLiteral(
+      "QLabel { color: #a00000; background: #fff4d6; border: 1px solid #c00000; padding: 2px; }"));
+  QObject::connect(box, &QLineEdit::textEdited, note, [box] { ClearBoxRefusal(box); });
+  return note;
+}
+
+}  // namespace
+
+QString BoxCaption(const QLineEdit* box) {
+  auto* field = const_cast<QLineEdit*>(box);
+  if (QWidget* parent = box->parentWidget()) {
+    for (QFormLayout* form : parent->findChildren<QFormLayout*>()) {
+      if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) return label->text();
+    }
+  }
+  if (!box->accessibleName().isEmpty()) return box->accessibleName();
+  return box->objectName();
+}
+
+void ShowBoxRefusal(QLineEdit* box, const QString& message) {
+  box->setProperty(kRefusalProperty, message);
+  box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
+  box->setToolTip(message);
+  QLabel* note = MakeNote(box);
+  note->setText(message);
+  QWidget* window = box->window();
+  const QPoint below = box->mapTo(window, QPoint(0, box->height()));
+  const int width = std::max(box->width(), std::min(260, window->width() - below.x()));
+  note->setFixedWidth(std::max(80, std::min(width, window->width() - below.x())));
+  note->adjustSize();
+  note->move(below);
+  note->raise();
+  note->show();
+}
+
+void ClearBoxRefusal(QLineEdit* box) {
+  if (box->property(kRefusalProperty).toString().isEmpty()) return;
+  box->setProperty(kRefusalProperty, QString());
+  box->setStyleSheet(QString());
+  box->setToolTip(QString());
+  if (QLabel* note = NoteOf(box)) note->hide();
+}
+
+QString BoxRefusal(const QLineEdit* box) {
+  return box->property(kRefusalProperty).toString();
+}
+
+}  // namespace velk
