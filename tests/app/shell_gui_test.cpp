@@ -221,9 +221,8 @@ TEST_F(ShellFixture, AnErrorReportIsAlsoWrittenToTheLog) {
   Start();
   // What no box check catches reaches the error report at the event's edge.
   OnNextMessageBox([](QMessageBox* box) { box->accept(); });
-  RunReportingErrors(app.mainWindow.get(), [] {
-    throw NotANumber("x5", "'x5' is not a valid integer value.");
-  });
+  RunReportingErrors(app.mainWindow.get(),
+                     [] { throw NotANumber("x5", "'x5' is not a valid integer value."); });
   EXPECT_EQ(LogLines(app).last(), QStringLiteral("* 'x5' is not a valid integer value."));
 }
 
