@@ -11,6 +11,7 @@
 #include "biquad/pairing_command.h"
 #include "core/complex.h"
 #include "core/number_format.h"
+#include "roots/continuous_equivalent.h"
 
 namespace velk {
 
@@ -23,11 +24,10 @@ long double Im(const RootSet& roots, int k) {
   return roots.im[static_cast<std::size_t>(k)];
 }
 
-// A root of the s plane: the root itself (continuous) or ln z (digital).
+// A root of the s plane: the root itself (continuous) or fs ln z (digital), the continuous
+// equivalent the Roots window and the listing give w and Q of.
 Complex SPlaneImage(const Design& design, const RootSet& roots, int k) {
-  const long double re = Re(roots, k), im = Im(roots, k);
-  if (!design.IsDigital()) return {re, im};
-  return {std::log(std::hypot(re, im)), std::atan2(im, re)};
+  return ContinuousEquivalent(design, Re(roots, k), Im(roots, k));
 }
 
 // A pole or zero as the pairing sees it: a complex root with its conjugate (the set's numbering

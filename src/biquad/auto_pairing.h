@@ -6,7 +6,7 @@
 namespace velk {
 
 // The quality factor of a root of `design`: |s| / (2 |Re s|), s being the root itself for a
-// continuous design and ln z (its image in the s plane of the sampling period) for a digital
+// continuous design and its continuous equivalent fs ln z (ContinuousEquivalent) for a digital
 // one. A real root of a continuous design, or a positive real root of a digital one, has Q 1/2;
 // a root on the imaginary axis (unit circle) has an infinite Q, a digital root at z = 0 has Q 0.
 long double RootQ(const Design& design, const RootSet& roots, int k);

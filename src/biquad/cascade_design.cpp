@@ -1,8 +1,11 @@
 #include "biquad/cascade_design.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
+#include "biquad/cascade_range.h"
+#include "core/number_format.h"
 #include "response/section_response.h"
 
 namespace velk {
@@ -60,6 +63,25 @@ SectionMagnitudes MeasureSectionPeaks(const Design& design,
   return peaks;
 }
 
+// Gains equalised over frequencies that the design does not pass would put the passband gain
+// wherever the stopband happens to be: a range without a passband frequency is refused.
+bool CheckRangeHoldsPassband(MessageLog& log, const Design& design,
+                             const std::vector<long double>& frequencies) {
+  if (frequencies.empty()) return true;  // no output anywhere: refused by the peak check
+  const std::vector<FrequencyInterval> passband = Passband(design.request);
+  if (HoldsPassbandFrequency(frequencies, passband)) return true;
+  const FrequencyUnit unit = design.request.frequencyUnit;
+  const long double perUnit = RadiansPerSecondPerUnit(unit);
+  const auto [lowest, highest] = std::minmax_element(frequencies.begin(), frequencies.end());
+  const char* unitName = unit == FrequencyUnit::kHertz ? "Hz" : "rad/s";
+  LogMessage(log,
+             "The range %Lg to %Lg %s holds no passband frequency (passband %s %s); no biquads "
+             "designed.",
+             WithoutNegativeZero(*lowest / perUnit), WithoutNegativeZero(*highest / perUnit),
+             unitName, PassbandText(passband, unit).c_str(), unitName);
+  return false;
+}
+
 // A section whose output vanishes at every frequency cannot be scaled to a 0 dB peak.
 bool CheckPeaks(MessageLog& log, const Design& design, const SectionMagnitudes& peaks) {
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {
@@ -114,6 +136,7 @@ void SetSectionCoefficients(BiquadSection& section, const RootSet& poles, const 
 bool DesignCascade(MessageLog& log, Design& design, const std::vector<long double>& frequencies) {
   if (!design.filter.designed) return false;
   if (!CheckAssignment(log, design)) return false;
+  if (!CheckRangeHoldsPassband(log, design, frequencies)) return false;
   const SectionMagnitudes peaks = MeasureSectionPeaks(design, frequencies);
   if (!CheckPeaks(log, design, peaks)) return false;
   EqualizeGains(design, peaks);

@@ -13,8 +13,9 @@ namespace velk {
 // `frequencies` (rad/s; the points a frequency response plot shows), computes the section
 // coefficients and marks the cascade designed. Returns true when the cascade was designed.
 //
-// A design without a filter is left alone; an incomplete assignment, or a section whose output
-// is zero at every frequency, is refused with a message and changes no gain.
+// A design without a filter is left alone; an incomplete assignment, frequencies none of which
+// lies in the design's passband, or a section whose output is zero at every frequency, is refused
+// with a message and changes no gain.
 bool DesignCascade(MessageLog& log, Design& design, const std::vector<long double>& frequencies);
 
 // The coefficients of one section: the monic (or unit) polynomials of its pole and zero slots,

@@ -4,8 +4,39 @@
 #include <cstddef>
 
 #include "core/number_format.h"
+#include "roots/continuous_equivalent.h"
 
 namespace velk {
+
+namespace {
+
+// A root whose imaginary part is not above this lies on the real axis (or below it).
+constexpr long double kUpperHalfPlane = 1e-12L;
+
+// The roots of a digital design as PrintRoots lists them, their w,Q rows being those of each
+// root's continuous equivalent fs ln z (the values the Roots window reads out) under the rule
+// PrintRoots applies in s: a row for each root whose equivalent lies clearly in the upper half
+// plane and off the imaginary axis, that is with Im z > 1e-12 and off the unit circle (|ln |z||
+// > 1e-12). A zero on the unit circle, of infinite Q, gets no row, as a zero on the imaginary
+// axis of a continuous design gets none.
+void PrintDigitalRoots(MessageLog& log, const Design& design, const std::string& name,
+                       const RootSet& roots, int count) {
+  LogMessage(log, "Roots of %s:", name.c_str());
+  for (int k = 1; k <= count; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    LogMessage(log, "x(%2d):%Lg %Lgj", k, WithoutNegativeZero(roots.re[i]),
+               WithoutNegativeZero(roots.im[i]));
+  }
+  for (int k = 1; k <= count; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (roots.im[i] <= kUpperHalfPlane) continue;
+    const NaturalFrequencyAndQ wq = RootNaturalFrequencyAndQ(design, roots.re[i], roots.im[i]);
+    if (std::isinf(wq.q)) continue;
+    LogMessage(log, "w,Q(%2d):%Lg %Lg", k, WithoutNegativeZero(wq.w), WithoutNegativeZero(wq.q));
+  }
+}
+
+}  // namespace
 
 void PrintCascade(MessageLog& log, const Design& design) {
   LogMessage(log, "Realization in cascade of biquads:");
@@ -51,8 +82,13 @@ void ListDesign(MessageLog& log, const DesignTable& table, int index) {
   const char* denominatorName = digital ? "E(z)" : "E(s)";
   PrintPolynomial(log, numeratorName, numerator);
   PrintPolynomial(log, denominatorName, denominator);
-  PrintRoots(log, numeratorName, design.filter.zeros, numerator.degree);
-  PrintRoots(log, denominatorName, design.filter.poles, denominator.degree);
+  if (digital) {
+    PrintDigitalRoots(log, design, numeratorName, design.filter.zeros, numerator.degree);
+    PrintDigitalRoots(log, design, denominatorName, design.filter.poles, denominator.degree);
+  } else {
+    PrintRoots(log, numeratorName, design.filter.zeros, numerator.degree);
+    PrintRoots(log, denominatorName, design.filter.poles, denominator.degree);
+  }
   if (design.cascade.designed) PrintCascade(log, design);
   if (!digital) {
     LogMessage(log, "Normalization factor: %Lg", WithoutNegativeZero(design.filter.normalization));

@@ -16,7 +16,9 @@ namespace velk {
 void PrintCascade(MessageLog& log, const Design& design);
 
 // Logs slot `index` (0-based) of the table: heading, numerator and denominator with their roots,
-// the cascade when one was designed and, for a continuous design, the normalization factor. A
+// the cascade when one was designed and, for a continuous design, the normalization factor. The
+// w,Q rows of a digital design give w (rad/s) and Q of each root's continuous equivalent fs ln z,
+// for the roots whose equivalent is clearly off both axes (none for the unit circle). A
 // design that is not approximated, or an index outside the usable slots, logs nothing.
 void ListDesign(MessageLog& log, const DesignTable& table, int index);
 

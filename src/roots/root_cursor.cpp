@@ -7,6 +7,7 @@
 
 #include "core/number_format.h"
 #include "core/plot_colors.h"
+#include "roots/continuous_equivalent.h"
 #include "roots/plotted_roots.h"
 
 namespace velk {
@@ -53,17 +54,21 @@ void DrawReadOutPanel(Canvas& canvas, const RootCursor& cursor, const Design& de
   canvas.SetBrushColor(kBlack);
   canvas.SetFontColor(kWhite);
   canvas.SetPenColor(kYellow);
-  canvas.Rectangle(scales.right + 2, scales.top, scales.right + 92, scales.top + 92);
-  const long double w = std::sqrt(cursor.re * cursor.re + cursor.im * cursor.im);
+  // A digital root is read in z; its w and Q are those of its continuous equivalent, which a
+  // seventh line names.
+  const bool digital = design.IsDigital();
+  canvas.Rectangle(scales.right + 2, scales.top, scales.right + 92,
+                   scales.top + (digital ? 107 : 92));
+  const NaturalFrequencyAndQ wq = RootNaturalFrequencyAndQ(design, cursor.re, cursor.im);
   const int x = scales.right + 5;
   canvas.Text(x, scales.top + 2, design.request.title);
   canvas.Text(x, scales.top + 17, RootLabel(cursor));
   canvas.Text(x, scales.top + 32, Line("Re:%10Lg", cursor.re));
   canvas.Text(x, scales.top + 47, Line("Im:%10Lg", cursor.im));
-  canvas.Text(x, scales.top + 62, Line("w: %10Lg", w));
+  canvas.Text(x, scales.top + 62, Line("w: %10Lg", wq.w));
   canvas.Text(x, scales.top + 77,
-              std::fabs(cursor.re) > 1e-12L ? Line("Q: %10Lg", w * -0.5L / cursor.re)
-                                            : std::string("Q: infinite"));
+              std::isinf(wq.q) ? std::string("Q: infinite") : Line("Q: %10Lg", wq.q));
+  if (digital) canvas.Text(x, scales.top + 92, kContinuousEquivalentNote);
 }
 
 }  // namespace

@@ -36,11 +36,16 @@ inline void ForgetRootMarker(RootCursor& cursor) {
 void FindNearestRoot(RootCursor& cursor, long double cr, long double ci, int design, RootKind kind,
                      const RootSet& roots, int count, long double m);
 
+// The line under w and Q of a digital root's read-out: they are those of s = fs ln z.
+inline constexpr const char* kContinuousEquivalentNote = "(s = fs ln z)";
+
 // The read-out at pixel (x, y): finds the plotted root of any approximated design nearest to the
 // point under (x, y), moves the yellow marker onto it (by exclusive-or, clamped to the plot
 // square) and writes the design's title, the root's number, real and imaginary parts, natural
 // frequency w and quality factor Q in a panel to the right of the square. `scales` are those of
-// the last repaint. Draws nothing when no design shows a root.
+// the last repaint. For a digital design w and Q are those of the root's continuous equivalent
+// (ContinuousEquivalent), as the automatic pairing ranks it, and a seventh line says so. Draws
+// nothing when no design shows a root.
 void ShowRootReadOut(Canvas& canvas, RootCursor& cursor, const DesignTable& table,
                      const PlotSettings& settings, const RootsScales& scales, int x, int y);
 

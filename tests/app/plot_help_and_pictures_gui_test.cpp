@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "app/main_window.h"
 #include "app/messages_window.h"
@@ -49,8 +50,10 @@ TEST_F(ViewsFixture, FOneOrAQuestionMarkListsThePlotsKeysWithoutStoppingTheWork)
   QMessageBox* box = HelpBox(app.mainWindow.get());
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(box->isModal());
-  for (const char* key : {"Space, middle button", "Left / Right arrow", "G  M  P  D", "Z "}) {
-    EXPECT_TRUE(box->text().contains(QLatin1String(key))) << key;
+  QTextDocument shown;
+  shown.setHtml(box->text());
+  for (const char* key : {"Space, middle button", "Left / Right arrow", "G  M  P  D", "Z"}) {
+    EXPECT_TRUE(shown.toPlainText().contains(QLatin1String(key))) << key;
   }
   box->hide();
 

@@ -381,7 +381,36 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 1; i <= 2; ++i)
                         d.cascade.sections[static_cast<std::size_t>(i)].gain = 0;
                     },
-                    "Section 1 has no output in the displayed range."}),
+                    "Section 1 has no output in the displayed range."},
+        // The points from 1 to 3 rad/s against passbands that lie elsewhere.
+        RefusalCase{"LowPassEdgeBelowTheRange",
+                    [](Design& d) {
+                      d.request.edges = {0.5L, 0.6L};
+                    },
+                    "The range 1 to 3 rad/s holds no passband frequency (passband 0 to 0.5 "
+                    "rad/s); no biquads designed."},
+        RefusalCase{"HighPassEdgeAboveTheRange",
+                    [](Design& d) {
+                      d.request.filterType = FilterType::kHighPass;
+                      d.request.edges = {10, 20};
+                    },
+                    "The range 1 to 3 rad/s holds no passband frequency (passband above 20 "
+                    "rad/s); no biquads designed."},
+        RefusalCase{"BandPassInHertzAboveTheRange",  // 1 to 3 rad/s is 1/2pi to 3/2pi Hz
+                    [](Design& d) {
+                      d.request.filterType = FilterType::kBandPass;
+                      d.request.frequencyUnit = FrequencyUnit::kHertz;
+                      d.request.edges = {800, 1000, 2000, 2500};
+                    },
+                    "The range 0.159155 to 0.477465 Hz holds no passband frequency (passband "
+                    "1000 to 2000 Hz); no biquads designed."},
+        RefusalCase{"BandRejectStopbandOverTheRange",
+                    [](Design& d) {
+                      d.request.filterType = FilterType::kBandReject;
+                      d.request.edges = {0.1L, 0.2L, 5, 6};
+                    },
+                    "The range 1 to 3 rad/s holds no passband frequency (passband 0 to 0.1 and "
+                    "above 6 rad/s); no biquads designed."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadPlotRange, AnUnreadableSegmentsFieldThrowsAndMoreThan399SegmentsGive399) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -309,13 +310,16 @@ TEST(ListDesign, ContinuousDesignListsPolynomialsRootsCascadeAndNormalizationFac
 
 class ListDigitalDesign : public ::testing::TestWithParam<TimeKind> {};
 
-// The same slot made digital: P(z) = 0.25 (z + 1)^2, E(z) = z^2 - z + 0.5 with poles 0.5 +- 0.5j
-// (w = sqrt(0.5) = 0.707107, Q = -w / (2 * 0.5) = -0.707107). The continuous polynomials, the
+// The same slot made digital, sampled at 10 Hz: P(z) = 0.25 (z + 1)^2, E(z) = z^2 - z + 0.5 with
+// poles 0.5 +- 0.5j. The w,Q row is that of the continuous equivalent s = 10 ln z = 10 (ln
+// sqrt(0.5) + j pi/4) = -3.46574 + 7.85398j: w = 8.58466, Q = w / 6.93147 = 1.2385 (the z-plane
+// formulas would give a stable pole the Q -0.707107). The continuous polynomials, the
 // normalization factor and the cascade (not designed) must not show.
 TEST_P(ListDigitalDesign, ListsTheZPolynomialsWithoutNormalizationFactor) {
   LowPassTable lowPass;
   Design& d = lowPass.table.designs[1];
   d.request.timeKind = GetParam();
+  d.request.samplingFrequency = 10;
   d.cascade.designed = false;
   d.filter.Pz = MakePolynomial(0.25L, {1, 2, 1});
   d.filter.Ez = MakePolynomial(1, {0.5L, -1, 1});
@@ -331,11 +335,52 @@ TEST_P(ListDigitalDesign, ListsTheZPolynomialsWithoutNormalizationFactor) {
                               "a(2): 1", "cte: 0.25", "Polynomial E(z):", "a(0): 0.5", "a(1): -1",
                               "a(2): 1", "cte: 1", "Roots of P(z):", "x( 1):-1 0j", "x( 2):-1 0j",
                               "Roots of E(z):", "x( 1):0.5 0.5j", "x( 2):0.5 -0.5j",
-                              "w,Q( 1):0.707107 -0.707107"}));
+                              "w,Q( 1):8.58466 1.2385"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BilinearAndLdi, ListDigitalDesign,
                          ::testing::Values(TimeKind::kBilinear, TimeKind::kLdi));
+
+// A digital design sampled at 8000 Hz whose roots are e^(s / 8000) of roots s chosen by hand: the
+// w,Q rows give |s| and -|s| / (2 Re s) for each root whose s lies clearly in the upper half plane
+// and off the imaginary axis, whatever the z-plane real part: a zero on the unit circle (infinite
+// Q) gets no row, as a zero on the imaginary axis of a continuous design gets none.
+TEST(ListDesign, DigitalRowsGiveWAndQOfEachRootsContinuousEquivalent) {
+  const auto sampled = [](long double re, long double im) {
+    const long double r = std::exp(re / 8000);
+    return std::pair{r * std::cos(im / 8000), r * std::sin(im / 8000)};
+  };
+  const auto [poleRe, poleIm] = sampled(-100, 1000);  // w = 1004.99, Q = 1004.99 / 200 = 5.02494
+  const auto [zeroRe, zeroIm] = sampled(0, 6000);     // on the unit circle: no row
+  // The poles +-0.5j, on the z plane's imaginary axis: s = 8000 (ln 0.5 + j pi/2)
+  // = -5545.18 + 12566.4j, w = 13735.5, Q = w / 11090.4 = 1.2385.
+  DesignTable table;
+  table.designCount = 1;
+  Design& d = table.designs[0];
+  d.request.title = "digital";
+  d.request.timeKind = TimeKind::kBilinear;
+  d.request.samplingFrequency = 8000;
+  d.filter.Pz = MakePolynomial(1, {1, 0, 0, 0, 1});
+  d.filter.Ez = MakePolynomial(1, {1, 0, 1, 0, 1});
+  const std::pair<long double, long double> zeros[] = {
+      {zeroRe, zeroIm}, {0, 1}, {0, -1}, {zeroRe, -zeroIm}};
+  const std::pair<long double, long double> poles[] = {
+      {0, 0.5L}, {poleRe, poleIm}, {poleRe, -poleIm}, {0, -0.5L}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    d.filter.zeros.re[k + 1] = zeros[k].first;
+    d.filter.zeros.im[k + 1] = zeros[k].second;
+    d.filter.poles.re[k + 1] = poles[k].first;
+    d.filter.poles.im[k + 1] = poles[k].second;
+  }
+  d.filter.designed = true;
+  CapturedLog out;
+  ListDesign(out.log, table, 0);
+  std::vector<std::string> rows;
+  for (const std::string& line : out.lines) {
+    if (line.rfind("w,Q", 0) == 0) rows.push_back(line);
+  }
+  EXPECT_EQ(rows, (Lines{"w,Q( 1):13735.5 1.2385", "w,Q( 2):1004.99 5.02494"}));
+}
 
 TEST(ListDesign, DesignNotApproximatedOrOutsideTheUsableSlotsLogsNothing) {
   LowPassTable lowPass;

@@ -85,13 +85,19 @@ TEST_F(RootsCommandFixture, TheReadOutNamesTheNearestRootWithItsNaturalFrequency
       {294,
        64,
        {"filter1", "Zero(1):", "Re:         0", "Im:       1.5", "w:        1.5", "Q: infinite"}},
+      // Digital, sampled at 10 Hz: w and Q of s = 10 ln z = 10 (ln sqrt(0.5) + j pi/4)
+      // = -3.46574 + 7.85398j, so w = 8.58466 and Q = w / 6.93147 = 1.2385, named on a seventh
+      // line.
       {355,
        186,
-       {"filter2", "Pole(1):", "Re:       0.5", "Im:       0.5", "w:   0.707107", "Q:  -0.707107"}},
-      // Two coincident zeros: the first wins; its negative zero imaginary part shows as 0.
+       {"filter2", "Pole(1):", "Re:       0.5", "Im:       0.5", "w:    8.58466", "Q:     1.2385",
+        "(s = fs ln z)"}},
+      // Two coincident zeros: the first wins; its negative zero imaginary part shows as 0. On the
+      // unit circle at z = -1: s = 10 j pi, w = 31.4159, Q infinite.
       {172,
        247,
-       {"filter2", "Zero(1):", "Re:        -1", "Im:         0", "w:          1", "Q:        0.5"}},
+       {"filter2", "Zero(1):", "Re:        -1", "Im:         0", "w:    31.4159", "Q: infinite",
+        "(s = fs ln z)"}},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(Run(' ', c.x, c.y));
@@ -124,6 +130,11 @@ TEST_F(RootsCommandFixture, TheReadOutMovesTheMarkerAndRedrawsThePanelBesideTheS
   Run('@', 355, 186);  // the old marker is erased where it was drawn
   EXPECT_EQ(Rectangles()[0], (std::vector<int>{215, 143, 227, 155}));
   EXPECT_EQ(Rectangles()[1], (std::vector<int>{349, 180, 361, 192}));
+  // A digital root's panel is a line taller: the seventh line says what w and Q are of.
+  EXPECT_EQ(Rectangles()[2], (std::vector<int>{540, 3, 630, 110}));
+  lineTops.clear();
+  for (const auto& t : drawn.Of(Kind::kText)) lineTops.push_back(t.y1);
+  EXPECT_EQ(lineTops, (std::vector<int>{5, 20, 35, 50, 65, 80, 95}));
 }
 
 TEST_F(RootsCommandFixture, TheMarkerOfARootOutsideTheViewSitsOnTheBorder) {
@@ -268,7 +279,7 @@ TEST_F(RootsCommandFixture, AKeyDuringADragOnlyEndsTheDragAndLaterDragsReadOut) 
   EXPECT_EQ(view, (RootsView{0, -1, 1}));  // the square, not zoomed in further
   // The button is still down: the next moves give read-outs.
   Run('@', 294, 369);
-  EXPECT_EQ(ReadOut().size(), 6u);
+  EXPECT_EQ(ReadOut().size(), 7u);  // the nearest root is digital design 2's
   EXPECT_EQ(drawn.Of(Kind::kRectangle).size(), 3u);
 }
 

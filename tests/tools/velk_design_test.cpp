@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -297,7 +298,8 @@ long double Magnitude(velk::Complex z) {
 
 // The command a user runs: its sos file, evaluated here section by section in z^-1, is the
 // design's transfer function k prod(z - zero) / prod(z - pole) scaled to peak at 0 dB over the
-// plot's default range (300 points from 0.2 to 5 rad/s spaced by a constant ratio), at 1,000
+// range the design needs (300 points spaced by a constant ratio from a tenth of the lowest band
+// edge, 0.05 rad/s, to half the sampling frequency, 5 Hz = 10 pi rad/s), at 1,000
 // frequencies from 0.01 rad/s up to near half the sampling frequency: to 1e-12 of the 0 dB peak
 // everywhere, and to 1e-12 of its own value down to -40 dB. Deeper in the stopband, next to a
 // transmission zero, 17 significant digits cannot hold the response to 1e-12 of its own value:
@@ -328,8 +330,8 @@ TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
     return Complex{std::cos(w / 10), std::sin(w / 10)};  // sampling 10 Hz, w in rad/s
   };
   long double peak = 0;
-  const long double step = std::pow(25.0L, 1.0L / 299);
-  long double w = 0.2L;
+  const long double step = std::pow(10 * std::numbers::pi_v<long double> / 0.05L, 1.0L / 299);
+  long double w = 0.05L;
   for (int k = 0; k <= 299; ++k, w *= step)
     peak = std::max(peak, Magnitude(transfer(unitCircle(w))));
 
@@ -353,6 +355,74 @@ TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
       EXPECT_LE(error, 1e-12L * Magnitude(expected)) << "at " << w << " rad/s";
     }
   }
+}
+
+// The gain in dB of the cascade of sos rows (z^-1 sections) at f Hz, sampled at fs Hz, through
+// its first `stages` sections.
+long double StageGainDb(const std::vector<std::vector<long double>>& rows, std::size_t stages,
+                        long double f, long double fs) {
+  using velk::Complex;
+  const long double theta = 2 * std::numbers::pi_v<long double> * f / fs;
+  const Complex zi{std::cos(theta), -std::sin(theta)};
+  const Complex zi2 = Times(zi, zi);
+  Complex cascade{1, 0};
+  for (std::size_t i = 0; i < stages; ++i) {
+    const auto& row = rows[i];
+    const Complex n{row[0] + row[1] * zi.re + row[2] * zi2.re, row[1] * zi.im + row[2] * zi2.im};
+    const Complex p{row[3] + row[4] * zi.re + row[5] * zi2.re, row[4] * zi.im + row[5] * zi2.im};
+    cascade = Times(cascade, velk::ComplexDiv(n, p));
+  }
+  return 20 * std::log10(Magnitude(cascade));
+}
+
+// The band-pass of 1000 to 2000 Hz sampled at 8000 Hz, its cascade made without --range: the
+// range must be one that holds the passband (in Hz, the unit of its edges), so the cascade passes
+// its passband at 0 dB (the elliptic ripple between -0.5 and 0 dB, its maxima at 0 dB) and every
+// stage output peaks at about 0 dB. The sections are evaluated here from the sos file on a grid
+// of 20,000 frequencies from 10 Hz to 4000 Hz, finer than any the program uses.
+TEST_F(VelkDesign, ACascadeWithoutRangeIsEqualisedOverTheDesignsPassband) {
+  const Result r = RunVelkDesign(
+      "--type bandpass --approximation elliptic --order 6 --time bilinear --unit hz "
+      "--sampling 8000 --amax 0.5 --amin 60 --edges 800,1000,2000,2500 --biquads auto "
+      "--export sos --out t.sos",
+      directory);
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto rows = ReadSos(directory / "t.sos");
+  ASSERT_EQ(rows.size(), 6u);
+  const long double ratio = std::pow(4000.0L / 10, 1.0L / 19999);
+  std::vector<long double> stagePeaks(rows.size(), -1e9L);
+  long double passbandMax = -1e9L, passbandMin = 1e9L;
+  long double f = 10;
+  for (int k = 0; k < 20000; ++k, f *= ratio) {
+    for (std::size_t stage = 1; stage <= rows.size(); ++stage) {
+      stagePeaks[stage - 1] = std::max(stagePeaks[stage - 1], StageGainDb(rows, stage, f, 8000));
+    }
+    if (f >= 1000 && f <= 2000) {
+      const long double gain = StageGainDb(rows, rows.size(), f, 8000);
+      passbandMax = std::max(passbandMax, gain);
+      passbandMin = std::min(passbandMin, gain);
+    }
+  }
+  EXPECT_NEAR(static_cast<double>(passbandMax), 0, 0.01);
+  EXPECT_GE(static_cast<double>(passbandMin), -0.5 - 0.01);
+  for (std::size_t stage = 0; stage < rows.size(); ++stage) {
+    EXPECT_NEAR(static_cast<double>(stagePeaks[stage]), 0, 0.1) << "stage " << stage + 1;
+  }
+}
+
+// A range that holds no passband frequency leaves no cascade: the log says why, nothing is
+// exported, and the status is that of a refused cascade.
+TEST_F(VelkDesign, ARangeWithoutPassbandIsRefusedWithStatusFour) {
+  const Result r = RunVelkDesign(
+      "--type bandpass --approximation elliptic --order 6 --time bilinear --unit hz "
+      "--sampling 8000 --amax 0.5 --amin 60 --edges 800,1000,2000,2500 --biquads auto "
+      "--range 0.2,5 --export sos --out t.sos",
+      directory);
+  EXPECT_EQ(r.status, 4);
+  EXPECT_EQ(Lines(r.out).back(),
+            "The range 0.2 to 5 Hz holds no passband frequency (passband 1000 to 2000 Hz); no "
+            "biquads designed.");
+  EXPECT_FALSE(fs::exists(directory / "t.sos"));
 }
 
 // A word of the listing or of a file that shows no usable number: "nan", "inf", "-0" (also as

@@ -4,6 +4,7 @@
 
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
+#include "biquad/cascade_range.h"
 #include "core/text_conversion.h"
 #include "output/compute_multipliers.h"
 #include "output/listing.h"
@@ -70,9 +71,13 @@ CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOption
   if (!options.automatic) return CascadeStatus::kDone;
   Design& design = session.table.Current();
   if (!AutoPair(session.log, design)) return CascadeStatus::kRefused;
-  PlotRange range;  // the plot's default range
-  range.frequencyUnit = design.request.frequencyUnit;
-  if (options.range) std::tie(range.fmin, range.fmax) = *options.range;
+  PlotRange range;
+  if (options.range) {
+    range.frequencyUnit = design.request.frequencyUnit;
+    std::tie(range.fmin, range.fmax) = *options.range;
+  } else {
+    range = CascadeRangeOf(design.request);
+  }
   if (!DesignCascade(session.log, design, PlotAngularFrequencies(range))) {
     return CascadeStatus::kRefused;
   }

@@ -34,8 +34,8 @@ std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, Ti
 enum class CascadeStatus { kDone, kRefused, kNotWritten };
 
 // After a design that succeeded: with --biquads auto, pairs the poles and zeros of the current
-// design, designs the cascade over the range (the plot's default range when none is given), in
-// the frequency unit of the design's band edges, and,
+// design, designs the cascade over the range of --range, in the frequency unit of the design's
+// band edges, or, when none is given, over the range the design needs (CascadeRangeOf), and,
 // when `printCoefficients`, logs the cascade as the listing shows it. kRefused when the cascade
 // could not be designed.
 CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOptions& options,
