@@ -21,6 +21,7 @@
 #include "biquad/pairing_help.h"
 #include "biquad/windows/pairing_window.h"
 #include "biquad/windows/structure_window.h"
+#include "core/box_number.h"
 #include "core/text_conversion.h"
 #include "design/design_command.h"
 #include "design/design_selection.h"
@@ -401,22 +402,34 @@ void Application::WirePairingWindow() {
 void Application::WireIrregularWindow() {
   IrregularWindow& w = *irregularWindow;
   using Operation = IrregularSettings (*)(Design&, MessageLog&, IrregularSettings);
-  const auto edit = [this](Operation operation) {
-    return [this, operation] {
-      RunReportingErrors(irregularWindow.get(), [&] {
-        irregularWindow->Load(
-            operation(session.table.Current(), session.log, irregularWindow->Settings()));
-      });
+  // A text that is not a number is refused at its box (the box edited, or the one holding it).
+  const auto edit = [this](Operation operation, QLineEdit* edited) {
+    return [this, operation, edited] {
+      IrregularWindow& window = *irregularWindow;
+      try {
+        window.Load(operation(session.table.Current(), session.log, window.Settings()));
+        ClearBoxRefusal(edited);
+      } catch (const NotANumber& error) {
+        QLineEdit* holder = edited;
+        for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+          if (box->text().toStdString() == error.text()) holder = box;
+        }
+        if (edited->text().toStdString() == error.text()) holder = edited;
+        CheckBox(holder, ReadBoxNumber(error.text()).refusal);
+      }
     };
   };
-  w.onAttenuationZerosAtZeroEdited = edit(SetAttenuationZerosAtZero);
-  w.onTransmissionZerosAtInfinityEdited = edit(SetTransmissionZerosAtInfinity);
-  w.onPassbandExtremeNumberEdited = edit(ShowPassbandExtreme);
-  w.onPassbandExtremeValueEdited = edit(SetPassbandExtremeValue);
-  w.onPassbandExtremeAttenuationEdited = edit(SetPassbandExtremeAttenuation);
-  w.onStopbandExtremeNumberEdited = edit(ShowStopbandExtreme);
-  w.onStopbandExtremeValueEdited = edit(SetStopbandExtremeValue);
-  w.onStopbandExtremeAttenuationEdited = edit(SetStopbandExtremeAttenuation);
+  w.onAttenuationZerosAtZeroEdited = edit(SetAttenuationZerosAtZero, w.attenuationZerosAtZeroBox);
+  w.onTransmissionZerosAtInfinityEdited =
+      edit(SetTransmissionZerosAtInfinity, w.transmissionZerosAtInfinityBox);
+  w.onPassbandExtremeNumberEdited = edit(ShowPassbandExtreme, w.passbandExtremeNumberBox);
+  w.onPassbandExtremeValueEdited = edit(SetPassbandExtremeValue, w.passbandExtremeValueBox);
+  w.onPassbandExtremeAttenuationEdited =
+      edit(SetPassbandExtremeAttenuation, w.passbandExtremeAttenuationBox);
+  w.onStopbandExtremeNumberEdited = edit(ShowStopbandExtreme, w.stopbandExtremeNumberBox);
+  w.onStopbandExtremeValueEdited = edit(SetStopbandExtremeValue, w.stopbandExtremeValueBox);
+  w.onStopbandExtremeAttenuationEdited =
+      edit(SetStopbandExtremeAttenuation, w.stopbandExtremeAttenuationBox);
   w.onListExtremesClicked = [this] { ListExtremes(session.table.Current(), session.log); };
   w.onCompleteDesignClicked = [this] {
     RunReportingErrors(irregularWindow.get(), [this] {

@@ -25,6 +25,7 @@
 #include "core/plot_colors.h"
 #include "design/windows/approximation_window.h"
 #include "design/windows/bandpass_limits_window.h"
+#include "design/windows/irregular_window.h"
 #include "design/windows/lowpass_limits_window.h"
 #include "platform/box_refusal.h"
 #include "platform/paint_box.h"
@@ -210,6 +211,8 @@ TEST_F(NoDesignLost, BadValuesAreRefusedAtTheirBoxAndChangeNothing) {
       {w.samplingFrequencyBox, "nan", "Sampling frequency (Hz): 'nan' is not a number."},
       {app.precisionWindow->maxIterationsBox, "0",
        "Max. number of iterations: The maximum number of iterations must be at least 1."},
+      {app.irregularWindow->passbandExtremeValueBox, "abc", "fx value: 'abc' is not a number."},
+      {app.irregularWindow->stopbandExtremeNumberBox, "x", "Change fy: 'x' is not a number."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -297,6 +300,8 @@ TEST_F(NoDesignLost, RandomBadInputNeverLosesADesign) {
                                static_cast<LimitsWindow*>(app.bandPassLimitsWindow.get())}) {
     boxes.insert(boxes.end(), limits->EdgeBoxes().begin(), limits->EdgeBoxes().end());
   }
+  const auto irregular = app.irregularWindow->findChildren<QLineEdit*>();
+  boxes.insert(boxes.end(), irregular.begin(), irregular.end());
   for (QLineEdit* box :
        {app.precisionWindow->maxIterationsBox, app.precisionWindow->minRootToleranceBox,
         app.precisionWindow->optimizationToleranceBox, app.parametersWindow->frequencyMinBox,

@@ -60,16 +60,19 @@ IrregularWindow::IrregularWindow()
   const auto row = [grid](int r, const char* label, QLineEdit* box) {
     grid->addWidget(new QLabel(QString::fromUtf8(label)), r, 0);
     grid->addWidget(box, r, 1);
+    box->setAccessibleName(QString::fromUtf8(label));
   };
   row(0, "Atten. zeros at zero", attenuationZerosAtZeroBox);
   row(1, "Trans. zeros at infinity", transmissionZerosAtInfinityBox);
   row(2, "Change fx", passbandExtremeNumberBox);
   grid->addWidget(new QLabel(QStringLiteral("to")), 2, 2);
   grid->addWidget(passbandExtremeValueBox, 2, 3);
+  passbandExtremeValueBox->setAccessibleName(QStringLiteral("fx value"));
   row(3, "Passband att (dB)", passbandExtremeAttenuationBox);
   row(4, "Change fy", stopbandExtremeNumberBox);
   grid->addWidget(new QLabel(QStringLiteral("to")), 4, 2);
   grid->addWidget(stopbandExtremeValueBox, 4, 3);
+  stopbandExtremeValueBox->setAccessibleName(QStringLiteral("fy value"));
   row(5, "Stopband att (dB)", stopbandExtremeAttenuationBox);
 
   auto* buttons = new QHBoxLayout;
