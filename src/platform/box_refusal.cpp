@@ -51,12 +51,14 @@ void ShowBoxRefusal(QLineEdit* box, const QString& message) {
   box->setToolTip(message);
   QLabel* note = MakeNote(box);
   note->setText(message);
+  // Under the box, as wide as the message needs up to the window's width, moved left where the
+  // window's edge would cut it.
   QWidget* window = box->window();
   const QPoint below = box->mapTo(window, QPoint(0, box->height()));
-  const int width = std::max(box->width(), std::min(260, window->width() - below.x()));
-  note->setFixedWidth(std::max(80, std::min(width, window->width() - below.x())));
+  const int room = std::max(80, window->width() - 8);
+  note->setFixedWidth(std::min(room, note->fontMetrics().horizontalAdvance(message) + 12));
   note->adjustSize();
-  note->move(below);
+  note->move(std::max(4, std::min(below.x(), window->width() - note->width() - 4)), below.y());
   note->raise();
   note->show();
 }
