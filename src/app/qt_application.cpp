@@ -45,7 +45,6 @@
 #include "response/limits_mask.h"
 #include "response/plot_box_checks.h"
 #include "response/plot_response.h"
-#include "response/section_outputs.h"
 #include "response/windows/parameters_window.h"
 #include "roots/roots_command.h"
 #include "roots/roots_plot.h"
@@ -350,13 +349,17 @@ void Application::WirePictures() {
     RunReportingErrors(mainWindow.get(), operation);
   };
   // Each picture is drawn afresh with scales of its own, so the views' cursors keep theirs.
+  const auto drawResponse = [this](PictureBackground background) {
+    return [this, background](Canvas& canvas) {
+      PlotSettings settings = PlotSettingsInForce();
+      PlotScales scales;
+      PlotResponse(canvas, session.table, settings, ReadLimitsMask(settings), scales,
+                   views.responseCache, nullptr, PaletteFor(background));
+    };
+  };
   PictureSource response{[this] { return mainWindow->responsePlot->size(); },
-                         [this](Canvas& canvas) {
-                           PlotSettings settings = PlotSettingsInForce();
-                           PlotScales scales;
-                           PlotResponse(canvas, session.table, settings, ReadLimitsMask(settings),
-                                        scales, views.responseCache);
-                         }};
+                         drawResponse(PictureBackground::kBlack),
+                         drawResponse(PictureBackground::kWhite)};
   AddPictureActions(mainWindow->responsePlot, response, log, run);
   PictureSource roots{[this] { return rootsWindow->rootsPlot->size(); },
                       [this](Canvas& canvas) {
@@ -391,10 +394,7 @@ void Application::WirePairingWindow() {
       const std::vector<long double> frequencies =
           PlotAngularFrequencies(ReadPlotRange(PlotSettingsInForce()));
       Design& design = session.table.Current();
-      if (!DesignCascade(session.log, design, frequencies)) return;
-      mainWindow->responsePlot->Draw([&](Canvas& canvas) {
-        DrawSectionOutputs(canvas, design, frequencies, views.plotScales);
-      });
+      if (DesignCascade(session.log, design, frequencies)) RepaintResponse();
     });
   };
 }
@@ -495,6 +495,7 @@ void Application::WireResponsePlot() {
       }
       // The plot falls back to a linear scale when a logarithmic one cannot show the range.
       parametersWindow->frequencyScaleSelector->setItemIndex(settings.frequencyScale);
+      parametersWindow->ShowDelayRange(settings);
     });
   };
   parametersWindow->onSettingChanged = [this] { InvalidateResponse(views.responseCache); };

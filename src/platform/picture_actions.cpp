@@ -33,7 +33,17 @@ void AddPictureActions(QWidget* widget, PictureSource source,
   auto* copy = new QAction(QStringLiteral("Copy picture"), widget);
   widget->addAction(save);
   widget->addAction(copy);
-  QObject::connect(save, &QAction::triggered, widget, [widget, source, log, run] {
+  QAction* white = nullptr;
+  if (source.drawOnWhite) {
+    white = new QAction(QStringLiteral("White background"), widget);
+    white->setCheckable(true);
+    widget->addAction(white);
+  }
+  // The drawing the check item chooses when the picture is made.
+  const auto drawing = [source, white]() -> PictureProcedure {
+    return white && white->isChecked() ? source.drawOnWhite : source.draw;
+  };
+  QObject::connect(save, &QAction::triggered, widget, [widget, source, drawing, log, run] {
     QString filter = kPngFilter;
     const QString chosen = QFileDialog::getSaveFileName(
         widget->window(), QStringLiteral("Save picture"), QStringLiteral("picture.png"),
@@ -42,16 +52,15 @@ void AddPictureActions(QWidget* widget, PictureSource source,
     const std::string path = WithExtension(chosen, filter).toStdString();
     run([&] {
       const QSize size = source.size();
-      const std::string failure = SavePicture(path, size.width(), size.height(), source.draw);
+      const std::string failure = SavePicture(path, size.width(), size.height(), drawing());
       log(failure.empty() ? "Picture saved in file " + path
                           : "* Could not write file " + path + ": " + failure);
     });
   });
-  QObject::connect(copy, &QAction::triggered, widget, [source, log, run] {
+  QObject::connect(copy, &QAction::triggered, widget, [source, drawing, log, run] {
     run([&] {
       const QSize size = source.size();
-      QGuiApplication::clipboard()->setImage(
-          RenderPicture(size.width(), size.height(), source.draw));
+      QGuiApplication::clipboard()->setImage(RenderPicture(size.width(), size.height(), drawing()));
       log("Picture copied");
     });
   });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/plot_colors.h"
+#include "response/grid_steps.h"
 #include "response/plot_scales.h"
 
 namespace velk {
@@ -37,31 +38,37 @@ struct GridMark {
   bool decade;
 };
 
-// Vertical lines at the multiples of the step strictly inside xmin..xmax; the step exponent is
-// rounded up when log10 of the width lies within 1e-6 below a whole number. On the logarithmic
-// scale the step is taken from the first decade of the range (unless the range is narrower than
-// xmin) and grows tenfold each time p reaches ten steps: that line is a decade line, in yellow.
+// Vertical lines inside xmin..xmax. On a linear scale, and on a logarithmic one whose range is
+// narrower than xmin, they stand at the multiples of the 1-2-5 grid step of the width. A wider
+// logarithmic range takes its step from its first decade (the power of ten of xmin, rounded up
+// when log10 of xmin lies within 1e-6 below a whole number) and grows it tenfold each time p
+// reaches ten steps: that line is a decade line, drawn in the decade colour.
 std::vector<GridMark> DrawVerticalGrid(Canvas& canvas, long double xmin, long double xmax,
-                                       AxisMapping x, int top, int bottom, bool logarithmic) {
+                                       AxisMapping x, int top, int bottom, bool logarithmic,
+                                       const PlotPalette& palette) {
   std::vector<GridMark> marks;
-  long double m = xmax - xmin;
-  if (logarithmic && m > xmin) m = xmin;
-  long double s = PowerOfTen(std::floor(Log10(m) - 0.499999L + 0.5L));
+  if (!logarithmic || xmax - xmin <= xmin) {
+    const long double s = GridStep(xmax - xmin);
+    for (const long double p : GridValues(xmin, xmax, s)) {
+      const int pixel = x.Pixel(logarithmic ? std::log(p) : p);
+      canvas.Line(pixel, top, pixel, bottom);
+      marks.push_back({pixel, p, s, true});
+    }
+    return marks;
+  }
+  long double s = PowerOfTen(std::floor(Log10(xmin) - 0.499999L + 0.5L));
   long double p = std::floor(xmin / s + 1) * s;
   while (p < xmax) {
-    long double u = p;
-    bool decade = !logarithmic;
-    if (logarithmic) {
-      if (std::floor(p / s + 0.5L) == 10) {
-        s = 10 * s;
-        canvas.SetPenColor(kYellow);
-        decade = true;
-      }
-      u = std::log(p);
+    bool decade = false;
+    if (std::floor(p / s + 0.5L) == 10) {
+      s = 10 * s;
+      canvas.SetPenColor(palette.decadeGrid);
+      decade = true;
     }
-    canvas.Line(x.Pixel(u), top, x.Pixel(u), bottom);
-    marks.push_back({x.Pixel(u), p, s, decade});
-    canvas.SetPenColor(kSilver);
+    const int pixel = x.Pixel(std::log(p));
+    canvas.Line(pixel, top, pixel, bottom);
+    marks.push_back({pixel, p, s, decade});
+    canvas.SetPenColor(palette.grid);
     const long double next = p + s;
     if (!(next > p)) break;  // a step below the resolution of p would never reach xmax
     p = next;
@@ -69,18 +76,14 @@ std::vector<GridMark> DrawVerticalGrid(Canvas& canvas, long double xmin, long do
   return marks;
 }
 
-// Horizontal lines at the multiples of 10^floor(log10(ymax - ymin)) strictly inside the range.
+// Horizontal lines at the multiples of the 1-2-5 grid step strictly inside the range.
 std::vector<GridMark> DrawHorizontalGrid(Canvas& canvas, long double ymin, long double ymax,
                                          AxisMapping y, int left, int right) {
   std::vector<GridMark> marks;
-  const long double s = PowerOfTen(std::floor(Log10(ymax - ymin)));
-  long double p = std::floor(ymin / s + 1) * s;
-  while (p < ymax) {
+  const long double s = GridStep(ymax - ymin);
+  for (const long double p : GridValues(ymin, ymax, s)) {
     canvas.Line(left, y.Pixel(p), right, y.Pixel(p));
     marks.push_back({y.Pixel(p), p, s, true});
-    const long double next = p + s;
-    if (!(next > p)) break;
-    p = next;
   }
   return marks;
 }
@@ -166,7 +169,7 @@ void DrawGridValues(Canvas& canvas, std::vector<GridMark> vertical,
 
 void DrawAxes(Canvas& canvas, long double xmin, long double xmax, long double ymin,
               long double ymax, int left, int right, int top, int bottom, bool logarithmic,
-              bool grid) {
+              bool grid, const PlotPalette& palette) {
   const long double ys = (bottom - top) / (ymin - ymax);
   const AxisMapping y{ys, bottom - ymin * ys};
   AxisMapping x{};
@@ -181,14 +184,14 @@ void DrawAxes(Canvas& canvas, long double xmin, long double xmax, long double ym
   std::vector<GridMark> vertical, horizontal;
   if (grid && xmin < xmax && ymin < ymax) {
     canvas.SetPenStyle(PenStyle::kDotted);
-    canvas.SetPenColor(kSilver);
-    vertical = DrawVerticalGrid(canvas, xmin, xmax, x, top, bottom, logarithmic);
+    canvas.SetPenColor(palette.grid);
+    vertical = DrawVerticalGrid(canvas, xmin, xmax, x, top, bottom, logarithmic, palette);
     horizontal = DrawHorizontalGrid(canvas, ymin, ymax, y, left, right);
   }
 
   canvas.SetPenStyle(PenStyle::kSolid);
-  canvas.SetPenColor(kWhite);
-  canvas.SetFontColor(kWhite);
+  canvas.SetPenColor(palette.text);
+  canvas.SetFontColor(palette.text);
   canvas.Line(0, bottom, right, bottom);
   canvas.Line(left, top, left, canvas.Height());
   Taken alongX, alongY;

@@ -1,5 +1,6 @@
 #include "response/frequency_cursor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -29,25 +30,31 @@ void DrawCursorMark(Canvas& canvas, const PlotScales& scales, int x, int y) {
   canvas.Rectangle(x - 4, y - 4, x + 4, y + 4);
 }
 
-std::string ReadOut(const char* format, long double value) {
+std::string Format(const char* format, long double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
   return text;
 }
 
-void DrawReadOutBox(Canvas& canvas, const PlotScales& scales, long double frequency,
-                    const ResponseCurves& curves, std::size_t i) {
-  canvas.SetPenMode(PenMode::kCopy);
-  canvas.SetFontColor(kWhite);
-  canvas.SetPenColor(kYellow);
-  canvas.SetBrushStyle(BrushStyle::kSolid);
-  canvas.SetBrushColor(kBlack);
-  canvas.Rectangle(scales.left + 3, scales.bottom - 64, scales.left + 82, scales.bottom - 3);
+void DrawReadOutBox(Canvas& canvas, FrequencyCursor& cursor, const PlotScales& scales,
+                    const std::vector<ReadOutLine>& lines, const PlotPalette& palette) {
+  constexpr int kLineHeight = 15;
+  int width = 0;
+  for (const ReadOutLine& line : lines) width = std::max(width, canvas.TextWidth(line.text));
   const int x = scales.left + 6;
-  canvas.Text(x, scales.bottom - 62, ReadOut("F:%11.5Lf", frequency));
-  canvas.Text(x, scales.bottom - 47, ReadOut("G:%11.5Lf", curves.gain[i]));
-  canvas.Text(x, scales.bottom - 32, ReadOut("P:%11.5Lf", curves.phase[i]));
-  canvas.Text(x, scales.bottom - 17, ReadOut("D:%11.5Lf", curves.delay[i]));
+  cursor.readOutRight = std::max(cursor.readOutRight, x + width + 3);
+  const int top = scales.bottom - 4 - kLineHeight * static_cast<int>(lines.size());
+  canvas.SetPenMode(PenMode::kCopy);
+  canvas.SetPenColor(palette.cursorFrame);
+  canvas.SetBrushStyle(BrushStyle::kSolid);
+  canvas.SetBrushColor(palette.background);
+  canvas.Rectangle(scales.left + 3, top, cursor.readOutRight, scales.bottom - 3);
+  int y = top + 2;
+  for (const ReadOutLine& line : lines) {
+    canvas.SetFontColor(line.color);
+    canvas.Text(x, y, line.text);
+    y += kLineHeight;
+  }
 }
 
 }  // namespace
@@ -59,11 +66,29 @@ int NearestPlotPoint(const PlotScales& scales, const ResponseCache& cache, int x
   return static_cast<int>(point);
 }
 
+std::vector<ReadOutLine> CursorReadOut(const ResponseCache& cache, const DesignTable& table,
+                                       const PlotSettings& settings, int index,
+                                       const PlotPalette& palette) {
+  const auto i = static_cast<std::size_t>(index);
+  const char* unit = settings.frequencyUnit == FrequencyUnit::kHertz ? " Hz" : " rad/s";
+  std::vector<ReadOutLine> lines{{Format("F:%11.5Lf", cache.frequency[i]) + unit, palette.text}};
+  for (int j = 0; j < table.designCount; ++j) {
+    if (!table.designs[static_cast<std::size_t>(j)].filter.designed) continue;
+    const ResponseCurves& curves = cache.curves[static_cast<std::size_t>(j)];
+    std::string text = "#" + std::to_string(j + 1) + Format(" G:%.5Lf dB", curves.gain[i]);
+    if (settings.phase) text += Format(" P:%.5Lf\u00b0", curves.phase[i]);
+    if (settings.delay) text += Format(" D:%.6Lg s", curves.delay[i]);
+    lines.push_back({text, palette.Design(j)});
+  }
+  return lines;
+}
+
 void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const PlotScales& scales,
-                         const ResponseCache& cache, int slot) {
+                         const ResponseCache& cache, const DesignTable& table,
+                         const PlotSettings& settings, const PlotPalette& palette) {
   const auto i = static_cast<std::size_t>(cursor.index);
   if (!cache.valid || i >= static_cast<std::size_t>(kCurvePoints)) return;
-  const ResponseCurves& curves = cache.curves[static_cast<std::size_t>(slot)];
+  const ResponseCurves& curves = cache.curves[static_cast<std::size_t>(table.currentDesign)];
   canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenMode(PenMode::kExclusiveOr);
   canvas.SetBrushStyle(BrushStyle::kSolid);
@@ -72,7 +97,8 @@ void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const PlotScal
   cursor.drawnY = ValueToPixel(scales, curves.gain[i], scales.gainScale, scales.gainOffset);
   cursor.drawnX = TruncateToPixel(cursor.index * scales.pointStep + scales.firstPointX);
   DrawCursorMark(canvas, scales, cursor.drawnX, cursor.drawnY);
-  DrawReadOutBox(canvas, scales, cache.frequency[i], curves, i);
+  DrawReadOutBox(canvas, cursor, scales,
+                 CursorReadOut(cache, table, settings, cursor.index, palette), palette);
 }
 
 }  // namespace velk

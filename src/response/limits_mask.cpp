@@ -79,16 +79,16 @@ MaskRectangles Rectangles(const PlotScales& s, const PlotSettings& settings,
 }  // namespace
 
 void DrawLimitsMask(Canvas& canvas, const PlotScales& scales, const PlotSettings& settings,
-                    const LimitsMaskInputs& inputs) {
+                    const LimitsMaskInputs& inputs, const PlotPalette& palette) {
   const MaskRectangles mask = Rectangles(scales, settings, inputs);
   canvas.SetBrushStyle(BrushStyle::kBackwardDiagonal);
-  canvas.SetBrushColor(kRed);
+  canvas.SetBrushColor(palette.mask);
   for (int i = 0; i < mask.count; ++i) {
     const MaskRectangle& r = mask.rectangles[static_cast<std::size_t>(i)];
     canvas.FillRect(r.left, r.top, r.right, r.bottom);
   }
   canvas.SetBrushStyle(BrushStyle::kSolid);
-  canvas.SetBrushColor(kBlack);
+  canvas.SetBrushColor(palette.background);
 }
 
 }  // namespace velk

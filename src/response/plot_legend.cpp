@@ -2,54 +2,66 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "core/plot_colors.h"
+#include "response/section_outputs.h"
 
 namespace velk {
 
-namespace {
+std::string LegendLine::Text() const {
+  std::string text;
+  for (const Piece& piece : pieces) text += piece.text;
+  return text;
+}
 
-using Entry = std::pair<std::string, Color>;
-
-std::vector<Entry> Entries(const DesignTable& table, const PlotSettings& settings) {
-  std::vector<Entry> entries;
+std::vector<LegendLine> LegendLines(const DesignTable& table, const PlotSettings& settings,
+                                    const PlotPalette& palette) {
+  std::vector<LegendLine> lines;
   if (settings.curveColors == kColorsByDesign) {
     for (int j = 0; j < table.designCount; ++j) {
       const Design& design = table.designs[static_cast<std::size_t>(j)];
       if (!design.filter.designed) continue;
-      entries.emplace_back("#" + std::to_string(j + 1) + " " + design.request.title,
-                           kDesignColors[static_cast<std::size_t>(j)]);
+      lines.push_back(
+          {{{"#" + std::to_string(j + 1) + " " + design.request.title, palette.Design(j)}}});
     }
-    return entries;
+  } else {
+    lines.push_back({{{"gain", palette.gainCurve}}});
+    if (settings.phase) lines.push_back({{{"phase", palette.phaseCurve}}});
+    if (settings.delay) lines.push_back({{{"delay", palette.delayCurve}}});
   }
-  entries.emplace_back("gain", kWhite);
-  if (settings.phase) entries.emplace_back("phase", kYellow);
-  if (settings.delay) entries.emplace_back("delay", kGreen);
-  return entries;
+  const Design& current = table.Current();
+  if (ShowsSectionOutputs(current)) {
+    LegendLine sections{
+        {{"#" + std::to_string(table.currentDesign + 1) + " sections", palette.text}}};
+    for (int i = 1; i <= current.cascade.sectionCount; ++i) {
+      sections.pieces.push_back({" " + std::to_string(i), palette.Section(i)});
+    }
+    lines.push_back(sections);
+  }
+  return lines;
 }
 
-}  // namespace
-
 void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
-                const PlotScales& scales) {
+                const PlotScales& scales, const PlotPalette& palette) {
   if (!table.AnyDesigned()) return;
-  const std::vector<Entry> entries = Entries(table, settings);
+  const std::vector<LegendLine> lines = LegendLines(table, settings, palette);
   int width = 0;
-  for (const Entry& entry : entries) width = std::max(width, canvas.TextWidth(entry.first));
+  for (const LegendLine& line : lines) width = std::max(width, canvas.TextWidth(line.Text()));
   const int x = std::max(scales.left + 2, scales.right - width - 3);
   const int lineHeight = canvas.TextHeight();
-  // A black box behind the entries keeps them readable over the grid and the limits' hatch.
+  // A box of the background colour behind the lines keeps them readable over the grid and the
+  // limits' hatch.
   canvas.SetBrushStyle(BrushStyle::kSolid);
-  canvas.SetBrushColor(kBlack);
+  canvas.SetBrushColor(palette.background);
   canvas.FillRect(x - 2, scales.top + 1, std::min(x + width + 2, scales.right),
-                  scales.top + 3 + lineHeight * static_cast<int>(entries.size()));
+                  scales.top + 3 + lineHeight * static_cast<int>(lines.size()));
   int y = scales.top + 2;
-  for (const Entry& entry : entries) {
-    canvas.SetFontColor(entry.second);
-    canvas.Text(x, y, entry.first);
+  for (const LegendLine& line : lines) {
+    int pieceX = x;
+    for (const LegendLine::Piece& piece : line.pieces) {
+      canvas.SetFontColor(piece.color);
+      canvas.Text(pieceX, y, piece.text);
+      pieceX += canvas.TextWidth(piece.text);
+    }
     y += lineHeight;
   }
 }

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "core/plot_colors.h"
 #include "core/text_conversion.h"
 #include "response/draw_axes.h"
 #include "response/evaluate_response.h"
 #include "response/plot_legend.h"
+#include "response/section_outputs.h"
+#include "response/side_scales.h"
 
 namespace velk {
 
@@ -16,13 +24,12 @@ namespace {
 
 // The frequencies of the points first..n, and the response of every approximated design there,
 // one design after the other.
-void EvaluatePoints(const DesignTable& table, const PlotSettings& settings,
-                    const PlotScales& scales, ResponseCache& cache, long double fmin, int first,
-                    int n) {
+void EvaluatePoints(const DesignTable& table, const PlotSettings& settings, ResponseCache& cache,
+                    long double fmin, long double step, int first, int n) {
   long double f = fmin;
   for (int i = 0; i <= n; ++i) {
     if (i >= first) cache.frequency[static_cast<std::size_t>(i)] = f;
-    f = settings.IsLogarithmic() ? f * scales.frequencyStep : f + scales.frequencyStep;
+    f = settings.IsLogarithmic() ? f * step : f + step;
   }
   for (int j = 0; j < table.designCount; ++j) {
     const Design& design = table.designs[static_cast<std::size_t>(j)];
@@ -59,38 +66,46 @@ struct DrawnCurves {
 };
 
 void CollectCurves(DrawnCurves& drawn, const DesignTable& table, const PlotSettings& settings,
-                   const PlotScales& scales, const ResponseCache& cache, int points) {
+                   const PlotScales& scales, const ResponseCache& cache, int points,
+                   const PlotPalette& palette) {
   const bool byType = settings.curveColors == kColorsByType;
   for (int j = table.designCount - 1; j >= 0; --j) {
     const auto slot = static_cast<std::size_t>(j);
     if (!table.designs[slot].filter.designed) continue;
     const ResponseCurves& c = cache.curves[slot];
-    const Color color = kDesignColors[slot];
+    const Color color = palette.Design(j);
     drawn.Add(scales, c.gain.data(), scales.gainScale, scales.gainOffset, points,
-              byType ? kWhite : color);
+              byType ? palette.gainCurve : color);
     if (settings.phase) {
       drawn.Add(scales, c.phase.data(), scales.phaseScale, scales.phaseOffset, points,
-                byType ? kYellow : color);
+                byType ? palette.phaseCurve : color);
     }
     if (settings.delay) {
       drawn.Add(scales, c.delay.data(), scales.delayScale, scales.delayOffset, points,
-                byType ? kGreen : color);
+                byType ? palette.delayCurve : color);
     }
   }
 }
 
-// Points 0..n: evaluated where the cache does not hold them yet, then mapped to pixels and drawn,
-// each segment of every curve in turn.
-void DrawCurves(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
-                const PlotScales& scales, ResponseCache& cache, long double fmin, int n) {
+// Points first..n that the cache does not hold yet, evaluated; afterwards it holds 0..n.
+void CompletePoints(const DesignTable& table, const PlotSettings& settings, ResponseCache& cache,
+                    long double fmin, long double fmax, int n) {
+  if (!cache.valid) cache.lastComputed = -1;
   if (cache.lastComputed < n) {
-    EvaluatePoints(table, settings, scales, cache, fmin, cache.lastComputed + 1, n);
+    const long double step = FrequencyStep(fmin, fmax, n, settings.IsLogarithmic());
+    EvaluatePoints(table, settings, cache, fmin, step, cache.lastComputed + 1, n);
   }
   cache.lastComputed = n;
   cache.valid = true;
+}
 
+// Points 0..n of every approximated design, mapped to pixels and drawn, each segment of every
+// curve in turn.
+void DrawCurves(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
+                const PlotScales& scales, const ResponseCache& cache, int n,
+                const PlotPalette& palette) {
   DrawnCurves drawn;
-  CollectCurves(drawn, table, settings, scales, cache, n + 1);
+  CollectCurves(drawn, table, settings, scales, cache, n + 1, palette);
   canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenMode(PenMode::kCopy);
   int previousX = RoundToPixel(scales.firstPointX);
@@ -106,44 +121,107 @@ void DrawCurves(Canvas& canvas, const DesignTable& table, const PlotSettings& se
   }
 }
 
+std::string Format(long double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%Lg", value);
+  return text;
+}
+
 }  // namespace
+
+std::optional<ValueRange> AutomaticDelayRange(const DesignTable& table, const ResponseCache& cache,
+                                              int points) {
+  long double low = std::numeric_limits<long double>::infinity();
+  long double high = -low;
+  for (int j = 0; j < table.designCount; ++j) {
+    if (!table.designs[static_cast<std::size_t>(j)].filter.designed) continue;
+    const ResponseCurves& curves = cache.curves[static_cast<std::size_t>(j)];
+    for (int i = 0; i < points; ++i) {
+      const long double delay = curves.delay[static_cast<std::size_t>(i)];
+      if (!std::isfinite(delay)) continue;
+      low = std::fmin(low, delay);
+      high = std::fmax(high, delay);
+    }
+  }
+  if (!(low <= high)) return std::nullopt;
+  return RoundedRange(low, high);
+}
 
 void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settings,
                   const LimitsMaskInputs& mask, PlotScales& scales, ResponseCache& cache,
-                  FrequencyCursor* cursor) {
+                  FrequencyCursor* cursor, const PlotPalette& palette) {
   SetPlotBounds(scales, canvas.Width(), canvas.Height());
   const long double gainMin = TextToNumber(settings.gainMin);
   const long double gainMax = TextToNumber(settings.gainMax);
-  const long double delayMin = TextToNumber(settings.delayMin);
-  const long double delayMax = TextToNumber(settings.delayMax);
-  SetValueMappings(scales, gainMin, gainMax, delayMin, delayMax);
+  ValueRange delay;
+  if (!settings.automaticDelay) {
+    delay = {TextToNumber(settings.delayMin), TextToNumber(settings.delayMax)};
+  }
   const int segments = ReadPlotRange(settings).segments;
   const long double fmin = TextToNumber(settings.frequencyMin);
   const long double fmax = TextToNumber(settings.frequencyMax);
   if (!(fmin * fmax > 0)) settings.frequencyScale = kLinearScale;
+
+  const bool curves = table.AnyDesigned() && segments >= 1;
+  if (curves) {
+    CompletePoints(table, settings, cache, fmin, fmax, segments);
+  } else if (!cache.valid || (table.AnyDesigned() && segments < 1)) {
+    InvalidateResponse(cache);
+    cache.lastComputed = -1;
+  }
+  if (settings.automaticDelay) {
+    // The delays of the shown designs, or the typed range while no curve is drawn.
+    const std::optional<ValueRange> automatic =
+        curves ? AutomaticDelayRange(table, cache, segments + 1) : std::nullopt;
+    if (automatic) {
+      delay = *automatic;
+      settings.delayMin = Format(delay.min);
+      settings.delayMax = Format(delay.max);
+    } else {
+      delay = {TextToNumber(settings.delayMin), TextToNumber(settings.delayMax)};
+    }
+  }
+
+  std::vector<SideScale> sides = SideScales(canvas, settings, delay, palette);
+  scales.right -= SideScalesWidth(sides);
+  SetValueMappings(scales, gainMin, gainMax, delay.min, delay.max);
   SetFrequencyMapping(scales, fmin, fmax, segments, settings.IsLogarithmic());
+  for (SideScale& side : sides) {
+    const bool phase = side.function == SideScale::Function::kPhase;
+    side.scale = phase ? scales.phaseScale : scales.delayScale;
+    side.offset = phase ? scales.phaseOffset : scales.delayOffset;
+  }
 
   canvas.SetBrushStyle(BrushStyle::kSolid);
-  canvas.SetBrushColor(kBlack);
+  canvas.SetBrushColor(palette.background);
   canvas.SetPenMode(PenMode::kCopy);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
   if (cursor) ForgetDrawnCursor(*cursor);
-  if (settings.limits) DrawLimitsMask(canvas, scales, settings, mask);
+  if (settings.limits) DrawLimitsMask(canvas, scales, settings, mask, palette);
   DrawAxes(canvas, fmin, fmax, gainMin, gainMax, scales.left, scales.right, scales.top,
-           scales.bottom, settings.IsLogarithmic(), settings.grid);
-  canvas.SetFontColor(kWhite);
+           scales.bottom, settings.IsLogarithmic(), settings.grid, palette);
+  DrawSideScales(canvas, scales, sides);
+  canvas.SetFontColor(palette.text);
+  canvas.Text(scales.left - canvas.TextWidth("dB") - 2, scales.bottom + 2, "dB");
   canvas.Text(scales.right - 32, scales.bottom - 13,
               settings.frequencyUnit == FrequencyUnit::kHertz ? "Hz" : "rad/s");
 
-  if (!cache.valid) cache.lastComputed = -1;
-  if (!table.AnyDesigned()) return;
-  if (segments < 1) {
-    InvalidateResponse(cache);
-    cache.lastComputed = -1;
-    return;
+  if (!curves) return;
+  DrawCurves(canvas, table, settings, scales, cache, segments, palette);
+  const Design& current = table.Current();
+  if (ShowsSectionOutputs(current)) {
+    std::array<long double, kCurvePoints> angular;
+    const long double radiansPerUnit = RadiansPerSecondPerUnit(settings.frequencyUnit);
+    for (int i = 0; i <= segments; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      angular[k] = radiansPerUnit * cache.frequency[k];
+    }
+    DrawSectionOutputs(
+        canvas, current,
+        std::span<const long double>(angular.data(), static_cast<std::size_t>(segments + 1)),
+        scales, palette);
   }
-  DrawCurves(canvas, table, settings, scales, cache, fmin, segments);
-  DrawLegend(canvas, table, settings, scales);
+  DrawLegend(canvas, table, settings, scales, palette);
 }
 
 }  // namespace velk

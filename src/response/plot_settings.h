@@ -31,6 +31,7 @@ struct PlotSettings {
   std::string gainMax = "10";    // dB
   std::string delayMin = "-10";  // s
   std::string delayMax = "50";   // s
+  bool automaticDelay = true;    // the delay range follows the shown designs' delays
   int frequencyScale = kLogarithmicScale;
   FrequencyUnit frequencyUnit = FrequencyUnit::kRadiansPerSecond;
   bool grid = true;    // the layers drawn with the magnitude curves

@@ -36,9 +36,10 @@ ResponseCommandResult WhileDragging(Canvas& canvas, ResponseCommandState& state,
 }
 
 ResponseCommandResult MoveCursor(Canvas& canvas, FrequencyCursor& cursor, const DesignTable& table,
-                                 const PlotScales& scales, const ResponseCache& cache, int index) {
+                                 const PlotSettings& settings, const PlotScales& scales,
+                                 const ResponseCache& cache, int index) {
   cursor.index = index;
-  DrawFrequencyCursor(canvas, cursor, scales, cache, table.currentDesign);
+  DrawFrequencyCursor(canvas, cursor, scales, cache, table, settings);
   return kNothing;
 }
 
@@ -61,12 +62,13 @@ ResponseCommandResult ResponseCommand(Canvas& canvas, ResponseCommandState& stat
     case ' ':
     case '@':
     case '}':
-      return MoveCursor(canvas, cursor, table, scales, cache, NearestPlotPoint(scales, cache, x));
+      return MoveCursor(canvas, cursor, table, settings, scales, cache,
+                        NearestPlotPoint(scales, cache, x));
     case '(':
-      return MoveCursor(canvas, cursor, table, scales, cache,
+      return MoveCursor(canvas, cursor, table, settings, scales, cache,
                         cursor.index >= 1 ? cursor.index - 1 : cursor.index);
     case ')':
-      return MoveCursor(canvas, cursor, table, scales, cache,
+      return MoveCursor(canvas, cursor, table, settings, scales, cache,
                         cursor.index < cache.lastComputed ? cursor.index + 1 : cursor.index);
     case '^':
       ShiftGainRange(settings, +1);

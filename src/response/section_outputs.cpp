@@ -1,15 +1,25 @@
 #include "response/section_outputs.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
-#include <vector>
-
-#include "core/plot_colors.h"
 
 namespace velk {
 
+bool ShowsSectionOutputs(const Design& design) {
+  if (!design.filter.designed || !design.cascade.designed) return false;
+  int poles = 0;
+  for (int i = 1; i <= design.cascade.sectionCount; ++i) {
+    for (const int pole : design.cascade.sections[static_cast<std::size_t>(i)].poles) {
+      if (pole != 0) ++poles;
+    }
+  }
+  return design.cascade.sectionCount > 0 && poles == design.filter.poleCount;
+}
+
 void DrawSectionOutputs(Canvas& canvas, const Design& design,
-                        const std::vector<long double>& frequencies, const PlotScales& scales) {
+                        std::span<const long double> frequencies, const PlotScales& scales,
+                        const PlotPalette& palette) {
   canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenMode(PenMode::kCopy);
   const int sections = design.cascade.sectionCount;
@@ -22,7 +32,7 @@ void DrawSectionOutputs(Canvas& canvas, const Design& design,
       const auto s = static_cast<std::size_t>(i);
       const int y =
           ValueToPixel(scales, 20 * std::log10(magnitudes[s]), scales.gainScale, scales.gainOffset);
-      canvas.SetPenColor(SectionColor(i));
+      canvas.SetPenColor(palette.Section(i));
       if (k > 0) canvas.Line(previousX, previousY[s], x, y);
       previousY[s] = y;
     }

@@ -33,6 +33,7 @@ TEST(DrawAxes, GainGridOfMinus80To10DrawsOneLinePer10DbInsideTheRange) {
   for (int v = -70; v <= 0; v += 10) expected.push_back(10 - v);
   std::vector<int> drawn;
   for (const auto& line : canvas.DottedLines()) {
+    if (line.x1 == line.x2) continue;  // the frequency grid
     EXPECT_EQ(line.x1, a.left);
     EXPECT_EQ(line.x2, a.right);
     EXPECT_EQ(line.y1, line.y2);
@@ -55,7 +56,10 @@ TEST(DrawAxes, LogarithmicGridOf02To5HasTenthsThenAYellowDecadeThenUnits) {
       {0.3L, kSilverPen}, {0.4L, kSilverPen}, {0.5L, kSilverPen}, {0.6L, kSilverPen},
       {0.7L, kSilverPen}, {0.8L, kSilverPen}, {0.9L, kSilverPen}, {1, kYellowPen},
       {2, kSilverPen},    {3, kSilverPen},    {4, kSilverPen}};
-  const auto lines = canvas.DottedLines();  // the gain range 0..10 adds no line
+  std::vector<RecordingCanvas::Call> lines;  // without the gain grid's horizontal lines
+  for (const auto& line : canvas.DottedLines()) {
+    if (line.x1 == line.x2) lines.push_back(line);
+  }
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const long double f = expected[i].frequency;
@@ -72,14 +76,15 @@ TEST(DrawAxes, NarrowLogarithmicRangeTakesItsStepFromTheWidth) {
   RecordingCanvas canvas(1010, 110);
   const Axes a;
   DrawAxes(canvas, 1, 1.5L, 0, 10, a.left, a.right, a.top, a.bottom, true, true);
-  // width 0.5 -> step 0.1: lines at 1.1 .. 1.4, none of them a decade line.
+  // width 0.5 -> step 0.05 (10 intervals): lines at 1.05 .. 1.45, none of them a decade line.
   std::vector<int> drawn;
   for (const auto& line : canvas.DottedLines()) {
+    if (line.x1 != line.x2) continue;  // the gain grid
     EXPECT_EQ(line.penColor, kSilverPen);
     drawn.push_back(line.x1);
   }
   std::vector<int> expected;
-  for (long double f : {1.1L, 1.2L, 1.3L, 1.4L}) {
+  for (long double f : {1.05L, 1.1L, 1.15L, 1.2L, 1.25L, 1.3L, 1.35L, 1.4L, 1.45L}) {
     expected.push_back(static_cast<int>(std::floor(1000 * std::log(f) / std::log(1.5L) + 0.5L)));
   }
   EXPECT_EQ(drawn, expected);
@@ -92,7 +97,6 @@ TEST(DrawAxes, RangesThatDrawNoGridLine) {
     bool logarithmic, grid;
   };
   const Case cases[] = {
-      {"width a power of ten with ends on its multiples", 0, 10, 0, 100, false, true},
       {"zero-width ranges", 3, 3, 5, 5, false, true},
       {"inverted ranges", 5, 0.2L, 10, -80, false, true},
       {"inverted logarithmic range", 5, 0.2L, -80, 10, true, true},
@@ -107,15 +111,38 @@ TEST(DrawAxes, RangesThatDrawNoGridLine) {
   }
 }
 
-TEST(DrawAxes, WidthJustBelowAPowerOfTenTakesThatPowerAsStepOnTheFrequencyAxisOnly) {
-  // log10 of 0.9999999 is -4.3e-8: within the frequency axis's tolerance of 1e-6 below 0, so
-  // its step is 1 and no vertical line fits; the vertical axis steps by 0.1.
-  RecordingCanvas canvas(1010, 110);
-  DrawAxes(canvas, 0, 0.9999999L, 0, 0.9999999L, 0, 1000, 0, 90, false, true);
-  int vertical = 0, horizontal = 0;
-  for (const auto& line : canvas.DottedLines()) (line.x1 == line.x2 ? vertical : horizontal)++;
-  EXPECT_EQ(vertical, 0);
-  EXPECT_EQ(horizontal, 9);
+TEST(DrawAxes, GridStepsAreOneTwoOrFiveTimesAPowerOfTenOnBothLinearAxes) {
+  // Each range is drawn on both axes of a 1000 x 90 plot; the lines by hand (GridStep's table).
+  struct Case {
+    const char* name;
+    long double min, max;
+    std::vector<long double> lines;
+  };
+  const Case cases[] = {
+      {"-100..10: step 20", -100, 10, {-80, -60, -40, -20, 0}},
+      {"-1..0.2: step 0.2", -1, 0.2L, {-0.8L, -0.6L, -0.4L, -0.2L, 0}},
+      {"0..10, a power of ten wide: step 1", 0, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"0..0.9999999, just below one: step 0.1",
+       0,
+       0.9999999L,
+       {0.1L, 0.2L, 0.3L, 0.4L, 0.5L, 0.6L, 0.7L, 0.8L, 0.9L}},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas canvas(1010, 110);
+    DrawAxes(canvas, c.min, c.max, c.min, c.max, 0, 1000, 0, 90, false, true);
+    std::vector<int> vertical, horizontal, expectedX, expectedY;
+    for (const auto& line : canvas.DottedLines()) {
+      (line.x1 == line.x2 ? vertical : horizontal)
+          .push_back(line.x1 == line.x2 ? line.x1 : line.y1);
+    }
+    for (const long double v : c.lines) {
+      const long double u = (v - c.min) / (c.max - c.min);
+      expectedX.push_back(static_cast<int>(std::floor(1000 * u + 0.5L)));
+      expectedY.push_back(static_cast<int>(std::floor(90 - 90 * u + 0.5L)));
+    }
+    EXPECT_EQ(vertical, expectedX) << c.name;
+    EXPECT_EQ(horizontal, expectedY) << c.name;
+  }
 }
 
 TEST(DrawAxes, GridOfARangeNarrowerThanTheResolutionOfItsNumbersEnds) {

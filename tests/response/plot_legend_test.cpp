@@ -22,8 +22,8 @@ struct Entry {
   friend bool operator==(const Entry&, const Entry&) = default;
 };
 
-// A whole repaint of a 600 x 303 plot (plot area x 50..595, y 3..288): the legend is what the
-// repaint writes inside the plot area's top right corner.
+// A whole repaint of a 600 x 303 plot (plot area from x 50, y 3..288, up to the phase and delay
+// scales): the legend is what the repaint writes inside the plot area's top right corner.
 struct LegendFixture : ::testing::Test {
   LegendFixture() { InitDesignTable(table); }
 
@@ -33,10 +33,12 @@ struct LegendFixture : ::testing::Test {
     return canvas;
   }
 
-  static std::vector<Entry> Legend(const RecordingCanvas& canvas) {
+  // The texts in the top right corner of the plot area, left of the phase and delay scales.
+  std::vector<Entry> Legend(const RecordingCanvas& canvas) const {
     std::vector<Entry> entries;
     for (const auto& t : canvas.Of(Kind::kText)) {
-      if (t.x1 > 300 && t.y1 < 100) entries.push_back({t.text, t.fontColor});
+      if (t.x1 > 300 && t.x2 <= scales.right && t.y1 < 100)
+        entries.push_back({t.text, t.fontColor});
     }
     return entries;
   }
@@ -90,15 +92,34 @@ TEST_F(LegendFixture, LegendAndLabelsStayInsideTheCanvasAndTheLegendInsideThePlo
     EXPECT_LE(t.x2, 600) << t.text;
     EXPECT_LE(t.y2, 303) << t.text;
   }
-  // The five legend lines: right-aligned block within x 50..595, top down from y 5, 13 apart.
+  // The five legend lines: right-aligned block inside the plot area, top down from y 5, 13 apart.
   const auto legend = std::vector<RecordingCanvas::Call>(texts.end() - 5, texts.end());
   for (std::size_t i = 0; i < legend.size(); ++i) {
     const std::string n = std::to_string(i + 1);
     EXPECT_EQ(legend[i].text, "#" + n + " filter" + n);  // the titles the slots start with
-    EXPECT_EQ(legend[i].x1, 595 - 3 - 6 * 10);
+    EXPECT_EQ(legend[i].x1, scales.right - 3 - 6 * 10);
     EXPECT_EQ(legend[i].y1, 5 + 13 * static_cast<int>(i));
     EXPECT_EQ(legend[i].brushColor, (Color{0, 0, 0}));
   }
+}
+
+TEST_F(LegendFixture, SectionOutputsAddALineOfTheSectionNumbersInTheirColours) {
+  // Two sections of H(s) = 2 (s^2 + 4) / ((s^2 + s + 1)(s + 1)), every pole assigned.
+  table.designs[0] = testing::NotchedThirdOrder();
+  testing::Assign(table.designs[0], 1, {1, 3}, {1, 2});
+  testing::Assign(table.designs[0], 2, {2, 0}, {0, 0});
+  table.designs[0].cascade.designed = true;
+  settings.phase = settings.delay = false;
+  const std::vector<Entry> expected{{"gain", {255, 255, 255}},
+                                    {"#1 sections", {255, 255, 255}},
+                                    {" 1", {255, 255, 0}},
+                                    {" 2", {166, 202, 240}}};
+  EXPECT_EQ(Legend(Plot()), expected);
+
+  // A new run of the design empties the sections and leaves the cascade's flag: no line then.
+  testing::Assign(table.designs[0], 1, {0, 0}, {0, 0});
+  testing::Assign(table.designs[0], 2, {0, 0}, {0, 0});
+  EXPECT_EQ(Legend(Plot()), (std::vector<Entry>{{"gain", {255, 255, 255}}}));
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/plot_colors.h"
 #include "core/text_conversion.h"
 #include "support/hand_designs.h"
 #include "support/long_double_near.h"
+#include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
 
 namespace velk {
@@ -38,18 +41,25 @@ struct PlotFixture : ::testing::Test {
     return canvas;
   }
 
-  // Solid lines in the given colour, in drawing order.
+  // The lines drawn after the frequency unit, the last text of the frame: the curves, in drawing
+  // order.
+  static std::vector<RecordingCanvas::Call> CurveLines(const RecordingCanvas& canvas) {
+    std::vector<RecordingCanvas::Call> result;
+    bool afterFrame = false;
+    for (const auto& call : canvas.calls) {
+      if (call.kind == Kind::kText && (call.text == "rad/s" || call.text == "Hz")) {
+        afterFrame = true;
+      } else if (afterFrame && call.kind == Kind::kLine) {
+        result.push_back(call);
+      }
+    }
+    return result;
+  }
+
+  // The curves' lines in the given colour, in drawing order.
   static std::vector<RecordingCanvas::Call> CurveLines(const RecordingCanvas& canvas, Color color) {
     std::vector<RecordingCanvas::Call> result;
-    const auto lines = canvas.Lines();
-    // The last two lines of the axes come before every curve; curves are the lines after them.
-    bool afterAxes = false;
-    int axisLines = 0;
-    for (const auto& line : lines) {
-      if (!afterAxes) {
-        if (line.penStyle == PenStyle::kSolid && ++axisLines == 2) afterAxes = true;
-        continue;
-      }
+    for (const auto& line : CurveLines(canvas)) {
       if (line.penColor == color) result.push_back(line);
     }
     return result;
@@ -72,11 +82,11 @@ TEST_F(PlotFixture, WithoutAnyDesignOnlyTheFrameIsDrawn) {
   EXPECT_EQ(fills[0].brushColor, (Color{0, 0, 0}));
   EXPECT_EQ(fills.size(), 4u) << "background and the three low-pass mask rectangles";
   EXPECT_FALSE(canvas.DottedLines().empty());
-  EXPECT_EQ(canvas.Lines().size() - canvas.DottedLines().size(), 2u) << "only the axis lines";
+  EXPECT_TRUE(CurveLines(canvas).empty()) << "no curve";
   const auto texts = canvas.Of(Kind::kText);
-  ASSERT_GE(texts.size(), 5u) << "the range labels, the grid values and the unit";
+  ASSERT_GE(texts.size(), 5u) << "the range labels, the grid values, the scales and the unit";
   EXPECT_EQ(texts.back().text, "rad/s");
-  EXPECT_EQ(texts.back().x1, 595 - 32);
+  EXPECT_EQ(texts.back().x1, scales.right - 32);
   EXPECT_EQ(texts.back().y1, 288 - 13);
   EXPECT_EQ(cache.lastComputed, -1);
   EXPECT_FALSE(cache.valid);
@@ -191,7 +201,7 @@ TEST_F(PlotFixture, SegmentsBelowOneDrawNoCurveAndLeaveTheCacheInvalid) {
   for (const char* segments : {"0", "-3"}) {
     settings.segments = segments;
     const RecordingCanvas canvas = Plot();
-    EXPECT_EQ(canvas.Lines().size() - canvas.DottedLines().size(), 2u) << segments;
+    EXPECT_TRUE(CurveLines(canvas).empty()) << segments;
     EXPECT_FALSE(cache.valid) << segments;
     EXPECT_EQ(cache.lastComputed, -1) << segments;
   }
@@ -227,11 +237,9 @@ TEST_F(PlotFixture, DesignOneIsDrawnLastInItsColourWhenColouredByDesign) {
   ASSERT_EQ(sky.size(), 30u);
   // For every point the three segments of design 3 come before those of design 1.
   std::vector<Color> order;
-  for (const auto& line : canvas.Lines()) {
-    if (line.penStyle == PenStyle::kSolid) order.push_back(line.penColor);
-  }
-  ASSERT_EQ(order.size(), 2u + 60u);
-  for (std::size_t k = 2; k < order.size(); k += 6) {
+  for (const auto& line : CurveLines(canvas)) order.push_back(line.penColor);
+  ASSERT_EQ(order.size(), 60u);
+  for (std::size_t k = 0; k < order.size(); k += 6) {
     EXPECT_EQ(order[k], (Color{166, 202, 240}));
     EXPECT_EQ(order[k + 3], kWhitePen);
   }
@@ -261,6 +269,7 @@ TEST_F(PlotFixture, LimitsMaskOfEachFilterTypeFromTheBandEdgesAndAttenuations) {
     return static_cast<int>(std::floor(3 + (10 - g) * 285 / 90.0L + 0.5L));
   };
   const int L = 50, R = 595, T = 3, B = 288;
+  settings.phase = settings.delay = false;  // no scale right of the plot area
   mask.Amax = 3;
   mask.Amin = 50;
   struct Case {
@@ -317,6 +326,150 @@ TEST_F(PlotFixture, UnitLabelFollowsTheUnitSetting) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back().text, "Hz");
   EXPECT_EQ(texts.back().fontColor, kWhitePen);
+}
+
+// The texts right of the plot area, where the phase and delay scales stand.
+std::vector<std::string> SideTexts(const RecordingCanvas& canvas, const PlotScales& scales) {
+  std::vector<std::string> texts;
+  for (const auto& t : canvas.Of(Kind::kText)) {
+    if (t.x1 > scales.right) texts.push_back(t.text);
+  }
+  return texts;
+}
+
+TEST_F(PlotFixture, AutomaticDelayRangeHoldsTheDesignsDelaysFromZeroOnOneTwoFiveSteps) {
+  // A Butterworth low-pass of order 5 has the group delay 1 / (r sin(pi / 10)) at w = 0, r =
+  // eps^(-1/5) being the poles' radius (eps^2 = 10^0.1 - 1 for Amax 1 dB), divided by the
+  // normalization: 2.82704 s at 1 rad/s. Plotted from 0 to 1e-3 (delay flat to 1e-6), the range
+  // from 0 holds it on the step of 1-2-5 that gives at most 10 intervals.
+  struct Case {
+    const char* name;
+    long double normalization;  // rad/s
+    FrequencyUnit unit;
+    const char* min;
+    const char* max;  // by hand
+  };
+  const Case cases[] = {
+      {"2.827 s: step 0.5", 1, FrequencyUnit::kRadiansPerSecond, "0", "3"},
+      {"2.827 s / (2 pi 1000) = 0.00044995 s: step 5e-5", 2 * testing::kPi * 1000,
+       FrequencyUnit::kHertz, "0", "0.00045"},
+  };
+  for (const Case& c : cases) {
+    MakeButterworth(Slot(0), 5, 1, c.normalization);
+    settings.frequencyMin = "0";
+    settings.frequencyMax = "0.001";
+    settings.segments = "10";
+    settings.frequencyUnit = c.unit;
+    InvalidateResponse(cache);
+    const RecordingCanvas canvas = Plot();
+    EXPECT_EQ(settings.delayMin, c.min) << c.name;
+    EXPECT_EQ(settings.delayMax, c.max) << c.name;
+    const long double max = TextToNumber(c.max);
+    EXPECT_EQ(ValueToPixel(scales, max, scales.delayScale, scales.delayOffset), scales.top);
+    EXPECT_EQ(ValueToPixel(scales, 0, scales.delayScale, scales.delayOffset), scales.bottom);
+    // The scales name their units and their ends: phase -180..180 degrees, then the delay.
+    const std::vector<std::string> side = SideTexts(canvas, scales);
+    for (const std::string& text : {std::string("180"), std::string("-180"), std::string("deg"),
+                                    std::string(c.max), std::string("s")}) {
+      EXPECT_NE(std::find(side.begin(), side.end(), text), side.end()) << c.name << ": " << text;
+    }
+  }
+}
+
+TEST_F(PlotFixture, TypedDelayRangeIsUsedWithoutTheAutomaticRangeOrWithoutCurves) {
+  settings.automaticDelay = false;
+  MakeButterworth(Slot(0), 5, 1, 1);
+  Plot();
+  EXPECT_EQ(settings.delayMin, "-10");
+  EXPECT_EQ(settings.delayMax, "50");
+  EXPECT_EQ(ValueToPixel(scales, 50, scales.delayScale, scales.delayOffset), scales.top);
+  EXPECT_EQ(ValueToPixel(scales, -10, scales.delayScale, scales.delayOffset), scales.bottom);
+
+  settings.automaticDelay = true;
+  Slot(0).filter.designed = false;  // no curve: nothing to follow
+  Plot();
+  EXPECT_EQ(settings.delayMax, "50");
+  EXPECT_EQ(ValueToPixel(scales, 50, scales.delayScale, scales.delayOffset), scales.top);
+}
+
+// H(s) = 2 (s^2 + 4) / ((s^2 + s + 1)(s + 1)) in two sections of gain sqrt(2): section 1 the
+// complex poles and both zeros, section 2 the real pole. At w = 1, 2, 3 rad/s the outputs are
+//   section 1: sqrt(2) |4 - w^2| / |1 - w^2 + jw|: 3 sqrt(2), 0, 5 sqrt(2) / sqrt(73);
+//   section 2: that times sqrt(2) / |1 + jw|:      3 sqrt(2), 0, 10 / sqrt(730).
+TEST_F(PlotFixture, SectionOutputsAreDrawnAtEveryRepaintWhileTheCascadeIsDesigned) {
+  Slot(0) = testing::NotchedThirdOrder();
+  testing::Assign(Slot(0), 1, {1, 3}, {1, 2});
+  testing::Assign(Slot(0), 2, {2, 0}, {0, 0});
+  Slot(0).cascade.designed = true;
+  settings = testing::MakeSettings("1", "3", 2, false);
+  settings.gainMin = "-40";
+  settings.gainMax = "20";
+  settings.phase = settings.delay = false;  // yellow is section 1's colour
+  const auto dB = [](long double magnitude) { return 20 * std::log10(magnitude); };
+  const long double s1[] = {dB(3 * std::sqrt(2.0L)), -INFINITY,
+                            dB(5 * std::sqrt(2.0L) / std::sqrt(73.0L))};
+  const long double s2[] = {dB(3 * std::sqrt(2.0L)), -INFINITY, dB(10 / std::sqrt(730.0L))};
+
+  for (int repaint = 0; repaint < 2; ++repaint) {  // the second only redraws the cache
+    const RecordingCanvas canvas = Plot();
+    const auto first = CurveLines(canvas, kYellowPen);
+    const auto second = CurveLines(canvas, Color{166, 202, 240});
+    ASSERT_EQ(first.size(), 2u) << "repaint " << repaint;
+    ASSERT_EQ(second.size(), 2u) << "repaint " << repaint;
+    const auto y = [&](long double gain) {
+      return ValueToPixel(scales, gain, scales.gainScale, scales.gainOffset);
+    };
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(first[k].y1, y(s1[k]));
+      EXPECT_EQ(first[k].y2, y(s1[k + 1]));
+      EXPECT_EQ(second[k].y1, y(s2[k]));
+      EXPECT_EQ(second[k].y2, y(s2[k + 1]));
+    }
+  }
+
+  Slot(0).cascade.designed = false;  // the design was cleared
+  const RecordingCanvas cleared = Plot();
+  EXPECT_TRUE(CurveLines(cleared, Color{166, 202, 240}).empty());
+  EXPECT_TRUE(CurveLines(cleared, kYellowPen).empty());
+  EXPECT_EQ(CurveLines(cleared, kWhitePen).size(), 2u) << "the gain curve stays";
+}
+
+TEST_F(PlotFixture, AWhitePictureDrawsInTheLightPalette) {
+  // Three designs coloured by design, a cascade, the mask: every colour the plot uses.
+  Slot(0) = testing::NotchedThirdOrder();
+  testing::Assign(Slot(0), 1, {1, 3}, {1, 2});
+  testing::Assign(Slot(0), 2, {2, 0}, {0, 0});
+  Slot(0).cascade.designed = true;
+  MakeButterworth(Slot(1), 3, 1, 1);
+  MakeButterworth(Slot(2), 4, 1, 2);
+  settings.curveColors = kColorsByDesign;
+  RecordingCanvas canvas(600, 303);
+  PlotResponse(canvas, table, settings, mask, scales, cache, nullptr, kLightPalette);
+
+  const auto fills = canvas.Of(Kind::kFillRect);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front().brushColor, kWhitePen) << "a white background";
+  EXPECT_EQ(fills[1].brushColor, kRedBrush) << "the mask stays red";
+  // Nothing is drawn or written in the colours that fade on white: white, yellow, sky blue and
+  // the silver of the dark grid.
+  const Color faint[] = {kWhitePen, kYellowPen, Color{166, 202, 240}, Color{192, 192, 192}};
+  for (const auto& call : canvas.calls) {
+    const Color used = call.kind == Kind::kText ? call.fontColor : call.penColor;
+    if (call.kind != Kind::kLine && call.kind != Kind::kText) continue;
+    for (const Color c : faint) {
+      EXPECT_FALSE(used == c) << "colour " << int{c.red} << "," << int{c.green} << ","
+                              << int{c.blue} << " in "
+                              << (call.text.empty() ? "a line" : call.text);
+    }
+    if (call.kind == Kind::kText) {
+      EXPECT_EQ(call.brushColor, kWhitePen) << call.text;
+    }
+  }
+  // Design 2 and section 1 are drawn in the darkened yellow, design 3 and section 2 in the
+  // darkened sky blue: three curves of a design and one of a section, 299 segments each.
+  EXPECT_EQ(CurveLines(canvas, kLightPalette.Design(1)).size(), 4u * 299u);
+  EXPECT_EQ(CurveLines(canvas, kLightPalette.Section(1)).size(), 4u * 299u);
+  EXPECT_EQ(CurveLines(canvas, kLightPalette.Design(2)).size(), 4u * 299u);
 }
 
 }  // namespace

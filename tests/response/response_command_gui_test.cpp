@@ -90,17 +90,21 @@ bool DifferOutside(const QImage& a, const QImage& b, const QRect& box) {
 TEST_F(ImagePlotFixture, CursorDrawnTwiceOverItselfByExclusiveOrRestoresThePlot) {
   const QImage plot = image;
   ImageCanvas canvas(image);
-  // The box and its four text lines: in the plot font a phase line can reach a pixel past the
-  // box's right border.
-  const int textWidth = canvas.TextWidth("P: -180.00000");
-  const QRect readOutBox(scales.left + 3, scales.bottom - 64, std::max(79, textWidth + 3), 61);
-  FrequencyCursor cursor{120, kCursorNotDrawn, kCursorNotDrawn};
-  DrawFrequencyCursor(canvas, cursor, scales, cache, table.currentDesign);
+  // The box and its text lines, 15 pixels apart: in the plot font a line can reach a pixel past
+  // the box's right border.
+  const std::vector<ReadOutLine> lines = CursorReadOut(cache, table, settings, 120);
+  int textWidth = 0;
+  for (const ReadOutLine& line : lines)
+    textWidth = std::max(textWidth, canvas.TextWidth(line.text));
+  const int boxTop = scales.bottom - 4 - 15 * static_cast<int>(lines.size());
+  const QRect readOutBox(scales.left + 3, boxTop, textWidth + 8, scales.bottom - 2 - boxTop);
+  FrequencyCursor cursor{120, kCursorNotDrawn, kCursorNotDrawn, 0};
+  DrawFrequencyCursor(canvas, cursor, scales, cache, table, settings);
   ASSERT_TRUE(DifferOutside(image, plot, readOutBox));
   // Drawn a second time as if nothing had been drawn, the line and marker cancel out; only the
   // read-out box, drawn in copy mode, stays.
   ForgetDrawnCursor(cursor);
-  DrawFrequencyCursor(canvas, cursor, scales, cache, table.currentDesign);
+  DrawFrequencyCursor(canvas, cursor, scales, cache, table, settings);
   EXPECT_FALSE(DifferOutside(image, plot, readOutBox));
 }
 

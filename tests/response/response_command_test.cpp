@@ -255,6 +255,7 @@ struct CursorFixture : ResponseCommandFixture {
     settings.frequencyMin = "0.25";
     settings.frequencyMax = "2";
     settings.segments = "3";
+    settings.phase = settings.delay = false;  // no scale right of the plot area
     Repaint();
   }
 
@@ -288,25 +289,30 @@ TEST_F(CursorFixture, CursorOnAPointShowsItsLineMarkerAndReadOut) {
   EXPECT_EQ(state.cursor.drawnY, 52);
 
   // The read-out box covers what lies under it; the values are those of point 2, 1 rad/s:
-  // gain -1 dB, phase -atan(eps) = -26.969137 degrees, delay eps / (1 + eps^2) = 0.404192 s.
+  // gain -1 dB. Its two lines of 19 and 16 characters (6 pixels each) stand 15 pixels apart.
   const auto rectangles = drawn.Of(Kind::kRectangle);
   ASSERT_EQ(rectangles.size(), 3u);
   const auto& box = rectangles[2];
-  EXPECT_EQ(Corners(box), (std::vector<int>{53, 339, 132, 400}));
+  EXPECT_EQ(Corners(box), (std::vector<int>{53, 369, 56 + 6 * 19 + 3, 400}));
   EXPECT_EQ(box.penMode, PenMode::kCopy);
   EXPECT_EQ(box.penColor, kYellowPen);
   EXPECT_EQ(box.brushColor, (Color{0, 0, 0}));
   EXPECT_EQ(box.brushStyle, BrushStyle::kSolid);
   const auto texts = drawn.Of(Kind::kText);
-  ASSERT_EQ(texts.size(), 4u);
-  const std::vector<std::string> readOut{"F:    1.00000", "G:   -1.00000", "P:  -26.96914",
-                                         "D:    0.40419"};
+  ASSERT_EQ(texts.size(), 2u);
+  const std::vector<std::string> readOut{"F:    1.00000 rad/s", "#1 G:-1.00000 dB"};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(texts[i].text, readOut[i]);
     EXPECT_EQ(texts[i].x1, 56);
-    EXPECT_EQ(texts[i].y1, 341 + 15 * static_cast<int>(i));
+    EXPECT_EQ(texts[i].y1, 371 + 15 * static_cast<int>(i));
     EXPECT_EQ(texts[i].fontColor, (Color{255, 255, 255}));
   }
+
+  // With the phase and the delay shown: phase -atan(eps) = -26.969137 degrees, delay
+  // eps / (1 + eps^2) = 0.404192 s.
+  settings.phase = settings.delay = true;
+  Run(' ', 300, 7);
+  EXPECT_EQ(drawn.Of(Kind::kText).back().text, "#1 G:-1.00000 dB P:-26.96914\u00b0 D:0.404192 s");
 }
 
 TEST_F(CursorFixture, MovingTheCursorErasesItWhereItWasDrawn) {
@@ -322,7 +328,7 @@ TEST_F(CursorFixture, MovingTheCursorErasesItWhereItWasDrawn) {
   ASSERT_EQ(markers.size(), 2u);
   EXPECT_EQ(Corners(markers[0]), (std::vector<int>{312, 48, 320, 56}));
   EXPECT_EQ(Corners(markers[1]), (std::vector<int>{179, 45, 187, 53}));
-  EXPECT_EQ(drawn.Of(Kind::kText)[0].text, "F:    0.50000");
+  EXPECT_EQ(drawn.Of(Kind::kText)[0].text, "F:    0.50000 rad/s");
 }
 
 TEST_F(CursorFixture, CursorIndexIsClampedToTheComputedPoints) {

@@ -42,6 +42,7 @@ const char* const kUsage =
     "         [--title NAME] [--max-iterations N] [--min-root-tol T] [--max-root-tol T]\n"
     "         [--passes-before-inversion N] [--optimization-tol T]\n"
     "         [--save] [--dir DIR] [--list] [--plot FILE.png|FILE.svg] [--plot-size W,H]\n"
+    "         [--background black|white]\n"
     "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n";
 
 struct Options {
@@ -54,6 +55,7 @@ struct Options {
   std::string plot;  // the picture of the frequency response, when named
   int plotWidth = kDefaultPlotWidth;
   int plotHeight = kDefaultPlotHeight;
+  PictureBackground background = PictureBackground::kBlack;
 };
 
 class Refusal : public std::runtime_error {
@@ -178,6 +180,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
       o.edges = ParseEdges(value);
     } else if (IsCascadeOption(option)) {
       if (const auto refusal = TakeCascadeOption(o.cascade, option, value)) throw Refusal(*refusal);
+    } else if (option == "--background") {
+      o.background = Choice<PictureBackground>(option, value, {"black", "white"});
     } else if (option == "--plot-size") {
       ParsePlotSize(value, o);
     } else {
@@ -236,8 +240,8 @@ int Run(const std::vector<std::string>& args) {
       saved && cascade == CascadeStatus::kDone && outcome == DesignOutcome::kDesigned
           ? FinishCascade(session, options.cascade, options.save, options.directory)
           : CascadeStatus::kDone;
-  const bool plotted = options.plot.empty() ||
-                       WritePlot(session, options.plot, options.plotWidth, options.plotHeight);
+  const bool plotted = options.plot.empty() || WritePlot(session, options.plot, options.plotWidth,
+                                                         options.plotHeight, options.background);
   std::cout.flush();
   if (!saved || !plotted || finished == CascadeStatus::kNotWritten) return kNotSaved;
   if (cascade == CascadeStatus::kRefused || finished == CascadeStatus::kRefused) {

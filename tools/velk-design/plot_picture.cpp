@@ -27,7 +27,8 @@ std::unique_ptr<QGuiApplication> StartGuiApplication() {
 
 }  // namespace
 
-bool WritePlot(DesignSession& session, const std::string& path, int width, int height) {
+bool WritePlot(DesignSession& session, const std::string& path, int width, int height,
+               PictureBackground background) {
   const std::unique_ptr<QGuiApplication> application = StartGuiApplication();
   const DesignRequest& request = session.table.Current().request;
   PlotSettings settings;
@@ -38,7 +39,8 @@ bool WritePlot(DesignSession& session, const std::string& path, int width, int h
   std::string failure;
   try {
     failure = SavePicture(path, width, height, [&](Canvas& canvas) {
-      PlotResponse(canvas, session.table, settings, mask, scales, cache);
+      PlotResponse(canvas, session.table, settings, mask, scales, cache, nullptr,
+                   PaletteFor(background));
     });
   } catch (const std::exception& error) {
     failure = error.what();

@@ -40,6 +40,7 @@ ParametersWindow::ParametersWindow()
   gainMaxBox = new QLineEdit(Text(defaults.gainMax));
   delayMinBox = new QLineEdit(Text(defaults.delayMin));
   delayMaxBox = new QLineEdit(Text(defaults.delayMax));
+  automaticDelayCheckBox = new QCheckBox(QStringLiteral("Automatic delay range"));
   frequencyScaleSelector =
       new RadioGroup(QStringLiteral("Frequency scale"), {"linear", "logarithmic"}, 2);
   frequencyUnitSelector = new RadioGroup(QStringLiteral("Frequency unit"), {"Hz", "rad/s"}, 2);
@@ -63,6 +64,7 @@ ParametersWindow::ParametersWindow()
   ranges->addRow(QStringLiteral("Maximum gain (dB)"), gainMaxBox);
   ranges->addRow(QStringLiteral("Minimum delay (s)"), delayMinBox);
   ranges->addRow(QStringLiteral("Maximum delay (s)"), delayMaxBox);
+  ranges->addRow(automaticDelayCheckBox);
   auto* segments = new QFormLayout;
   segments->addRow(QStringLiteral("Segments in the plot"), segmentsBox);
 
@@ -87,6 +89,11 @@ ParametersWindow::ParametersWindow()
                             plottedFunctionSelector}) {
     connect(group, &RadioGroup::itemChanged, this, [this] { Call(onSettingChanged); });
   }
+  // A typed delay range is the one the plot shows.
+  for (QLineEdit* box : {delayMinBox, delayMaxBox}) {
+    connect(box, &QLineEdit::textEdited, this,
+            [this] { automaticDelayCheckBox->setChecked(false); });
+  }
   connect(segmentsBox, &QLineEdit::editingFinished, this, [this] { OnSegmentsLeft(); });
   connect(applyButton, &QPushButton::clicked, this, [this] { Call(onApplyClicked); });
 }
@@ -103,6 +110,7 @@ PlotSettings ParametersWindow::Settings() const {
   s.gainMax = Text(gainMaxBox);
   s.delayMin = Text(delayMinBox);
   s.delayMax = Text(delayMaxBox);
+  s.automaticDelay = automaticDelayCheckBox->isChecked();
   s.frequencyScale = frequencyScaleSelector->itemIndex();
   s.frequencyUnit = static_cast<FrequencyUnit>(frequencyUnitSelector->itemIndex());
   s.grid = gridCheckBox->isChecked();
@@ -122,6 +130,7 @@ void ParametersWindow::Load(const PlotSettings& s) {
   gainMaxBox->setText(Text(s.gainMax));
   delayMinBox->setText(Text(s.delayMin));
   delayMaxBox->setText(Text(s.delayMax));
+  automaticDelayCheckBox->setChecked(s.automaticDelay);
   frequencyScaleSelector->setItemIndex(s.frequencyScale);
   frequencyUnitSelector->setItemIndex(static_cast<int>(s.frequencyUnit));
   gridCheckBox->setChecked(s.grid);
@@ -131,6 +140,12 @@ void ParametersWindow::Load(const PlotSettings& s) {
   segmentsBox->setText(Text(s.segments));
   curveColorsSelector->setItemIndex(s.curveColors);
   plottedFunctionSelector->setItemIndex(s.plottedFunction);
+}
+
+void ParametersWindow::ShowDelayRange(const PlotSettings& s) {
+  if (!s.automaticDelay) return;
+  if (Text(delayMinBox) != s.delayMin) delayMinBox->setText(Text(s.delayMin));
+  if (Text(delayMaxBox) != s.delayMax) delayMaxBox->setText(Text(s.delayMax));
 }
 
 void ParametersWindow::OnSegmentsLeft() {

@@ -26,6 +26,8 @@ class ParametersWindow : public ToolWindow {
   // Shows settings written by the plot (the scale it switched to linear, ranges changed by the
   // cursor and zoom commands). Signals no handler.
   void Load(const PlotSettings& settings);
+  // Shows the delay range a repaint chose automatically. Signals no handler.
+  void ShowDelayRange(const PlotSettings& settings);
 
   QLineEdit* frequencyMinBox;
   QLineEdit* frequencyMaxBox;
@@ -33,6 +35,7 @@ class ParametersWindow : public ToolWindow {
   QLineEdit* gainMaxBox;
   QLineEdit* delayMinBox;
   QLineEdit* delayMaxBox;
+  QCheckBox* automaticDelayCheckBox;  // typing a delay unchecks it
   RadioGroup* frequencyScaleSelector;
   RadioGroup* frequencyUnitSelector;
   QCheckBox* gridCheckBox;
