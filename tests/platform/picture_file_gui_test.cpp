@@ -80,11 +80,11 @@ TEST_F(PictureFixture, ANameOfAnotherKindOrAFolderThatIsMissingWritesNothing) {
 }
 
 TEST_F(PictureFixture, TheLegendShowsEachTitleInItsDesignsColour) {
-  // Plot area x 50..635, y 3..405; the legend's lines "#1 filter1" and "#2 filter2" stand at the
-  // top right, 12 or 13 pixels high each, on black.
+  // Plot area from x 50 up to the phase and delay scales, y 3..405; the legend's lines "#1
+  // filter1" and "#2 filter2" stand at its top right, 12 or 13 pixels high each, on black.
   const QImage image = RenderPicture(640, 420, Draw());
-  const QRect first(560, 5, 75, 11);
-  const QRect second(560, 5 + 13, 75, 11);
+  const QRect first(scales.right - 75, 5, 75, 11);
+  const QRect second(scales.right - 75, 5 + 13, 75, 11);
   const auto white = [](const QColor& c) { return c.red() > 200 && c.blue() > 200; };
   const auto yellow = [](const QColor& c) {
     return c.red() > 200 && c.green() > 200 && c.blue() < 80;
@@ -103,10 +103,23 @@ TEST_F(PictureFixture, LabelsOfAHugeRangeStayOutsideThePlotArea) {
   const QImage image = RenderPicture(640, 420, Draw());
   const auto lit = [](const QColor& c) { return c.lightness() > 60; };
   // Inside the plot area, clear of the axis line and of the unit at the lower right: black.
-  EXPECT_EQ(Count(image, QRect(52, 3, 540, 380), lit), 0);
+  EXPECT_EQ(Count(image, QRect(52, 3, scales.right - 45 - 52, 380), lit), 0);
   // The gain maximum is written left of the axis, the frequency minimum under it.
   EXPECT_GT(Count(image, QRect(0, 3, 49, 12), lit), 10);
   EXPECT_GT(Count(image, QRect(52, 407, 100, 12), lit), 10);
+}
+
+TEST_F(PictureFixture, AWhitePictureIsWhiteWithDarkLabelsAndCurves) {
+  const QImage image = RenderPicture(640, 420, [this](Canvas& canvas) {
+    PlotResponse(canvas, table, settings, mask, scales, cache, nullptr, kLightPalette);
+  });
+  const auto white = [](const QColor& c) { return c == QColor(Qt::white); };
+  const auto dark = [](const QColor& c) { return c.lightness() < 100; };
+  // Most of the picture is white paper.
+  EXPECT_GT(Count(image, image.rect(), white), 640 * 420 / 2);
+  // The gain maximum left of the axis and the first legend line are written in black ink.
+  EXPECT_GT(Count(image, QRect(0, 3, 49, 12), dark), 10);
+  EXPECT_GT(Count(image, QRect(scales.right - 75, 5, 75, 11), dark), 20);
 }
 
 }  // namespace

@@ -131,6 +131,25 @@ TEST_F(VelkDesign, PlotWritesTheResponseAsAnSvgPictureWithItsLegend) {
   }
 }
 
+// The colour the first figure after the definitions is filled with: the picture's background.
+std::string BackgroundFill(const std::string& svg) {
+  const std::size_t body = svg.find("</defs>");
+  const std::size_t fill = svg.find("fill=\"#", body == std::string::npos ? 0 : body);
+  return fill == std::string::npos ? "" : svg.substr(fill + 6, 7);
+}
+
+TEST_F(VelkDesign, PlotOnAWhiteBackgroundForReportsShowsTheSectionOutputsOfItsCascade) {
+  const Result black = RunVelkDesign("--plot black.svg", directory);
+  EXPECT_EQ(black.status, 0) << black.err;
+  EXPECT_EQ(BackgroundFill(ReadFile(directory / "black.svg")), "#000000");
+  const Result white =
+      RunVelkDesign("--biquads auto --background white --plot white.svg", directory);
+  EXPECT_EQ(white.status, 0) << white.err;
+  const std::string svg = ReadFile(directory / "white.svg");
+  EXPECT_EQ(BackgroundFill(svg), "#ffffff");
+  EXPECT_NE(svg.find(">#1 sections<"), std::string::npos) << "the legend's line of the sections";
+}
+
 TEST_F(VelkDesign, PlotWritesAPngPictureOfTheGivenSize) {
   const Result r = RunVelkDesign("--plot response.png --plot-size 400,300", directory);
   EXPECT_EQ(r.status, 0) << r.err;
@@ -195,7 +214,8 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
                          "--plot out.jpg",
                          "--plot out.png --plot-size 400",
                          "--plot out.png --plot-size 0,300",
-                         "--plot out.svg --plot-size 400,x"};
+                         "--plot out.svg --plot-size 400,x",
+                         "--plot out.png --background grey"};
   for (const char* arguments : cases) {
     SCOPED_TRACE(arguments);
     const Result r = RunVelkDesign(arguments, directory);
