@@ -59,6 +59,7 @@ TEST_F(ParametersWindowFixture, ControlsHoldTheirCaptionsAndDefaults) {
   EXPECT_EQ(s.curveColors, 0) << "by type";
   EXPECT_EQ(s.plottedFunction, 0) << "1/H(jw)";
   EXPECT_TRUE(s.grid && s.limits && s.phase && s.delay);
+  EXPECT_TRUE(s.automaticDelay);
 
   QStringList labels;
   for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
@@ -79,7 +80,28 @@ TEST_F(ParametersWindowFixture, ControlsHoldTheirCaptionsAndDefaults) {
   EXPECT_EQ(window.limitsCheckBox->text(), QStringLiteral("Limits"));
   EXPECT_EQ(window.phaseCheckBox->text(), QStringLiteral("Phase"));
   EXPECT_EQ(window.delayCheckBox->text(), QStringLiteral("Delay"));
+  EXPECT_EQ(window.automaticDelayCheckBox->text(), QStringLiteral("Automatic delay range"));
   EXPECT_EQ(window.applyButton->text(), QStringLiteral("Apply"));
+}
+
+TEST_F(ParametersWindowFixture, TypingADelayRangeTurnsTheAutomaticRangeOffAndARepaintsRangeShows) {
+  // The range a repaint chose is shown while the automatic range is on, and signals nothing.
+  PlotSettings chosen = window.Settings();
+  chosen.delayMin = "0";
+  chosen.delayMax = "0.0045";
+  window.ShowDelayRange(chosen);
+  EXPECT_EQ(window.delayMinBox->text(), QStringLiteral("0"));
+  EXPECT_EQ(window.delayMaxBox->text(), QStringLiteral("0.0045"));
+  EXPECT_TRUE(window.automaticDelayCheckBox->isChecked());
+
+  Type(window.delayMaxBox, QStringLiteral("0.01"));
+  EXPECT_FALSE(window.Settings().automaticDelay);
+  EXPECT_EQ(window.Settings().delayMax, "0.01");
+  // Off, a repaint's range is not shown: the typed one stays.
+  chosen.automaticDelay = false;
+  window.ShowDelayRange(chosen);
+  EXPECT_EQ(window.delayMaxBox->text(), QStringLiteral("0.01"));
+  EXPECT_EQ(invalidations, 0);
 }
 
 TEST_F(ParametersWindowFixture, TypedSegmentsAbove399Become399) {
