@@ -1,7 +1,8 @@
 // Timing of one repaint of the frequency response plot with five designs of degree 20 at 400
 // points on the real image canvas of the main window's plot: with an invalid cache (every point
-// evaluated and drawn) and with a valid one (drawn from the cached curves only); and a cursor
-// move, the exclusive-or drawing of one command. The program starts a QGuiApplication on the
+// evaluated and drawn), with a valid one (drawn from the cached curves only), and with a valid
+// one and the outputs of design 1's ten cascade sections, which every repaint evaluates; and a
+// cursor move, the exclusive-or drawing of one command. The program starts a QGuiApplication on the
 // offscreen platform, which the canvas's font needs.
 
 #include <benchmark/benchmark.h>
@@ -105,6 +106,26 @@ void BM_PlotResponseFromTheCache(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlotResponseFromTheCache)->Unit(benchmark::kMillisecond);
+
+void BM_PlotResponseFromTheCacheWithSectionOutputs(benchmark::State& state) {
+  Plot plot;
+  Design& d = plot.table.designs[0];
+  d.filter.poleCount = kDegree;
+  d.cascade.sectionCount = kDegree / 2;
+  for (int i = 1; i <= d.cascade.sectionCount; ++i) {
+    BiquadSection& section = d.cascade.sections[static_cast<std::size_t>(i)];
+    section.poles = {2 * i - 1, 2 * i};
+    section.zeros = {2 * i - 1, 2 * i};
+    section.gain = 1;
+  }
+  d.cascade.designed = true;
+  plot.Repaint();
+  for (auto _ : state) {
+    plot.Repaint();
+    benchmark::DoNotOptimize(plot.image.constBits());
+  }
+}
+BENCHMARK(BM_PlotResponseFromTheCacheWithSectionOutputs)->Unit(benchmark::kMillisecond);
 
 // The cursor moved by one point with the space key: erase, draw and the read-out.
 void BM_CursorMove(benchmark::State& state) {
