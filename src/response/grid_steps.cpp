@@ -54,7 +54,9 @@ ValueRange RoundedRange(long double low, long double high) {
     range = {std::floor(range.min / wider + kTolerance) * wider,
              std::ceil(range.max / wider - kTolerance) * wider};
   }
-  if (range.min == 0) range.min = 0;  // no "-0"
+  // No "-0" (a ceiling just below zero gives one).
+  if (range.min == 0) range.min = 0;
+  if (range.max == 0) range.max = 0;
   return range;
 }
 

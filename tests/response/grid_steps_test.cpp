@@ -83,6 +83,8 @@ TEST(RoundedRange, HoldsTheValuesAndZeroBetweenMultiplesOfItsStep) {
     const ValueRange range = RoundedRange(c.low, c.high);
     EXPECT_PRED_FORMAT3(LongDoubleNear, range.min, c.range.min, 1e-18L) << c.name;
     EXPECT_PRED_FORMAT3(LongDoubleNear, range.max, c.range.max, 1e-18L) << c.name;
+    EXPECT_FALSE(std::signbit(range.min) && range.min == 0) << c.name << ": -0 would print";
+    EXPECT_FALSE(std::signbit(range.max) && range.max == 0) << c.name << ": -0 would print";
   }
 }
 
