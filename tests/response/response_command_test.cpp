@@ -392,6 +392,7 @@ struct ZoomFixture : ResponseCommandFixture {
   ZoomFixture() {
     SetRanges("0", "10", "-80", "20");
     settings.frequencyScale = kLinearScale;
+    settings.phase = settings.delay = false;  // no scale right of the plot area
     Repaint();
     repaints = 0;
   }
@@ -509,6 +510,7 @@ TEST_F(ZoomFixture, WhileDraggingOtherCommandsRepaintAndTheDragGoesOn) {
       s.gainMin = "-80";
       s.gainMax = "20";
       s.frequencyScale = kLinearScale;
+      s.phase = s.delay = false;
       return s;
     }()) << "the command itself is not carried out";
     EXPECT_EQ(state.cursor.index, 0);

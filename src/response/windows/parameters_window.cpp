@@ -69,7 +69,8 @@ ParametersWindow::ParametersWindow()
   segments->addRow(QStringLiteral("Segments in the plot"), segmentsBox);
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 4, 6, 4);
+  // Margins that keep the window's 455 pixels with the automatic delay range's row.
+  layout->setContentsMargins(6, 2, 6, 1);
   layout->setSpacing(2);
   layout->addLayout(ranges);
   layout->addWidget(frequencyScaleSelector);
