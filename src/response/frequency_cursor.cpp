@@ -88,7 +88,16 @@ void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const PlotScal
                          const PlotSettings& settings, const PlotPalette& palette) {
   const auto i = static_cast<std::size_t>(cursor.index);
   if (!cache.valid || i >= static_cast<std::size_t>(kCurvePoints)) return;
-  const ResponseCurves& curves = cache.curves[static_cast<std::size_t>(table.currentDesign)];
+  // The marker sits on the current design's gain, or on the first designed slot's while the
+  // current slot holds none (its cached points are stale then).
+  int marked = table.currentDesign;
+  for (int j = 0; j < table.designCount && !table.Current().filter.designed; ++j) {
+    if (table.designs[static_cast<std::size_t>(j)].filter.designed) {
+      marked = j;
+      break;
+    }
+  }
+  const ResponseCurves& curves = cache.curves[static_cast<std::size_t>(marked)];
   canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenMode(PenMode::kExclusiveOr);
   canvas.SetBrushStyle(BrushStyle::kSolid);

@@ -50,10 +50,11 @@ std::vector<ReadOutLine> CursorReadOut(const ResponseCache& cache, const DesignT
 int NearestPlotPoint(const PlotScales& scales, const ResponseCache& cache, int x);
 
 // Erases the cursor where it was drawn and draws it at its index on the gain curve of the current
-// design in the cache (a purple line across the plot and a yellow 8 by 8 marker, both by
-// exclusive-or), then the read-out box in the bottom left corner of the plot: CursorReadOut, on
-// the background colour in a frame, as wide as its longest line and never narrower than the box
-// it covers. Draws nothing while the cache is not valid.
+// design in the cache, or of the first designed slot while the current one is empty (a purple line
+// across the plot and a yellow 8 by 8 marker, both by exclusive-or), then the read-out box in the
+// bottom left corner of the plot: CursorReadOut, on the background colour in a frame, as wide as
+// its longest line and never narrower than the box it covers. Draws nothing while the cache is not
+// valid.
 void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const PlotScales& scales,
                          const ResponseCache& cache, const DesignTable& table,
                          const PlotSettings& settings, const PlotPalette& palette = kDarkPalette);

@@ -315,6 +315,19 @@ TEST_F(CursorFixture, CursorOnAPointShowsItsLineMarkerAndReadOut) {
   EXPECT_EQ(drawn.Of(Kind::kText).back().text, "#1 G:-1.00000 dB P:-26.96914\u00b0 D:0.404192 s");
 }
 
+// While the current slot is empty the marker sits on the first designed slot's gain, not on
+// the empty slot's stale points: -1 dB at 1 rad/s, y = 51.9 as above.
+TEST_F(CursorFixture, AnEmptyCurrentSlotPutsTheMarkerOnTheFirstDesign) {
+  table.designs[2] = table.designs[0];
+  table.designs[0].filter.designed = false;
+  table.currentDesign = 1;
+  InvalidateResponse(cache);
+  Repaint();
+  Run(' ', 300, 7);
+  EXPECT_EQ(state.cursor.drawnY, 52);
+  EXPECT_EQ(drawn.Of(Kind::kText).back().text, "#3 G:-1.00000 dB");
+}
+
 TEST_F(CursorFixture, MovingTheCursorErasesItWhereItWasDrawn) {
   Run(' ', 300, 7);
   ASSERT_EQ(Run('('), kNothing);
