@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/number_format.h"
 #include "core/plot_colors.h"
 
 namespace velk {
@@ -75,9 +76,13 @@ std::vector<ReadOutLine> CursorReadOut(const ResponseCache& cache, const DesignT
   for (int j = 0; j < table.designCount; ++j) {
     if (!table.designs[static_cast<std::size_t>(j)].filter.designed) continue;
     const ResponseCurves& curves = cache.curves[static_cast<std::size_t>(j)];
-    std::string text = "#" + std::to_string(j + 1) + Format(" G:%.5Lf dB", curves.gain[i]);
-    if (settings.phase) text += Format(" P:%.5Lf\u00b0", curves.phase[i]);
-    if (settings.delay) text += Format(" D:%.6Lg s", curves.delay[i]);
+    // A value that rounds to zero reads 0, never -0.
+    std::string text =
+        "#" + std::to_string(j + 1) + Format(" G:%.5Lf dB", WithoutNegativeZero(curves.gain[i], 5));
+    if (settings.phase) {
+      text += Format(" P:%.5Lf\u00b0", WithoutNegativeZero(curves.phase[i], 5));
+    }
+    if (settings.delay) text += Format(" D:%.6Lg s", WithoutNegativeZero(curves.delay[i]));
     lines.push_back({text, palette.Design(j)});
   }
   return lines;

@@ -55,6 +55,20 @@ TEST_F(CursorReadOutFixture, FrequencyWithItsUnitThenEveryDesignInItsColourWithU
   EXPECT_EQ(CursorReadOut(cache, table, settings, 1), expected);
 }
 
+// Near w = 0 a gain of -10 log10(1 + v^4) = -4.3e-8 dB (v = 0.01) and a phase of -8e-7 degrees
+// round to zero at five decimals: they read 0, never "-0".
+TEST_F(CursorReadOutFixture, ValuesThatRoundToZeroReadWithoutASign) {
+  Evaluate(FrequencyUnit::kRadiansPerSecond);
+  cache.curves[0].gain[0] = -4.3e-8L;
+  cache.curves[0].phase[0] = -8e-7L;
+  const std::vector<ReadOutLine> expected{
+      {"F:    0.00000 rad/s", kWhite},
+      {"#1 G:0.00000 dB P:0.00000\u00b0 D:1.41421 s", kWhite},
+      {"#2 G:0.00000 dB P:0.00000\u00b0 D:0.707107 s", kYellow},
+  };
+  EXPECT_EQ(CursorReadOut(cache, table, settings, 0), expected);
+}
+
 TEST_F(CursorReadOutFixture, HiddenPhaseAndDelayAreLeftOutAndHertzIsNamed) {
   Evaluate(FrequencyUnit::kHertz);
   settings.phase = false;
