@@ -72,6 +72,32 @@ bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design
                         "Biquads");
 }
 
+namespace {
+
+// The extensions of a design's four polynomial and root files: numerator, denominator, zeros,
+// poles; in z for a digital design, in s for a continuous one.
+struct DesignFileExtensions {
+  const char* numerator;
+  const char* denominator;
+  const char* zeros;
+  const char* poles;
+};
+constexpr DesignFileExtensions kContinuousFiles{"ps", "es", "rps", "res"};
+constexpr DesignFileExtensions kDigitalFiles{"pz", "ez", "rpz", "rez"};
+
+}  // namespace
+
+std::vector<std::string> DesignFilePaths(const Design& d, const std::string& directory) {
+  if (!d.filter.designed || !TitleCanNameFile(d.request.title)) return {};
+  const DesignFileExtensions& e = d.IsDigital() ? kDigitalFiles : kContinuousFiles;
+  std::vector<std::string> paths;
+  for (const char* extension : {e.numerator, e.denominator, e.zeros, e.poles}) {
+    paths.push_back(DesignFilePath(directory, d.request.title, extension));
+  }
+  if (d.cascade.designed) paths.push_back(DesignFilePath(directory, d.request.title, "biq"));
+  return paths;
+}
+
 bool SaveDesign(MessageLog& log, const DesignTable& table, int index,
                 const std::string& directory) {
   if (index < 0 || index >= table.designCount) return true;
@@ -82,21 +108,26 @@ bool SaveDesign(MessageLog& log, const DesignTable& table, int index,
     return false;
   }
   const std::string& base = d.request.title;
-  bool written = false;
-  if (d.IsDigital()) {
-    written = WritePolynomialFile(log, directory, base, "pz", d.filter.Pz, 1) &&
-              WritePolynomialFile(log, directory, base, "ez", d.filter.Ez, 1) &&
-              WriteRootsFile(log, directory, base, "rpz", d.filter.zeros, d.filter.Pz, 1) &&
-              WriteRootsFile(log, directory, base, "rez", d.filter.poles, d.filter.Ez, 1);
-  } else {
-    const long double factor = d.filter.normalization;
-    written = WritePolynomialFile(log, directory, base, "ps", d.filter.Ps, factor) &&
-              WritePolynomialFile(log, directory, base, "es", d.filter.Es, factor) &&
-              WriteRootsFile(log, directory, base, "rps", d.filter.zeros, d.filter.Ps, factor) &&
-              WriteRootsFile(log, directory, base, "res", d.filter.poles, d.filter.Es, factor);
-  }
+  const DesignFileExtensions& e = d.IsDigital() ? kDigitalFiles : kContinuousFiles;
+  const Polynomial& numerator = d.IsDigital() ? d.filter.Pz : d.filter.Ps;
+  const Polynomial& denominator = d.IsDigital() ? d.filter.Ez : d.filter.Es;
+  // The continuous files carry the normalisation the roots were stored with.
+  const long double factor = d.IsDigital() ? 1.0L : d.filter.normalization;
+  bool written = WritePolynomialFile(log, directory, base, e.numerator, numerator, factor) &&
+                 WritePolynomialFile(log, directory, base, e.denominator, denominator, factor) &&
+                 WriteRootsFile(log, directory, base, e.zeros, d.filter.zeros, numerator, factor) &&
+                 WriteRootsFile(log, directory, base, e.poles, d.filter.poles, denominator, factor);
   if (written && d.cascade.designed) written = WriteBiquadFile(log, directory, d);
   return written;
+}
+
+std::vector<std::string> ExistingFiles(const std::vector<std::string>& paths) {
+  std::vector<std::string> existing;
+  for (const std::string& path : paths) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) existing.push_back(path);
+  }
+  return existing;
 }
 
 }  // namespace velk

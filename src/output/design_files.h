@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/design.h"
 #include "core/design_table.h"
@@ -37,5 +38,12 @@ bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design
 // cannot name a file is refused with a message and nothing is written. Stops at the first file
 // that cannot be written. Returns false when a file was refused or could not be written.
 bool SaveDesign(MessageLog& log, const DesignTable& table, int index, const std::string& directory);
+
+// The files SaveDesign writes for `design` in `directory`, in the order it writes them; none for a
+// design that is not approximated or whose title cannot name a file.
+std::vector<std::string> DesignFilePaths(const Design& design, const std::string& directory);
+
+// Those of `paths` that name an existing file: what saving would replace, to ask about first.
+std::vector<std::string> ExistingFiles(const std::vector<std::string>& paths);
 
 }  // namespace velk

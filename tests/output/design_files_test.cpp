@@ -249,6 +249,29 @@ TEST_F(SaveFixture, ADesignedCascadeAddsTheBiquadFileLast) {
   EXPECT_EQ(lines.back(), "Biquads saved in file " + PathOf("filter1.biq"));
 }
 
+// The paths a save would write are the files it does write, so that the windows can ask before
+// replacing any of them; only those already there count as replaced.
+TEST_F(SaveFixture, ThePathsToAskAboutAreTheFilesASaveWritesAndThoseThereAreFound) {
+  Design& d = table.designs[0];
+  d.cascade.designed = true;
+  d.cascade.sectionCount = 1;
+  const std::vector<std::string> paths = DesignFilePaths(d, dir);
+  EXPECT_EQ(paths, (std::vector<std::string>{PathOf("filter1.ps"), PathOf("filter1.es"),
+                                             PathOf("filter1.rps"), PathOf("filter1.res"),
+                                             PathOf("filter1.biq")}));
+  EXPECT_TRUE(ExistingFiles(paths).empty());
+  Save();
+  EXPECT_EQ(ExistingFiles(paths), paths);
+
+  d.request.timeKind = TimeKind::kBilinear;
+  EXPECT_EQ(DesignFilePaths(d, dir).front(), PathOf("filter1.pz"));
+  d.request.title = "a/b";
+  EXPECT_TRUE(DesignFilePaths(d, dir).empty()) << "a title that cannot name a file";
+  d.request.title = "filter1";
+  d.filter.designed = false;
+  EXPECT_TRUE(DesignFilePaths(d, dir).empty());
+}
+
 TEST_F(SaveFixture, NothingIsWrittenForADesignWithoutApproximationOrOutsideTheTable) {
   table.designs[0].filter.designed = false;
   Save(0);
