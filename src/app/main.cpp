@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <exception>
 
 #include "app/main_window.h"
@@ -9,11 +10,19 @@
 int main(int argc, char* argv[]) {
   QApplication qtApplication(argc, argv);
   velk::UseDecimalPointForNumbers();
+  QApplication::setOrganizationName(QStringLiteral("VELK"));
   QApplication::setApplicationName(QStringLiteral("VELK"));
   QApplication::setQuitOnLastWindowClosed(false);
   try {
-    velk::Application application;
-    application.mainWindow->show();
+    const QString layoutFile = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                         QStringLiteral("VELK"), QStringLiteral("VELK"))
+                                   .fileName();
+    velk::Application application(layoutFile);
+    if (application.RestoreLayout()) {
+      application.mainWindow->show();
+    } else {
+      application.mainWindow->showMaximized();
+    }
     application.mainWindow->activateWindow();
     return QApplication::exec();
   } catch (const std::exception& error) {
