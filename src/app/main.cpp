@@ -18,11 +18,8 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("VELK"), QStringLiteral("VELK"))
                                    .fileName();
     velk::Application application(layoutFile);
-    if (application.RestoreLayout()) {
-      application.mainWindow->show();
-    } else {
-      application.mainWindow->showMaximized();
-    }
+    application.RestoreLayout();  // else the window stays maximised in the default layout
+    application.mainWindow->show();
     application.mainWindow->activateWindow();
     return QApplication::exec();
   } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "app/messages_window.h"
 #include "app/qt_application.h"
 #include "design/windows/approximation_window.h"
+#include "platform/box_refusal.h"
 #include "platform/radio_group.h"
 #include "support/temp_directory.h"
 
@@ -263,6 +265,22 @@ TEST_F(DockLayout, KeysTypedInADockNeverReachThePlot) {
   EXPECT_TRUE(commands.empty());
   QTest::keyClick(app.mainWindow.get(), Qt::Key_Z);
   EXPECT_EQ(commands, std::vector<char>{'z'});
+}
+
+// The note under a refused box belongs to the box's own window, docked as it is, and lies in it.
+TEST_F(DockLayout, ARefusedBoxsNoteStaysInItsDockedWindow) {
+  Start(app);
+  ApproximationWindow& w = *app.approximationWindow;
+  w.orderBox->setText(QStringLiteral("many"));
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  ASSERT_FALSE(BoxRefusal(w.orderBox).isEmpty());
+  const QLabel* note = nullptr;
+  for (const QLabel* label : app.mainWindow->findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text() == BoxRefusal(w.orderBox)) note = label;
+  }
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->parentWidget(), &w);
+  EXPECT_TRUE(w.rect().contains(note->geometry()));
 }
 
 TEST_F(DockLayout, ControlKeysRunTheCommonCommands) {
