@@ -81,6 +81,16 @@ struct DockLayout : ::testing::Test {
   Application app;
 };
 
+// The dock and the window in it no smaller than their controls need.
+void ExpectRoomForTheControls(const QDockWidget* dock) {
+  EXPECT_GE(dock->width(), dock->minimumSizeHint().width());
+  EXPECT_GE(dock->height(), dock->minimumSizeHint().height());
+  const QWidget* tool = dock->widget();
+  const QSize least = tool->minimumSizeHint().expandedTo(tool->minimumSize());
+  EXPECT_GE(tool->width(), least.width());
+  EXPECT_GE(tool->height(), least.height());
+}
+
 struct DefaultLayoutOnScreen : DockLayout, ::testing::WithParamInterface<const char*> {};
 
 // The start-up windows and the Roots, pairing and structure windows open after a band-pass
@@ -107,12 +117,7 @@ TEST_P(DefaultLayoutOnScreen, FitsWithEveryControlInView) {
   for (QDockWidget* dock : open) {
     SCOPED_TRACE(dock->windowTitle().toStdString());
     EXPECT_FALSE(dock->isFloating());
-    EXPECT_GE(dock->width(), dock->minimumSizeHint().width());
-    EXPECT_GE(dock->height(), dock->minimumSizeHint().height());
-    const QWidget* tool = dock->widget();
-    const QSize least = tool->minimumSizeHint().expandedTo(tool->minimumSize());
-    EXPECT_GE(tool->width(), least.width());
-    EXPECT_GE(tool->height(), least.height());
+    ExpectRoomForTheControls(dock);
     for (QDockWidget* other : open) {
       if (other != dock) {
         EXPECT_FALSE(dock->geometry().intersects(other->geometry()))
@@ -123,6 +128,16 @@ TEST_P(DefaultLayoutOnScreen, FitsWithEveryControlInView) {
   const QSize plot = app.mainWindow->responsePlot->size();
   EXPECT_GE(plot.width(), area.width() / 4);
   EXPECT_GE(plot.height(), area.height() / 2);
+
+  // Every other window, brought to the front of its group in turn, has room as well.
+  for (int i = 1; i < kWindowCount; ++i) {
+    const auto window = static_cast<WindowId>(i);
+    app.ShowWindow(window);
+    QApplication::processEvents();
+    SCOPED_TRACE(app.Dock(window)->windowTitle().toStdString());
+    EXPECT_TRUE(InFront(window));
+    ExpectRoomForTheControls(app.Dock(window));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultLayoutOnScreen,
