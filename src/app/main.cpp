@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <exception>
 
 #include "app/main_window.h"
@@ -9,10 +10,15 @@
 int main(int argc, char* argv[]) {
   QApplication qtApplication(argc, argv);
   velk::UseDecimalPointForNumbers();
+  QApplication::setOrganizationName(QStringLiteral("VELK"));
   QApplication::setApplicationName(QStringLiteral("VELK"));
   QApplication::setQuitOnLastWindowClosed(false);
   try {
-    velk::Application application;
+    const QString layoutFile = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                         QStringLiteral("VELK"), QStringLiteral("VELK"))
+                                   .fileName();
+    velk::Application application(layoutFile);
+    application.RestoreLayout();  // else the window stays maximised in the default layout
     application.mainWindow->show();
     application.mainWindow->activateWindow();
     return QApplication::exec();

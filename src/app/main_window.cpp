@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -34,6 +35,18 @@ constexpr std::array<const char*, kExportCommandCount> kExportCaptions = {
 // The menu bar above the plot at start-up.
 constexpr int kMenuBarHeight = 25;
 
+// Control combinations: the plot takes plain letters and arrows as commands.
+QKeySequence CommandShortcut(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::kListDesign:
+      return QKeySequence(Qt::CTRL | Qt::Key_L);
+    case MenuCommand::kSaveDesign:
+      return QKeySequence(Qt::CTRL | Qt::Key_S);
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -52,6 +65,7 @@ MainWindow::MainWindow() {
   commandMenu = menuBar()->addMenu(QStringLiteral("Menu"));
   for (int i = 0; i < kMenuCommandCount; ++i) {
     QAction* action = commandMenu->addAction(QString::fromLatin1(kCommandCaptions[i]));
+    action->setShortcut(CommandShortcut(MenuCommandAt(i)));
     connect(action, &QAction::triggered, this, [this, i] {
       if (onCommandTriggered) onCommandTriggered(MenuCommandAt(i));
     });
@@ -65,6 +79,29 @@ MainWindow::MainWindow() {
     });
     exportActions[static_cast<std::size_t>(i)] = action;
   }
+  exportActions[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  viewMenu = menuBar()->addMenu(QStringLiteral("View"));
+  dockItemsEnd_ = viewMenu->addSeparator();
+  resetLayoutAction = viewMenu->addAction(QStringLiteral("Reset layout"));
+  connect(resetLayoutAction, &QAction::triggered, this, [this] {
+    if (onResetLayoutTriggered) onResetLayoutTriggered();
+  });
+  helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+  keyHelpAction = helpMenu->addAction(QStringLiteral("Keys and mouse"));
+  connect(keyHelpAction, &QAction::triggered, this, &MainWindow::ShowKeyHelp);
+}
+
+QDockWidget* MainWindow::AddToolDock(QWidget* tool, const QString& name) {
+  auto* dock = new QDockWidget(tool->windowTitle(), this);
+  dock->setObjectName(name);
+  dock->setWidget(tool);
+  dock->hide();
+  viewMenu->insertAction(dockItemsEnd_, dock->toggleViewAction());
+  return dock;
+}
+
+void MainWindow::ShowKeyHelp() {
+  ShowHelpBox(this, QStringLiteral("Keys and mouse"), ResponseKeyHelp());
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -74,13 +111,14 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (IsHelpKey(event->key(), event->text())) {
-    ShowHelpBox(this, QStringLiteral("Keys and mouse"), ResponseKeyHelp());
+    ShowKeyHelp();
     return;
   }
   translator.KeyPress(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (onClosing) onClosing();
   event->accept();
   QApplication::quit();
 }

@@ -9,6 +9,7 @@
 #include "platform/paint_box.h"
 
 class QAction;
+class QDockWidget;
 class QMenu;
 
 namespace velk {
@@ -16,9 +17,10 @@ namespace velk {
 inline constexpr int kMenuCommandCount = 13;
 inline constexpr int kExportCommandCount = 4;
 
-// The main window "VELK": the frequency response plot, the menu "Menu" with the thirteen commands
-// and the menu "Export" with the four formats of a designed cascade. Its key and mouse events
-// become plot commands.
+// The main window "VELK": the frequency response plot in the centre with the tool windows docked
+// around it; the menu "Menu" with the thirteen commands, the menu "Export" with the four formats
+// of a designed cascade, the menu "View" with a check item for each dock and "Reset layout", and
+// the menu "Help" with the plot's key list. Its key and mouse events become plot commands.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -29,16 +31,32 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, kMenuCommandCount> commandActions{};  // in menu order
   QMenu* exportMenu;
   std::array<QAction*, kExportCommandCount> exportActions{};  // sos, MATLAB, CMSIS-DSP, JSON
+  QMenu* viewMenu;  // the docks' check items come before "Reset layout"
+  QAction* resetLayoutAction;
+  QMenu* helpMenu;
+  QAction* keyHelpAction;
   CommandTranslator translator{CommandTranslator::ViewKind::kPlot};
 
   std::function<void()> onActivated;
   std::function<void(MenuCommand)> onCommandTriggered;
   std::function<void(int)> onExportTriggered;  // the index into `exportActions`
+  std::function<void()> onResetLayoutTriggered;
+  std::function<void()> onClosing;  // before the window closes and the program ends
+
+  // Puts `tool` into a dock titled with its caption and named `name` (the name its place is saved
+  // under), closed, with its check item in the menu "View".
+  QDockWidget* AddToolDock(QWidget* tool, const QString& name);
+
+  // Shows the plot's key list, as F1 does.
+  void ShowKeyHelp();
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QAction* dockItemsEnd_;  // the separator above "Reset layout"
 };
 
 }  // namespace velk

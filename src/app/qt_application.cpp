@@ -1,11 +1,15 @@
 #include "app/qt_application.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
+#include <array>
 
 #include "app/export_command.h"
 #include "app/main_window.h"
@@ -13,7 +17,6 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/start_up.h"
-#include "app/window_placement.h"
 #include "biquad/auto_pairing.h"
 #include "biquad/biquad_structure.h"
 #include "biquad/cascade_design.h"
@@ -52,7 +55,29 @@
 
 namespace velk {
 
-Application::Application()
+namespace {
+
+// The names the docks' places are saved under, in WindowId order.
+constexpr std::array<const char*, kWindowCount> kDockNames = {"",
+                                                              "approximationDock",
+                                                              "messagesDock",
+                                                              "parametersDock",
+                                                              "precisionDock",
+                                                              "lowPassLimitsDock",
+                                                              "highPassLimitsDock",
+                                                              "bandPassLimitsDock",
+                                                              "bandRejectLimitsDock",
+                                                              "rootsDock",
+                                                              "irregularDock",
+                                                              "pairingDock",
+                                                              "structureDock"};
+
+constexpr char kGeometryKey[] = "mainWindow/geometry";
+constexpr char kStateKey[] = "mainWindow/state";
+
+}  // namespace
+
+Application::Application(const QString& layoutFile)
     : mainWindow(std::make_unique<MainWindow>()),
       approximationWindow(std::make_unique<ApproximationWindow>()),
       messagesWindow(std::make_unique<MessagesWindow>()),
@@ -65,7 +90,8 @@ Application::Application()
       rootsWindow(std::make_unique<RootsWindow>()),
       irregularWindow(std::make_unique<IrregularWindow>()),
       pairingWindow(std::make_unique<PairingWindow>()),
-      structureWindow(std::make_unique<StructureWindow>()) {
+      structureWindow(std::make_unique<StructureWindow>()),
+      layoutFile_(layoutFile) {
   session.log.sink = [this](const std::string& line) {
     messagesWindow->AppendLine(QString::fromStdString(line));
   };
@@ -84,9 +110,17 @@ Application::Application()
   WirePairingWindow();
   WireRootsPlot();
   WirePictures();
-  initialLayout_ = CurrentLayout(Windows());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    FitWindowsToScreen(screen->availableGeometry());
+  for (int i = 1; i < kWindowCount; ++i) {
+    const auto window = static_cast<WindowId>(i);
+    docks_[static_cast<std::size_t>(i)] =
+        mainWindow->AddToolDock(Window(window), QString::fromLatin1(kDockNames[i]));
+  }
+  mainWindow->onResetLayoutTriggered = [this] { ResetLayout(); };
+  mainWindow->onClosing = [this] { SaveLayout(); };
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    FillScreen(screen);
+  } else {
+    ArrangeDocksByDefault(*mainWindow, docks_);
   }
 }
 
@@ -96,12 +130,50 @@ std::vector<QWidget*> Application::Windows() const {
   return windows;
 }
 
-void Application::FitWindowsToScreen(const QRect& area) {
-  FitWindows(Windows(), initialLayout_, area);
+QDockWidget* Application::Dock(WindowId window) const {
+  return docks_[static_cast<std::size_t>(window)];
+}
+
+void Application::FillScreen(QScreen* screen) {
+  // Maximised, so that the window's frame stays inside the available area too.
+  mainWindow->setScreen(screen);
+  mainWindow->setGeometry(screen->availableGeometry());
+  mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMaximized);
+  ArrangeDocksByDefault(*mainWindow, docks_);  // the docks' sizes follow the window's
+}
+
+void Application::ResetLayout() {
+  for (QDockWidget* dock : docks_) {
+    if (dock) dock->hide();
+  }
+  ArrangeDocksByDefault(*mainWindow, docks_);
+  ShowWindow(WindowId::kApproximation);
+  ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
+  ShowWindow(WindowId::kMessages);
+}
+
+void Application::SaveLayout() {
+  if (layoutFile_.isEmpty()) return;
+  QSettings settings(layoutFile_, QSettings::IniFormat);
+  settings.setValue(QString::fromLatin1(kGeometryKey), mainWindow->saveGeometry());
+  settings.setValue(QString::fromLatin1(kStateKey), mainWindow->saveState());
+}
+
+bool Application::RestoreLayout() {
+  if (layoutFile_.isEmpty()) return false;
+  const QSettings settings(layoutFile_, QSettings::IniFormat);
+  const QByteArray geometry = settings.value(QString::fromLatin1(kGeometryKey)).toByteArray();
+  const QByteArray state = settings.value(QString::fromLatin1(kStateKey)).toByteArray();
+  if (geometry.isEmpty() || state.isEmpty()) return false;
+  if (!mainWindow->restoreGeometry(geometry) || !mainWindow->restoreState(state)) return false;
+  // Of the limits windows only the one of the type shown stays open.
+  ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
+  return true;
 }
 
 void Application::WireApproximationWindow() {
   ApproximationWindow& w = *approximationWindow;
+  w.designButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   w.onFilterTypeChanged = [this] {
     ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
     ClearDesign(session);  // the plot redraws with the new type's mask
@@ -290,15 +362,24 @@ QWidget* Application::Window(WindowId window) const {
 }
 
 void Application::ShowWindow(WindowId window) {
-  QWidget* widget = Window(window);
-  if (!widget->isVisible()) OpenOnScreen(widget);
-  widget->show();
-  widget->raise();
-  widget->activateWindow();
+  if (window == WindowId::kMain) {
+    mainWindow->show();
+    mainWindow->raise();
+    mainWindow->activateWindow();
+    return;
+  }
+  // A tabbed dock comes to the front of its group, beside the controls rather than over them.
+  QDockWidget* dock = Dock(window);
+  dock->show();
+  dock->raise();
 }
 
 void Application::HideWindow(WindowId window) {
-  Window(window)->hide();
+  if (window == WindowId::kMain) {
+    mainWindow->hide();
+    return;
+  }
+  Dock(window)->hide();
 }
 
 bool Application::AskYesNo(const std::string& text, const std::string& caption) {
@@ -308,6 +389,7 @@ bool Application::AskYesNo(const std::string& text, const std::string& caption) 
 }
 
 void Application::Quit() {
+  SaveLayout();
   QApplication::quit();
 }
 
@@ -360,7 +442,9 @@ void Application::WirePictures() {
   PictureSource response{[this] { return mainWindow->responsePlot->size(); },
                          drawResponse(PictureBackground::kBlack),
                          drawResponse(PictureBackground::kWhite)};
-  AddPictureActions(mainWindow->responsePlot, response, log, run);
+  QAction* saveResponse = AddPictureActions(mainWindow->responsePlot, response, log, run);
+  saveResponse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  saveResponse->setShortcutContext(Qt::WindowShortcut);
   PictureSource roots{[this] { return rootsWindow->rootsPlot->size(); },
                       [this](Canvas& canvas) {
                         RootsScales scales;

@@ -1,23 +1,25 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/dock_arrangement.h"
 #include "app/menu_command.h"
 #include "app/view_state.h"
 #include "core/band_limits.h"
 #include "core/ui.h"
-#include "core/window_layout.h"
 #include "design/design_inputs.h"
 #include "design/design_session.h"
 #include "design/request_box_checks.h"
 #include "response/limits_mask.h"
 
+class QDockWidget;
 class QLineEdit;
-class QRect;
+class QScreen;
 class QWidget;
 
 namespace velk {
@@ -37,11 +39,15 @@ class IrregularWindow;
 class PairingWindow;
 class StructureWindow;
 
-// The running program: the thirteen windows, created main window first, the program-wide state,
-// and the routes from the windows' events to the operations.
+// The running program: the thirteen windows, created main window first, the twelve others docked
+// in it, the program-wide state, and the routes from the windows' events to the operations.
+//
+// The main window's geometry and the docks' arrangement are kept in the settings file
+// `layoutFile` (an INI file), saved when the program ends and restored by RestoreLayout; with no
+// file they are neither saved nor restored.
 class Application : public Ui {
  public:
-  Application();
+  explicit Application(const QString& layoutFile = {});
   ~Application() override;
 
   void ShowWindow(WindowId window) override;
@@ -55,9 +61,18 @@ class Application : public Ui {
   QWidget* Window(WindowId window) const;
   // The thirteen windows in creation order.
   std::vector<QWidget*> Windows() const;
-  // Places the windows by their initial arrangement fitted into `area` (at start-up, the
-  // available area of the primary screen).
-  void FitWindowsToScreen(const QRect& area);
+  // The dock holding a tool window; none for the main window.
+  QDockWidget* Dock(WindowId window) const;
+  // The main window fills the available area of `screen` (at start-up, the primary screen), its
+  // docks arranged by default for that size.
+  void FillScreen(QScreen* screen);
+  // The docks in their default arrangement, the windows of the start open: the Approximation
+  // window, the limits window of the type it shows, and the Messages window.
+  void ResetLayout();
+  // Writes the main window's geometry and the docks' arrangement into the layout file.
+  void SaveLayout();
+  // Takes them back from the layout file; false when it holds none.
+  bool RestoreLayout();
 
   DesignSession session{*this};
   ViewState views;
@@ -119,7 +134,8 @@ class Application : public Ui {
   void RunCommand(MenuCommand command);
   void RunExportCommand(int index);
 
-  std::vector<WindowBox> initialLayout_;  // the windows as created, before any fitting
+  QString layoutFile_;
+  ToolDocks docks_{};
 };
 
 }  // namespace velk

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/tool_window.h"
+
 namespace velk {
 
 namespace {
@@ -13,15 +15,24 @@ namespace {
 constexpr char kRefusalProperty[] = "velkRefusal";
 constexpr char kNoteName[] = "refusalNote";
 
+// The tool window holding the box, docked or floating, else the box's window: the note stays
+// with the box's own controls.
+QWidget* HostOf(const QLineEdit* box) {
+  for (QWidget* w = box->parentWidget(); w; w = w->parentWidget()) {
+    if (qobject_cast<ToolWindow*>(w)) return w;
+  }
+  return box->window();
+}
+
 QLabel* NoteOf(const QLineEdit* box) {
-  return box->window()->findChild<QLabel*>(QString::fromLatin1(kNoteName) + box->objectName() +
-                                           QString::number(reinterpret_cast<quintptr>(box)));
+  return HostOf(box)->findChild<QLabel*>(QString::fromLatin1(kNoteName) + box->objectName() +
+                                         QString::number(reinterpret_cast<quintptr>(box)));
 }
 
 // The note under the box, created the first time the box is refused.
 QLabel* MakeNote(QLineEdit* box) {
   if (QLabel* note = NoteOf(box)) return note;
-  auto* note = new QLabel(box->window());
+  auto* note = new QLabel(HostOf(box));
   note->setObjectName(QString::fromLatin1(kNoteName) + box->objectName() +
                       QString::number(reinterpret_cast<quintptr>(box)));
   note->setWordWrap(true);
@@ -53,7 +64,7 @@ void ShowBoxRefusal(QLineEdit* box, const QString& message) {
   note->setText(message);
   // Under the box, as wide as the message needs up to the window's width, moved left where the
   // window's edge would cut it.
-  QWidget* window = box->window();
+  QWidget* window = HostOf(box);
   const QPoint below = box->mapTo(window, QPoint(0, box->height()));
   const int room = std::max(80, window->width() - 8);
   note->setFixedWidth(std::min(room, note->fontMetrics().horizontalAdvance(message) + 12));

@@ -25,9 +25,9 @@ QString WithExtension(QString path, const QString& filter) {
 
 }  // namespace
 
-void AddPictureActions(QWidget* widget, PictureSource source,
-                       std::function<void(const std::string&)> log,
-                       std::function<void(const std::function<void()>&)> run) {
+QAction* AddPictureActions(QWidget* widget, PictureSource source,
+                           std::function<void(const std::string&)> log,
+                           std::function<void(const std::function<void()>&)> run) {
   widget->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* save = new QAction(QStringLiteral("Save picture..."), widget);
   auto* copy = new QAction(QStringLiteral("Copy picture"), widget);
@@ -64,6 +64,7 @@ void AddPictureActions(QWidget* widget, PictureSource source,
       log("Picture copied");
     });
   });
+  return save;
 }
 
 }  // namespace velk

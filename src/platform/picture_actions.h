@@ -6,6 +6,7 @@
 
 #include "platform/picture_file.h"
 
+class QAction;
 class QWidget;
 
 namespace velk {
@@ -23,9 +24,9 @@ struct PictureSource {
 // same drawing code as the screen; when the source can draw on white, a check item "White
 // background" below them chooses that for both. `log` gets one line for each: the file written, the
 // copy made, or "* Could not write file <path>: <reason>". Errors of the drawing go to `run`, the
-// event boundary that reports them.
-void AddPictureActions(QWidget* widget, PictureSource source,
-                       std::function<void(const std::string&)> log,
-                       std::function<void(const std::function<void()>&)> run);
+// event boundary that reports them. Returns the "Save picture..." item.
+QAction* AddPictureActions(QWidget* widget, PictureSource source,
+                           std::function<void(const std::string&)> log,
+                           std::function<void(const std::function<void()>&)> run);
 
 }  // namespace velk

@@ -1,5 +1,7 @@
 #include "platform/tool_window.h"
 
+#include <QKeyEvent>
+
 namespace velk {
 
 ToolWindow::ToolWindow(const QString& caption, int left, int top, int width, int height)
@@ -7,6 +9,10 @@ ToolWindow::ToolWindow(const QString& caption, int left, int top, int width, int
   setWindowTitle(caption);
   move(left, top);
   resize(width, height);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+  event->accept();
 }
 
 void ToolWindow::DisconnectControls() {

@@ -108,9 +108,9 @@ TEST_F(CascadeSession, AutoFillsTheTableWhichDesignBiquadsThenUses) {
 
 TEST_F(CascadeSession, TheExportMenuFollowsTheMainMenuWithTheFourFormats) {
   const QList<QAction*> menus = app.mainWindow->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
-  EXPECT_EQ(menus[0]->text(), QStringLiteral("Menu"));
-  EXPECT_EQ(menus[1]->text(), QStringLiteral("Export"));
+  QStringList titles;
+  for (QAction* menu : menus) titles << menu->text();
+  EXPECT_EQ(titles, (QStringList{"Menu", "Export", "View", "Help"}));
   QStringList captions;
   for (QAction* action : app.mainWindow->exportMenu->actions()) captions << action->text();
   EXPECT_EQ(captions, (QStringList{"Second-order sections (sos)...", "MATLAB script...",

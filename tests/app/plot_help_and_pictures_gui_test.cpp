@@ -57,7 +57,7 @@ TEST_F(ViewsFixture, FOneOrAQuestionMarkListsThePlotsKeysWithoutStoppingTheWork)
   }
   box->hide();
 
-  app.rootsWindow->show();
+  app.ShowWindow(WindowId::kRoots);
   SendKey(app.rootsWindow.get(), Qt::Key_Question, QStringLiteral("?"));
   box = HelpBox(app.rootsWindow.get());
   ASSERT_NE(box, nullptr);
@@ -66,7 +66,7 @@ TEST_F(ViewsFixture, FOneOrAQuestionMarkListsThePlotsKeysWithoutStoppingTheWork)
 
 TEST_F(ViewsFixture, CopyPictureCopiesEachViewAtItsSize) {
   app.mainWindow->show();
-  app.rootsWindow->show();
+  app.ShowWindow(WindowId::kRoots);
   struct Case {
     QWidget* view;
     QSize size;

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -55,43 +57,44 @@ struct ShellFixture : ::testing::Test {
   Application app;
 };
 
-TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndGeometry) {
+// The main window fills the screen's available area; each other window is the content of a
+// closed dock titled with its caption.
+TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndAreDockedClosed) {
   struct Expected {
     WindowId window;
     const char* caption;
-    int left, top, width, height;
   };
   const Expected windows[] = {
-      {WindowId::kMain, "VELK", 17, 147, 852, 675},
-      {WindowId::kApproximation, "Approximation", 873, 470, 410, 351},
-      // The log ends where the Approximation window begins (470, less a title bar allowed for
-      // above it), so that its newest line is never hidden.
-      {WindowId::kMessages, "Messages", 873, 147, 668, 470 - 147 - 34},
-      {WindowId::kParameters, "Frequency response parameters", 874, 147, 318, 455},
-      {WindowId::kPrecision, "Precision control parameters", 466, 458, 298, 173},
-      {WindowId::kLowPassLimits, "Low-pass filter frequency limits", 16, 828, 314, 136},
-      {WindowId::kHighPassLimits, "High-pass filter frequency limits", 334, 827, 319, 136},
-      {WindowId::kBandPassLimits, "Band-pass frequency limits", 17, 842, 294, 184},
-      {WindowId::kBandRejectLimits, "Band-reject frequency limits", 335, 844, 296, 182},
-      {WindowId::kRoots, "Roots", 53, 233, 698, 549},
-      // A negative width is a least width: the value boxes of the Irregular window need more.
-      {WindowId::kIrregular, "Irregular filter requests", 466, 219, -295, 232},
-      {WindowId::kPairing, "Pole-zero pairing/order", 874, 148, 836, 402},
-      {WindowId::kStructure, "Biquad structure", 785, 627, 519, 198},
+      {WindowId::kMain, "VELK"},
+      {WindowId::kApproximation, "Approximation"},
+      {WindowId::kMessages, "Messages"},
+      {WindowId::kParameters, "Frequency response parameters"},
+      {WindowId::kPrecision, "Precision control parameters"},
+      {WindowId::kLowPassLimits, "Low-pass filter frequency limits"},
+      {WindowId::kHighPassLimits, "High-pass filter frequency limits"},
+      {WindowId::kBandPassLimits, "Band-pass frequency limits"},
+      {WindowId::kBandRejectLimits, "Band-reject frequency limits"},
+      {WindowId::kRoots, "Roots"},
+      {WindowId::kIrregular, "Irregular filter requests"},
+      {WindowId::kPairing, "Pole-zero pairing/order"},
+      {WindowId::kStructure, "Biquad structure"},
   };
   for (const Expected& e : windows) {
     SCOPED_TRACE(e.caption);
     QWidget* w = app.Window(e.window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(e.caption));
-    EXPECT_EQ(w->pos(), QPoint(e.left, e.top));
-    if (e.width < 0) {
-      EXPECT_GE(w->width(), -e.width);
-      EXPECT_EQ(w->height(), e.height);
-    } else {
-      EXPECT_EQ(w->size(), QSize(e.width, e.height));
-    }
     EXPECT_FALSE(w->isVisible());
+    if (e.window == WindowId::kMain) {
+      EXPECT_EQ(w->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+      continue;
+    }
+    QDockWidget* dock = app.Dock(e.window);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->widget(), w);
+    EXPECT_EQ(dock->windowTitle(), QString::fromLatin1(e.caption));
+    EXPECT_EQ(dock->parentWidget(), app.mainWindow.get());
+    EXPECT_TRUE(dock->isHidden());
   }
 }
 
@@ -127,8 +130,10 @@ TEST_F(ShellFixture, FirstActivationShowsTheBannerAndThreeWindows) {
 
 TEST_F(ShellFixture, ActivatingTheMainWindowAgainRepeatsNothing) {
   Start();
-  app.messagesWindow->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(app.messagesWindow.get()));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   app.mainWindow->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(app.mainWindow.get()));
   QApplication::processEvents();

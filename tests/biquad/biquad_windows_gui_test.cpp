@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
+#include <string>
 
 #include "biquad/cascade_design.h"
 #include "biquad/paint_pairing.h"
@@ -177,6 +178,46 @@ TEST(StructureWindow, ShowsTheTwoIntegratorSectionPicture) {
   const int black = CountPixels(picture, qRgb(0, 0, 0));
   EXPECT_GT(black, 1000);
   EXPECT_GT(CountPixels(picture, qRgb(255, 255, 255)), 486 * 141 / 2);
+}
+
+// Docked in a smaller space the picture shrinks to fit it whole, its proportions kept; given
+// more room than its own size it stays at that size.
+TEST(StructureWindow, ThePictureShrinksToAWindowTooSmallForIt) {
+  struct Case {
+    QSize window;
+    QSize picture;
+  };
+  // The room is the window less 8 pixels on each side; the picture 486 x 141 scaled by one
+  // factor to the narrower of the room's width and height.
+  const Case cases[] = {
+      {{519, 198}, {486, 141}},  // its initial size: the picture as drawn
+      {{900, 500}, {486, 141}},
+      {{259, 300}, {243, 70}},   // half the width: 243 = 486 / 2, 70.5 rounded down
+      {{505, 161}, {486, 141}},  // exactly the picture's place (489 x 145 pixels at 8, 8)
+      {{700, 128}, {386, 112}},  // 112 pixels high: 486 * 112 / 141 = 386.04 wide
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()));
+    StructureWindow window;
+    window.setMinimumSize(0, 0);
+    window.resize(c.window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage picture = window.structurePicture->pixmap().toImage();
+    EXPECT_NEAR(picture.width(), c.picture.width(), 1);
+    EXPECT_NEAR(picture.height(), c.picture.height(), 1);
+    EXPECT_TRUE(window.rect().contains(window.structurePicture->geometry()));
+  }
+}
+
+// The pairing view takes the room its window gives it, below the buttons.
+TEST(PairingWindow, TheViewFollowsTheWindowsSize) {
+  PairingWindow window;
+  window.resize(600, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.pairingView->geometry(), QRect(8, 40, 600 - 8 - 27, 300 - 40 - 49));
+  EXPECT_EQ(window.autoPairButton->geometry(), QRect(144, 8, 49, 25));
 }
 
 }  // namespace

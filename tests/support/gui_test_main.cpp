@@ -2,9 +2,8 @@
 // started under a locale whose decimal separator is a comma, as a German user's would be.
 //
 // The offscreen platform gets three screens side by side: a desktop of 1920 x 1200 (the primary
-// one, where the windows' initial arrangement fits), a laptop of 1366 x 768 and a screen of
-// 2560 x 1600 pixels at 200 % (given in its 1280 x 800 logical pixels), for the tests that fit
-// the windows to a screen.
+// one, where the main window opens), a laptop of 1366 x 768 and a screen of 2560 x 1600 pixels at
+// 200 % (given in its 1280 x 800 logical pixels), for the tests of the layout on each screen.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,6 +1,8 @@
 #include "biquad/windows/pairing_window.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace velk {
 
@@ -8,14 +10,27 @@ PairingWindow::PairingWindow()
     : ToolWindow(QStringLiteral("Pole-zero pairing/order"), 874, 148, 836, 402) {
   setFocusPolicy(Qt::StrongFocus);
   designBiquadsButton = new QPushButton(QStringLiteral("Design biquads"), this);
-  designBiquadsButton->setGeometry(8, 8, 97, 25);
+  designBiquadsButton->setFixedSize(97, 25);
   helpButton = new QPushButton(QStringLiteral("?"), this);
-  helpButton->setGeometry(112, 8, 25, 25);
+  helpButton->setFixedSize(25, 25);
   autoPairButton = new QPushButton(QStringLiteral("Auto"), this);
-  autoPairButton->setGeometry(144, 8, 49, 25);
+  autoPairButton->setFixedSize(49, 25);
   autoPairButton->setFocusPolicy(Qt::NoFocus);  // typed pole numbers keep going to the table
   pairingView = new PaintBox(this);
-  pairingView->setGeometry(8, 40, 801, 313);
+  // The table of an order-10 design fits the least view; a larger window gives it more room.
+  pairingView->setMinimumSize(341, 121);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(7);
+  buttons->addWidget(designBiquadsButton);
+  buttons->addWidget(helpButton);
+  buttons->addWidget(autoPairButton);
+  buttons->addStretch();
+  // At the window's initial size the view is 801 x 313 pixels at (8, 40).
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 27, 49);
+  layout->setSpacing(7);
+  layout->addLayout(buttons);
+  layout->addWidget(pairingView, 1);
   pairingView->setFocusPolicy(Qt::NoFocus);
 
   connect(designBiquadsButton, &QPushButton::clicked, this, [this] {
