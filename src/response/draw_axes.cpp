@@ -193,7 +193,8 @@ void DrawAxes(Canvas& canvas, long double xmin, long double xmax, long double ym
   canvas.SetPenColor(palette.text);
   canvas.SetFontColor(palette.text);
   canvas.Line(0, bottom, right, bottom);
-  canvas.Line(left, top, left, canvas.Height());
+  // Down through the frequency labels, and no further when the plot does not fill the box.
+  canvas.Line(left, top, left, std::min(canvas.Height(), bottom + 20));
   Taken alongX, alongY;
   DrawLabels(canvas, xmin, xmax, ymin, ymax, left, right, top, bottom, alongX, alongY);
   DrawGridValues(canvas, std::move(vertical), horizontal, left, bottom, alongX, alongY);

@@ -89,7 +89,7 @@ void DrawRootMarks(Canvas& canvas, const RootsScales& scales, const RootSet& roo
 
 void PlotRoots(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
                const RootsView& view, RootsScales& scales, RootCursor& cursor) {
-  SetRootsScales(scales, view, canvas.Height());
+  SetRootsScales(scales, view, canvas.Width(), canvas.Height());
   ForgetRootMarker(cursor);
   canvas.SetPenMode(PenMode::kCopy);
   canvas.SetBrushStyle(BrushStyle::kSolid);

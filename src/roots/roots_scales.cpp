@@ -1,14 +1,18 @@
 #include "roots/roots_scales.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velk {
 
-void SetRootsScales(RootsScales& scales, const RootsView& view, int height) {
+void SetRootsScales(RootsScales& scales, const RootsView& view, int width, int height) {
   scales.left = 50;
   scales.top = 3;
-  scales.bottom = height - 20;
-  scales.right = scales.left + (scales.bottom - scales.top);
+  // The square fills the height, unless the width leaves too little room for it and the read-out
+  // box beside it.
+  const int side = std::max(1, std::min(height - 23, width - scales.left - kReadOutRoom));
+  scales.bottom = scales.top + side;
+  scales.right = scales.left + side;
   scales.xScale = (scales.right - scales.left) / view.side;
   scales.xOffset = scales.left - view.realMin * scales.xScale;
   scales.yScale = (scales.bottom - scales.top) / -view.side;

@@ -23,9 +23,13 @@ struct RootsScales {
   long double yScale = 0, yOffset = 0;  // yScale is negative: imaginary values grow upwards
 };
 
-// The plot square inside a paint box of the given height (left 50, top 3, bottom = height - 20)
-// and the mapping that puts `view` on it.
-void SetRootsScales(RootsScales& scales, const RootsView& view, int height);
+// Pixels right of the plot square kept for the read-out box.
+inline constexpr int kReadOutRoom = 95;
+
+// The plot square inside a paint box of the given size (left 50, top 3, bottom = height - 20, or
+// smaller when the width leaves less than that beside kReadOutRoom) and the mapping that puts
+// `view` on it.
+void SetRootsScales(RootsScales& scales, const RootsView& view, int width, int height);
 
 // The x pixel of real value v, within left..right: beyond the square it is the nearer border,
 // and a value with no pixel (NaN) is left.

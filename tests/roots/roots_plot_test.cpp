@@ -32,18 +32,22 @@ constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 TEST(SetRootsScales, PutsTheViewOnASquareBelowTheTopEdge) {
   struct Case {
     RootsView view;
+    int width;
     int height;
     RootsScales expected;
   };
   const Case cases[] = {
       // 488-pixel square, 122 pixels per unit, origin at (294, 247).
-      {{-2, -2, 4}, 511, {50, 3, 491, 538, 122, 294, -122, 247}},
+      {{-2, -2, 4}, 698, 511, {50, 3, 491, 538, 122, 294, -122, 247}},
       // 197-pixel square showing 0..1 by -1..0: realMin on the left line, imagMin at the bottom.
-      {{0, -1, 1}, 220, {50, 3, 200, 247, 197, 50, -197, 3}},
+      {{0, -1, 1}, 698, 220, {50, 3, 200, 247, 197, 50, -197, 3}},
+      // A tall narrow box: the square is 400 - 50 - 95 = 255 pixels, 63.75 per unit, so that the
+      // whole view and the read-out beside it stay in the box.
+      {{-2, -2, 4}, 400, 800, {50, 3, 258, 305, 63.75L, 177.5L, -63.75L, 130.5L}},
   };
   for (const Case& c : cases) {
     RootsScales s;
-    SetRootsScales(s, c.view, c.height);
+    SetRootsScales(s, c.view, c.width, c.height);
     EXPECT_EQ(s.left, c.expected.left);
     EXPECT_EQ(s.top, c.expected.top);
     EXPECT_EQ(s.bottom, c.expected.bottom);
@@ -57,7 +61,7 @@ TEST(SetRootsScales, PutsTheViewOnASquareBelowTheTopEdge) {
 
 TEST(RootPixels, MapTheViewOntoTheSquareAndClampEverythingElseToItsBorder) {
   RootsScales s;
-  SetRootsScales(s, RootsView{}, kRootsHeight);
+  SetRootsScales(s, RootsView{}, kRootsWidth, kRootsHeight);
   struct Case {
     long double v;
     int x;  // RealToPixel(v)

@@ -65,6 +65,7 @@ ApproximationWindow::ApproximationWindow()
   layout->addWidget(approximationSelector);
   layout->addLayout(boxes);
   layout->addLayout(bottom);
+  layout->addStretch();  // a taller dock leaves its room below the controls
 
   connect(designButton, &QPushButton::clicked, this, [this] { Call(onDesignClicked); });
   connect(filterTypeSelector, &RadioGroup::itemChanged, this,
