@@ -9,9 +9,6 @@ namespace velk {
 
 namespace {
 
-// Design files are written into the process's current directory.
-constexpr char kCurrentDirectory[] = "";
-
 // False, after saying so, when the current slot holds no design for a command to act on.
 bool CurrentIsDesigned(DesignSession& session) {
   if (session.table.Current().filter.designed) return true;
@@ -42,14 +39,14 @@ void DesignBiquadCascade(DesignSession& session) {
   }
 }
 
-void BiquadMultipliers(DesignSession& session) {
+void BiquadMultipliers(DesignSession& session, const std::string& directory) {
   const Design& design = session.table.Current();
   if (!design.cascade.designed) {
     LogMessage(session.log, "No biquads designed.");
   } else if (!design.IsDigital()) {
     LogMessage(session.log, "Multipliers are only for digital filters.");
   } else {
-    ComputeMultipliers(session.log, session.table, session.table.currentDesign, kCurrentDirectory);
+    ComputeMultipliers(session.log, session.table, session.table.currentDesign, directory);
   }
 }
 
@@ -61,6 +58,7 @@ void Quit(DesignSession& session) {
 
 void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSettings& settings) {
   Ui& ui = session.ui;
+  MessageLog& listing = settings.listing ? *settings.listing : session.log;
   switch (command) {
     case MenuCommand::kApproximation:
       ui.ShowWindow(WindowId::kApproximation);
@@ -74,29 +72,29 @@ void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSetti
       break;
     case MenuCommand::kListDesign:
       if (CurrentIsDesigned(session))
-        ListDesign(session.log, session.table, session.table.currentDesign);
+        ListDesign(listing, session.table, session.table.currentDesign);
       break;
     case MenuCommand::kSaveDesign:
       if (CurrentIsDesigned(session))
-        SaveDesign(session.log, session.table, session.table.currentDesign, kCurrentDirectory);
+        SaveDesign(session.log, session.table, session.table.currentDesign, settings.directory);
       break;
     case MenuCommand::kListAllDesigns:
       if (!AnyIsDesigned(session)) break;
       for (int i = 0; i < session.table.designCount; ++i) {
-        ListDesign(session.log, session.table, i);
+        ListDesign(listing, session.table, i);
       }
       break;
     case MenuCommand::kSaveAllDesigns:
       if (!AnyIsDesigned(session)) break;
       for (int i = 0; i < session.table.designCount; ++i) {
-        SaveDesign(session.log, session.table, i, kCurrentDirectory);
+        SaveDesign(session.log, session.table, i, settings.directory);
       }
       break;
     case MenuCommand::kDesignBiquadCascade:
       DesignBiquadCascade(session);
       break;
     case MenuCommand::kBiquadMultipliers:
-      BiquadMultipliers(session);
+      BiquadMultipliers(session, settings.directory);
       break;
     case MenuCommand::kPrecisionControl:
       ui.ShowWindow(WindowId::kPrecision);

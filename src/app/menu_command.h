@@ -1,12 +1,17 @@
 #pragma once
 
+#include <string>
+
+#include "core/message_log.h"
 #include "design/design_session.h"
 
 namespace velk {
 
 // The window settings a menu command reads, taken from the controls when the command runs.
 struct MenuSettings {
-  int filterType = 0;  // item index of the Approximation window's type selector
+  int filterType = 0;             // item index of the Approximation window's type selector
+  MessageLog* listing = nullptr;  // where listings go; the session's log when null
+  std::string directory{};        // where design and multiplier files go; "" the current one
 };
 
 // The commands of the main menu, in menu order.

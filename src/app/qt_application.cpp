@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QTextDocument>
 #include <array>
 
 #include "app/export_command.h"
+#include "app/listing_window.h"
 #include "app/main_window.h"
 #include "app/menu_command.h"
 #include "app/messages_window.h"
@@ -41,6 +44,8 @@
 #include "design/windows/irregular_window.h"
 #include "design/windows/lowpass_limits_window.h"
 #include "numeric/precision_settings.h"
+#include "output/design_files.h"
+#include "output/file_title.h"
 #include "platform/box_refusal.h"
 #include "platform/error_report.h"
 #include "platform/picture_actions.h"
@@ -91,6 +96,7 @@ Application::Application(const QString& layoutFile)
       irregularWindow(std::make_unique<IrregularWindow>()),
       pairingWindow(std::make_unique<PairingWindow>()),
       structureWindow(std::make_unique<StructureWindow>()),
+      listingWindow(std::make_unique<ListingWindow>()),
       layoutFile_(layoutFile) {
   session.log.sink = [this](const std::string& line) {
     messagesWindow->AppendLine(QString::fromStdString(line));
@@ -115,12 +121,21 @@ Application::Application(const QString& layoutFile)
     docks_[static_cast<std::size_t>(i)] =
         mainWindow->AddToolDock(Window(window), QString::fromLatin1(kDockNames[i]));
   }
+  listingDock_ = mainWindow->AddToolDock(listingWindow.get(), QStringLiteral("listingDock"));
+  listingLog_.sink = [this](const std::string& line) {
+    listingWindow->AppendLine(QString::fromStdString(line));
+  };
+  askFolder = [this](const std::string& start) {
+    return QFileDialog::getExistingDirectory(mainWindow.get(), QStringLiteral("Folder"),
+                                             QString::fromStdString(start))
+        .toStdString();
+  };
   mainWindow->onResetLayoutTriggered = [this] { ResetLayout(); };
   mainWindow->onClosing = [this] { SaveLayout(); };
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     FillScreen(screen);
   } else {
-    ArrangeDocksByDefault(*mainWindow, docks_);
+    ArrangeAllDocks();
   }
 }
 
@@ -139,14 +154,21 @@ void Application::FillScreen(QScreen* screen) {
   mainWindow->setScreen(screen);
   mainWindow->setGeometry(screen->availableGeometry());
   mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMaximized);
-  ArrangeDocksByDefault(*mainWindow, docks_);  // the docks' sizes follow the window's
+  ArrangeAllDocks();  // the docks' sizes follow the window's
+}
+
+void Application::ArrangeAllDocks() {
+  ArrangeDocksByDefault(*mainWindow, docks_);
+  listingDock_->setFloating(false);
+  mainWindow->tabifyDockWidget(Dock(WindowId::kMessages), listingDock_);
 }
 
 void Application::ResetLayout() {
   for (QDockWidget* dock : docks_) {
     if (dock) dock->hide();
   }
-  ArrangeDocksByDefault(*mainWindow, docks_);
+  listingDock_->hide();
+  ArrangeAllDocks();
   ShowWindow(WindowId::kApproximation);
   ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
   ShowWindow(WindowId::kMessages);
@@ -637,8 +659,61 @@ void Application::Activate() {
 
 void Application::RunCommand(MenuCommand command) {
   RunReportingErrors(mainWindow.get(), [this, command] {
-    RunMenuCommand(session, command, {approximationWindow->Settings().filterType});
+    MenuSettings settings{approximationWindow->Settings().filterType, &listingLog_, ""};
+    const bool listing =
+        command == MenuCommand::kListDesign || command == MenuCommand::kListAllDesigns;
+    if (listing) listingWindow->Clear();
+    const std::vector<std::string> files = FilesWritten(command, "");
+    if (!files.empty() && !ChooseFolder(command, settings.directory)) return;
+    RunMenuCommand(session, command, settings);
+    if (listing && !listingWindow->listingView->document()->isEmpty()) {
+      listingDock_->show();
+      listingDock_->raise();
+    }
   });
+}
+
+std::vector<std::string> Application::FilesWritten(MenuCommand command,
+                                                   const std::string& directory) const {
+  const DesignTable& table = session.table;
+  std::vector<std::string> files;
+  const auto add = [&files](const std::vector<std::string>& more) {
+    files.insert(files.end(), more.begin(), more.end());
+  };
+  switch (command) {
+    case MenuCommand::kSaveDesign:
+      add(DesignFilePaths(table.Current(), directory));
+      break;
+    case MenuCommand::kSaveAllDesigns:
+      for (int i = 0; i < table.designCount; ++i) {
+        add(DesignFilePaths(table.designs[static_cast<std::size_t>(i)], directory));
+      }
+      break;
+    case MenuCommand::kBiquadMultipliers:
+      if (table.Current().cascade.designed && table.Current().IsDigital() &&
+          TitleCanNameFile(table.Current().request.title)) {
+        files.push_back(DesignFilePath(directory, table.Current().request.title, "mul"));
+      }
+      break;
+    default:
+      break;
+  }
+  return files;
+}
+
+bool Application::ChooseFolder(MenuCommand command, std::string& directory) {
+  const std::string folder = askFolder(lastFolder_);
+  if (folder.empty()) return false;  // cancelled
+  lastFolder_ = folder;
+  const std::vector<std::string> existing = ExistingFiles(FilesWritten(command, folder));
+  if (!existing.empty()) {
+    const std::string question = "Replace " + std::to_string(existing.size()) +
+                                 (existing.size() == 1 ? " file" : " files") + " in " + folder +
+                                 "?";
+    if (!AskYesNo(question, "Confirmation")) return false;
+  }
+  directory = folder;
+  return true;
 }
 
 void Application::RunExportCommand(int index) {

@@ -38,6 +38,7 @@ class RootsWindow;
 class IrregularWindow;
 class PairingWindow;
 class StructureWindow;
+class ListingWindow;
 
 // The running program: the thirteen windows, created main window first, the twelve others docked
 // in it, the program-wide state, and the routes from the windows' events to the operations.
@@ -78,6 +79,9 @@ class Application : public Ui {
   ViewState views;
   // Asks for the file an export is written to, offering the given name; empty when cancelled.
   std::function<std::string(const std::string&)> askExportPath;
+  // Asks for the folder design and multiplier files are written to, starting at the given one;
+  // empty when cancelled.
+  std::function<std::string(const std::string&)> askFolder;
 
   std::unique_ptr<MainWindow> mainWindow;
   std::unique_ptr<ApproximationWindow> approximationWindow;
@@ -92,6 +96,7 @@ class Application : public Ui {
   std::unique_ptr<IrregularWindow> irregularWindow;
   std::unique_ptr<PairingWindow> pairingWindow;
   std::unique_ptr<StructureWindow> structureWindow;
+  std::unique_ptr<ListingWindow> listingWindow;
 
  private:
   void Activate();
@@ -132,10 +137,21 @@ class Application : public Ui {
   void ShowDesigns();
 
   void RunCommand(MenuCommand command);
+  // The files a save or multipliers command would write into `directory`; none when it writes
+  // none (nothing designed, a title that cannot name a file).
+  std::vector<std::string> FilesWritten(MenuCommand command, const std::string& directory) const;
+  // Asks for the folder (starting at the last one chosen) and, when files there would be
+  // replaced, whether to replace them. False when the user cancels either.
+  bool ChooseFolder(MenuCommand command, std::string& directory);
+  // The default arrangement, the listing tabbed with the Messages window.
+  void ArrangeAllDocks();
   void RunExportCommand(int index);
 
   QString layoutFile_;
   ToolDocks docks_{};
+  QDockWidget* listingDock_ = nullptr;
+  MessageLog listingLog_;   // the listing commands write into the listing window
+  std::string lastFolder_;  // the folder files were last written to
 };
 
 }  // namespace velk

@@ -233,13 +233,11 @@ TEST_F(DesignSession, ACascadeDesignedInThePairingWindowGivesMultipliers) {
   ASSERT_TRUE(d.cascade.designed) << app.messagesWindow->logView->toPlainText().toStdString();
   SaveScreenshot(app.mainWindow.get(), "main-window-cascade");
 
-  // Biquad multipliers writes the "mul" file into the current directory.
-  const QString previous = QDir::currentPath();
+  // Biquad multipliers writes the "mul" file into the folder the user chooses.
   QTemporaryDir directory;
   ASSERT_TRUE(directory.isValid());
-  QDir::setCurrent(directory.path());
+  app.askFolder = [&directory](const std::string&) { return directory.path().toStdString(); };
   app.mainWindow->commandActions[8]->trigger();
-  QDir::setCurrent(previous);
   EXPECT_TRUE(QFile::exists(directory.filePath(QStringLiteral("filter1.mul"))))
       << app.messagesWindow->logView->toPlainText().toStdString();
 }

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <vector>
 
+#include "app/listing_window.h"
 #include "app/main_window.h"
 #include "app/messages_window.h"
 #include "app/qt_application.h"
@@ -305,7 +306,8 @@ TEST_F(DockLayout, ControlKeysRunTheCommonCommands) {
   QTest::keyClick(app.mainWindow.get(), Qt::Key_D, Qt::ControlModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return log().endsWith(QStringLiteral("Design complete")); }));
   QTest::keyClick(app.mainWindow.get(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(log().contains(QStringLiteral("Design #1 - filter1:")));
+  EXPECT_TRUE(app.listingWindow->listingView->toPlainText().contains(
+      QStringLiteral("Design #1 - filter1:")));
   struct Shortcut {
     QAction* action;
     QKeySequence keys;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <random>
 
+#include "app/listing_window.h"
 #include "app/main_window.h"
 #include "app/messages_window.h"
 #include "app/precision_window.h"
@@ -125,7 +126,8 @@ TEST_F(NoDesignLost, SelectingSlotsOfOtherTypesChangesNone) {
   Command(MenuCommand::kPolesAndZeros);
   EXPECT_TRUE(app.rootsWindow->isVisible());
   Command(MenuCommand::kListDesign);
-  EXPECT_TRUE(Log().contains(QStringLiteral("Design #3 - filter3:")));
+  EXPECT_TRUE(app.listingWindow->listingView->toPlainText().contains(
+      QStringLiteral("Design #3 - filter3:")));
   EXPECT_GT(CurvePixels(3), 100);
   EXPECT_EQ(errorBoxes, 0);
 }

@@ -30,6 +30,7 @@ TEST(RandomSession, NothingCrashesAndTheProgramStillDesigns) {
   const QString previous = QDir::currentPath();
   QDir::setCurrent(directory.path());
   Application app;
+  app.askFolder = [&directory](const std::string&) { return directory.path().toStdString(); };
   app.mainWindow->show();
   (void)QTest::qWaitForWindowExposed(app.mainWindow.get());
   app.mainWindow->activateWindow();
