@@ -1,5 +1,6 @@
 #include "design/read_design_request.h"
 
+#include <cstdio>
 #include <span>
 
 #include "core/text_conversion.h"
@@ -19,26 +20,15 @@ bool SelectionsInRange(int filterType, int approximation, int timeKind) {
 }
 
 bool CheckEnteredValues(const DesignRequest& request, MessageLog& log) {
-  const int highestOrder = HighestOrder(request.filterType, request.approximation);
-  if (request.order < 1) {
-    LogMessage(log, "The order must be at least 1.");
-  } else if (request.order > highestOrder) {
-    LogMessage(log, "The order must be at most %d for a %s design.", highestOrder,
-               DesignKindName(request.filterType, request.approximation).c_str());
-  } else if (request.samplingFrequency <= 0) {
-    LogMessage(log, "The sampling frequency must be above 0 Hz.");
-  } else if (request.Amax <= 0) {
-    LogMessage(log, "The maximum passband attenuation must be above 0 dB.");
-  } else if (request.Amin <= request.Amax) {
-    LogMessage(log,
-               "The minimum stopband attenuation must be above the maximum passband attenuation.");
-  } else if (request.Amin > kHighestAttenuation) {
-    LogMessage(log, "The minimum stopband attenuation must be at most %Lg dB.",
-               kHighestAttenuation);
-  } else {
-    return true;
+  for (const std::string& refusal :
+       {OrderRule(request.order, request.filterType, request.approximation),
+        SamplingFrequencyRule(request.samplingFrequency), AmaxRule(request.Amax),
+        AminRule(request.Amin, request.Amax)}) {
+    if (refusal.empty()) continue;
+    LogMessage(log, "%s", refusal.c_str());
+    return false;
   }
-  return false;
+  return true;
 }
 
 std::span<const std::string> BoxesOf(const BandLimits& limits, FilterType filterType) {
@@ -55,6 +45,37 @@ std::span<const std::string> BoxesOf(const BandLimits& limits, FilterType filter
 }
 
 }  // namespace
+
+std::string OrderRule(long double order, FilterType filterType, ApproximationKind approximation) {
+  const int highest = HighestOrder(filterType, approximation);
+  if (!(order >= 1)) return "The order must be at least 1.";
+  if (order > highest) {
+    return "The order must be at most " + std::to_string(highest) + " for a " +
+           DesignKindName(filterType, approximation) + " design.";
+  }
+  return "";
+}
+
+std::string SamplingFrequencyRule(long double samplingFrequency) {
+  return samplingFrequency > 0 ? "" : "The sampling frequency must be above 0 Hz.";
+}
+
+std::string AmaxRule(long double amax) {
+  return amax > 0 ? "" : "The maximum passband attenuation must be above 0 dB.";
+}
+
+std::string AminRule(long double amin, long double amax) {
+  if (!(amin > amax)) {
+    return "The minimum stopband attenuation must be above the maximum passband attenuation.";
+  }
+  if (amin > kHighestAttenuation) {
+    char text[80];
+    std::snprintf(text, sizeof text, "The minimum stopband attenuation must be at most %Lg dB.",
+                  kHighestAttenuation);
+    return text;
+  }
+  return "";
+}
 
 std::vector<long double> ReadBandEdges(const BandLimits& limits, FilterType filterType) {
   std::vector<long double> edges;

@@ -21,6 +21,15 @@ inline constexpr long double kHighestAttenuation = 1000;
 // refused without a sentence.
 std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, MessageLog& log);
 
+// The rules the entered values obey, each as the sentence that refuses a value breaking it, empty
+// when the value obeys: an order from 1 to the highest the engine designs for the type and
+// approximation, a sampling frequency above 0 Hz, Amax above 0 dB, Amin above Amax and at most
+// kHighestAttenuation. The windows' boxes and the command line apply the same rules.
+std::string OrderRule(long double order, FilterType filterType, ApproximationKind approximation);
+std::string SamplingFrequencyRule(long double samplingFrequency);
+std::string AmaxRule(long double amax);
+std::string AminRule(long double amin, long double amax);
+
 // The same checks for a request given as numbers: true when it can be designed.
 bool CheckDesignRequest(const DesignRequest& request, MessageLog& log);
 

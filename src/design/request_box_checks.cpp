@@ -6,7 +6,6 @@
 #include "core/box_number.h"
 #include "core/design_request.h"
 #include "design/band_edge_check.h"
-#include "design/order_limits.h"
 #include "design/read_design_request.h"
 
 namespace velk {
@@ -27,28 +26,20 @@ std::string FirstLine(Check check) {
 std::string OrderRefusal(const ApproximationSettings& s) {
   const BoxNumber order = ReadBoxWholeNumber(s.order);
   if (!order.accepted()) return order.refusal;
-  const auto type = static_cast<FilterType>(s.filterType);
-  const auto approximation = static_cast<ApproximationKind>(s.approximation);
-  const int highest = HighestOrder(type, approximation);
-  if (order.value < 1) return "The order must be at least 1.";
-  if (order.value > highest) {
-    return "The order must be at most " + std::to_string(highest) + " for a " +
-           DesignKindName(type, approximation) + " design.";
-  }
-  return "";
+  return OrderRule(order.value, static_cast<FilterType>(s.filterType),
+                   static_cast<ApproximationKind>(s.approximation));
 }
 
 std::string SamplingFrequencyRefusal(const ApproximationSettings& s) {
   const BoxNumber sampling = ReadBoxNumber(s.sampling);
-  if (!sampling.accepted()) return sampling.refusal;
-  if (!(sampling.value > 0)) return "The sampling frequency must be above 0 Hz.";
-  return "";
+  return sampling.accepted() ? SamplingFrequencyRule(sampling.value) : sampling.refusal;
 }
 
+// Amax left below an Amin that is a number; the rule between them is told from Amax's side.
 std::string AmaxRefusal(const ApproximationSettings& s) {
   const BoxNumber amax = ReadBoxNumber(s.amax);
   if (!amax.accepted()) return amax.refusal;
-  if (!(amax.value > 0)) return "The maximum passband attenuation must be above 0 dB.";
+  if (const std::string refusal = AmaxRule(amax.value); !refusal.empty()) return refusal;
   const BoxNumber amin = ReadBoxNumber(s.amin);
   if (amin.accepted() && !(amax.value < amin.value)) {
     return "The maximum passband attenuation must be below the minimum stopband attenuation.";
@@ -56,20 +47,13 @@ std::string AmaxRefusal(const ApproximationSettings& s) {
   return "";
 }
 
+// Amin against an Amax that is a number; against none when Amax's box holds no number.
 std::string AminRefusal(const ApproximationSettings& s) {
   const BoxNumber amin = ReadBoxNumber(s.amin);
   if (!amin.accepted()) return amin.refusal;
   const BoxNumber amax = ReadBoxNumber(s.amax);
-  if (amax.accepted() && !(amin.value > amax.value)) {
-    return "The minimum stopband attenuation must be above the maximum passband attenuation.";
-  }
-  if (amin.value > kHighestAttenuation) {
-    return FirstLine([](MessageLog& log) {
-      LogMessage(log, "The minimum stopband attenuation must be at most %Lg dB.",
-                 kHighestAttenuation);
-    });
-  }
-  return "";
+  return AminRule(amin.value,
+                  amax.accepted() ? amax.value : -std::numeric_limits<long double>::infinity());
 }
 
 }  // namespace
