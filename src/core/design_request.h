@@ -16,6 +16,11 @@ enum class FilterType { kLowPass, kHighPass, kBandPass, kBandReject };
 enum class ApproximationKind { kButterworth, kChebyshev, kInverseChebyshev, kElliptic, kIrregular };
 // A design is digital when it is not continuous.
 enum class TimeKind { kContinuous, kBilinear, kLdi };
+// The band edges a design made from its limits meets exactly. The order is a whole number, so the
+// limits are met with room to spare, and the room goes to the other side: the passband edge at
+// Amax (the stopband better than asked), the stopband edge at Amin (the passband better than
+// asked), or both edges at their attenuations with the room spent on the stopband attenuation.
+enum class MatchedEdges { kPassband, kStopband, kBoth };
 
 // Everything the user asks of one design, as numbers: the Approximation window's choices and
 // values, the band edges of the filter type's limits window with their unit, and the engine's
@@ -35,8 +40,15 @@ struct DesignRequest {
   std::vector<long double> edges{1, 1.2L};
   FrequencyUnit frequencyUnit = FrequencyUnit::kRadiansPerSecond;  // the unit of the edges
   PrecisionLimits precision;
+  // The order is the least that meets the limits (Amax up to the passband edges, Amin from the
+  // stopband edges on), found when the design runs and then stored in `order`.
+  bool leastOrder = false;
+  MatchedEdges match = MatchedEdges::kPassband;
 
   bool IsDigital() const { return timeKind != TimeKind::kContinuous; }
+  // A design made from its limits takes its stopband edges into account and is checked against
+  // all of its limits when it is finished; any other design uses the passband edges only.
+  bool MadeFromLimits() const { return leastOrder || match != MatchedEdges::kPassband; }
 };
 
 // The number of band edges of `filterType`: 2 for low- and high-pass, 4 for band-pass and

@@ -19,6 +19,10 @@ struct Filter {
   int ny0 = 0;
   long double epsilon = 0;
   long double alpha = 0;
+  // The attenuations in dB that epsilon and alpha stand for: the request's Amax and Amin, or those
+  // that the matched edges of a design made from its limits ask for at its order.
+  long double passbandAttenuation = 0;
+  long double stopbandAttenuation = 0;
   std::array<long double, kMaxDegree + 1> fx{}, fy{};  // target extreme values
   std::array<long double, kMaxDegree + 1> wx{}, wy{};  // extreme positions
   Polynomial X, Y;

@@ -152,9 +152,10 @@ bool CheckFinishedDesign(const Design& d, MessageLog& log) {
   for (const std::size_t box : PassbandBoxes(d.request.filterType)) {
     const long double edge = d.request.edges.at(box);
     const long double attenuation = AttenuationAt(d, edge, d.request.frequencyUnit);
-    if (!(std::fabs(attenuation - d.request.Amax) <= PassbandEdgeTolerance(d.request.Amax))) {
+    const long double Amax = d.filter.passbandAttenuation;
+    if (!(std::fabs(attenuation - Amax) <= PassbandEdgeTolerance(Amax))) {
       LogMessage(log, "* The attenuation at the passband edge %Lg is %Lg dB instead of %Lg dB",
-                 WithoutNegativeZero(edge), WithoutNegativeZero(attenuation), d.request.Amax);
+                 WithoutNegativeZero(edge), WithoutNegativeZero(attenuation), Amax);
       return false;
     }
   }

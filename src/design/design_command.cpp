@@ -58,9 +58,12 @@ DesignOutcome DesignCommand(DesignSession& session, const DesignRequest& request
   Design& d = session.table.Current();
   StoreRequest(d, request);
   MapApproximation(session, d);
-  d.filter.epsilon = std::sqrt(PowerRatioMinusOne(d.request.Amax));
+  d.filter.passbandAttenuation = d.request.Amax;
+  d.filter.stopbandAttenuation = d.request.Amin;
+  d.filter.epsilon = std::sqrt(PowerRatioMinusOne(d.filter.passbandAttenuation));
   LogMessage(session.log, "epsilon: %10.6Lf", d.filter.epsilon);
-  d.filter.alpha = std::sqrt(std::sqrt(PowerRatioMinusOne(d.request.Amin)) / d.filter.epsilon);
+  d.filter.alpha =
+      std::sqrt(std::sqrt(PowerRatioMinusOne(d.filter.stopbandAttenuation)) / d.filter.epsilon);
   LogMessage(session.log, "alpha:   %10.6Lf", d.filter.alpha);
   // An order beyond the capacity has no room for its targets; the run refuses it.
   const bool fits = LargestIntermediateDegree(d.filter.n, d.filter.nx0, d.filter.ny0) <= kMaxDegree;

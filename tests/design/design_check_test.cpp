@@ -23,6 +23,7 @@ struct HandDesign {
   HandDesign() {
     testing::MakeButterworth(d, 4, kAmax, 2);
     d.request.Amax = kAmax;
+    d.filter.passbandAttenuation = kAmax;
     d.request.edges = {2, 3};
   }
   Design d;
