@@ -8,8 +8,8 @@
 
 #include "core/frequency_unit.h"
 #include "core/number_format.h"
+#include "design/attenuation_at.h"
 #include "numeric/conjugate_partner.h"
-#include "numeric/scaled_product.h"
 
 namespace velk {
 
@@ -87,26 +87,6 @@ std::span<const std::size_t> PassbandBoxes(FilterType filterType) {
     default:
       return kLowPassEdges;
   }
-}
-
-// 20·log10|E/P| at the edge f (in the unit of the edges), from the roots and multipliers: at
-// z = exp(j·w/fs) for a digital design, at s = j·w/normalization for a continuous one. E and P
-// are kept apart as scaled products, so neither overflows and no division is needed.
-long double AttenuationAt(const Design& d, long double f, FrequencyUnit frequencyUnit) {
-  const long double w = f * RadiansPerSecondPerUnit(frequencyUnit);
-  const bool digital = d.IsDigital();
-  const Polynomial& E = digital ? d.filter.Ez : d.filter.Es;
-  const Polynomial& P = digital ? d.filter.Pz : d.filter.Ps;
-  Complex x{0, w / d.filter.normalization};
-  if (digital)
-    x = {std::cos(w / d.request.samplingFrequency), std::sin(w / d.request.samplingFrequency)};
-  ScaledProduct e;
-  MultiplyBy(e, {E.cte, 0});
-  MultiplyByDistances(e, x, d.filter.poles, E.degree);
-  ScaledProduct p;
-  MultiplyBy(p, {P.cte, 0});
-  MultiplyByDistances(p, x, d.filter.zeros, P.degree);
-  return 20 * (Log10Modulus(e) - Log10Modulus(p));
 }
 
 }  // namespace
