@@ -217,9 +217,13 @@ void Application::WireApproximationWindow() {
       const DesignInputs inputs = ReadDesignInputs();
       const DesignOutcome outcome = DesignCommand(session, inputs);
       if (outcome == DesignOutcome::kRefused) return;
+      Design& d = session.table.Current();
+      // The order found from the limits is shown where the order is typed otherwise.
+      if (d.request.leastOrder) {
+        approximationWindow->orderBox->setText(QString::number(d.request.order));
+      }
       // The Irregular window follows the design: its root counts for a fresh design, its
       // extremes when it waits for them.
-      Design& d = session.table.Current();
       IrregularSettings shown = irregularWindow->Settings();
       if (fresh) shown = ShowRootCounts(d, shown);
       if (outcome == DesignOutcome::kAwaitingIrregular) {

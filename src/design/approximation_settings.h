@@ -10,6 +10,8 @@ struct ApproximationSettings {
   int filterType = 0;     // Low-pass, High-pass, Band-pass, Band-reject
   int approximation = 0;  // Butterworth ... Irregular
   std::string order = "5";
+  bool leastOrder = false;      // the order is the least the limits allow
+  int match = 0;                // the edges matched exactly: Passband, Stopband, Both
   int timeKind = 0;             // Continuous, Digital bilinear, Digital LDI
   std::string sampling = "10";  // the sampling frequency, Hz
   std::string amin = "40";

@@ -1,10 +1,12 @@
 #include "design/design_command.h"
 
 #include <cmath>
+#include <optional>
 
 #include "approx/characteristic_function.h"
 #include "approx/order_capacity.h"
 #include "design/design_driver.h"
+#include "design/limits_design.h"
 #include "design/order_limits.h"
 
 namespace velk {
@@ -55,11 +57,15 @@ DesignOutcome DesignCommand(DesignSession& session, const DesignInputs& inputs) 
 
 DesignOutcome DesignCommand(DesignSession& session, const DesignRequest& request) {
   if (!CheckDesignRequest(request, session.log)) return DesignOutcome::kRefused;
+  std::optional<DesignRequest> prepared = request;
+  if (request.MadeFromLimits()) prepared = PrepareDesignFromLimits(request, session.log);
+  if (!prepared) return DesignOutcome::kRefused;
   Design& d = session.table.Current();
-  StoreRequest(d, request);
+  StoreRequest(d, *prepared);
   MapApproximation(session, d);
-  d.filter.passbandAttenuation = d.request.Amax;
-  d.filter.stopbandAttenuation = d.request.Amin;
+  const DesignAttenuations attenuations = AttenuationsOfRequest(d.request);
+  d.filter.passbandAttenuation = attenuations.Amax;
+  d.filter.stopbandAttenuation = attenuations.Amin;
   d.filter.epsilon = std::sqrt(PowerRatioMinusOne(d.filter.passbandAttenuation));
   LogMessage(session.log, "epsilon: %10.6Lf", d.filter.epsilon);
   d.filter.alpha =

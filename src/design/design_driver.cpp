@@ -12,6 +12,7 @@
 #include "design/frequency_scaling.h"
 #include "design/highpass_transform.h"
 #include "design/ldi_transform.h"
+#include "design/limits_design.h"
 #include "numeric/sort_roots.h"
 
 namespace velk {
@@ -123,6 +124,10 @@ void RunDesign(DesignSession& session, Design& d) {
   // A filter that fails its own request is a design that was not possible, whatever warnings
   // the run logged before.
   if (d.filter.designed) d.filter.designed = CheckFinishedDesign(d, session.log);
+  // A design made from its limits must meet all of them, stopbands included.
+  if (d.filter.designed && d.request.MadeFromLimits()) {
+    d.filter.designed = CheckLimits(d, session.log);
+  }
   PrepareCascade(session, d);
   LogMessage(session.log, "Design complete");
   session.ui.DesignsChanged();

@@ -15,6 +15,8 @@ ApproximationSettings SettingsOf(const Design& d, int number) {
   s.filterType = static_cast<int>(d.request.filterType);
   s.approximation = static_cast<int>(d.request.approximation);
   s.order = std::to_string(d.request.order);
+  s.leastOrder = d.request.leastOrder;
+  s.match = static_cast<int>(d.request.match);
   s.timeKind = static_cast<int>(d.request.timeKind);
   s.sampling = ExactBoxText(d.request.samplingFrequency);
   s.amax = ExactBoxText(d.request.Amax);

@@ -13,16 +13,19 @@ namespace velk {
 namespace {
 
 // The selectors' item indexes name a filter type, an approximation and a time kind.
-bool SelectionsInRange(int filterType, int approximation, int timeKind) {
+bool SelectionsInRange(int filterType, int approximation, int timeKind, int match) {
   return filterType >= 0 && filterType <= static_cast<int>(FilterType::kBandReject) &&
          approximation >= 0 && approximation <= static_cast<int>(ApproximationKind::kIrregular) &&
-         timeKind >= 0 && timeKind <= static_cast<int>(TimeKind::kLdi);
+         timeKind >= 0 && timeKind <= static_cast<int>(TimeKind::kLdi) && match >= 0 &&
+         match <= static_cast<int>(MatchedEdges::kBoth);
 }
 
 bool CheckEnteredValues(const DesignRequest& request, MessageLog& log) {
+  // The least order is found from the limits when the design runs.
+  const std::string orderRefusal =
+      request.leastOrder ? "" : OrderRule(request.order, request.filterType, request.approximation);
   for (const std::string& refusal :
-       {OrderRule(request.order, request.filterType, request.approximation),
-        SamplingFrequencyRule(request.samplingFrequency), AmaxRule(request.Amax),
+       {orderRefusal, SamplingFrequencyRule(request.samplingFrequency), AmaxRule(request.Amax),
         AminRule(request.Amin, request.Amax)}) {
     if (refusal.empty()) continue;
     LogMessage(log, "%s", refusal.c_str());
@@ -85,7 +88,7 @@ std::vector<long double> ReadBandEdges(const BandLimits& limits, FilterType filt
 
 std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, MessageLog& log) {
   const ApproximationSettings& s = inputs.approximation;
-  if (!SelectionsInRange(s.filterType, s.approximation, s.timeKind)) return std::nullopt;
+  if (!SelectionsInRange(s.filterType, s.approximation, s.timeKind, s.match)) return std::nullopt;
   DesignRequest request;
   request.filterType = static_cast<FilterType>(s.filterType);
   request.approximation = static_cast<ApproximationKind>(s.approximation);
@@ -94,7 +97,10 @@ std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, Messa
   request.frequencyUnit = inputs.frequencyUnit;
   // The boxes in the order the design stores them, so that a failure names the first box that is
   // not a number.
-  request.order = TextToInteger(s.order);
+  request.leastOrder = s.leastOrder;
+  request.match = static_cast<MatchedEdges>(s.match);
+  // The order box is not read while the order comes from the limits.
+  if (!s.leastOrder) request.order = TextToInteger(s.order);
   request.samplingFrequency = TextToNumber(s.sampling);
   request.Amax = TextToNumber(s.amax);
   request.Amin = TextToNumber(s.amin);
@@ -113,7 +119,7 @@ std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, Messa
 bool CheckDesignRequest(const DesignRequest& request, MessageLog& log) {
   if (!SelectionsInRange(static_cast<int>(request.filterType),
                          static_cast<int>(request.approximation),
-                         static_cast<int>(request.timeKind))) {
+                         static_cast<int>(request.timeKind), static_cast<int>(request.match))) {
     return false;
   }
   if (static_cast<int>(request.edges.size()) != BandEdgeCount(request.filterType)) return false;

@@ -24,6 +24,7 @@ std::string FirstLine(Check check) {
 }
 
 std::string OrderRefusal(const ApproximationSettings& s) {
+  if (s.leastOrder) return "";  // the order comes from the limits
   const BoxNumber order = ReadBoxWholeNumber(s.order);
   if (!order.accepted()) return order.refusal;
   return OrderRule(order.value, static_cast<FilterType>(s.filterType),

@@ -64,6 +64,8 @@ std::string Requirements(const Design& d) {
   return "{\n    \"type\": " + String(FilterTypeName(d.request.filterType)) +
          ",\n    \"approximation\": " + String(ApproximationName(d.request.approximation)) +
          ",\n    \"order\": " + std::to_string(d.request.order) +
+         ",\n    \"leastOrder\": " + (d.request.leastOrder ? "true" : "false") +
+         ",\n    \"match\": " + String(MatchedEdgesName(d.request.match)) +
          ",\n    \"time\": " + String(TimeKindName(d.request.timeKind)) +
          ",\n    \"samplingFrequency\": " + Number(d.request.samplingFrequency) +
          ",\n    \"Amax\": " + Number(d.request.Amax) +

@@ -215,7 +215,11 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
                          "--plot out.png --plot-size 400",
                          "--plot out.png --plot-size 0,300",
                          "--plot out.svg --plot-size 400,x",
-                         "--plot out.png --background grey"};
+                         "--plot out.png --background grey",
+                         "--order auto --edges 1,1.05",
+                         "--order 28 --match stopband",
+                         "--order auto --match sideways",
+                         "--least-orders --edges 2,1"};
   for (const char* arguments : cases) {
     SCOPED_TRACE(arguments);
     const Result r = RunVelkDesign(arguments, directory);
@@ -224,6 +228,40 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
     EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
     EXPECT_TRUE(Files().empty());
   }
+}
+
+TEST_F(VelkDesign, LeastOrdersPrintTheTableOfTheLimitsAndDesignNothing) {
+  // Amax 1 dB, Amin 40 dB, edges 1 and 1.2: ln D/ln 1.2 = 28.96, acosh D/acosh 1.2 = 9.60 and the
+  // elliptic degree equation 5.11.
+  const Result r = RunVelkDesign("--least-orders", directory);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 6u) << r.out;
+  EXPECT_EQ(lines[0], "Least order from the limits:");
+  const std::pair<const char*, int> rows[] = {
+      {"Butterworth", 29}, {"Chebyshev", 10}, {"Inverse Chebyshev", 10}, {"Elliptic", 6}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines[i + 2].rfind(rows[i].first, 0), 0u) << lines[i + 2];
+    EXPECT_EQ(std::stoi(lines[i + 2].substr(17)), rows[i].second) << lines[i + 2];
+  }
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(VelkDesign, OrderAutoDesignsTheLeastOrderAndTheJsonExportSaysSo) {
+  const Result r = RunVelkDesign(
+      "--approximation elliptic --order auto --match both --time bilinear --sampling 10 "
+      "--unit hz --edges 1,1.2 --biquads auto --export json --out f.json",
+      directory);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  // tan(0.12π)/tan(0.1π) = 1.2257 is wider than 1.2: still order 6.
+  EXPECT_NE(r.out.find("\nOrder from the limits: 6\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nMatch exactly: both: Amax 1 dB, Amin "), std::string::npos);
+  EXPECT_NE(r.out.find("\nWorst stopband attenuation "), std::string::npos);
+  const std::string json = ReadFile(directory / "f.json");
+  EXPECT_NE(json.find("\"order\": 6,\n    \"leastOrder\": true,\n    \"match\": \"both\","),
+            std::string::npos)
+      << json;
 }
 
 // ---------------------------------------------------------------------------------------------

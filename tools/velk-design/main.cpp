@@ -21,6 +21,7 @@
 #include "core/text_conversion.h"
 #include "design/design_command.h"
 #include "design/design_session.h"
+#include "design/limits_design.h"
 #include "output/design_files.h"
 #include "output/listing.h"
 #include "plot_picture.h"
@@ -37,7 +38,8 @@ constexpr int kCascadeRefused = 4;
 const char* const kUsage =
     "usage: velk-design [--type lowpass|highpass|bandpass|bandreject]\n"
     "         [--approximation butterworth|chebyshev|inverse-chebyshev|elliptic]\n"
-    "         [--order N] [--time continuous|bilinear|ldi] [--sampling HZ]\n"
+    "         [--order N|auto] [--match passband|stopband|both] [--least-orders]\n"
+    "         [--time continuous|bilinear|ldi] [--sampling HZ]\n"
     "         [--amax DB] [--amin DB] [--edges E1,E2[,E3,E4]] [--unit hz|rad/s]\n"
     "         [--title NAME] [--max-iterations N] [--min-root-tol T] [--max-root-tol T]\n"
     "         [--passes-before-inversion N] [--optimization-tol T]\n"
@@ -50,6 +52,7 @@ struct Options {
   std::optional<std::vector<long double>> edges;  // --edges, checked against the type at the end
   bool save = false;
   bool list = false;
+  bool leastOrders = false;  // print the least order of each approximation and design nothing
   std::string directory = ".";
   CascadeOptions cascade;
   std::string plot;  // the picture of the frequency response, when named
@@ -141,7 +144,6 @@ Options ParseArguments(const std::vector<std::string>& args) {
       {"--max-root-tol", &p.maxRootTolerance},
       {"--optimization-tol", &p.optimizationTolerance}};
   const std::map<std::string, int*> integers = {
-      {"--order", &request.order},
       {"--max-iterations", &p.maxIterations},
       {"--passes-before-inversion", &p.passesBeforeInversion}};
   const std::map<std::string, std::string*> texts = {
@@ -156,6 +158,10 @@ Options ParseArguments(const std::vector<std::string>& args) {
       o.list = true;
       continue;
     }
+    if (option == "--least-orders") {
+      o.leastOrders = true;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       throw Refusal("velk-design: option '" + option + "' is unknown or has no value");
     }
@@ -166,6 +172,11 @@ Options ParseArguments(const std::vector<std::string>& args) {
       *integer->second = TextToInteger(value);
     } else if (auto text = texts.find(option); text != texts.end()) {
       *text->second = value;
+    } else if (option == "--order") {
+      request.leastOrder = value == "auto";
+      if (!request.leastOrder) request.order = TextToInteger(value);
+    } else if (option == "--match") {
+      request.match = Choice<MatchedEdges>(option, value, {"passband", "stopband", "both"});
     } else if (option == "--type") {
       request.filterType =
           Choice<FilterType>(option, value, {"lowpass", "highpass", "bandpass", "bandreject"});
@@ -220,6 +231,16 @@ int Run(const std::vector<std::string>& args) {
   DesignSession session(ui);
   std::vector<std::string> pending;  // the log, held back until the inputs are accepted
   session.log.sink = [&pending](const std::string& line) { pending.push_back(line); };
+  if (options.leastOrders) {
+    const bool logged = CheckDesignRequest(options.request, session.log) &&
+                        LogLeastOrders(options.request, session.log);
+    if (!logged) {
+      std::cerr << "velk-design: " << (pending.empty() ? "refused" : pending.front()) << '\n';
+      return kRefused;
+    }
+    for (const std::string& line : pending) std::cout << line << '\n';
+    return kDesigned;
+  }
   const DesignOutcome outcome = DesignCommand(session, options.request);
   if (outcome == DesignOutcome::kRefused) {
     // A refusal is the one line the command logged.

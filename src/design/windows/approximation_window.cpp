@@ -1,5 +1,6 @@
 #include "design/windows/approximation_window.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,11 +30,14 @@ ApproximationWindow::ApproximationWindow()
       new RadioGroup(QStringLiteral("Approximation"),
                      {"Butterworth", "Chebyshev", "Inverse Chebyshev", "Elliptic", "Irregular"}, 2);
   orderBox = new QLineEdit(Text(defaults.order));
+  leastOrderBox = new QCheckBox(QStringLiteral("Least order from the limits"));
   timeKindSelector =
       new RadioGroup(QStringLiteral("Time"), {"Continuous", "Digital bilinear", "Digital LDI"}, 3);
   samplingFrequencyBox = new QLineEdit(Text(defaults.sampling));
   aminBox = new QLineEdit(Text(defaults.amin));
   amaxBox = new QLineEdit(Text(defaults.amax));
+  matchSelector =
+      new RadioGroup(QStringLiteral("Match exactly"), {"Passband", "Stopband", "Both"}, 3);
   designButton = new QPushButton(QStringLiteral("Design"));
   titleBox = new QLineEdit(Text(defaults.title));
   titleBox->setMaxLength(kMaxTitleLength);
@@ -45,10 +49,12 @@ ApproximationWindow::ApproximationWindow()
   auto* boxes = new QFormLayout;
   boxes->setVerticalSpacing(2);
   boxes->addRow(QStringLiteral("Order of low-pass prototype"), orderBox);
+  boxes->addRow(QString(), leastOrderBox);
   boxes->addRow(timeKindSelector);
   boxes->addRow(QStringLiteral("Sampling frequency (Hz)"), samplingFrequencyBox);
   boxes->addRow(QStringLiteral("Minimum stopband attenuation (dB)"), aminBox);
   boxes->addRow(QStringLiteral("Maximum passband attenuation (dB)"), amaxBox);
+  boxes->addRow(matchSelector);
   boxes->addRow(QStringLiteral("Title"), titleBox);
 
   auto* bottom = new QHBoxLayout;
@@ -72,6 +78,11 @@ ApproximationWindow::ApproximationWindow()
           [this] { Call(onFilterTypeChanged); });
   connect(approximationSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
   connect(timeKindSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
+  connect(matchSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
+  connect(leastOrderBox, &QCheckBox::toggled, this, [this](bool checked) {
+    orderBox->setReadOnly(checked);
+    Call(onRequestEdited);
+  });
   // A box is checked, and the design cleared, only when it was edited.
   for (QLineEdit* box : {orderBox, samplingFrequencyBox, aminBox, amaxBox}) {
     connect(box, &QLineEdit::editingFinished, this, [this, box] {
@@ -97,6 +108,8 @@ ApproximationSettings ApproximationWindow::Settings() const {
   s.filterType = filterTypeSelector->itemIndex();
   s.approximation = approximationSelector->itemIndex();
   s.order = orderBox->text().toStdString();
+  s.leastOrder = leastOrderBox->isChecked();
+  s.match = matchSelector->itemIndex();
   s.timeKind = timeKindSelector->itemIndex();
   s.sampling = samplingFrequencyBox->text().toStdString();
   s.amin = aminBox->text().toStdString();
@@ -110,10 +123,16 @@ void ApproximationWindow::Load(const ApproximationSettings& s) {
   filterTypeSelector->setItemIndex(s.filterType);
   approximationSelector->setItemIndex(s.approximation);
   orderBox->setText(Text(s.order));
+  {
+    const QSignalBlocker quiet(leastOrderBox);
+    leastOrderBox->setChecked(s.leastOrder);
+  }
+  orderBox->setReadOnly(s.leastOrder);
   timeKindSelector->setItemIndex(s.timeKind);
   samplingFrequencyBox->setText(Text(s.sampling));
   amaxBox->setText(Text(s.amax));
   aminBox->setText(Text(s.amin));
+  matchSelector->setItemIndex(s.match);
   titleBox->setText(Text(s.title));
 }
 

@@ -5,6 +5,7 @@
 #include "design/approximation_settings.h"
 #include "platform/tool_window.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -29,17 +30,21 @@ class ApproximationWindow : public ToolWindow {
   RadioGroup* filterTypeSelector;
   RadioGroup* approximationSelector;
   QLineEdit* orderBox;
+  // The order is the least that meets the limits; the order box then shows it and is not edited.
+  QCheckBox* leastOrderBox;
   RadioGroup* timeKindSelector;
   QLineEdit* samplingFrequencyBox;
   QLineEdit* aminBox;
   QLineEdit* amaxBox;
+  RadioGroup* matchSelector;  // the band edges met exactly by a design made from its limits
   QPushButton* designButton;
   QLineEdit* titleBox;
   QLineEdit* designNumberBox;
 
   std::function<void()> onDesignClicked;
   std::function<void()> onFilterTypeChanged;
-  // The approximation or the time kind changed: the design no longer matches the window.
+  // The approximation, the time kind, the least-order choice or the matched edges changed: the
+  // design no longer matches the window.
   std::function<void()> onRequestEdited;
   // The order, sampling frequency, Amin or Amax box was left after an edit.
   std::function<void(QLineEdit*)> onNumberBoxEdited;
