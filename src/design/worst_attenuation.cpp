@@ -161,12 +161,21 @@ BandPoint WorstInBand(const Design& d, FrequencyBand band, bool passband,
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
     const long double a = ends[i];
     const long double b = ends[i + 1];
-    const long double extreme =
-        std::isinf(b) ? ExtremeBeyond(d, a, passband) : ExtremeBetween(d, a, b, passband);
-    consider(extreme, AttenuationAt(d, extreme, unit));
     if (std::isinf(b)) {
-      consider(b, AttenuationAtInfinity(d));
+      const long double extreme = ExtremeBeyond(d, a, passband);
+      const long double attenuation = AttenuationAt(d, extreme, unit);
+      const long double limit = AttenuationAtInfinity(d);
+      // Far out the slope is rounding noise: an extreme that only matches the limit at infinity
+      // within rounding is that limit, and is reported there.
+      const bool atLimit = std::isfinite(limit) && std::fabs(attenuation - limit) <=
+                                                       1e-12L * std::max(1.0L, std::fabs(limit));
+      if (!atLimit) {
+        consider(extreme, attenuation);
+      }
+      consider(b, limit);
     } else {
+      const long double extreme = ExtremeBetween(d, a, b, passband);
+      consider(extreme, AttenuationAt(d, extreme, unit));
       consider(b, AttenuationAt(d, b, unit));
     }
   }

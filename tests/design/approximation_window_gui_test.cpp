@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -145,6 +147,53 @@ TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPoly
 TEST_F(ApproximationWindowFixture, LeavingTheTitleStoresIt) {
   Retype(w.titleBox, QStringLiteral("my lowpass"));
   EXPECT_EQ(app.session.table.Current().request.title, "my lowpass");
+}
+
+// Clicks the item `index` of a selector as the user does.
+void ClickItem(RadioGroup* selector, int index) {
+  selector->findChildren<QRadioButton*>().at(index)->click();
+}
+
+TEST_F(ApproximationWindowFixture, TheLeastOrderComesFromTheLimitsAndComesBackWithItsDesign) {
+  ClickItem(w.approximationSelector, 3);  // Elliptic
+  w.leastOrderBox->click();
+  EXPECT_TRUE(w.orderBox->isReadOnly());
+  ClickItem(w.matchSelector, 2);  // Both
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+
+  // Amax 1 dB, Amin 40 dB and the low-pass edges 1 and 1.2: the elliptic degree equation gives
+  // 5.11, so order 6.
+  const Design& first = app.session.table.Current();
+  EXPECT_TRUE(first.filter.designed);
+  EXPECT_EQ(first.request.order, 6);
+  EXPECT_EQ(w.orderBox->text(), QStringLiteral("6"));
+  EXPECT_TRUE(Log().contains(QStringLiteral("Least order from the limits:")));
+  EXPECT_TRUE(Log().contains(QStringLiteral("Order from the limits: 6")));
+  EXPECT_EQ(Log().last(), QStringLiteral("Design complete"));
+
+  Retype(w.designNumberBox, QStringLiteral("2"));
+  EXPECT_FALSE(w.leastOrderBox->isChecked());
+  EXPECT_FALSE(w.orderBox->isReadOnly());
+  EXPECT_EQ(w.matchSelector->itemIndex(), 0);
+  Retype(w.designNumberBox, QStringLiteral("1"));
+  EXPECT_TRUE(w.leastOrderBox->isChecked());
+  EXPECT_TRUE(w.orderBox->isReadOnly());
+  EXPECT_EQ(w.orderBox->text(), QStringLiteral("6"));
+  EXPECT_EQ(w.matchSelector->itemIndex(), 2);
+  EXPECT_TRUE(first.filter.designed);  // showing it again changed nothing
+}
+
+TEST_F(ApproximationWindowFixture, AnOrderThatCannotMeetItsLimitsIsRefusedAndChangesNothing) {
+  Retype(w.orderBox, QStringLiteral("28"));
+  ClickItem(w.matchSelector, 1);  // Stopband
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  // ln D/ln 1.2 = 28.96 for Amax 1 dB and Amin 40 dB.
+  EXPECT_EQ(Log().last(), QStringLiteral("Order 28 cannot meet the limits; the least order of a "
+                                         "low-pass Butterworth design is 29."));
+  const Design& d = app.session.table.Current();
+  EXPECT_FALSE(d.filter.designed);
+  EXPECT_EQ(d.request.order, 5);
+  EXPECT_EQ(d.request.match, MatchedEdges::kPassband);
 }
 
 }  // namespace
