@@ -152,7 +152,9 @@ TEST(DesignFromLimits, EachMatchPutsItsEdgesOnTheirAttenuationsAndMeetsTheMask) 
   }
 }
 
-// Random masks of the four types, continuous and bilinear: Amax 0.01 to 3 dB, Amin 20 to 120 dB,
+// Random masks of the four types, continuous, bilinear and LDI (whose sine mapping of the
+// frequencies keeps the magnitude of each conjugate pair exactly, so that its closed-form orders
+// hold as they do for the bilinear mapping): Amax 0.01 to 3 dB, Amin 20 to 120 dB,
 // ratios of the band edges 1.01 to 4, unequal stopband sides for band-pass and band-reject.
 Mask RandomMask(std::mt19937& random) {
   std::uniform_real_distribution<double> unit(0, 1);
@@ -162,7 +164,7 @@ Mask RandomMask(std::mt19937& random) {
   const auto ratio = [&] { return std::exp(between(std::log(1.01), std::log(4.0))); };
   Mask mask;
   mask.type = static_cast<FilterType>(random() % 4);
-  mask.time = random() % 2 == 0 ? TimeKind::kContinuous : TimeKind::kBilinear;
+  mask.time = static_cast<TimeKind>(random() % 3);
   mask.Amax = std::exp(between(std::log(0.01), std::log(3.0)));
   mask.Amin = between(20, 120);
   const long double r = ratio();
@@ -183,7 +185,7 @@ Mask RandomMask(std::mt19937& random) {
       break;
     }
   }
-  if (mask.time == TimeKind::kBilinear) {
+  if (mask.time != TimeKind::kContinuous) {
     // Edges in Hz below 4.9 Hz at the sampling frequency of 10 Hz.
     const long double scale = 4.5L / mask.edges.back();
     for (long double& edge : mask.edges) edge *= scale;
@@ -193,7 +195,7 @@ Mask RandomMask(std::mt19937& random) {
 
 TEST(DesignFromLimits, TheLeastOrderMeetsRandomMasksAndOneLessDoesNot) {
   std::mt19937 random(2026);
-  for (int trial = 0; trial < 24; ++trial) {
+  for (int trial = 0; trial < 36; ++trial) {
     const Mask mask = RandomMask(random);
     for (const ApproximationKind approximation : kClassical) {
       SCOPED_TRACE("trial " + std::to_string(trial) + " " +
