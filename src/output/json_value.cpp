@@ -59,6 +59,7 @@ class Parser {
     JsonValue value;
     value.line = line_;
     value.column = column_;
+    value.begin = at_;
     if (AtEnd()) Fail("a value expected");
     switch (Peek()) {
       case '{':
@@ -89,6 +90,7 @@ class Parser {
         value.number = Number();
         break;
     }
+    value.end = at_;
     return value;
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,8 @@ struct JsonValue {
   std::vector<std::pair<std::string, JsonValue>> members;  // in the document's order
   int line = 1;
   int column = 1;
+  std::size_t begin = 0;  // the value's text is text[begin, end)
+  std::size_t end = 0;
 
   // The member named `key` of an object, or nullptr (the last of equal keys wins).
   const JsonValue* Member(std::string_view key) const;

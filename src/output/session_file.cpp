@@ -59,6 +59,18 @@ std::string Array(const Items& items, Format format) {
   return text + "]";
 }
 
+// The same with one item a line, the items indented by `indent` spaces.
+template <typename Items, typename Format>
+std::string ArrayOfLines(const Items& items, Format format, int indent) {
+  if (items.empty()) return "[]";
+  const std::string margin(static_cast<std::size_t>(indent), ' ');
+  std::string text = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += (i > 0 ? ",\n" : "\n") + margin + format(items[i]);
+  }
+  return text + "\n" + margin.substr(2) + "]";
+}
+
 // An object of "key": value members, one a line, indented by `indent` spaces.
 class ObjectText {
  public:
@@ -80,8 +92,8 @@ class ObjectText {
 };
 
 std::string RootsText(const std::vector<Complex>& roots) {
-  return Array(roots,
-               [](const Complex& r) { return "[" + Number(r.re) + ", " + Number(r.im) + "]"; });
+  return ArrayOfLines(
+      roots, [](const Complex& r) { return "[" + Number(r.re) + ", " + Number(r.im) + "]"; }, 8);
 }
 
 std::string PrecisionText(const PrecisionLimits& p) {
@@ -132,7 +144,7 @@ std::string DesignText(const SavedDesign& d) {
   };
   object.Add("cascade", ObjectText(6)
                             .Add("designed", Bool(d.cascadeDesigned))
-                            .Add("sections", Array(d.sections, section))
+                            .Add("sections", ArrayOfLines(d.sections, section, 10))
                             .Text());
   return object.Text();
 }
@@ -370,6 +382,8 @@ SavedDesign ReadDesign(const JsonValue& value, const std::string& path, int slot
   reader.Read("designed", d.designed);
   if (!d.designed) return d;
   ReadIrregular(reader, d);
+  int variable = 0;  // written for scripts; the time kind says which plane the roots lie in
+  reader.Choice("variable", variable, {"s", "z"});
   d.poles = RootList(reader, "poles");
   d.zeros = RootList(reader, "zeros");
   d.attenuationZeros = RootList(reader, "attenuationZeros");
@@ -455,11 +469,7 @@ Session ReadSessionValue(const JsonValue& document) {
 }  // namespace
 
 std::string SessionText(const Session& session) {
-  std::string designs = "[";
-  for (std::size_t i = 0; i < session.designs.size(); ++i) {
-    designs += (i > 0 ? ", " : "") + DesignText(session.designs[i]);
-  }
-  designs += "]";
+  const std::string designs = ArrayOfLines(session.designs, DesignText, 4);
   return ObjectText(0)
              .Add("format", Quoted(kFormatName))
              .Add("version", std::to_string(kSessionVersion))

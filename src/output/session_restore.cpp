@@ -94,7 +94,7 @@ void RestoreCascade(Design& d, const SavedDesign& saved) {
 
 }  // namespace
 
-SavedDesign SaveDesign(const Design& d) {
+SavedDesign SavedDesignOf(const Design& d) {
   SavedDesign saved;
   saved.request = d.request;
   saved.designed = d.filter.designed;
@@ -124,7 +124,7 @@ SavedDesign SaveDesign(const Design& d) {
 Session CaptureDesigns(const DesignTable& table) {
   Session session;
   for (std::size_t i = 0; i < session.designs.size(); ++i) {
-    session.designs[i] = SaveDesign(table.designs[i]);
+    session.designs[i] = SavedDesignOf(table.designs[i]);
   }
   session.current = table.currentDesign;
   return session;
@@ -140,7 +140,7 @@ RestoreOutcome RestoreDesign(DesignSession& session, int slot, const SavedDesign
   if (!saved.designed) return RestoreOutcome::kRequestOnly;
   if (Redesign(session, saved) != DesignOutcome::kDesigned) return RestoreOutcome::kNotPossible;
   RestoreCascade(d, saved);
-  const SavedDesign now = SaveDesign(d);
+  const SavedDesign now = SavedDesignOf(d);
   difference =
       std::max({RootsDifference(now.poles, saved.poles), RootsDifference(now.zeros, saved.zeros),
                 RootsDifference(now.attenuationZeros, saved.attenuationZeros)});

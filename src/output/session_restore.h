@@ -10,7 +10,7 @@ namespace velk {
 // Design slot `d` as a session file keeps it: its request and, when it holds a finished filter,
 // the irregular characteristic function, the roots in the design's plane (s in rad/s, or z) with
 // the gain, and the cascade's pairing and gains.
-SavedDesign SaveDesign(const Design& d);
+SavedDesign SavedDesignOf(const Design& d);
 
 // The design slots of `table` and its current slot; the plot settings and the window layout are
 // left at their defaults for the caller to fill in.

@@ -264,6 +264,45 @@ TEST_F(VelkDesign, OrderAutoDesignsTheLeastOrderAndTheJsonExportSaysSo) {
       << json;
 }
 
+TEST_F(VelkDesign, ASessionFileGivesBackTheDesignItsCascadeAndTheSameListing) {
+  const std::string design =
+      "--type bandpass --approximation elliptic --order 4 --time bilinear --title bp";
+  const Result first = RunVelkDesign(
+      design + " --biquads auto --list --export sos --out a.sos --save-session s.velk", directory);
+  ASSERT_EQ(first.status, 0) << first.err;
+  const Result again = RunVelkDesign("--session s.velk --list --export sos --out b.sos", directory);
+  ASSERT_EQ(again.status, 0) << again.err;
+  const auto listing = [](const std::string& out) {
+    const std::size_t from = out.find("Design #1 - bp:");
+    return out.substr(from, out.find("Cascade exported") - from);
+  };
+  EXPECT_EQ(listing(again.out), listing(first.out));
+  EXPECT_EQ(ReadFile(directory / "b.sos"), ReadFile(directory / "a.sos"));
+  const std::string session = ReadFile(directory / "s.velk");
+  EXPECT_EQ(session.rfind("{\n  \"format\": \"velk-session\",\n  \"version\": 1,", 0), 0u);
+}
+
+TEST_F(VelkDesign, SessionOptionsThatCannotWorkAreRefused) {
+  ASSERT_EQ(RunVelkDesign("--save-session s.velk", directory).status, 0);
+  std::ofstream(directory / "bad.velk") << "{\"format\": \"velk-session\", \"version\": 9}";
+  const std::pair<const char*, const char*> cases[] = {
+      {"--session s.velk --order 3",
+       "velk-design: --session gives the design; --order cannot be given with it"},
+      {"--session s.velk --design 2", "velk-design: design 2 of s.velk holds no filter"},
+      {"--session s.velk --design 6", "velk-design: --design needs a number from 1 to 5"},
+      {"--design 1", "velk-design: --design needs --session"},
+      {"--session bad.velk",
+       "velk-design: bad.velk:1:39: version: version 9 is newer than this VELK reads (1)"},
+  };
+  for (const auto& [arguments, line] : cases) {
+    SCOPED_TRACE(arguments);
+    const Result r = RunVelkDesign(arguments, directory);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err, std::string(line) + "\n");
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The cascade options.
 

@@ -52,12 +52,13 @@ std::optional<std::string> TakeCascadeOption(CascadeOptions& options, const std:
   return std::nullopt;
 }
 
-std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind) {
+std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind,
+                                               bool cascadeGiven) {
   if (options.range && !options.automatic) return "velk-design: --range needs --biquads auto";
   if (options.format.has_value() != options.exportPath.has_value()) {
     return "velk-design: --export and --out go together";
   }
-  if (options.format && !options.automatic) {
+  if (options.format && !options.automatic && !cascadeGiven) {
     return "velk-design: No biquads designed. --export needs --biquads auto";
   }
   if (options.format == ExportFormat::kCmsis && timeKind == TimeKind::kContinuous) {

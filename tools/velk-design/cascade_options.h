@@ -28,8 +28,11 @@ std::optional<std::string> TakeCascadeOption(CascadeOptions& options, const std:
                                              const std::string& value);
 
 // Checks the cascade options together, once every option is read, against the design's time
-// kind. Returns the line that refuses them; nothing when they can work.
-std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind);
+// kind; `cascadeGiven` when the design comes with a designed cascade (from a session file), which
+// --export can write without --biquads auto. Returns the line that refuses them; nothing when they
+// can work.
+std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, TimeKind timeKind,
+                                               bool cascadeGiven = false);
 
 enum class CascadeStatus { kDone, kRefused, kNotWritten };
 

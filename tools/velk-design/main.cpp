@@ -7,6 +7,7 @@
 // design was made but --save could not write its files, --out its export or --plot its
 // picture; 4 the design was made but its cascade (--biquads auto) or its export was refused.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -24,6 +25,8 @@
 #include "design/limits_design.h"
 #include "output/design_files.h"
 #include "output/listing.h"
+#include "output/session_file.h"
+#include "output/session_restore.h"
 #include "plot_picture.h"
 
 namespace velk {
@@ -45,6 +48,7 @@ const char* const kUsage =
     "         [--passes-before-inversion N] [--optimization-tol T]\n"
     "         [--save] [--dir DIR] [--list] [--plot FILE.png|FILE.svg] [--plot-size W,H]\n"
     "         [--background black|white]\n"
+    "         [--session FILE.velk [--design N]] [--save-session FILE.velk]\n"
     "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n";
 
 struct Options {
@@ -59,6 +63,11 @@ struct Options {
   int plotWidth = kDefaultPlotWidth;
   int plotHeight = kDefaultPlotHeight;
   PictureBackground background = PictureBackground::kBlack;
+  std::string sessionFile;           // --session: the design comes from this session file
+  int sessionDesign = 0;             // --design, 1-based; 0 for the file's current design
+  std::optional<SavedDesign> saved;  // the design taken from the session file
+  std::string saveSession;           // --save-session: the session of the design goes here
+  std::string requestOption;         // the first option that sets the design, if any
 };
 
 class Refusal : public std::runtime_error {
@@ -132,6 +141,25 @@ void ParsePlotSize(const std::string& value, Options& o) {
   o.plotHeight = pixels(parts[1]);
 }
 
+// The request (and the cascade) of the design --design of the session file --session, which no
+// option that sets the design may change.
+void TakeSessionDesign(Options& o) {
+  if (!o.requestOption.empty()) {
+    throw Refusal("velk-design: --session gives the design; " + o.requestOption +
+                  " cannot be given with it");
+  }
+  const SessionReading reading = ReadSessionFile(o.sessionFile);
+  if (!reading.session) throw Refusal("velk-design: " + reading.error);
+  const int slot = o.sessionDesign > 0 ? o.sessionDesign - 1 : reading.session->current;
+  const SavedDesign& saved = reading.session->designs[static_cast<std::size_t>(slot)];
+  if (!saved.designed) {
+    throw Refusal("velk-design: design " + std::to_string(slot + 1) + " of " + o.sessionFile +
+                  " holds no filter");
+  }
+  o.saved = saved;
+  o.request = saved.request;
+}
+
 Options ParseArguments(const std::vector<std::string>& args) {
   Options o;
   DesignRequest& request = o.request;
@@ -148,8 +176,28 @@ Options ParseArguments(const std::vector<std::string>& args) {
       {"--passes-before-inversion", &p.passesBeforeInversion}};
   const std::map<std::string, std::string*> texts = {
       {"--title", &request.title}, {"--dir", &o.directory}, {"--plot", &o.plot}};
+  const std::vector<std::string> requestOptions = {"--type",
+                                                   "--approximation",
+                                                   "--order",
+                                                   "--match",
+                                                   "--time",
+                                                   "--sampling",
+                                                   "--amax",
+                                                   "--amin",
+                                                   "--edges",
+                                                   "--unit",
+                                                   "--title",
+                                                   "--max-iterations",
+                                                   "--min-root-tol",
+                                                   "--max-root-tol",
+                                                   "--passes-before-inversion",
+                                                   "--optimization-tol"};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (o.requestOption.empty() &&
+        std::find(requestOptions.begin(), requestOptions.end(), option) != requestOptions.end()) {
+      o.requestOption = option;
+    }
     if (option == "--save") {
       o.save = true;
       continue;
@@ -195,6 +243,15 @@ Options ParseArguments(const std::vector<std::string>& args) {
       o.background = Choice<PictureBackground>(option, value, {"black", "white"});
     } else if (option == "--plot-size") {
       ParsePlotSize(value, o);
+    } else if (option == "--session") {
+      o.sessionFile = value;
+    } else if (option == "--save-session") {
+      o.saveSession = value;
+    } else if (option == "--design") {
+      o.sessionDesign = TextToInteger(value);
+      if (o.sessionDesign < 1 || o.sessionDesign > kMaxDesigns) {
+        throw Refusal("velk-design: --design needs a number from 1 to 5");
+      }
     } else {
       throw Refusal("velk-design: unknown option '" + option + "'");
     }
@@ -205,10 +262,33 @@ Options ParseArguments(const std::vector<std::string>& args) {
   if (request.title.size() > kMaxTitleLength) {
     throw Refusal("velk-design: the title has more than 59 characters");
   }
-  ApplyEdges(o);
-  if (const auto refusal = CheckCascadeOptions(o.cascade, request.timeKind))
+  if (o.sessionFile.empty()) {
+    if (o.sessionDesign != 0) throw Refusal("velk-design: --design needs --session");
+    ApplyEdges(o);
+  } else {
+    TakeSessionDesign(o);
+  }
+  const bool cascadeGiven = o.saved && o.saved->cascadeDesigned;
+  if (const auto refusal = CheckCascadeOptions(o.cascade, request.timeKind, cascadeGiven))
     throw Refusal(*refusal);
   return o;
+}
+
+// The design of a session file made again in the first slot, its cascade put back; roots that
+// differ from the saved ones are flagged in the log.
+DesignOutcome RedesignSaved(DesignSession& session, const SavedDesign& saved) {
+  long double difference = 0;
+  switch (RestoreDesign(session, 0, saved, difference)) {
+    case RestoreOutcome::kNotPossible:
+      return DesignOutcome::kNotPossible;
+    case RestoreOutcome::kDifferent:
+      LogMessage(session.log, "* The roots made again differ from the saved ones by %Lg",
+                 difference);
+      break;
+    default:
+      break;
+  }
+  return DesignOutcome::kDesigned;
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -241,7 +321,8 @@ int Run(const std::vector<std::string>& args) {
     for (const std::string& line : pending) std::cout << line << '\n';
     return kDesigned;
   }
-  const DesignOutcome outcome = DesignCommand(session, options.request);
+  const DesignOutcome outcome = options.saved ? RedesignSaved(session, *options.saved)
+                                              : DesignCommand(session, options.request);
   if (outcome == DesignOutcome::kRefused) {
     // A refusal is the one line the command logged.
     std::cerr << "velk-design: " << (pending.empty() ? "refused" : pending.front()) << '\n';
@@ -263,8 +344,13 @@ int Run(const std::vector<std::string>& args) {
           : CascadeStatus::kDone;
   const bool plotted = options.plot.empty() || WritePlot(session, options.plot, options.plotWidth,
                                                          options.plotHeight, options.background);
+  const bool sessionSaved =
+      options.saveSession.empty() ||
+      WriteSessionFile(session.log, options.saveSession, CaptureDesigns(session.table));
   std::cout.flush();
-  if (!saved || !plotted || finished == CascadeStatus::kNotWritten) return kNotSaved;
+  if (!saved || !plotted || !sessionSaved || finished == CascadeStatus::kNotWritten) {
+    return kNotSaved;
+  }
   if (cascade == CascadeStatus::kRefused || finished == CascadeStatus::kRefused) {
     return kCascadeRefused;
   }
