@@ -19,6 +19,9 @@ int main(int argc, char* argv[]) {
                                    .fileName();
     velk::Application application(layoutFile);
     application.RestoreLayout();  // else the window stays maximised in the default layout
+    // "velk FILE.velk" starts with that session once the windows are up.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) application.OpenSessionOnStart(arguments[1].toStdString());
     application.mainWindow->show();
     application.mainWindow->activateWindow();
     return QApplication::exec();

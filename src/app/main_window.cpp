@@ -80,6 +80,23 @@ MainWindow::MainWindow() {
     exportActions[static_cast<std::size_t>(i)] = action;
   }
   exportActions[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  sessionMenu = menuBar()->addMenu(QStringLiteral("Session"));
+  saveSessionAction = sessionMenu->addAction(QStringLiteral("Save session"));
+  saveSessionAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(saveSessionAction, &QAction::triggered, this, [this] {
+    if (onSaveSessionTriggered) onSaveSessionTriggered(false);
+  });
+  saveSessionAsAction = sessionMenu->addAction(QStringLiteral("Save session as..."));
+  connect(saveSessionAsAction, &QAction::triggered, this, [this] {
+    if (onSaveSessionTriggered) onSaveSessionTriggered(true);
+  });
+  openSessionAction = sessionMenu->addAction(QStringLiteral("Open session..."));
+  openSessionAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(openSessionAction, &QAction::triggered, this, [this] {
+    if (onOpenSessionTriggered) onOpenSessionTriggered();
+  });
+  recentSessionsMenu = sessionMenu->addMenu(QStringLiteral("Recent sessions"));
+  ShowRecentSessions({});
   viewMenu = menuBar()->addMenu(QStringLiteral("View"));
   dockItemsEnd_ = viewMenu->addSeparator();
   resetLayoutAction = viewMenu->addAction(QStringLiteral("Reset layout"));
@@ -98,6 +115,23 @@ QDockWidget* MainWindow::AddToolDock(QWidget* tool, const QString& name) {
   dock->hide();
   viewMenu->insertAction(dockItemsEnd_, dock->toggleViewAction());
   return dock;
+}
+
+void MainWindow::ShowRecentSessions(const std::vector<std::string>& paths) {
+  // Later, not now: the item chosen may be the one whose handler asks for the new list.
+  for (QAction* action : recentSessionsMenu->actions()) {
+    recentSessionsMenu->removeAction(action);
+    action->deleteLater();
+  }
+  for (const std::string& path : paths) {
+    QString caption = QString::fromStdString(path);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no shortcut letter
+    QAction* action = recentSessionsMenu->addAction(caption);
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (onRecentSessionTriggered) onRecentSessionTriggered(path);
+    });
+  }
+  recentSessionsMenu->setEnabled(!paths.empty());
 }
 
 void MainWindow::ShowKeyHelp() {

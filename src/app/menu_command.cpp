@@ -50,8 +50,12 @@ void BiquadMultipliers(DesignSession& session, const std::string& directory) {
   }
 }
 
-void Quit(DesignSession& session) {
-  if (session.ui.AskYesNo("Really quit?", "Confirmation")) session.ui.Quit();
+// Asks before ending the program, warning of designs that no session file holds.
+void Quit(DesignSession& session, bool designsChanged) {
+  const char* question = designsChanged
+                             ? "Designs changed since the last save are not saved.\nReally quit?"
+                             : "Really quit?";
+  if (session.ui.AskYesNo(question, "Confirmation")) session.ui.Quit();
 }
 
 }  // namespace
@@ -106,7 +110,7 @@ void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSetti
       ui.ShowWindow(WindowId::kStructure);
       break;
     case MenuCommand::kQuit:
-      Quit(session);
+      Quit(session, settings.designsChanged);
       break;
   }
 }

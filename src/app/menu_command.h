@@ -12,6 +12,7 @@ struct MenuSettings {
   int filterType = 0;             // item index of the Approximation window's type selector
   MessageLog* listing = nullptr;  // where listings go; the session's log when null
   std::string directory{};        // where design and multiplier files go; "" the current one
+  bool designsChanged = false;    // the designs differ from the session last saved or opened
 };
 
 // The commands of the main menu, in menu order.

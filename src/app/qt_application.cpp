@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +13,8 @@
 #include <QSettings>
 #include <QTextDocument>
 #include <array>
+#include <stdexcept>
+#include <utility>
 
 #include "app/export_command.h"
 #include "app/listing_window.h"
@@ -19,6 +22,7 @@
 #include "app/menu_command.h"
 #include "app/messages_window.h"
 #include "app/precision_window.h"
+#include "app/session_menu.h"
 #include "app/start_up.h"
 #include "biquad/auto_pairing.h"
 #include "biquad/biquad_structure.h"
@@ -46,6 +50,7 @@
 #include "numeric/precision_settings.h"
 #include "output/design_files.h"
 #include "output/file_title.h"
+#include "output/session_restore.h"
 #include "platform/box_refusal.h"
 #include "platform/error_report.h"
 #include "platform/picture_actions.h"
@@ -79,6 +84,15 @@ constexpr std::array<const char*, kWindowCount> kDockNames = {"",
 
 constexpr char kGeometryKey[] = "mainWindow/geometry";
 constexpr char kStateKey[] = "mainWindow/state";
+constexpr char kRecentSessionsKey[] = "sessions/recent";
+
+std::string AbsolutePath(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
+QByteArray FromBase64(const std::string& text) {
+  return QByteArray::fromBase64(QByteArray::fromStdString(text));
+}
 
 }  // namespace
 
@@ -132,11 +146,13 @@ Application::Application(const QString& layoutFile)
   };
   mainWindow->onResetLayoutTriggered = [this] { ResetLayout(); };
   mainWindow->onClosing = [this] { SaveLayout(); };
+  WireSessionMenu();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     FillScreen(screen);
   } else {
     ArrangeAllDocks();
   }
+  savedDesignsText_ = DesignsText(CaptureSession());  // the default session counts as saved
 }
 
 std::vector<QWidget*> Application::Windows() const {
@@ -659,11 +675,13 @@ void Application::Activate() {
     }
     if (first) LoadSelectedDesign();
   });
+  if (views.activated && !sessionOnStart_.empty()) OpenSession(std::exchange(sessionOnStart_, {}));
 }
 
 void Application::RunCommand(MenuCommand command) {
   RunReportingErrors(mainWindow.get(), [this, command] {
     MenuSettings settings{approximationWindow->Settings().filterType, &listingLog_, ""};
+    settings.designsChanged = command == MenuCommand::kQuit && DesignsChangedSinceSave();
     const bool listing =
         command == MenuCommand::kListDesign || command == MenuCommand::kListAllDesigns;
     if (listing) listingWindow->Clear();
@@ -726,6 +744,130 @@ void Application::RunExportCommand(int index) {
   if (index < 0 || index >= kExportCommandCount) return;
   RunReportingErrors(mainWindow.get(),
                      [this, index] { ExportCommand(session, kFormats[index], askExportPath); });
+}
+
+void Application::WireSessionMenu() {
+  askSessionPath = [this](bool forSaving) {
+    const QString start = QString::fromStdString(sessionPath_);
+    const QString filter = QStringLiteral("VELK sessions (*.velk)");
+    const QString path = forSaving
+                             ? QFileDialog::getSaveFileName(
+                                   mainWindow.get(), QStringLiteral("Save session"), start, filter)
+                             : QFileDialog::getOpenFileName(
+                                   mainWindow.get(), QStringLiteral("Open session"), start, filter);
+    return path.toStdString();
+  };
+  mainWindow->onSaveSessionTriggered = [this](bool askFile) { SaveSession(askFile); };
+  mainWindow->onOpenSessionTriggered = [this] {
+    const std::string path = askSessionPath(false);
+    if (!path.empty()) OpenSession(path);
+  };
+  mainWindow->onRecentSessionTriggered = [this](const std::string& path) {
+    OpenRecentSession(path);
+  };
+  if (!layoutFile_.isEmpty()) {
+    const QSettings settings(layoutFile_, QSettings::IniFormat);
+    for (const QString& path :
+         settings.value(QString::fromLatin1(kRecentSessionsKey)).toStringList()) {
+      recentSessions_.push_back(path.toStdString());
+    }
+  }
+  mainWindow->ShowRecentSessions(recentSessions_);
+}
+
+Session Application::CaptureSession() {
+  Session captured = CaptureDesigns(session.table);
+  captured.plot = PlotSettingsInForce();
+  captured.windowGeometry = mainWindow->saveGeometry().toBase64().toStdString();
+  captured.windowState = mainWindow->saveState().toBase64().toStdString();
+  return captured;
+}
+
+bool Application::DesignsChangedSinceSave() {
+  return DesignsText(CaptureSession()) != savedDesignsText_;
+}
+
+void Application::SaveSession(bool askFile) {
+  RunReportingErrors(mainWindow.get(), [this, askFile] {
+    std::string path = sessionPath_;
+    if (askFile || path.empty()) {
+      const std::string chosen = askSessionPath(true);
+      if (chosen.empty()) return;  // cancelled
+      path = AbsolutePath(WithSessionExtension(chosen));
+    }
+    const Session captured = CaptureSession();
+    if (!WriteSessionFile(session.log, path, captured)) return;
+    LogMessage(session.log, "Session saved: %s", path.c_str());
+    RememberSession(path, captured);
+  });
+}
+
+bool Application::OpenSession(const std::string& requested) {
+  const std::string path = AbsolutePath(requested);
+  const SessionReading reading = ReadSessionFile(path);
+  if (!reading.session) {
+    ShowErrorReport(mainWindow.get(), std::runtime_error(reading.error));
+    return false;
+  }
+  bool opened = false;
+  RunReportingErrors(mainWindow.get(), [&] {
+    ShowSession(*reading.session, path);
+    RememberSession(path, CaptureSession());
+    opened = true;
+  });
+  return opened;
+}
+
+void Application::OpenSessionOnStart(const std::string& path) {
+  if (views.activated) {
+    OpenSession(path);
+  } else {
+    sessionOnStart_ = path;
+  }
+}
+
+void Application::ShowSession(const Session& saved, const std::string& path) {
+  // The plot settings first: the limits windows show the edges in the plot's unit.
+  parametersWindow->Load(saved.plot);
+  CheckPlotBoxes();
+  InvalidateResponse(views.responseCache);
+  if (!saved.windowGeometry.empty()) mainWindow->restoreGeometry(FromBase64(saved.windowGeometry));
+  if (!saved.windowState.empty()) mainWindow->restoreState(FromBase64(saved.windowState));
+  RestoreDesigns(session, saved, path);
+  approximationWindow->designNumberBox->setText(QString::number(session.table.currentDesign + 1));
+  LoadSelectedDesign();
+  ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
+  const Design& current = session.table.Current();
+  if (current.filter.designed && current.request.approximation == ApproximationKind::kIrregular) {
+    irregularWindow->Load(ShowRootCounts(current, irregularWindow->Settings()));
+  }
+}
+
+void Application::RememberSession(const std::string& path, const Session& saved) {
+  sessionPath_ = path;
+  savedDesignsText_ = DesignsText(saved);
+  recentSessions_ = AddRecentSession(recentSessions_, path);
+  StoreRecentSessions();
+}
+
+void Application::OpenRecentSession(std::string path) {
+  if (QFileInfo::exists(QString::fromStdString(path))) {
+    OpenSession(path);
+    return;
+  }
+  std::erase(recentSessions_, path);
+  StoreRecentSessions();
+  LogMessage(session.log, "* Session file %s does not exist: removed from the recent sessions",
+             path.c_str());
+}
+
+void Application::StoreRecentSessions() {
+  mainWindow->ShowRecentSessions(recentSessions_);
+  if (layoutFile_.isEmpty()) return;
+  QStringList paths;
+  for (const std::string& path : recentSessions_) paths << QString::fromStdString(path);
+  QSettings settings(layoutFile_, QSettings::IniFormat);
+  settings.setValue(QString::fromLatin1(kRecentSessionsKey), paths);
 }
 
 }  // namespace velk

@@ -15,6 +15,7 @@
 #include "design/design_inputs.h"
 #include "design/design_session.h"
 #include "design/request_box_checks.h"
+#include "output/session_file.h"
 #include "response/limits_mask.h"
 
 class QDockWidget;
@@ -45,7 +46,7 @@ class ListingWindow;
 //
 // The main window's geometry and the docks' arrangement are kept in the settings file
 // `layoutFile` (an INI file), saved when the program ends and restored by RestoreLayout; with no
-// file they are neither saved nor restored.
+// file they are neither saved nor restored. The same file keeps the recent sessions.
 class Application : public Ui {
  public:
   explicit Application(const QString& layoutFile = {});
@@ -82,6 +83,29 @@ class Application : public Ui {
   // Asks for the folder design and multiplier files are written to, starting at the given one;
   // empty when cancelled.
   std::function<std::string(const std::string&)> askFolder;
+  // Asks for the session file to save to (`forSaving`) or to open; empty when cancelled.
+  std::function<std::string(bool)> askSessionPath;
+
+  // The designs, the plot settings in force and the main window's layout, as a session file
+  // keeps them.
+  Session CaptureSession();
+  // Writes the session into the file it was last saved to or opened from, asking for the file
+  // when there is none yet or `askFile` is set. Logs "Session saved: PATH".
+  void SaveSession(bool askFile);
+  // Replaces the designs, the plot settings and the layout by those of the session file at
+  // `path` and shows its current design in the windows. A file that cannot be read as a session
+  // is reported (box and log) and changes nothing. True when the session was opened.
+  bool OpenSession(const std::string& path);
+  // Opens the session file at `path` once the program has started, after the first activation's
+  // banner; at once when that has passed.
+  void OpenSessionOnStart(const std::string& path);
+  // Whether the designs or the plot settings differ from the session last saved or opened (at
+  // start-up, the default one); the window layout does not count.
+  bool DesignsChangedSinceSave();
+  // The file "Save session" writes to; empty before the first save or open.
+  const std::string& SessionPath() const { return sessionPath_; }
+  // The recent sessions, most recent first.
+  const std::vector<std::string>& RecentSessions() const { return recentSessions_; }
 
   std::unique_ptr<MainWindow> mainWindow;
   std::unique_ptr<ApproximationWindow> approximationWindow;
@@ -146,12 +170,26 @@ class Application : public Ui {
   // The default arrangement, the listing tabbed with the Messages window.
   void ArrangeAllDocks();
   void RunExportCommand(int index);
+  void WireSessionMenu();
+  // Shows an opened session: its plot settings, its layout, its designs made again and its
+  // current design in the windows.
+  void ShowSession(const Session& saved, const std::string& path);
+  // `path` became the session's file: "Save session" writes there, it heads the recent
+  // sessions, and `saved` is what the designs are compared with when quitting.
+  void RememberSession(const std::string& path, const Session& saved);
+  // A file chosen in "Recent sessions": opened, or removed from the list when it is gone.
+  void OpenRecentSession(std::string path);
+  void StoreRecentSessions();
 
   QString layoutFile_;
   ToolDocks docks_{};
   QDockWidget* listingDock_ = nullptr;
   MessageLog listingLog_;   // the listing commands write into the listing window
   std::string lastFolder_;  // the folder files were last written to
+  std::string sessionPath_;
+  std::string savedDesignsText_;  // DesignsText at the last save or open
+  std::vector<std::string> recentSessions_;
+  std::string sessionOnStart_;  // opened at the first activation
 };
 
 }  // namespace velk

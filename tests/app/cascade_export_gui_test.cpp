@@ -110,7 +110,7 @@ TEST_F(CascadeSession, TheExportMenuFollowsTheMainMenuWithTheFourFormats) {
   const QList<QAction*> menus = app.mainWindow->menuBar()->actions();
   QStringList titles;
   for (QAction* menu : menus) titles << menu->text();
-  EXPECT_EQ(titles, (QStringList{"Menu", "Export", "View", "Help"}));
+  EXPECT_EQ(titles, (QStringList{"Menu", "Export", "Session", "View", "Help"}));
   QStringList captions;
   for (QAction* action : app.mainWindow->exportMenu->actions()) captions << action->text();
   EXPECT_EQ(captions, (QStringList{"Second-order sections (sos)...", "MATLAB script...",

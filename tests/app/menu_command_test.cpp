@@ -122,5 +122,15 @@ TEST_F(MenuFixture, QuitAsksAndEndsOnlyOnYes) {
             (Actions{question, {RecordingUi::Action::kQuit, WindowId::kMain, "", ""}}));
 }
 
+TEST_F(MenuFixture, QuitWarnsOfDesignsChangedSinceTheLastSave) {
+  MenuSettings settings{};
+  settings.designsChanged = true;
+  RunMenuCommand(r.session, MenuCommand::kQuit, settings);
+  EXPECT_EQ(r.ui.actions,
+            (Actions{{RecordingUi::Action::kAsk, WindowId::kMain,
+                      "Designs changed since the last save are not saved.\nReally quit?",
+                      "Confirmation"}}));
+}
+
 }  // namespace
 }  // namespace velk
