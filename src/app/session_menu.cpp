@@ -24,6 +24,7 @@ std::string WithSessionExtension(const std::string& path) {
 std::string DesignsText(Session session) {
   session.windowGeometry.clear();
   session.windowState.clear();
+  session.current = 0;  // showing another slot changes no design
   if (session.plot.automaticDelay) {
     session.plot.delayMin.clear();
     session.plot.delayMax.clear();

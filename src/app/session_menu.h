@@ -19,8 +19,8 @@ std::vector<std::string> AddRecentSession(std::vector<std::string> recent, const
 std::string WithSessionExtension(const std::string& path);
 
 // The text quitting compares with the one at the last save or open: the session as it would be
-// written, without the window layout and, while the plot chooses the delay range itself, without
-// the range it chose (a repaint changes it, the user did not).
+// written, without the window layout, the slot shown and, while the plot chooses the delay range
+// itself, without the range it chose (a repaint changes it, the user did not).
 std::string DesignsText(Session session);
 
 }  // namespace velk

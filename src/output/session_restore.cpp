@@ -171,7 +171,8 @@ void RestoreDesigns(DesignSession& session, const Session& saved, const std::str
     if (outcome == RestoreOutcome::kSame || outcome == RestoreOutcome::kDifferent) ++designed;
   }
   session.table.currentDesign = saved.current;
-  LogMessage(log, "Session %s opened: %d designs made again", fileName.c_str(), designed);
+  LogMessage(log, "Session %s opened: %d %s made again", fileName.c_str(), designed,
+             designed == 1 ? "design" : "designs");
   session.ui.DesignsChanged();
   session.ui.RepaintResponse();
 }

@@ -48,7 +48,7 @@ TEST(SessionExtension, IsAddedOnlyToANameWithoutOne) {
   }
 }
 
-TEST(DesignsText, LeavesOutTheLayoutAndAnAutomaticDelayRange) {
+TEST(DesignsText, LeavesOutTheLayoutTheSlotShownAndAnAutomaticDelayRange) {
   Session a;
   Session b = a;
   b.windowGeometry = "AdnQywAD";
@@ -64,7 +64,7 @@ TEST(DesignsText, LeavesOutTheLayoutAndAnAutomaticDelayRange) {
   EXPECT_NE(DesignsText(a), DesignsText(b));
   b = a;
   b.current = 3;
-  EXPECT_NE(DesignsText(a), DesignsText(b));
+  EXPECT_EQ(DesignsText(a), DesignsText(b)) << "showing another slot changes no design";
 }
 
 }  // namespace
