@@ -270,7 +270,8 @@ TEST_F(VelkDesign, ASessionFileGivesBackTheDesignItsCascadeAndTheSameListing) {
   const Result first = RunVelkDesign(
       design + " --biquads auto --list --export sos --out a.sos --save-session s.velk", directory);
   ASSERT_EQ(first.status, 0) << first.err;
-  const Result again = RunVelkDesign("--session s.velk --list --export sos --out b.sos", directory);
+  const Result again = RunVelkDesign(
+      "--session s.velk --list --export sos --out b.sos --save-session t.velk", directory);
   ASSERT_EQ(again.status, 0) << again.err;
   const auto listing = [](const std::string& out) {
     const std::size_t from = out.find("Design #1 - bp:");
@@ -280,6 +281,8 @@ TEST_F(VelkDesign, ASessionFileGivesBackTheDesignItsCascadeAndTheSameListing) {
   EXPECT_EQ(ReadFile(directory / "b.sos"), ReadFile(directory / "a.sos"));
   const std::string session = ReadFile(directory / "s.velk");
   EXPECT_EQ(session.rfind("{\n  \"format\": \"velk-session\",\n  \"version\": 1,", 0), 0u);
+  // Made again from the file, the design saves the same roots, every digit of them.
+  EXPECT_EQ(ReadFile(directory / "t.velk"), session);
 }
 
 TEST_F(VelkDesign, SessionOptionsThatCannotWorkAreRefused) {
