@@ -22,6 +22,13 @@ enum class TimeKind { kContinuous, kBilinear, kLdi };
 // asked), or both edges at their attenuations with the room spent on the stopband attenuation.
 enum class MatchedEdges { kPassband, kStopband, kBoth };
 
+// "passband", "stopband", "both": the matched edges as the log, the files and velk-design name
+// them.
+inline const char* MatchedEdgesName(MatchedEdges match) {
+  static constexpr const char* kNames[] = {"passband", "stopband", "both"};
+  return kNames[static_cast<int>(match)];
+}
+
 // Everything the user asks of one design, as numbers: the Approximation window's choices and
 // values, the band edges of the filter type's limits window with their unit, and the engine's
 // precision limits. The windows and velk-design each produce one; nothing below them parses text.

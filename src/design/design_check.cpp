@@ -9,6 +9,7 @@
 #include "core/frequency_unit.h"
 #include "core/number_format.h"
 #include "design/attenuation_at.h"
+#include "design/limit_bands.h"
 #include "numeric/conjugate_partner.h"
 
 namespace velk {
@@ -71,24 +72,6 @@ bool PolesStable(const Design& d, int count) {
   return true;
 }
 
-// The indexes of the passband edges among the boxes of the filter type's limits window.
-std::span<const std::size_t> PassbandBoxes(FilterType filterType) {
-  static constexpr std::size_t kLowPassEdges[] = {0};
-  static constexpr std::size_t kHighPassEdges[] = {1};
-  static constexpr std::size_t kBandPassEdges[] = {1, 2};
-  static constexpr std::size_t kBandRejectEdges[] = {0, 3};
-  switch (filterType) {
-    case FilterType::kHighPass:
-      return kHighPassEdges;
-    case FilterType::kBandPass:
-      return kBandPassEdges;
-    case FilterType::kBandReject:
-      return kBandRejectEdges;
-    default:
-      return kLowPassEdges;
-  }
-}
-
 }  // namespace
 
 long double PassbandEdgeTolerance(long double Amax) {
@@ -129,7 +112,7 @@ bool CheckFinishedDesign(const Design& d, MessageLog& log) {
       return false;
     }
   }
-  for (const std::size_t box : PassbandBoxes(d.request.filterType)) {
+  for (const std::size_t box : PassbandEdgeBoxes(d.request.filterType)) {
     const long double edge = d.request.edges.at(box);
     const long double attenuation = AttenuationAt(d, edge, d.request.frequencyUnit);
     const long double Amax = d.filter.passbandAttenuation;

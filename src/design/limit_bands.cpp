@@ -32,4 +32,21 @@ LimitBands BandsOfLimits(const DesignRequest& request) {
   }
 }
 
+std::span<const std::size_t> PassbandEdgeBoxes(FilterType filterType) {
+  static constexpr std::size_t kLowPassEdges[] = {0};
+  static constexpr std::size_t kHighPassEdges[] = {1};
+  static constexpr std::size_t kBandPassEdges[] = {1, 2};
+  static constexpr std::size_t kBandRejectEdges[] = {0, 3};
+  switch (filterType) {
+    case FilterType::kHighPass:
+      return kHighPassEdges;
+    case FilterType::kBandPass:
+      return kBandPassEdges;
+    case FilterType::kBandReject:
+      return kBandRejectEdges;
+    default:
+      return kLowPassEdges;
+  }
+}
+
 }  // namespace velk

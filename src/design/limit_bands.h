@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "core/design_request.h"
@@ -24,5 +26,9 @@ struct LimitBands {
 // a high-pass the reverse; a band-pass stops [0, e0] and [e3, top] and passes [e1, e2]; a
 // band-reject passes [0, e0] and [e3, top] and stops [e1, e2].
 LimitBands BandsOfLimits(const DesignRequest& request);
+
+// The indexes of the passband edges among the boxes of the filter type's limits window: the edges
+// a design is made to, at Amax.
+std::span<const std::size_t> PassbandEdgeBoxes(FilterType filterType);
 
 }  // namespace velk

@@ -1,5 +1,6 @@
 #include "design/limits_design.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/number_format.h"
 #include "design/attenuation_at.h"
 #include "design/design_command.h"
+#include "design/limit_bands.h"
 #include "design/order_limits.h"
 #include "design/worst_attenuation.h"
 
@@ -23,11 +25,6 @@ const char* ApproximationName(ApproximationKind approximation) {
   static constexpr const char* kNames[] = {"Butterworth", "Chebyshev", "Inverse Chebyshev",
                                            "Elliptic", "Irregular"};
   return kNames[static_cast<int>(approximation)];
-}
-
-const char* MatchName(MatchedEdges match) {
-  static constexpr const char* kNames[] = {"passband", "stopband", "both"};
-  return kNames[static_cast<int>(match)];
 }
 
 // A margin as the log shows it: rounded to 1e-12 dB, so that the rounding of an edge met exactly
@@ -92,21 +89,6 @@ std::string LimitsRefusal(const DesignRequest& request, const std::optional<Prot
   return "";
 }
 
-// Whether each box of the limits window of `filterType`, in window order, is a passband edge.
-std::vector<bool> PassbandEdgeBoxes(FilterType filterType) {
-  switch (filterType) {
-    case FilterType::kLowPass:
-      return {true, false};
-    case FilterType::kHighPass:
-      return {false, true};
-    case FilterType::kBandPass:
-      return {false, true, true, false};
-    case FilterType::kBandReject:
-      break;
-  }
-  return {true, false, false, true};
-}
-
 }  // namespace
 
 bool LogLeastOrders(const DesignRequest& request, MessageLog& log) {
@@ -150,8 +132,8 @@ std::optional<DesignRequest> PrepareDesignFromLimits(const DesignRequest& reques
     LogMessage(log, "Order from the limits: %d", least.order);
   }
   const DesignAttenuations attenuations = AttenuationsOfRequest(prepared);
-  LogMessage(log, "Match exactly: %s: Amax %.10Lg dB, Amin %.10Lg dB", MatchName(request.match),
-             attenuations.Amax, attenuations.Amin);
+  LogMessage(log, "Match exactly: %s: Amax %.10Lg dB, Amin %.10Lg dB",
+             MatchedEdgesName(request.match), attenuations.Amax, attenuations.Amin);
   return prepared;
 }
 
@@ -162,12 +144,13 @@ DesignAttenuations AttenuationsOfRequest(const DesignRequest& request) {
 }
 
 bool CheckLimits(const Design& d, MessageLog& log) {
-  const std::vector<bool> passband = PassbandEdgeBoxes(d.request.filterType);
+  const auto passbandBoxes = PassbandEdgeBoxes(d.request.filterType);
   for (std::size_t i = 0; i < d.request.edges.size(); ++i) {
     const long double edge = d.request.edges[i];
-    LogMessage(log, "Attenuation at the %s edge %Lg: %.10Lg dB",
-               passband[i] ? "passband" : "stopband", edge,
-               AttenuationAt(d, edge, d.request.frequencyUnit));
+    const bool passband =
+        std::find(passbandBoxes.begin(), passbandBoxes.end(), i) != passbandBoxes.end();
+    LogMessage(log, "Attenuation at the %s edge %Lg: %.10Lg dB", passband ? "passband" : "stopband",
+               edge, AttenuationAt(d, edge, d.request.frequencyUnit));
   }
   const WorstAttenuation worst = FindWorstAttenuation(d);
   const long double Amax = d.request.Amax;

@@ -46,18 +46,6 @@ const char* ApproximationName(ApproximationKind approximation) {
   return "unknown";
 }
 
-const char* MatchedEdgesName(MatchedEdges match) {
-  switch (match) {
-    case MatchedEdges::kPassband:
-      return "passband";
-    case MatchedEdges::kStopband:
-      return "stopband";
-    case MatchedEdges::kBoth:
-      return "both";
-  }
-  return "unknown";
-}
-
 const char* TimeKindName(TimeKind timeKind) {
   switch (timeKind) {
     case TimeKind::kContinuous:

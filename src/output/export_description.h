@@ -11,7 +11,6 @@ const char* FilterTypeName(FilterType filterType);               // "lowpass", "
 const char* ApproximationName(ApproximationKind approximation);  // "butterworth", ..., "irregular"
 const char* TimeKindName(TimeKind timeKind);                     // "continuous", "bilinear", "ldi"
 const char* FrequencyUnitName(FrequencyUnit frequencyUnit);      // "hz", "rad/s"
-const char* MatchedEdgesName(MatchedEdges match);                // "passband", "stopband", "both"
 
 // One line stating the design for the comment at the head of an export, for example
 // "elliptic bandpass of order 4, bilinear, sampling frequency 10 Hz, Amax 1 dB, Amin 40 dB,

@@ -4,7 +4,9 @@
 
 #include "biquad/section_multipliers.h"
 #include "core/number_format.h"
+#include "core/zero_pole_gain.h"
 #include "output/export_texts.h"
+#include "output/json_value.h"
 
 namespace velk {
 
@@ -16,24 +18,6 @@ std::string Number(long double value) {
   char text[48];
   std::snprintf(text, sizeof text, "%.17Lg", WithoutNegativeZero(value));
   return text;
-}
-
-std::string String(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
 }
 
 // [a, b, c] on one line, or one item a line, indented under its key.
@@ -48,30 +32,25 @@ std::string List(const Items& items, Format format, bool lines = false) {
   return text + (lines ? "\n  ]" : "]");
 }
 
-// The roots 1..count of a set, scaled by `scale`, as [re, im] pairs.
-std::string Roots(const RootSet& roots, int count, long double scale) {
-  std::vector<std::string> pairs;
-  for (int k = 1; k <= count; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    pairs.push_back("[" + Number(roots.re[i] * scale) + ", " + Number(roots.im[i] * scale) + "]");
-  }
+// Roots as [re, im] pairs, one a line.
+std::string Roots(const std::vector<Complex>& roots) {
   return List(
-      pairs, [](const std::string& pair) { return pair; }, true);
+      roots, [](const Complex& r) { return "[" + Number(r.re) + ", " + Number(r.im) + "]"; }, true);
 }
 
 std::string Requirements(const Design& d) {
   const auto number = [](long double v) { return Number(v); };
-  return "{\n    \"type\": " + String(FilterTypeName(d.request.filterType)) +
-         ",\n    \"approximation\": " + String(ApproximationName(d.request.approximation)) +
+  return "{\n    \"type\": " + JsonString(FilterTypeName(d.request.filterType)) +
+         ",\n    \"approximation\": " + JsonString(ApproximationName(d.request.approximation)) +
          ",\n    \"order\": " + std::to_string(d.request.order) +
          ",\n    \"leastOrder\": " + (d.request.leastOrder ? "true" : "false") +
-         ",\n    \"match\": " + String(MatchedEdgesName(d.request.match)) +
-         ",\n    \"time\": " + String(TimeKindName(d.request.timeKind)) +
+         ",\n    \"match\": " + JsonString(MatchedEdgesName(d.request.match)) +
+         ",\n    \"time\": " + JsonString(TimeKindName(d.request.timeKind)) +
          ",\n    \"samplingFrequency\": " + Number(d.request.samplingFrequency) +
          ",\n    \"Amax\": " + Number(d.request.Amax) +
          ",\n    \"Amin\": " + Number(d.request.Amin) +
          ",\n    \"edges\": " + List(d.request.edges, number) +
-         ",\n    \"unit\": " + String(FrequencyUnitName(d.request.frequencyUnit)) + "\n  }";
+         ",\n    \"unit\": " + JsonString(FrequencyUnitName(d.request.frequencyUnit)) + "\n  }";
 }
 
 std::string Multipliers(const Design& d) {
@@ -94,26 +73,18 @@ std::string Multipliers(const Design& d) {
 
 std::string JsonText(const Design& d, const std::vector<SectionRow>& rows) {
   const bool digital = d.IsDigital();
-  const Polynomial& numerator = digital ? d.filter.Pz : d.filter.Ps;
-  const Polynomial& denominator = digital ? d.filter.Ez : d.filter.Es;
-  // In s (rad/s) a continuous root is w0 times the normalized one, and H(s) = H_n(s / w0)
-  // gives k = k_n w0^(poles - zeros).
-  const long double w0 = digital ? 1.0L : d.filter.normalization;
-  const long double gain =
-      numerator.cte / denominator.cte *
-      std::pow(w0, static_cast<long double>(d.filter.poleCount - d.filter.zeroCount));
+  const ZeroPoleGain zpk = ZeroPoleGainOf(d);
   const auto row = [](const SectionRow& r) {
     return "[" + Number(r.b[0]) + ", " + Number(r.b[1]) + ", " + Number(r.b[2]) + ", " +
            Number(r.a[0]) + ", " + Number(r.a[1]) + ", " + Number(r.a[2]) + "]";
   };
-  std::string text = "{\n  \"title\": " + String(d.request.title) +
+  std::string text = "{\n  \"title\": " + JsonString(d.request.title) +
                      ",\n  \"requirements\": " + Requirements(d) +
-                     ",\n  \"variable\": " + String(digital ? "z" : "s") +
-                     ",\n  \"poles\": " + Roots(d.filter.poles, d.filter.poleCount, w0) +
-                     ",\n  \"zeros\": " + Roots(d.filter.zeros, d.filter.zeroCount, w0) +
-                     ",\n  \"gain\": " + Number(gain) + ",\n  \"sectionLayout\": " +
-                     String(digital ? "b0 b1 b2 a0 a1 a2 in z^-1"
-                                    : "b0 b1 b2 a0 a1 a2 in descending powers of s") +
+                     ",\n  \"variable\": " + JsonString(digital ? "z" : "s") +
+                     ",\n  \"poles\": " + Roots(zpk.poles) + ",\n  \"zeros\": " + Roots(zpk.zeros) +
+                     ",\n  \"gain\": " + Number(zpk.gain) + ",\n  \"sectionLayout\": " +
+                     JsonString(digital ? "b0 b1 b2 a0 a1 a2 in z^-1"
+                                        : "b0 b1 b2 a0 a1 a2 in descending powers of s") +
                      ",\n  \"sections\": " + List(rows, row, true);
   if (digital) text += ",\n  \"multipliers\": " + Multipliers(d);
   return text + "\n}\n";

@@ -1,6 +1,7 @@
 #include "output/json_value.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace velk {
@@ -289,6 +290,24 @@ const JsonValue* JsonValue::Member(std::string_view key) const {
     if (name == key) found = &value;
   }
   return found;
+}
+
+std::string JsonString(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
 }
 
 std::variant<JsonValue, JsonError> ParseJson(std::string_view text) {

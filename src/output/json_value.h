@@ -36,6 +36,10 @@ struct JsonError {
   std::string message;
 };
 
+// `text` as a JSON string: in double quotes, with the quote, the backslash and the control
+// characters escaped.
+std::string JsonString(const std::string& text);
+
 // Parses a whole JSON document (RFC 8259): one value with white space around it. Nesting deeper
 // than 100 levels, a number beyond the range of long double, and text after the value are errors.
 std::variant<JsonValue, JsonError> ParseJson(std::string_view text);

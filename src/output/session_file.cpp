@@ -16,6 +16,7 @@
 #include "design/read_design_request.h"
 #include "output/export_description.h"
 #include "output/json_value.h"
+#include "output/text_file.h"
 
 namespace velk {
 
@@ -28,24 +29,6 @@ constexpr const char* kFormatName = "velk-session";
 
 std::string Number(long double value) {
   return std::isfinite(value) ? ExactBoxText(value) : "null";
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
 }
 
 std::string Bool(bool value) {
@@ -77,7 +60,8 @@ class ObjectText {
   explicit ObjectText(int indent) : indent_(indent) {}
   ObjectText& Add(const std::string& key, const std::string& value) {
     text_ += (text_.empty() ? "{\n" : ",\n") +
-             std::string(static_cast<std::size_t>(indent_ + 2), ' ') + Quoted(key) + ": " + value;
+             std::string(static_cast<std::size_t>(indent_ + 2), ' ') + JsonString(key) + ": " +
+             value;
     return *this;
   }
   std::string Text() const {
@@ -109,18 +93,18 @@ std::string PrecisionText(const PrecisionLimits& p) {
 std::string DesignText(const SavedDesign& d) {
   const DesignRequest& r = d.request;
   ObjectText object(4);
-  object.Add("title", Quoted(r.title))
-      .Add("type", Quoted(FilterTypeName(r.filterType)))
-      .Add("approximation", Quoted(ApproximationName(r.approximation)))
+  object.Add("title", JsonString(r.title))
+      .Add("type", JsonString(FilterTypeName(r.filterType)))
+      .Add("approximation", JsonString(ApproximationName(r.approximation)))
       .Add("order", std::to_string(r.order))
       .Add("leastOrder", Bool(r.leastOrder))
-      .Add("match", Quoted(MatchedEdgesName(r.match)))
-      .Add("time", Quoted(TimeKindName(r.timeKind)))
+      .Add("match", JsonString(MatchedEdgesName(r.match)))
+      .Add("time", JsonString(TimeKindName(r.timeKind)))
       .Add("samplingFrequency", Number(r.samplingFrequency))
       .Add("Amax", Number(r.Amax))
       .Add("Amin", Number(r.Amin))
       .Add("edges", Array(r.edges, Number))
-      .Add("unit", Quoted(FrequencyUnitName(r.frequencyUnit)))
+      .Add("unit", JsonString(FrequencyUnitName(r.frequencyUnit)))
       .Add("precision", PrecisionText(r.precision))
       .Add("designed", Bool(d.designed));
   if (!d.designed) return object.Text();
@@ -132,7 +116,7 @@ std::string DesignText(const SavedDesign& d) {
                                 .Add("stopbandValues", Array(d.fy, Number))
                                 .Text());
   }
-  object.Add("variable", Quoted(r.IsDigital() ? "z" : "s"))
+  object.Add("variable", JsonString(r.IsDigital() ? "z" : "s"))
       .Add("poles", RootsText(d.poles))
       .Add("zeros", RootsText(d.zeros))
       .Add("attenuationZeros", RootsText(d.attenuationZeros))
@@ -151,20 +135,20 @@ std::string DesignText(const SavedDesign& d) {
 
 std::string PlotText(const PlotSettings& p) {
   return ObjectText(2)
-      .Add("frequencyMin", Quoted(p.frequencyMin))
-      .Add("frequencyMax", Quoted(p.frequencyMax))
-      .Add("gainMin", Quoted(p.gainMin))
-      .Add("gainMax", Quoted(p.gainMax))
-      .Add("delayMin", Quoted(p.delayMin))
-      .Add("delayMax", Quoted(p.delayMax))
+      .Add("frequencyMin", JsonString(p.frequencyMin))
+      .Add("frequencyMax", JsonString(p.frequencyMax))
+      .Add("gainMin", JsonString(p.gainMin))
+      .Add("gainMax", JsonString(p.gainMax))
+      .Add("delayMin", JsonString(p.delayMin))
+      .Add("delayMax", JsonString(p.delayMax))
       .Add("automaticDelay", Bool(p.automaticDelay))
       .Add("logarithmic", Bool(p.IsLogarithmic()))
-      .Add("unit", Quoted(FrequencyUnitName(p.frequencyUnit)))
+      .Add("unit", JsonString(FrequencyUnitName(p.frequencyUnit)))
       .Add("grid", Bool(p.grid))
       .Add("limits", Bool(p.limits))
       .Add("phase", Bool(p.phase))
       .Add("delay", Bool(p.delay))
-      .Add("segments", Quoted(p.segments))
+      .Add("segments", JsonString(p.segments))
       .Add("colorsByDesign", Bool(p.curveColors == kColorsByDesign))
       .Add("characteristicFunction", Bool(p.plottedFunction == kInverseK))
       .Text();
@@ -471,14 +455,14 @@ Session ReadSessionValue(const JsonValue& document) {
 std::string SessionText(const Session& session) {
   const std::string designs = ArrayOfLines(session.designs, DesignText, 4);
   return ObjectText(0)
-             .Add("format", Quoted(kFormatName))
+             .Add("format", JsonString(kFormatName))
              .Add("version", std::to_string(kSessionVersion))
              .Add("current", std::to_string(session.current + 1))
              .Add("designs", designs)
              .Add("plot", PlotText(session.plot))
              .Add("windows", ObjectText(2)
-                                 .Add("geometry", Quoted(session.windowGeometry))
-                                 .Add("state", Quoted(session.windowState))
+                                 .Add("geometry", JsonString(session.windowGeometry))
+                                 .Add("state", JsonString(session.windowState))
                                  .Text())
              .Text() +
          "\n";
@@ -511,20 +495,9 @@ SessionReading ReadSessionFile(const std::string& path) {
 }
 
 bool WriteSessionFile(MessageLog& log, const std::string& path, const Session& session) {
-  const std::string text = SessionText(session);
   const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-  errno = 0;
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  bool written = file != nullptr;
-  int reason = errno;
-  if (written && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    written = false;
-    reason = errno;
-  }
-  if (file != nullptr && std::fclose(file) != 0 && written) {
-    written = false;
-    reason = errno;
-  }
+  int reason = 0;
+  bool written = WriteFileBytes(temporary, SessionText(session), reason);
   if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
     written = false;
     reason = errno;

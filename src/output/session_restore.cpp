@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "biquad/cascade_design.h"
+#include "core/zero_pole_gain.h"
 #include "design/design_command.h"
 #include "design/irregular_settings.h"
 
@@ -14,15 +15,6 @@ namespace {
 
 // A recomputed root counts as the saved one within this part of the largest root of its set.
 constexpr long double kRootAgreement = 1e-12L;
-
-std::vector<Complex> RootsOf(const RootSet& roots, int count, long double scale) {
-  std::vector<Complex> list;
-  for (int k = 1; k <= count; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    list.push_back({roots.re[i] * scale, roots.im[i] * scale});
-  }
-  return list;
-}
 
 // The largest difference between two sets of roots, relative to the largest root of the saved
 // set; infinity when their counts differ.
@@ -104,15 +96,11 @@ SavedDesign SavedDesignOf(const Design& d) {
   saved.ny0 = f.ny0;
   saved.fx = ExtremeValues(f.fx, f.n, f.nx0);
   saved.fy = ExtremeValues(f.fy, f.n, f.ny0);
-  const bool digital = d.IsDigital();
-  const long double w0 = digital ? 1.0L : f.normalization;
-  const Polynomial& P = digital ? f.Pz : f.Ps;
-  const Polynomial& E = digital ? f.Ez : f.Es;
-  const Polynomial& F = digital ? f.Fz : f.Fs;
-  saved.poles = RootsOf(f.poles, E.degree, w0);
-  saved.zeros = RootsOf(f.zeros, P.degree, w0);
-  saved.attenuationZeros = RootsOf(f.attenuationZeros, F.degree, w0);
-  saved.gain = P.cte / E.cte * std::pow(w0, static_cast<long double>(E.degree - P.degree));
+  const ZeroPoleGain zpk = ZeroPoleGainOf(d);
+  saved.poles = zpk.poles;
+  saved.zeros = zpk.zeros;
+  saved.attenuationZeros = zpk.attenuationZeros;
+  saved.gain = zpk.gain;
   for (int k = 1; k <= d.cascade.sectionCount; ++k) {
     const BiquadSection& s = d.cascade.sections[static_cast<std::size_t>(k)];
     saved.sections.push_back({s.poles, s.zeros, s.gain});

@@ -37,12 +37,11 @@ void TextFile::Print(const char* format, ...) {
   va_end(args);
 }
 
-bool TextFile::Write(MessageLog& log, const std::string& path) const {
-  const std::string bytes = lineEnds_ == LineEnds::kCrLf ? WithCarriageReturns(text_) : text_;
+bool WriteFileBytes(const std::string& path, const std::string& bytes, int& reason) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   bool written = file != nullptr;
-  int reason = errno;
+  reason = errno;
   if (written && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
     written = false;
     reason = errno;
@@ -51,6 +50,13 @@ bool TextFile::Write(MessageLog& log, const std::string& path) const {
     written = false;
     reason = errno;
   }
+  return written;
+}
+
+bool TextFile::Write(MessageLog& log, const std::string& path) const {
+  const std::string bytes = lineEnds_ == LineEnds::kCrLf ? WithCarriageReturns(text_) : text_;
+  int reason = 0;
+  const bool written = WriteFileBytes(path, bytes, reason);
   if (!written) {
     LogMessage(log, "* Could not write file %s: %s", path.c_str(),
                reason != 0 ? std::strerror(reason) : "write error");

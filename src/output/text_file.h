@@ -9,6 +9,11 @@ namespace velk {
 // The contents of a text file the program writes, built with printf formats. Every line feed of
 // the formats is written as carriage return and line feed, or kept as it is for files meant
 // for other programs' readers (the exports).
+// Creates or replaces the file `path` with `bytes`: true when every byte was written and the
+// file closed; otherwise false, with the reason in `reason` (an errno value, 0 when none was
+// given).
+bool WriteFileBytes(const std::string& path, const std::string& bytes, int& reason);
+
 class TextFile {
  public:
   enum class LineEnds { kCrLf, kLf };

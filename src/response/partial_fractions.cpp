@@ -3,18 +3,17 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/zero_pole_gain.h"
+
 namespace velk {
 
 namespace {
 
 using ComplexL = std::complex<long double>;
 
-std::vector<ComplexL> RootsOf(const RootSet& roots, int count, long double scale) {
+std::vector<ComplexL> Converted(const std::vector<Complex>& roots) {
   std::vector<ComplexL> list;
-  for (int k = 1; k <= count; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    list.emplace_back(roots.re[i] * scale, roots.im[i] * scale);
-  }
+  for (const Complex& r : roots) list.emplace_back(r.re, r.im);
   return list;
 }
 
@@ -23,14 +22,10 @@ std::vector<ComplexL> RootsOf(const RootSet& roots, int count, long double scale
 PartialFractions PartialFractionsOf(const Design& d) {
   PartialFractions f;
   f.digital = d.IsDigital();
-  const Filter& filter = d.filter;
-  const Polynomial& P = f.digital ? filter.Pz : filter.Ps;
-  const Polynomial& E = f.digital ? filter.Ez : filter.Es;
-  // Continuous roots in rad/s: H(s) = H_n(s/w0) gives k = k_n·w0^(poles - zeros).
-  const long double w0 = f.digital ? 1.0L : filter.normalization;
-  const std::vector<ComplexL> zeros = RootsOf(filter.zeros, P.degree, w0);
-  f.poles = RootsOf(filter.poles, E.degree, w0);
-  const long double k = P.cte / E.cte * std::pow(w0, static_cast<long double>(E.degree - P.degree));
+  const ZeroPoleGain zpk = ZeroPoleGainOf(d);
+  const std::vector<ComplexL> zeros = Converted(zpk.zeros);
+  f.poles = Converted(zpk.poles);
+  const long double k = zpk.gain;
   for (std::size_t i = 0; i < f.poles.size(); ++i) {
     const ComplexL p = f.poles[i];
     ComplexL residue = k;
