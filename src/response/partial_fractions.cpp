@@ -1,5 +1,6 @@
 #include "response/partial_fractions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -10,6 +11,7 @@ namespace velk {
 namespace {
 
 using ComplexL = std::complex<long double>;
+using Series = std::vector<ComplexL>;  // Taylor coefficients in u = x - centre, lowest first
 
 std::vector<ComplexL> Converted(const std::vector<Complex>& roots) {
   std::vector<ComplexL> list;
@@ -17,67 +19,206 @@ std::vector<ComplexL> Converted(const std::vector<Complex>& roots) {
   return list;
 }
 
+bool Coincident(ComplexL a, ComplexL b) {
+  return std::abs(a - b) <= kCoincidentPoles * std::max(std::abs(a), std::abs(b));
+}
+
+// The poles grouped by single linkage: two poles share a group when a chain of coincident poles
+// joins them. Each group is its members' indexes.
+std::vector<std::vector<std::size_t>> GroupPoles(const std::vector<ComplexL>& poles) {
+  std::vector<std::size_t> group(poles.size());
+  for (std::size_t i = 0; i < poles.size(); ++i) group[i] = i;
+  for (std::size_t i = 0; i < poles.size(); ++i) {
+    for (std::size_t j = i + 1; j < poles.size(); ++j) {
+      if (!Coincident(poles[i], poles[j]) || group[i] == group[j]) continue;
+      const std::size_t from = group[j];
+      for (std::size_t& g : group) {
+        if (g == from) g = group[i];
+      }
+    }
+  }
+  std::vector<std::vector<std::size_t>> groups;
+  for (std::size_t i = 0; i < poles.size(); ++i) {
+    if (group[i] != i) continue;
+    groups.emplace_back();
+    for (std::size_t j = 0; j < poles.size(); ++j) {
+      if (group[j] == i) groups.back().push_back(j);
+    }
+  }
+  return groups;
+}
+
+// s·(a + u), truncated.
+void MultiplyByLinear(Series& s, ComplexL a) {
+  for (std::size_t j = s.size(); j-- > 0;) s[j] = a * s[j] + (j > 0 ? s[j - 1] : ComplexL{});
+}
+
+// s/(b + u), truncated: q with (b + u)·q = s.
+void DivideByLinear(Series& s, ComplexL b) {
+  for (std::size_t j = 0; j < s.size(); ++j) s[j] = (s[j] - (j > 0 ? s[j - 1] : ComplexL{})) / b;
+}
+
+// The term of a pole of multiplicity m at `centre`: with Y(x) = g(x)/(x - centre)^m, the
+// coefficient of 1/(x - centre)^(k+1) is the Taylor coefficient g_(m-1-k) of g about the centre.
+PoleTerm TermOf(ComplexL centre, std::size_t multiplicity, long double gain,
+                const std::vector<ComplexL>& zeros, const std::vector<ComplexL>& otherPoles) {
+  Series g(multiplicity, ComplexL{});
+  g[0] = gain;
+  for (const ComplexL& zero : zeros) MultiplyByLinear(g, centre - zero);
+  for (const ComplexL& pole : otherPoles) DivideByLinear(g, centre - pole);
+  PoleTerm term{centre, {}, false};
+  for (std::size_t k = 0; k < multiplicity; ++k)
+    term.coefficients.push_back(g[multiplicity - 1 - k]);
+  return term;
+}
+
+// A complex term and its conjugate become one term marked as a pair.
+std::vector<PoleTerm> PairConjugates(std::vector<PoleTerm> terms) {
+  std::vector<PoleTerm> paired;
+  std::vector<bool> used(terms.size(), false);
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (used[i]) continue;
+    PoleTerm& term = terms[i];
+    if (term.pole.imag() > 0) {
+      for (std::size_t j = 0; j < terms.size(); ++j) {
+        if (used[j] || j == i || terms[j].pole.imag() >= 0) continue;
+        if (terms[j].coefficients.size() != term.coefficients.size()) continue;
+        if (!Coincident(terms[j].pole, std::conj(term.pole))) continue;
+        used[j] = true;
+        term.pair = true;
+        break;
+      }
+    }
+    used[i] = true;
+    paired.push_back(term);
+  }
+  return paired;
+}
+
+// C(n, k) for a whole n >= k >= 0.
+long double Binomial(long double n, std::size_t k) {
+  long double c = 1;
+  for (std::size_t i = 0; i < k; ++i) c = c * (n - static_cast<long double>(i)) / (i + 1);
+  return c;
+}
+
+// Σk c_k·t^k/k!: the polynomial that multiplies e^(pt) in a continuous term.
+ComplexL TimePolynomial(const PoleTerm& term, long double t) {
+  ComplexL sum = 0;
+  long double power = 1;  // t^k/k!
+  for (std::size_t k = 0; k < term.coefficients.size(); ++k) {
+    sum += term.coefficients[k] * power;
+    power = power * t / static_cast<long double>(k + 1);
+  }
+  return sum;
+}
+
+// Σk c_k·C(n, k)·p^(n-k), given p^n; a pole at 0 contributes c_n at sample n alone.
+ComplexL SampleSum(const PoleTerm& term, long double n, ComplexL powerN) {
+  const std::size_t m = term.coefficients.size();
+  if (term.pole == ComplexL{}) {
+    for (std::size_t k = 0; k < m; ++k) {
+      if (n == static_cast<long double>(k)) return term.coefficients[k];
+    }
+    return 0;
+  }
+  ComplexL sum = 0;
+  ComplexL power = powerN;  // p^(n-k)
+  for (std::size_t k = 0; k < m && static_cast<long double>(k) <= n; ++k) {
+    sum += term.coefficients[k] * Binomial(n, k) * power;
+    power /= term.pole;
+  }
+  return sum;
+}
+
+long double Weighted(const PoleTerm& term, ComplexL value) {
+  return (term.pair ? 2 : 1) * value.real();
+}
+
+ComplexL PowerOf(ComplexL p, long double n) {
+  return p == ComplexL{} ? ComplexL{n == 0 ? 1.0L : 0.0L} : std::pow(p, n);
+}
+
 }  // namespace
 
-PartialFractions PartialFractionsOf(const Design& d) {
+PartialFractions ResponseFractions(const Design& d, TimeInput input) {
   PartialFractions f;
   f.digital = d.IsDigital();
   const ZeroPoleGain zpk = ZeroPoleGainOf(d);
   const std::vector<ComplexL> zeros = Converted(zpk.zeros);
-  f.poles = Converted(zpk.poles);
-  const long double k = zpk.gain;
-  for (std::size_t i = 0; i < f.poles.size(); ++i) {
-    const ComplexL p = f.poles[i];
-    ComplexL residue = k;
-    for (const ComplexL& zero : zeros) residue *= p - zero;
-    for (std::size_t l = 0; l < f.poles.size(); ++l) {
-      if (l != i) residue /= p - f.poles[l];
+  std::vector<ComplexL> poles = Converted(zpk.poles);
+  if (!f.digital && input == TimeInput::kImpulse && zeros.size() == poles.size()) {
+    f.impulseWeight = zpk.gain;
+  }
+  // The step's 1/s, the impulse's Y(z)/z = H(z)/z, the step's Y(z)/z = H(z)/(z - 1).
+  if (f.digital || input == TimeInput::kStep) {
+    poles.push_back(f.digital && input == TimeInput::kStep ? 1.0L : 0.0L);
+  }
+  for (const std::vector<std::size_t>& group : GroupPoles(poles)) {
+    ComplexL centre = 0;
+    for (const std::size_t i : group) centre += poles[i];
+    centre /= static_cast<long double>(group.size());
+    std::vector<ComplexL> others;
+    for (std::size_t i = 0; i < poles.size(); ++i) {
+      if (std::find(group.begin(), group.end(), i) == group.end()) others.push_back(poles[i]);
     }
-    if (f.digital) residue /= p;
-    f.residues.push_back(residue);
+    f.terms.push_back(TermOf(centre, group.size(), zpk.gain, zeros, others));
   }
-  if (f.digital) {
-    // The fraction of H(z)/z at z = 0: H(0) = k·Π(-zero)/Π(-pole).
-    ComplexL atZero = k;
-    for (const ComplexL& zero : zeros) atZero *= -zero;
-    for (const ComplexL& pole : f.poles) atZero /= -pole;
-    f.direct = atZero.real();
-  } else if (zeros.size() == f.poles.size()) {
-    f.direct = k;
-  }
+  f.terms = PairConjugates(std::move(f.terms));
   return f;
 }
 
-long double ImpulseResponseAt(const PartialFractions& f, long double t) {
-  ComplexL sum = 0;
-  for (std::size_t i = 0; i < f.poles.size(); ++i) {
-    sum += f.residues[i] * (f.digital ? std::pow(f.poles[i], t) : std::exp(f.poles[i] * t));
+long double ResponseAt(const PartialFractions& f, long double t) {
+  long double sum = 0;
+  for (const PoleTerm& term : f.terms) {
+    const ComplexL value = f.digital ? SampleSum(term, t, PowerOf(term.pole, t))
+                                     : TimePolynomial(term, t) * std::exp(term.pole * t);
+    sum += Weighted(term, value);
   }
-  const long double value = sum.real();
-  return f.digital && t == 0 ? value + f.direct : value;
+  return sum;
 }
 
-long double StepResponseAt(const PartialFractions& f, long double t) {
-  // Continuous: ∫0..t r·e^(p·u) du = r·(e^(p·t) - 1)/p; digital: Σ0..n r·p^m =
-  // r·(1 - p^(n+1))/(1 - p).
-  ComplexL sum = f.direct;
-  for (std::size_t i = 0; i < f.poles.size(); ++i) {
-    const ComplexL p = f.poles[i];
-    if (f.digital) {
-      sum += f.residues[i] * (1.0L - std::pow(p, t + 1)) / (1.0L - p);
-    } else {
-      sum += f.residues[i] * (std::exp(p * t) - 1.0L) / p;
+std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count) {
+  constexpr int kRestart = 64;
+  std::vector<long double> values(static_cast<std::size_t>(std::max(count, 0)), 0);
+  for (const PoleTerm& term : f.terms) {
+    const ComplexL factor = f.digital ? PowerOf(term.pole, step) : std::exp(term.pole * step);
+    ComplexL running = 0;
+    for (int i = 0; i < count; ++i) {
+      const long double t = i * step;
+      if (i % kRestart == 0) {
+        running = f.digital ? PowerOf(term.pole, t) : std::exp(term.pole * t);
+      } else {
+        running *= factor;
+      }
+      const ComplexL value =
+          f.digital ? SampleSum(term, t, running) : TimePolynomial(term, t) * running;
+      values[static_cast<std::size_t>(i)] += Weighted(term, value);
     }
   }
-  return sum.real();
+  return values;
 }
 
-long double DirectCurrentGain(const PartialFractions& f) {
-  ComplexL sum = f.direct;
-  for (std::size_t i = 0; i < f.poles.size(); ++i) {
-    sum += f.digital ? f.residues[i] / (1.0L - f.poles[i]) : -f.residues[i] / f.poles[i];
+PartialFractions TimeDerivative(const PartialFractions& f) {
+  PartialFractions derivative = f;
+  derivative.impulseWeight = 0;
+  for (PoleTerm& term : derivative.terms) {
+    const std::vector<ComplexL>& c = term.coefficients;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      const ComplexL next = k + 1 < c.size() ? c[k + 1] : ComplexL{};
+      term.coefficients[k] = term.pole * c[k] + next;
+    }
   }
-  return sum.real();
+  return derivative;
+}
+
+long double DirectCurrentGain(const Design& d) {
+  const ZeroPoleGain zpk = ZeroPoleGainOf(d);
+  const ComplexL x = d.IsDigital() ? 1.0L : 0.0L;
+  ComplexL value = zpk.gain;
+  for (const Complex& zero : zpk.zeros) value *= x - ComplexL(zero.re, zero.im);
+  for (const Complex& pole : zpk.poles) value /= x - ComplexL(pole.re, pole.im);
+  return value.real();
 }
 
 }  // namespace velk

@@ -29,18 +29,20 @@ TEST(PartialFractions, GiveTheClosedFormResponsesOfASecondOrderButterworth) {
   request.Amax = 10 * std::log10(2.0L);
   request.edges = {2, 3};
   ASSERT_EQ(DesignCommand(r.session, request), DesignOutcome::kDesigned);
-  const PartialFractions f = PartialFractionsOf(r.session.table.Current());
+  const Design& d = r.session.table.Current();
+  const PartialFractions impulse = ResponseFractions(d, TimeInput::kImpulse);
+  const PartialFractions step = ResponseFractions(d, TimeInput::kStep);
   const long double wc = 2;
   const long double a = wc / std::sqrt(2.0L);
-  EXPECT_EQ(f.direct, 0);
+  EXPECT_EQ(impulse.impulseWeight, 0);
   for (const long double t : {0.05L, 0.5L, 1.0L, 2.5L, 8.0L}) {
     SCOPED_TRACE(static_cast<double>(t));
-    EXPECT_PRED_FORMAT3(LongDoubleNear, ImpulseResponseAt(f, t),
+    EXPECT_PRED_FORMAT3(LongDoubleNear, ResponseAt(impulse, t),
                         std::sqrt(2.0L) * wc * std::exp(-a * t) * std::sin(a * t), 1e-16L);
-    EXPECT_PRED_FORMAT3(LongDoubleNear, StepResponseAt(f, t),
+    EXPECT_PRED_FORMAT3(LongDoubleNear, ResponseAt(step, t),
                         1 - std::exp(-a * t) * (std::cos(a * t) + std::sin(a * t)), 1e-16L);
   }
-  EXPECT_PRED_FORMAT3(LongDoubleNear, DirectCurrentGain(f), 1, 1e-17L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, DirectCurrentGain(d), 1, 1e-17L);
 }
 
 TEST(PartialFractions, TheStepResponseSettlesAtTheGainAtZeroFrequency) {
@@ -58,19 +60,21 @@ TEST(PartialFractions, TheStepResponseSettlesAtTheGainAtZeroFrequency) {
         request.edges = DefaultBandEdges(filterType);
         ASSERT_EQ(DesignCommand(r.session, request), DesignOutcome::kDesigned);
         const Design& d = r.session.table.Current();
-        const PartialFractions f = PartialFractionsOf(d);
+        const PartialFractions f = ResponseFractions(d, TimeInput::kStep);
         // |H| at zero frequency by the tests' own evaluation of the roots.
         const long double gain = std::pow(10.0L, -test::FilterAttenuationDb(d, 0) / 20);
-        const long double dc = DirectCurrentGain(f);
+        const long double dc = DirectCurrentGain(d);
         EXPECT_NEAR(static_cast<double>(std::fabs(dc)), static_cast<double>(gain), 1e-12);
         // Long after the slowest pole has decayed below 1e-40 of its start.
         long double slowest = 0;
-        for (const auto& p : f.poles) {
+        for (const PoleTerm& term : f.terms) {
+          const std::complex<long double> p = term.pole;
+          if (p == (f.digital ? 1.0L : 0.0L)) continue;  // the step's own pole
           const long double decay = f.digital ? -std::log(std::abs(p)) : -p.real();
           slowest = slowest == 0 ? decay : std::min(slowest, decay);
         }
         const long double late = std::ceil(92 / slowest);
-        EXPECT_NEAR(static_cast<double>(StepResponseAt(f, late)), static_cast<double>(dc),
+        EXPECT_NEAR(static_cast<double>(ResponseAt(f, late)), static_cast<double>(dc),
                     1e-12 * std::max(1.0, static_cast<double>(std::fabs(dc))));
       }
     }
@@ -118,16 +122,17 @@ TEST(PartialFractions, DigitalImpulseResponsesFollowTheDifferenceEquation) {
     request.edges = {2, 2.5L};
     ASSERT_EQ(DesignCommand(r.session, request), DesignOutcome::kDesigned);
     const Design& d = r.session.table.Current();
-    const PartialFractions f = PartialFractionsOf(d);
+    const PartialFractions impulse = ResponseFractions(d, TimeInput::kImpulse);
+    const PartialFractions step = ResponseFractions(d, TimeInput::kStep);
     const std::vector<long double> expected = DifferenceEquationImpulse(d, 300);
     long double peak = 0;
     for (const long double v : expected) peak = std::max(peak, std::fabs(v));
     long double sum = 0;
     for (std::size_t n = 0; n < expected.size(); ++n) {
-      EXPECT_PRED_FORMAT3(LongDoubleNear, ImpulseResponseAt(f, static_cast<long double>(n)),
+      EXPECT_PRED_FORMAT3(LongDoubleNear, ResponseAt(impulse, static_cast<long double>(n)),
                           expected[n], 1e-12L * peak);
       sum += expected[n];
-      EXPECT_PRED_FORMAT3(LongDoubleNear, StepResponseAt(f, static_cast<long double>(n)), sum,
+      EXPECT_PRED_FORMAT3(LongDoubleNear, ResponseAt(step, static_cast<long double>(n)), sum,
                           1e-12L * std::max(1.0L, std::fabs(sum)));
     }
   }

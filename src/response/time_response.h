@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "core/design.h"
+#include "core/design_table.h"
+#include "response/partial_fractions.h"
+
+namespace velk {
+
+// How close a response must stay to its final value, relative to the larger of the final value
+// and the response's peak, for the rest of it to count as settled.
+inline constexpr long double kSettledBand = 1e-4L;
+
+// The largest number of points a sampled response has.
+inline constexpr int kMaxTimePoints = 100000;
+
+// The time after which the response of `d` to `input` stays within kSettledBand of its final
+// value: seconds, for a digital design a whole number of samples over the sampling frequency.
+// The slowest pole gives a first length; the response is sampled over it and the length doubled
+// until a bound of everything but the final value, Σ|c_k|·t^k/k!·e^(Re p·t) over the terms, lies
+// below half the band at its end. The length is then the first sample after the last one outside
+// the band.
+long double SettledLength(const Design& d, TimeInput input);
+
+// The length a time plot of the designed slots of `table` shows: the longest settled length,
+// rounded up to a multiple of its 1-2-5 grid step. 1 s while no slot holds a design.
+long double AutomaticDuration(const DesignTable& table, TimeInput input);
+
+// A response sampled from t = 0: `times` in seconds, `samples` the sample numbers of a digital
+// design (empty for a continuous one), `values` the response there.
+struct SampledResponse {
+  std::vector<long double> times;
+  std::vector<long double> samples;
+  std::vector<long double> values;
+};
+
+// The response of `d` to `input` over 0..duration seconds. Continuous: `points` (2 or more)
+// equally spaced times, both ends included. Digital: every sample 0..floor(duration·fs) while
+// there are at most `points` of them, otherwise every s-th sample, s the least whole step that
+// keeps them within `points`. Every value is the exact response at its time.
+SampledResponse SampleResponse(const Design& d, TimeInput input, long double duration, int points);
+
+}  // namespace velk
