@@ -178,14 +178,15 @@ long double ResponseAt(const PartialFractions& f, long double t) {
   return sum;
 }
 
-std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count) {
+std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count,
+                                        long double start) {
   constexpr int kRestart = 64;
   std::vector<long double> values(static_cast<std::size_t>(std::max(count, 0)), 0);
   for (const PoleTerm& term : f.terms) {
     const ComplexL factor = f.digital ? PowerOf(term.pole, step) : std::exp(term.pole * step);
     ComplexL running = 0;
     for (int i = 0; i < count; ++i) {
-      const long double t = i * step;
+      const long double t = start + i * step;
       if (i % kRestart == 0) {
         running = f.digital ? PowerOf(term.pole, t) : std::exp(term.pole * t);
       } else {

@@ -51,10 +51,12 @@ PartialFractions ResponseFractions(const Design& d, TimeInput input);
 // sample n = t (digital, t a whole number >= 0).
 long double ResponseAt(const PartialFractions& f, long double t);
 
-// The responses at t = 0, step, 2·step, ..., (count - 1)·step, computed by running powers of each
-// pole's factor over one step; every 64 points the powers start again from their exact values, so
-// the rounding does not grow with the count. Digital steps are whole numbers of samples.
-std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count);
+// The responses at t = start, start + step, ..., start + (count - 1)·step, computed by running
+// powers of each pole's factor over one step; every 64 points the powers start again from their
+// exact values, so the rounding does not grow with the count. Digital starts and steps are whole
+// numbers of samples.
+std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count,
+                                        long double start = 0);
 
 // The fractions of the time derivative of a continuous response for t > 0: d/dt of
 // c·t^k/k!·e^(pt) is p·c·t^k/k! + c·t^(k-1)/(k-1)!.
