@@ -50,6 +50,12 @@ TimeResponseWindow::TimeResponseWindow()
   figuresTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   figuresTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Load(TimePlotSettings{});
+  // The captions a refusal names the boxes by.
+  timeMinBox->setAccessibleName(QStringLiteral("Time from (s)"));
+  timeMaxBox->setAccessibleName(QStringLiteral("Time to (s)"));
+  valueMinBox->setAccessibleName(QStringLiteral("Value from"));
+  valueMaxBox->setAccessibleName(QStringLiteral("Value to"));
+  pointsBox->setAccessibleName(QStringLiteral("Points"));
 
   auto* controls = new QGridLayout;
   controls->addWidget(new QLabel(QStringLiteral("Time from (s)")), 0, 0);
