@@ -24,6 +24,7 @@
 #include "app/precision_window.h"
 #include "app/session_menu.h"
 #include "app/start_up.h"
+#include "app/time_response_view.h"
 #include "biquad/auto_pairing.h"
 #include "biquad/biquad_structure.h"
 #include "biquad/cascade_design.h"
@@ -59,6 +60,7 @@
 #include "response/plot_box_checks.h"
 #include "response/plot_response.h"
 #include "response/windows/parameters_window.h"
+#include "response/windows/time_response_window.h"
 #include "roots/roots_command.h"
 #include "roots/roots_plot.h"
 #include "roots/windows/roots_window.h"
@@ -111,6 +113,7 @@ Application::Application(const QString& layoutFile)
       pairingWindow(std::make_unique<PairingWindow>()),
       structureWindow(std::make_unique<StructureWindow>()),
       listingWindow(std::make_unique<ListingWindow>()),
+      timeResponseWindow(std::make_unique<TimeResponseWindow>()),
       layoutFile_(layoutFile) {
   session.log.sink = [this](const std::string& line) {
     messagesWindow->AppendLine(QString::fromStdString(line));
@@ -136,6 +139,7 @@ Application::Application(const QString& layoutFile)
         mainWindow->AddToolDock(Window(window), QString::fromLatin1(kDockNames[i]));
   }
   listingDock_ = mainWindow->AddToolDock(listingWindow.get(), QStringLiteral("listingDock"));
+  WireTimeResponse();
   listingLog_.sink = [this](const std::string& line) {
     listingWindow->AppendLine(QString::fromStdString(line));
   };
@@ -177,6 +181,8 @@ void Application::ArrangeAllDocks() {
   ArrangeDocksByDefault(*mainWindow, docks_);
   listingDock_->setFloating(false);
   mainWindow->tabifyDockWidget(Dock(WindowId::kMessages), listingDock_);
+  timeResponseDock_->setFloating(false);
+  mainWindow->tabifyDockWidget(Dock(WindowId::kRoots), timeResponseDock_);
 }
 
 void Application::ResetLayout() {
@@ -184,6 +190,7 @@ void Application::ResetLayout() {
     if (dock) dock->hide();
   }
   listingDock_->hide();
+  timeResponseDock_->hide();
   ArrangeAllDocks();
   ShowWindow(WindowId::kApproximation);
   ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
@@ -363,6 +370,7 @@ void Application::ShowDesigns() {
   RepaintResponse();
   RepaintRoots();
   pairingWindow->pairingView->Repaint();
+  timeResponseView_->DesignsChanged();
 }
 
 Application::~Application() {
@@ -465,6 +473,23 @@ void Application::WireRootsPlot() {
     });
     if (viewChanged) RepaintRoots();
   };
+}
+
+void Application::WireTimeResponse() {
+  timeResponseDock_ =
+      mainWindow->AddToolDock(timeResponseWindow.get(), QStringLiteral("timeResponseDock"));
+  timeResponseView_ = std::make_unique<TimeResponseView>(
+      *timeResponseWindow, session,
+      [this](QLineEdit* box, const std::string& refusal) { return CheckBox(box, refusal); },
+      [this](const std::function<void()>& operation) {
+        RunReportingErrors(timeResponseWindow.get(), operation);
+      });
+  QAction* show = timeResponseDock_->toggleViewAction();
+  show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  QObject::connect(timeResponseDock_, &QDockWidget::visibilityChanged, timeResponseWindow.get(),
+                   [this](bool visible) {
+                     if (visible) timeResponseView_->Shown();
+                   });
 }
 
 void Application::WirePictures() {

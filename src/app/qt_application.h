@@ -40,6 +40,8 @@ class IrregularWindow;
 class PairingWindow;
 class StructureWindow;
 class ListingWindow;
+class TimeResponseWindow;
+class TimeResponseView;
 
 // The running program: the thirteen windows, created main window first, the twelve others docked
 // in it, the program-wide state, and the routes from the windows' events to the operations.
@@ -121,6 +123,9 @@ class Application : public Ui {
   std::unique_ptr<PairingWindow> pairingWindow;
   std::unique_ptr<StructureWindow> structureWindow;
   std::unique_ptr<ListingWindow> listingWindow;
+  std::unique_ptr<TimeResponseWindow> timeResponseWindow;
+  // The dock of the Time response window; its item in the menu "View" shows it (Ctrl+T).
+  QDockWidget* TimeResponseDock() const { return timeResponseDock_; }
 
  private:
   void Activate();
@@ -129,6 +134,7 @@ class Application : public Ui {
   void WireIrregularWindow();
   void WirePairingWindow();
   void WireRootsPlot();
+  void WireTimeResponse();
   // "Save picture..." and "Copy picture" of the response plot, the roots plot and the structure.
   void WirePictures();
   // Everything a design run reads from the windows, as they stand now.
@@ -157,7 +163,8 @@ class Application : public Ui {
   // request in the Approximation window, its band edges in its type's limits window.
   void LoadSelectedDesign();
   void LoadDesignEdges(const Design& design);
-  // Every view redraws what the slots hold: the response plot, the roots plot, the pairing.
+  // Every view redraws what the slots hold: the response plot, the roots plot, the pairing, the
+  // time response.
   void ShowDesigns();
 
   void RunCommand(MenuCommand command);
@@ -167,7 +174,8 @@ class Application : public Ui {
   // Asks for the folder (starting at the last one chosen) and, when files there would be
   // replaced, whether to replace them. False when the user cancels either.
   bool ChooseFolder(MenuCommand command, std::string& directory);
-  // The default arrangement, the listing tabbed with the Messages window.
+  // The default arrangement, the listing tabbed with the Messages window and the time response
+  // with the Roots window.
   void ArrangeAllDocks();
   void RunExportCommand(int index);
   void WireSessionMenu();
@@ -184,6 +192,8 @@ class Application : public Ui {
   QString layoutFile_;
   ToolDocks docks_{};
   QDockWidget* listingDock_ = nullptr;
+  QDockWidget* timeResponseDock_ = nullptr;
+  std::unique_ptr<TimeResponseView> timeResponseView_;
   MessageLog listingLog_;   // the listing commands write into the listing window
   std::string lastFolder_;  // the folder files were last written to
   std::string sessionPath_;

@@ -22,4 +22,13 @@ BoxNumber ReadBoxWholeNumber(const std::string& text) {
   return number;
 }
 
+std::string RangeEndRefusal(const std::string& text, const std::string& otherText, bool lower,
+                            const char* rule) {
+  const BoxNumber end = ReadBoxNumber(text);
+  if (!end.accepted()) return end.refusal;
+  const BoxNumber other = ReadBoxNumber(otherText);
+  if (other.accepted() && !(lower ? end.value < other.value : end.value > other.value)) return rule;
+  return "";
+}
+
 }  // namespace velk

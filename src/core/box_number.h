@@ -18,4 +18,10 @@ BoxNumber ReadBoxNumber(const std::string& text);
 // number beyond the range of int is accepted here; the box's own rule bounds it.
 BoxNumber ReadBoxWholeNumber(const std::string& text);
 
+// One end of a range typed in two boxes: a number that lies on its side of the other end (below
+// it when `lower`), judged when the other box holds a number; otherwise the refusal of the text,
+// or `rule`.
+std::string RangeEndRefusal(const std::string& text, const std::string& otherText, bool lower,
+                            const char* rule);
+
 }  // namespace velk

@@ -37,19 +37,21 @@ std::string Format(const char* format, long double value) {
   return text;
 }
 
-void DrawReadOutBox(Canvas& canvas, FrequencyCursor& cursor, const PlotScales& scales,
+}  // namespace
+
+void DrawReadOutBox(Canvas& canvas, int& readOutRight, int left, int bottom,
                     const std::vector<ReadOutLine>& lines, const PlotPalette& palette) {
   constexpr int kLineHeight = 15;
   int width = 0;
   for (const ReadOutLine& line : lines) width = std::max(width, canvas.TextWidth(line.text));
-  const int x = scales.left + 6;
-  cursor.readOutRight = std::max(cursor.readOutRight, x + width + 3);
-  const int top = scales.bottom - 4 - kLineHeight * static_cast<int>(lines.size());
+  const int x = left + 6;
+  readOutRight = std::max(readOutRight, x + width + 3);
+  const int top = bottom - 4 - kLineHeight * static_cast<int>(lines.size());
   canvas.SetPenMode(PenMode::kCopy);
   canvas.SetPenColor(palette.cursorFrame);
   canvas.SetBrushStyle(BrushStyle::kSolid);
   canvas.SetBrushColor(palette.background);
-  canvas.Rectangle(scales.left + 3, top, cursor.readOutRight, scales.bottom - 3);
+  canvas.Rectangle(left + 3, top, readOutRight, bottom - 3);
   int y = top + 2;
   for (const ReadOutLine& line : lines) {
     canvas.SetFontColor(line.color);
@@ -57,8 +59,6 @@ void DrawReadOutBox(Canvas& canvas, FrequencyCursor& cursor, const PlotScales& s
     y += kLineHeight;
   }
 }
-
-}  // namespace
 
 int NearestPlotPoint(const PlotScales& scales, const ResponseCache& cache, int x) {
   const long double point = std::floor((x - scales.firstPointX) / scales.pointStep + 0.5L);
@@ -111,7 +111,7 @@ void DrawFrequencyCursor(Canvas& canvas, FrequencyCursor& cursor, const PlotScal
   cursor.drawnY = ValueToPixel(scales, curves.gain[i], scales.gainScale, scales.gainOffset);
   cursor.drawnX = TruncateToPixel(cursor.index * scales.pointStep + scales.firstPointX);
   DrawCursorMark(canvas, scales, cursor.drawnX, cursor.drawnY);
-  DrawReadOutBox(canvas, cursor, scales,
+  DrawReadOutBox(canvas, cursor.readOutRight, scales.left, scales.bottom,
                  CursorReadOut(cache, table, settings, cursor.index, palette), palette);
 }
 

@@ -45,6 +45,13 @@ std::vector<ReadOutLine> CursorReadOut(const ResponseCache& cache, const DesignT
                                        const PlotSettings& settings, int index,
                                        const PlotPalette& palette = kDarkPalette);
 
+// The read-out box of a plot's cursor in the bottom left corner of the plot area whose left and
+// bottom lines are given: `lines` on the background colour in a frame, as wide as the longest
+// line and never narrower than `readOutRight`, the right edge of the box it covers, which it
+// widens.
+void DrawReadOutBox(Canvas& canvas, int& readOutRight, int left, int bottom,
+                    const std::vector<ReadOutLine>& lines, const PlotPalette& palette);
+
 // The plot point nearest to pixel column x (halves upwards), within 0..lastComputed of the cache,
 // and 0 while no point is computed.
 int NearestPlotPoint(const PlotScales& scales, const ResponseCache& cache, int x);

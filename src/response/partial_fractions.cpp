@@ -19,18 +19,28 @@ std::vector<ComplexL> Converted(const std::vector<Complex>& roots) {
   return list;
 }
 
-bool Coincident(ComplexL a, ComplexL b) {
-  return std::abs(a - b) <= kCoincidentPoles * std::max(std::abs(a), std::abs(b));
+// How fast the term of pole p decays, in p's own variable: -Re p in 1/s; for a z-plane pole
+// |z|·|ln|z||, the decay of its continuous equivalent ln z per sample mapped back to z (0 at z =
+// 0).
+long double DecayScale(ComplexL p, bool digital) {
+  if (!digital) return std::fabs(p.real());
+  const long double magnitude = std::abs(p);
+  return magnitude == 0 ? 0 : magnitude * std::fabs(std::log(magnitude));
+}
+
+bool Coincident(ComplexL a, ComplexL b, bool digital) {
+  return std::abs(a - b) <=
+         kCoincidentPoles * std::min(DecayScale(a, digital), DecayScale(b, digital));
 }
 
 // The poles grouped by single linkage: two poles share a group when a chain of coincident poles
 // joins them. Each group is its members' indexes.
-std::vector<std::vector<std::size_t>> GroupPoles(const std::vector<ComplexL>& poles) {
+std::vector<std::vector<std::size_t>> GroupPoles(const std::vector<ComplexL>& poles, bool digital) {
   std::vector<std::size_t> group(poles.size());
   for (std::size_t i = 0; i < poles.size(); ++i) group[i] = i;
   for (std::size_t i = 0; i < poles.size(); ++i) {
     for (std::size_t j = i + 1; j < poles.size(); ++j) {
-      if (!Coincident(poles[i], poles[j]) || group[i] == group[j]) continue;
+      if (!Coincident(poles[i], poles[j], digital) || group[i] == group[j]) continue;
       const std::size_t from = group[j];
       for (std::size_t& g : group) {
         if (g == from) g = group[i];
@@ -73,7 +83,7 @@ PoleTerm TermOf(ComplexL centre, std::size_t multiplicity, long double gain,
 }
 
 // A complex term and its conjugate become one term marked as a pair.
-std::vector<PoleTerm> PairConjugates(std::vector<PoleTerm> terms) {
+std::vector<PoleTerm> PairConjugates(std::vector<PoleTerm> terms, bool digital) {
   std::vector<PoleTerm> paired;
   std::vector<bool> used(terms.size(), false);
   for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -83,7 +93,7 @@ std::vector<PoleTerm> PairConjugates(std::vector<PoleTerm> terms) {
       for (std::size_t j = 0; j < terms.size(); ++j) {
         if (used[j] || j == i || terms[j].pole.imag() >= 0) continue;
         if (terms[j].coefficients.size() != term.coefficients.size()) continue;
-        if (!Coincident(terms[j].pole, std::conj(term.pole))) continue;
+        if (!Coincident(terms[j].pole, std::conj(term.pole), digital)) continue;
         used[j] = true;
         term.pair = true;
         break;
@@ -154,7 +164,7 @@ PartialFractions ResponseFractions(const Design& d, TimeInput input) {
   if (f.digital || input == TimeInput::kStep) {
     poles.push_back(f.digital && input == TimeInput::kStep ? 1.0L : 0.0L);
   }
-  for (const std::vector<std::size_t>& group : GroupPoles(poles)) {
+  for (const std::vector<std::size_t>& group : GroupPoles(poles, f.digital)) {
     ComplexL centre = 0;
     for (const std::size_t i : group) centre += poles[i];
     centre /= static_cast<long double>(group.size());
@@ -164,7 +174,7 @@ PartialFractions ResponseFractions(const Design& d, TimeInput input) {
     }
     f.terms.push_back(TermOf(centre, group.size(), zpk.gain, zeros, others));
   }
-  f.terms = PairConjugates(std::move(f.terms));
+  f.terms = PairConjugates(std::move(f.terms), f.digital);
   return f;
 }
 
@@ -178,14 +188,15 @@ long double ResponseAt(const PartialFractions& f, long double t) {
   return sum;
 }
 
-std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count) {
+std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count,
+                                        long double start) {
   constexpr int kRestart = 64;
   std::vector<long double> values(static_cast<std::size_t>(std::max(count, 0)), 0);
   for (const PoleTerm& term : f.terms) {
     const ComplexL factor = f.digital ? PowerOf(term.pole, step) : std::exp(term.pole * step);
     ComplexL running = 0;
     for (int i = 0; i < count; ++i) {
-      const long double t = i * step;
+      const long double t = start + i * step;
       if (i % kRestart == 0) {
         running = f.digital ? PowerOf(term.pole, t) : std::exp(term.pole * t);
       } else {

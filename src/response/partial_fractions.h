@@ -35,11 +35,13 @@ struct PartialFractions {
   long double impulseWeight = 0;
 };
 
-// Poles nearer to each other than this, relative to the larger of their magnitudes, are taken as
-// one repeated pole at their mean: the response changes by the square of the relative distance
-// (the first moment of the cluster about its mean vanishes), while keeping them apart would lose
-// about 1e-19 over the distance to the cancellation of their large residues. Both are about 1e-12
-// of the response at this distance.
+// Poles nearer to each other than this, relative to how fast their terms decay (-Re p, or for a
+// z-plane pole |z|·|ln|z||), are taken as one repeated pole at their mean. Over the response's
+// length, about 1/decay, two poles δ apart drift apart in phase by δ/decay: merging them changes
+// the response by about the square of that (the first moment of the cluster about its mean
+// vanishes), while keeping them apart loses about 1e-19 over it to the cancellation of their large
+// residues. Both are about 1e-13 of the response at this distance; a distance relative to the
+// pole's magnitude instead would merge the poles of a pair of high Q that drift apart visibly.
 inline constexpr long double kCoincidentPoles = 1e-6L;
 
 // The partial fractions of the response of `d` (a designed filter) to `input`, from its zeros,
@@ -51,10 +53,12 @@ PartialFractions ResponseFractions(const Design& d, TimeInput input);
 // sample n = t (digital, t a whole number >= 0).
 long double ResponseAt(const PartialFractions& f, long double t);
 
-// The responses at t = 0, step, 2·step, ..., (count - 1)·step, computed by running powers of each
-// pole's factor over one step; every 64 points the powers start again from their exact values, so
-// the rounding does not grow with the count. Digital steps are whole numbers of samples.
-std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count);
+// The responses at t = start, start + step, ..., start + (count - 1)·step, computed by running
+// powers of each pole's factor over one step; every 64 points the powers start again from their
+// exact values, so the rounding does not grow with the count. Digital starts and steps are whole
+// numbers of samples.
+std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count,
+                                        long double start = 0);
 
 // The fractions of the time derivative of a continuous response for t > 0: d/dt of
 // c·t^k/k!·e^(pt) is p·c·t^k/k! + c·t^(k-1)/(k-1)!.

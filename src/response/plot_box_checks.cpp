@@ -4,20 +4,6 @@
 
 namespace velk {
 
-namespace {
-
-// A range end that is a number and lies on its side of the other end, when that is a number.
-std::string RangeEndRefusal(const std::string& text, const std::string& otherText, bool lower,
-                            const char* rule) {
-  const BoxNumber end = ReadBoxNumber(text);
-  if (!end.accepted()) return end.refusal;
-  const BoxNumber other = ReadBoxNumber(otherText);
-  if (other.accepted() && !(lower ? end.value < other.value : end.value > other.value)) return rule;
-  return "";
-}
-
-}  // namespace
-
 std::string PlotBoxRefusal(PlotBox box, const PlotSettings& s) {
   static constexpr char kFrequencies[] = "The lowest frequency must be below the highest.";
   static constexpr char kGains[] = "The lowest gain must be below the highest.";

@@ -8,4 +8,7 @@ namespace velk {
 // by F1 or "?" in the main window.
 std::string ResponseKeyHelp();
 
+// The keys and mouse actions of the time response plot, one per line.
+std::string TimeKeyHelp();
+
 }  // namespace velk

@@ -40,21 +40,19 @@ std::vector<LegendLine> LegendLines(const DesignTable& table, const PlotSettings
   return lines;
 }
 
-void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
-                const PlotScales& scales, const PlotPalette& palette) {
-  if (!table.AnyDesigned()) return;
-  const std::vector<LegendLine> lines = LegendLines(table, settings, palette);
+void DrawLegendLines(Canvas& canvas, const std::vector<LegendLine>& lines, int left, int right,
+                     int top, const PlotPalette& palette) {
   int width = 0;
   for (const LegendLine& line : lines) width = std::max(width, canvas.TextWidth(line.Text()));
-  const int x = std::max(scales.left + 2, scales.right - width - 3);
+  const int x = std::max(left + 2, right - width - 3);
   const int lineHeight = canvas.TextHeight();
   // A box of the background colour behind the lines keeps them readable over the grid and the
   // limits' hatch.
   canvas.SetBrushStyle(BrushStyle::kSolid);
   canvas.SetBrushColor(palette.background);
-  canvas.FillRect(x - 2, scales.top + 1, std::min(x + width + 2, scales.right),
-                  scales.top + 3 + lineHeight * static_cast<int>(lines.size()));
-  int y = scales.top + 2;
+  canvas.FillRect(x - 2, top + 1, std::min(x + width + 2, right),
+                  top + 3 + lineHeight * static_cast<int>(lines.size()));
+  int y = top + 2;
   for (const LegendLine& line : lines) {
     int pieceX = x;
     for (const LegendLine::Piece& piece : line.pieces) {
@@ -64,6 +62,13 @@ void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& se
     }
     y += lineHeight;
   }
+}
+
+void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
+                const PlotScales& scales, const PlotPalette& palette) {
+  if (!table.AnyDesigned()) return;
+  DrawLegendLines(canvas, LegendLines(table, settings, palette), scales.left, scales.right,
+                  scales.top, palette);
 }
 
 }  // namespace velk

@@ -28,6 +28,12 @@ struct LegendLine {
 std::vector<LegendLine> LegendLines(const DesignTable& table, const PlotSettings& settings,
                                     const PlotPalette& palette);
 
+// Writes `lines` in the top right corner of a plot area from `left` to `right` whose top is
+// `top`, one line under the other on a box of the background colour. Changes the font colour,
+// the brush colour and style.
+void DrawLegendLines(Canvas& canvas, const std::vector<LegendLine>& lines, int left, int right,
+                     int top, const PlotPalette& palette);
+
 // Writes the legend in the top right corner of the plot area, one line under the other on a box
 // of the background colour. Nothing is written while no slot holds a design (no curve is
 // drawn then). Changes the font colour, the brush colour and style.

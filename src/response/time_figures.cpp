@@ -156,8 +156,10 @@ TimeFigures TimeFiguresOf(const Design& d) {
   }
   const long double highest = ExtremeOf(step, 1).value;
   const long double lowest = ExtremeOf(step, -1).value;
-  figures.overshoot = std::max(0.0L, (highest - target) / target * 100);
-  figures.undershoot = std::max(0.0L, -lowest / target * 100);
+  // Departures within the rounding of the response (1e-12 of the final value) are none.
+  const long double rounding = 1e-12L * target;
+  figures.overshoot = highest - target > rounding ? (highest - target) / target * 100 : 0;
+  figures.undershoot = lowest < -rounding ? -lowest / target * 100 : 0;
   figures.riseTime =
       (FirstCrossing(step, 0.9L * target) - FirstCrossing(step, 0.1L * target)) / unit;
   figures.delayTime = FirstCrossing(step, 0.5L * target) / unit;
@@ -183,32 +185,35 @@ std::string Duration(const TimeFigures& figures, long double seconds) {
 
 }  // namespace
 
+std::vector<TimeFigureRow> TimeFigureRows(const TimeFigures& figures) {
+  const auto time = [&figures](long double seconds) {
+    return std::isnan(seconds) ? std::string() : Duration(figures, seconds);
+  };
+  const auto percent = [](long double value) {
+    return std::isnan(value) ? std::string() : Number(value) + " %";
+  };
+  return {
+      {"Final value (gain at zero frequency)", Number(figures.finalValue)},
+      {"Overshoot", percent(figures.overshoot)},
+      {"Undershoot", percent(figures.undershoot)},
+      {"Rise time 10-90%", time(figures.riseTime)},
+      {"Delay to 50%", time(figures.delayTime)},
+      {"Settling time to +-1%", time(figures.settlingTime1)},
+      {"Settling time to +-0.1%", time(figures.settlingTime01)},
+      {"Step response peak", Number(figures.stepPeak) + " at " + time(figures.stepPeakTime)},
+      {"Impulse response peak",
+       Number(figures.impulsePeak) + " at " + time(figures.impulsePeakTime)},
+      {"Impulse at t = 0",
+       figures.impulseWeight != 0 ? "weight " + Number(figures.impulseWeight) : std::string()},
+  };
+}
+
 std::vector<std::string> TimeFigureLines(const TimeFigures& figures, int designNumber,
                                          const std::string& title) {
   std::vector<std::string> lines{"Time response of design " + std::to_string(designNumber) + " (" +
                                  title + "):"};
-  const auto add = [&lines](const std::string& name, const std::string& value) {
-    lines.push_back("  " + name + ": " + value);
-  };
-  const auto addTime = [&](const std::string& name, long double seconds) {
-    if (std::isnan(seconds)) return;
-    add(name, Duration(figures, seconds));
-  };
-  add("Final value (gain at zero frequency)", Number(figures.finalValue));
-  if (!figures.endsAtZero) {
-    add("Overshoot", Number(figures.overshoot) + " %");
-    add("Undershoot", Number(figures.undershoot) + " %");
-    addTime("Rise time 10-90%", figures.riseTime);
-    addTime("Delay to 50%", figures.delayTime);
-  }
-  addTime("Settling time to +-1%", figures.settlingTime1);
-  addTime("Settling time to +-0.1%", figures.settlingTime01);
-  add("Step response peak",
-      Number(figures.stepPeak) + " at " + Duration(figures, figures.stepPeakTime));
-  add("Impulse response peak",
-      Number(figures.impulsePeak) + " at " + Duration(figures, figures.impulsePeakTime));
-  if (figures.impulseWeight != 0) {
-    add("Impulse at t = 0", "weight " + Number(figures.impulseWeight));
+  for (const TimeFigureRow& row : TimeFigureRows(figures)) {
+    if (!row.value.empty()) lines.push_back("  " + row.name + ": " + row.value);
   }
   return lines;
 }

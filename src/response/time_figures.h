@@ -34,6 +34,17 @@ struct TimeFigures {
 // derivative (extremes). Digital: read from every sample (every s-th beyond 1,000,000 samples).
 TimeFigures TimeFiguresOf(const Design& d);
 
+// One figure as the window and the log show it: its name and its value with the unit, the value
+// empty when the figure does not apply to the design.
+struct TimeFigureRow {
+  std::string name;
+  std::string value;
+};
+
+// Every figure in the order of the struct, the impulse at t = 0 last (empty when there is none).
+// A digital design's times read "12 samples (0.0012 s)".
+std::vector<TimeFigureRow> TimeFigureRows(const TimeFigures& figures);
+
 // The figures as lines of text under the heading "Time response of design N (title):", one
 // figure a line, in the order of the struct; figures that do not apply are left out.
 std::vector<std::string> TimeFigureLines(const TimeFigures& figures, int designNumber,

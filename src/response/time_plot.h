@@ -7,6 +7,7 @@
 #include "core/design_table.h"
 #include "core/plot_colors.h"
 #include "response/partial_fractions.h"
+#include "response/time_cursor.h"
 #include "response/time_response.h"
 
 namespace velk {
@@ -42,27 +43,16 @@ struct TimePlotScales {
 struct TimePlotCache {
   bool valid = false;
   TimeInput input = TimeInput::kStep;
+  bool automatic = true;  // the range is the automatic one
   long double timeMin = 0, timeMax = 0;
   int points = 0;
+  std::array<PartialFractions, kMaxDesigns> fractions{};
   std::array<SampledResponse, kMaxDesigns> responses{};
-  std::array<long double, kMaxDesigns> impulseWeights{};  // of continuous impulse responses
 };
 
 inline void InvalidateTimeResponse(TimePlotCache& cache) {
   cache.valid = false;
 }
-
-// The response of `d` to `input` over start..end seconds (0 <= start < end) at `points` points,
-// as SampleResponse samples 0..duration.
-SampledResponse SampleResponseOver(const Design& d, TimeInput input, long double start,
-                                   long double end, int points);
-
-// The measuring cursor of the time plot: the time it stands at and where its line was drawn.
-struct TimeCursor {
-  long double time = 0;
-  int drawnX = -100;
-  int readOutRight = 0;
-};
 
 // Repaints the whole time plot on `canvas`: background, grid and axes with the time in seconds
 // under the horizontal axis ("s") and the values left of the vertical one, then the response of

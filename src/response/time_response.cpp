@@ -108,20 +108,27 @@ long double AutomaticDuration(const DesignTable& table, TimeInput input) {
 }
 
 SampledResponse SampleResponse(const Design& d, TimeInput input, long double duration, int points) {
+  return SampleResponseOver(d, input, 0, duration, points);
+}
+
+SampledResponse SampleResponseOver(const Design& d, TimeInput input, long double start,
+                                   long double end, int points) {
   points = std::clamp(points, 2, kMaxTimePoints);
   const PartialFractions f = ResponseFractions(d, input);
   SampledResponse sampled;
-  long double step = duration / (points - 1);
+  long double step = (end - start) / (points - 1);
   int count = points;
   if (f.digital) {
+    // A whole number of samples; the times are read within a billionth of a sample.
     const long double fs = d.request.samplingFrequency;
-    const long double last = std::floor(duration * fs + 1e-9L);
-    step = std::max(1.0L, std::ceil(last / (points - 1)));
-    count = static_cast<int>(std::floor(last / step)) + 1;
+    start = std::max(0.0L, std::floor(start * fs + 1e-9L));
+    const long double last = std::floor(end * fs + 1e-9L);
+    step = std::max(1.0L, std::ceil((last - start) / (points - 1)));
+    count = std::max(1, static_cast<int>(std::floor((last - start) / step)) + 1);
   }
-  sampled.values = ResponseValues(f, step, count);
+  sampled.values = ResponseValues(f, step, count, start);
   for (int i = 0; i < count; ++i) {
-    const long double t = i * step;
+    const long double t = start + i * step;
     if (f.digital) {
       sampled.samples.push_back(t);
       sampled.times.push_back(t / d.request.samplingFrequency);

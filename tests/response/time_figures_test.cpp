@@ -1,12 +1,20 @@
-// The figures of a time response against the closed forms of first- and second-order low-pass
-// filters, and the figures that apply to a response that ends at 0.
+// The figures of a time response against the closed forms of a second-order low-pass filter,
+// and against the figures measured on densely sampled responses computed independently.
 #include "response/time_figures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
+#include "core/zero_pole_gain.h"
 #include "design/design_command.h"
+#include "design/order_limits.h"
+#include "response/time_reference_fixture.h"
 #include "support/recording_ui.h"
 
 namespace velk {
@@ -55,5 +63,179 @@ TEST(TimeFigures, OfASecondOrderButterworthFollowItsClosedForm) {
     ASSERT_LE(static_cast<double>(std::fabs(step(t) - 1)), 0.01) << static_cast<double>(t);
   }
 }
+
+// A response sampled at 200,000 points (continuous, by the exactly discretised state space) or at
+// every sample (digital, by the exported sections), and the figures measured on it: a crossing or
+// a last exit lies between two samples, an extreme is refined by sampling again around it.
+struct DenseResponse {
+  std::vector<long double> values;
+  long double step = 0;  // seconds or samples
+  std::function<std::vector<long double>(long double, long double, int)> resample;
+
+  long double Time(std::size_t i) const { return static_cast<long double>(i) * step; }
+};
+
+struct Interval {
+  long double from = 0, to = 0;
+};
+
+DenseResponse DenseOf(const Design& d, TimeInput input) {
+  DenseResponse dense;
+  long double slowest = std::numeric_limits<long double>::infinity();
+  for (const Complex& p : ZeroPoleGainOf(d).poles) {
+    slowest = std::min(slowest, d.IsDigital() ? -std::log(std::hypot(p.re, p.im)) : -p.re);
+  }
+  const long double length = 30 / slowest;
+  if (d.IsDigital()) {
+    dense.step = 1;
+    for (const long double v : test::RunSections<long double>(
+             test::ExportedSections(d), input, static_cast<int>(std::ceil(length)) + 1)) {
+      dense.values.push_back(v);
+    }
+    return dense;
+  }
+  constexpr int kPoints = 200000;
+  const test::StateSpace system = test::CascadeStateSpace(d);
+  dense.resample = [system, input](long double start, long double step, int count) {
+    return test::PropagatedResponse(system, input, start, step, count);
+  };
+  dense.step = length / (kPoints - 1);
+  dense.values = dense.resample(0, dense.step, kPoints);
+  return dense;
+}
+
+// The first interval between samples where the response reaches `level` (times `sign`).
+Interval FirstCrossing(const DenseResponse& r, long double level, long double sign) {
+  for (std::size_t i = 0; i < r.values.size(); ++i) {
+    if (sign * r.values[i] >= level) return {r.Time(i > 0 ? i - 1 : 0), r.Time(i)};
+  }
+  return {std::numeric_limits<long double>::quiet_NaN(),
+          std::numeric_limits<long double>::quiet_NaN()};
+}
+
+// The interval after the last sample outside centre ± band.
+Interval LastExit(const DenseResponse& r, long double centre, long double band) {
+  for (std::size_t i = r.values.size(); i-- > 0;) {
+    if (std::fabs(r.values[i] - centre) > band) return {r.Time(i), r.Time(i + 1)};
+  }
+  return {0, 0};
+}
+
+struct Extreme {
+  long double time = 0, value = 0;
+};
+
+// The largest value times `direction`, sampled twice more at 1/100 of the spacing around the
+// best point (continuous).
+Extreme ExtremeOf(const DenseResponse& r, int direction) {
+  const auto best = [direction](const std::vector<long double>& v) {
+    std::size_t b = 0;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+      if (direction * v[i] > direction * v[b]) b = i;
+    }
+    return b;
+  };
+  std::size_t i = best(r.values);
+  Extreme extreme{r.Time(i), r.values[i]};
+  long double step = r.step;
+  for (int zoom = 0; zoom < 2 && r.resample; ++zoom) {
+    const long double start = std::max(0.0L, extreme.time - step);
+    step /= 100;
+    const std::vector<long double> fine = r.resample(start, step, 201);
+    i = best(fine);
+    if (direction * fine[i] > direction * extreme.value) {
+      extreme = {start + static_cast<long double>(i) * step, fine[i]};
+    }
+  }
+  return extreme;
+}
+
+Extreme PeakOf(const DenseResponse& r) {
+  const Extreme high = ExtremeOf(r, 1), low = ExtremeOf(r, -1);
+  return std::fabs(low.value) > std::fabs(high.value) ? low : high;
+}
+
+::testing::AssertionResult Within(long double seconds, Interval interval, long double unit) {
+  const long double t = seconds * unit;  // seconds or samples
+  const long double slack = 1e-9L * (interval.to + 1);
+  if (t >= interval.from - slack && t <= interval.to + slack) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << static_cast<double>(t) << " is outside [" << static_cast<double>(interval.from) << ", "
+         << static_cast<double>(interval.to) << "]";
+}
+
+TEST(TimeFigures, AgreeWithThoseMeasuredOnADenselySampledIndependentResponse) {
+  struct Case {
+    FilterType type;
+    ApproximationKind approximation;
+    int order;
+    TimeKind time;
+  };
+  const Case cases[] = {
+      {FilterType::kLowPass, ApproximationKind::kElliptic, 5, TimeKind::kContinuous},
+      {FilterType::kLowPass, ApproximationKind::kButterworth, 7, TimeKind::kContinuous},
+      {FilterType::kHighPass, ApproximationKind::kChebyshev, 4, TimeKind::kContinuous},
+      {FilterType::kLowPass, ApproximationKind::kChebyshev, 4, TimeKind::kBilinear},
+      {FilterType::kBandPass, ApproximationKind::kElliptic, 5, TimeKind::kLdi},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(DesignKindName(c.type, c.approximation) + " time " +
+                 std::to_string(static_cast<int>(c.time)));
+    testing::RecordingSession r;
+    DesignRequest request;
+    request.filterType = c.type;
+    request.approximation = c.approximation;
+    request.order = c.order;
+    request.timeKind = c.time;
+    request.edges = DefaultBandEdges(c.type);
+    const Design& d = Designed(r, request);
+    const TimeFigures f = TimeFiguresOf(d);
+    const DenseResponse step = DenseOf(d, TimeInput::kStep);
+    const DenseResponse impulse = DenseOf(d, TimeInput::kImpulse);
+    const long double unit = d.IsDigital() ? d.request.samplingFrequency : 1;
+    const Extreme stepPeak = PeakOf(step), impulsePeak = PeakOf(impulse);
+    const long double stepError = 1e-12L * std::fabs(stepPeak.value);
+    const long double impulseError = 1e-12L * std::fabs(impulsePeak.value);
+    EXPECT_NEAR(static_cast<double>(f.stepPeak), static_cast<double>(stepPeak.value),
+                static_cast<double>(stepError));
+    EXPECT_NEAR(static_cast<double>(f.stepPeakTime * unit), static_cast<double>(stepPeak.time),
+                static_cast<double>(step.step));
+    EXPECT_NEAR(static_cast<double>(f.impulsePeak), static_cast<double>(impulsePeak.value),
+                static_cast<double>(impulseError));
+    EXPECT_NEAR(static_cast<double>(f.impulsePeakTime * unit),
+                static_cast<double>(impulsePeak.time), static_cast<double>(impulse.step));
+
+    const long double target = step.values.back();
+    EXPECT_NEAR(static_cast<double>(f.finalValue), static_cast<double>(target),
+                static_cast<double>(stepError));
+    if (c.type == FilterType::kHighPass || c.type == FilterType::kBandPass) {
+      EXPECT_TRUE(f.endsAtZero);
+      EXPECT_TRUE(std::isnan(f.overshoot) && std::isnan(f.riseTime) && std::isnan(f.delayTime));
+      const long double peak = std::fabs(stepPeak.value);
+      EXPECT_TRUE(Within(f.settlingTime1, LastExit(step, 0, 0.01L * peak), unit));
+      EXPECT_TRUE(Within(f.settlingTime01, LastExit(step, 0, 0.001L * peak), unit));
+      continue;
+    }
+    ASSERT_FALSE(f.endsAtZero);
+    const long double sign = target < 0 ? -1 : 1;
+    const long double magnitude = std::fabs(target);
+    const long double highest = sign * ExtremeOf(step, static_cast<int>(sign)).value;
+    const long double lowest = sign * ExtremeOf(step, -static_cast<int>(sign)).value;
+    const long double percentError = 2 * stepError / magnitude * 100;
+    EXPECT_NEAR(static_cast<double>(f.overshoot),
+                static_cast<double>(std::max(0.0L, (highest - magnitude) / magnitude * 100)),
+                static_cast<double>(percentError));
+    EXPECT_NEAR(static_cast<double>(f.undershoot),
+                static_cast<double>(std::max(0.0L, -lowest / magnitude * 100)),
+                static_cast<double>(percentError));
+    const Interval ten = FirstCrossing(step, 0.1L * magnitude, sign);
+    const Interval ninety = FirstCrossing(step, 0.9L * magnitude, sign);
+    EXPECT_TRUE(Within(f.riseTime, {ninety.from - ten.to, ninety.to - ten.from}, unit));
+    EXPECT_TRUE(Within(f.delayTime, FirstCrossing(step, 0.5L * magnitude, sign), unit));
+    EXPECT_TRUE(Within(f.settlingTime1, LastExit(step, target, 0.01L * magnitude), unit));
+    EXPECT_TRUE(Within(f.settlingTime01, LastExit(step, target, 0.001L * magnitude), unit));
+  }
+}
+
 }  // namespace
 }  // namespace velk
