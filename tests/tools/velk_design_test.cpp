@@ -820,3 +820,50 @@ TEST_F(VelkDesign, ResponseOptionsThatCannotWorkAreRefusedBeforeTheDesign) {
     EXPECT_TRUE(Files().empty());
   }
 }
+
+// With --response, --plot draws the time plot of that response: the time axis in seconds, the
+// given duration as its end, the legend with the impulse a high-pass passes on when the input is
+// an impulse, and no frequency curves.
+TEST_F(VelkDesign, PlotWithResponseDrawsTheTimePlotOfThatResponse) {
+  const struct {
+    const char* input;
+    const char* legend;
+  } cases[] = {{"impulse", ">#1 hp (impulse 1 at t = 0)<"}, {"step", ">#1 hp<"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Result r = RunVelkDesign(std::string("--type highpass --order 2 --title hp --response ") +
+                                       c.input + " --duration 3 --background white --plot t.svg",
+                                   directory);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).back(), "Picture saved in file t.svg");
+    const std::string svg = ReadFile(directory / "t.svg");
+    EXPECT_EQ(BackgroundFill(svg), "#ffffff");
+    EXPECT_NE(svg.find("viewBox=\"0 0 852 650\""), std::string::npos);
+    EXPECT_NE(svg.find(">s<"), std::string::npos);
+    EXPECT_NE(svg.find(" 3.000<"), std::string::npos) << "the end of the time range";
+    EXPECT_NE(svg.find(c.legend), std::string::npos);
+    EXPECT_EQ(svg.find(">gain<"), std::string::npos);
+  }
+}
+
+TEST_F(VelkDesign, PlotWithResponseWritesAPngOfTheGivenSizeBesideTheTable) {
+  const Result r = RunVelkDesign(
+      "--time bilinear --response step --points 50 --out s.csv --plot t.png --plot-size 400,300",
+      directory);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "Time response saved in file s.csv");
+  EXPECT_EQ(lines.back(), "Picture saved in file t.png");
+  const std::string png = ReadFile(directory / "t.png");
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  const auto number = [&png](std::size_t at) {
+    unsigned value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value * 256 + static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  EXPECT_EQ(number(16), 400u);
+  EXPECT_EQ(number(20), 300u);
+}

@@ -21,6 +21,7 @@
 #include "cascade_options.h"
 #include "core/design_request.h"
 #include "core/headless_ui.h"
+#include "core/number_format.h"
 #include "core/text_conversion.h"
 #include "design/design_command.h"
 #include "design/design_session.h"
@@ -64,7 +65,7 @@ struct Options {
   std::string directory = ".";
   CascadeOptions cascade;
   ResponseOptions response;
-  std::string plot;  // the picture of the frequency response, when named
+  std::string plot;  // the picture of the frequency or, with --response, time response
   int plotWidth = kDefaultPlotWidth;
   int plotHeight = kDefaultPlotHeight;
   PictureBackground background = PictureBackground::kBlack;
@@ -363,8 +364,19 @@ int Run(const std::vector<std::string>& args) {
           : CascadeStatus::kDone;
   const bool responded = !options.response.input || outcome != DesignOutcome::kDesigned ||
                          WriteTimeResponse(session, options.response, options.designNumber);
-  const bool plotted = options.plot.empty() || WritePlot(session, options.plot, options.plotWidth,
-                                                         options.plotHeight, options.background);
+  bool plotted = true;
+  if (!options.plot.empty() && options.response.input) {
+    TimePlotSettings time;
+    time.input = *options.response.input;
+    time.automaticTime = !options.response.duration;
+    if (options.response.duration) time.timeMax = ExactBoxText(*options.response.duration);
+    time.points = std::to_string(options.response.points.value_or(kDefaultResponsePoints));
+    plotted = WriteTimePlot(session, options.plot, options.plotWidth, options.plotHeight,
+                            options.background, time);
+  } else if (!options.plot.empty()) {
+    plotted =
+        WritePlot(session, options.plot, options.plotWidth, options.plotHeight, options.background);
+  }
   const bool sessionSaved =
       options.saveSession.empty() ||
       WriteSessionFile(session.log, options.saveSession, CaptureDesigns(session.table));
