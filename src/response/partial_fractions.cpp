@@ -195,6 +195,21 @@ std::vector<long double> ResponseValues(const PartialFractions& f, long double s
   for (const PoleTerm& term : f.terms) {
     const ComplexL factor = f.digital ? PowerOf(term.pole, step) : std::exp(term.pole * step);
     ComplexL running = 0;
+    if (term.coefficients.size() == 1 && term.pole != ComplexL{}) {
+      // A simple pole's term is c·e^(pt) or c·p^n itself: the powers run with c in them.
+      const ComplexL c = term.coefficients[0];
+      const long double weight = term.pair ? 2 : 1;
+      for (int i = 0; i < count; ++i) {
+        if (i % kRestart == 0) {
+          const long double t = start + i * step;
+          running = c * (f.digital ? PowerOf(term.pole, t) : std::exp(term.pole * t));
+        } else {
+          running *= factor;
+        }
+        values[static_cast<std::size_t>(i)] += weight * running.real();
+      }
+      continue;
+    }
     for (int i = 0; i < count; ++i) {
       const long double t = start + i * step;
       if (i % kRestart == 0) {

@@ -14,6 +14,7 @@
 
 #include "numeric/complex_arithmetic.h"
 #include "support/designed_filters.h"
+#include "support/long_double_near.h"
 
 namespace {
 
@@ -585,3 +586,284 @@ TEST_F(VelkDesign, EveryRunEndsDesignedAndCleanOrNotPossible) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The time response options.
+
+// Amax = 10 log10(2) dB puts a Butterworth filter's passband edge at its 3 dB frequency wc; with
+// the edges in Hz, a passband edge of 2 Hz makes wc = 4π rad/s.
+const std::string kButterworth3dB = "--order 2 --amax 3.01029995663981195213738894724493 --unit hz";
+
+struct CsvTable {
+  std::vector<std::string> comments;  // the lines before the header
+  std::string header;
+  std::vector<long double> times, values;
+};
+
+// A table of time,value rows as the program writes it; each number read with strtold.
+CsvTable ReadCsv(const fs::path& path) {
+  CsvTable table;
+  for (const std::string& line : Lines(ReadFile(path))) {
+    if (table.header.empty() && line.rfind('#', 0) == 0) {
+      table.comments.push_back(line);
+    } else if (table.header.empty()) {
+      table.header = line;
+    } else {
+      const std::size_t comma = line.find(',');
+      table.times.push_back(std::strtold(line.substr(0, comma).c_str(), nullptr));
+      table.values.push_back(std::strtold(line.substr(comma + 1).c_str(), nullptr));
+    }
+  }
+  return table;
+}
+
+// The step response of H(s) = wc²/(s² + √2·wc·s + wc²): with a = wc/√2 the poles are -a ± ja and
+// y(t) = 1 - e^(-at)·(cos at + sin at).
+long double ButterworthStep(long double wc, long double t) {
+  const long double a = wc / std::sqrt(2.0L);
+  return 1 - std::exp(-a * t) * (std::cos(a * t) + std::sin(a * t));
+}
+
+TEST_F(VelkDesign, AStepResponseTableFollowsTheClosedFormOfASecondOrderButterworth) {
+  const Result r =
+      RunVelkDesign(kButterworth3dB + " --edges 2,3 --response step --out step.csv", directory);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(r.out).back(), "Time response saved in file step.csv");
+  const CsvTable table = ReadCsv(directory / "step.csv");
+  EXPECT_TRUE(table.comments.empty());
+  EXPECT_EQ(table.header, "time,value");
+  ASSERT_EQ(table.times.size(), 1000u);
+  const long double wc = 4 * std::numbers::pi_v<long double>;
+  // The automatic duration reaches past the last time the closed form leaves the band of 1e-4
+  // about its final value (0.938 s), rounded up to a grid step of the time axis.
+  long double lastExit = 0;
+  for (int i = 0; i <= 300000; ++i) {
+    const long double t = 3.0L * i / 300000;
+    if (std::fabs(ButterworthStep(wc, t) - 1) > 1e-4L) lastExit = t;
+  }
+  const long double duration = table.times.back();
+  EXPECT_EQ(table.times.front(), 0.0L);
+  EXPECT_GE(duration, lastExit);
+  EXPECT_LE(duration, 2 * lastExit);
+  for (std::size_t i = 0; i < table.times.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_PRED_FORMAT3(velk::testing::LongDoubleNear, table.times[i],
+                        duration * static_cast<long double>(i) / 999, 1e-17L * duration);
+    EXPECT_PRED_FORMAT3(velk::testing::LongDoubleNear, table.values[i],
+                        ButterworthStep(wc, table.times[i]), 1e-17L);
+  }
+  EXPECT_NEAR(static_cast<double>(table.values.back()), 1, 1e-4);
+}
+
+// The rows of --points and --duration: continuous responses at equally spaced times, both ends
+// included; digital ones at every sample up to the duration, or at every s-th sample, s the least
+// whole step that keeps them within the points (a 10 Hz design over 2 s has samples 0 to 20).
+TEST_F(VelkDesign, PointsAndDurationGiveTheRowsOfTheTable) {
+  const struct {
+    const char* arguments;
+    std::size_t rows;
+    long double timeStep;
+  } cases[] = {
+      {"--duration 3 --points 7", 7, 0.5L},
+      {"--duration 0.001 --points 2", 2, 0.001L},
+      {"--duration 2 --points 100000", 100000, 2.0L / 99999},
+      {"--time bilinear --duration 2", 21, 0.1L},
+      {"--time bilinear --duration 2 --points 21", 21, 0.1L},
+      {"--time bilinear --duration 2 --points 5", 5, 0.5L},
+      {"--time bilinear --duration 2 --points 7", 6, 0.4L},
+      {"--time ldi --duration 2.09", 21, 0.1L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r =
+        RunVelkDesign(std::string(c.arguments) + " --response impulse --out rows.csv", directory);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const CsvTable table = ReadCsv(directory / "rows.csv");
+    ASSERT_EQ(table.times.size(), c.rows);
+    for (std::size_t i = 0; i < c.rows; ++i) {
+      const long double expected = c.timeStep * static_cast<long double>(i);
+      EXPECT_PRED_FORMAT3(velk::testing::LongDoubleNear, table.times[i], expected,
+                          1e-18L * static_cast<long double>(i));
+    }
+  }
+}
+
+// The coefficients of prod(1 - root·z^-1) in powers of z^-1, real for roots in conjugate pairs.
+std::vector<long double> PowersOfInverseZ(const velk::RootSet& roots, int count) {
+  std::vector<velk::Complex> c{{1, 0}};
+  for (int k = 1; k <= count; ++k) {
+    std::vector<velk::Complex> next(c.size() + 1, velk::Complex{0, 0});
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      next[i] = {next[i].re + c[i].re, next[i].im + c[i].im};
+      const velk::Complex shifted = Times(c[i], {roots.re[k], roots.im[k]});
+      next[i + 1] = {next[i + 1].re - shifted.re, next[i + 1].im - shifted.im};
+    }
+    c = next;
+  }
+  std::vector<long double> real;
+  for (const velk::Complex& x : c) real.push_back(x.re);
+  return real;
+}
+
+// A digital design's table holds the samples n/fs of its response, which the difference
+// equation of its transfer function k·prod(z - zero)/prod(z - pole) gives sample by sample.
+TEST_F(VelkDesign, ADigitalStepResponseTableHoldsTheSamplesOfTheDifferenceEquation) {
+  const Result r = RunVelkDesign(
+      "--approximation chebyshev --order 4 --time bilinear --sampling 10 "
+      "--response step --duration 5 --out digital.csv",
+      directory);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CsvTable table = ReadCsv(directory / "digital.csv");
+  ASSERT_EQ(table.times.size(), 51u);
+
+  const velk::Design d = velk::testing::DesignedFilter({velk::FilterType::kLowPass,
+                                                        velk::ApproximationKind::kChebyshev, 4,
+                                                        velk::TimeKind::kBilinear});
+  ASSERT_TRUE(d.filter.designed);
+  ASSERT_EQ(d.filter.zeroCount, d.filter.poleCount);
+  const std::vector<long double> b = PowersOfInverseZ(d.filter.zeros, d.filter.zeroCount);
+  const std::vector<long double> a = PowersOfInverseZ(d.filter.poles, d.filter.poleCount);
+  const long double k = d.filter.Pz.cte / d.filter.Ez.cte;
+  std::vector<long double> y;
+  for (std::size_t n = 0; n < table.times.size(); ++n) {
+    long double next = 0;
+    for (std::size_t i = 0; i < b.size() && i <= n; ++i) next += k * b[i];  // the step input
+    for (std::size_t i = 1; i < a.size() && i <= n; ++i) next -= a[i] * y[n - i];
+    y.push_back(next);
+    SCOPED_TRACE(n);
+    EXPECT_PRED_FORMAT3(velk::testing::LongDoubleNear, table.times[n],
+                        static_cast<long double>(n) / 10, 1e-18L);
+    EXPECT_PRED_FORMAT3(velk::testing::LongDoubleNear, table.values[n], next, 1e-16L);
+  }
+}
+
+// The impulse response of the high-pass H(s) = s²/(s² + √2·wc·s + wc²) = 1 - (2a(s + a))/((s +
+// a)² + a²), a = wc/√2: an impulse of weight 1 at t = 0, which the table states in a comment
+// line and the figures in a line of their own, followed by h(t) = -2a·e^(-at)·cos(at).
+TEST_F(VelkDesign, AHighPassImpulseResponseStatesItsImpulseAndFollowsTheClosedForm) {
+  const Result r = RunVelkDesign(
+      "--type highpass " + kButterworth3dB + " --edges 1,2 --response impulse --out h.csv",
+      directory);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  Impulse at t = 0: weight 1"), lines.end())
+      << r.out;
+  const CsvTable table = ReadCsv(directory / "h.csv");
+  ASSERT_EQ(table.comments.size(), 1u);
+  const std::string comment = "# impulse at t = 0: weight ";
+  ASSERT_EQ(table.comments[0].rfind(comment, 0), 0u) << table.comments[0];
+  EXPECT_PRED_FORMAT3(velk::testing::LongDoubleNear,
+                      std::strtold(table.comments[0].substr(comment.size()).c_str(), nullptr), 1.0L,
+                      1e-17L);
+  EXPECT_EQ(table.header, "time,value");
+  ASSERT_EQ(table.times.size(), 1000u);
+  const long double a = 4 * std::numbers::pi_v<long double> / std::sqrt(2.0L);
+  for (std::size_t i = 0; i < table.times.size(); ++i) {
+    SCOPED_TRACE(i);
+    const long double t = table.times[i];
+    EXPECT_PRED_FORMAT3(velk::testing::LongDoubleNear, table.values[i],
+                        -2 * a * std::exp(-a * t) * std::cos(a * t), 1e-16L);
+  }
+}
+
+// Without --out the figures alone: for ζ = 1/√2 the step overshoots by e^(-π) = 4.32139 % and
+// peaks at t = π/a, 0.353553 s for wc = 4π rad/s; the heading names the design and its title.
+TEST_F(VelkDesign, ResponseWithoutOutPrintsTheFiguresOfTheDesignOnly) {
+  const Result r =
+      RunVelkDesign(kButterworth3dB + " --edges 2,3 --title bw2 --response step", directory);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  const auto heading = std::find(lines.begin(), lines.end(), "Time response of design 1 (bw2):");
+  ASSERT_NE(heading, lines.end()) << r.out;
+  EXPECT_EQ(*(heading - 1), "Design complete");
+  const std::vector<std::string> figures(heading + 1, lines.end());
+  for (const char* line : {"  Final value (gain at zero frequency): 1", "  Overshoot: 4.32139 %",
+                           "  Undershoot: 0 %", "  Step response peak: 1.04321 at 0.353553 s"}) {
+    EXPECT_NE(std::find(figures.begin(), figures.end(), line), figures.end()) << line;
+  }
+  for (const std::string& line : figures) EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(VelkDesign, AResponseTableThatCannotBeWrittenEndsWithStatusThree) {
+  const Result r = RunVelkDesign("--response step --out missing/r.csv", directory);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(Lines(r.out).back(), "* Could not write file missing/r.csv: No such file or directory");
+}
+
+TEST_F(VelkDesign, ResponseOptionsThatCannotWorkAreRefusedBeforeTheDesign) {
+  const std::string duration = "velk-design: --duration needs a positive number of seconds";
+  const std::string points = "velk-design: --points needs a whole number from 2 to 100000";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--response ramp", "velk-design: --response does not take 'ramp'"},
+      {"--response step --duration 0", duration},
+      {"--response step --duration -1", duration},
+      {"--response step --duration x", duration},
+      {"--response step --duration inf", duration},
+      {"--response step --points 1", points},
+      {"--response step --points 100001", points},
+      {"--response step --points 2.5", points},
+      {"--response step --points many", points},
+      {"--duration 1", "velk-design: --duration needs --response"},
+      {"--points 10 --out r.csv", "velk-design: --points needs --response"},
+      {"--time bilinear --sampling 1e100 --edges 1e98,1.2e98 --response step --duration 1e4900",
+       "velk-design: --duration holds more samples than can be counted"},
+      {"--response step --biquads auto --export sos --out r.csv",
+       "velk-design: --export and --response cannot both write the file of --out"},
+  };
+  for (const auto& [arguments, line] : cases) {
+    SCOPED_TRACE(arguments);
+    const Result r = RunVelkDesign(arguments, directory);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err, line + "\n");
+    EXPECT_TRUE(Files().empty());
+  }
+}
+
+// With --response, --plot draws the time plot of that response: the time axis in seconds, the
+// given duration as its end, the legend with the impulse a high-pass passes on when the input is
+// an impulse, and no frequency curves.
+TEST_F(VelkDesign, PlotWithResponseDrawsTheTimePlotOfThatResponse) {
+  const struct {
+    const char* input;
+    const char* legend;
+  } cases[] = {{"impulse", ">#1 hp (impulse 1 at t = 0)<"}, {"step", ">#1 hp<"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Result r = RunVelkDesign(std::string("--type highpass --order 2 --title hp --response ") +
+                                       c.input + " --duration 3 --background white --plot t.svg",
+                                   directory);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).back(), "Picture saved in file t.svg");
+    const std::string svg = ReadFile(directory / "t.svg");
+    EXPECT_EQ(BackgroundFill(svg), "#ffffff");
+    EXPECT_NE(svg.find("viewBox=\"0 0 852 650\""), std::string::npos);
+    EXPECT_NE(svg.find(">s<"), std::string::npos);
+    EXPECT_NE(svg.find(" 3.000<"), std::string::npos) << "the end of the time range";
+    EXPECT_NE(svg.find(c.legend), std::string::npos);
+    EXPECT_EQ(svg.find(">gain<"), std::string::npos);
+  }
+}
+
+TEST_F(VelkDesign, PlotWithResponseWritesAPngOfTheGivenSizeBesideTheTable) {
+  const Result r = RunVelkDesign(
+      "--time bilinear --response step --points 50 --out s.csv --plot t.png --plot-size 400,300",
+      directory);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "Time response saved in file s.csv");
+  EXPECT_EQ(lines.back(), "Picture saved in file t.png");
+  const std::string png = ReadFile(directory / "t.png");
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  const auto number = [&png](std::size_t at) {
+    unsigned value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value * 256 + static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  EXPECT_EQ(number(16), 400u);
+  EXPECT_EQ(number(20), 300u);
+}

@@ -1,11 +1,12 @@
 // velk-design: designs one filter from the command line by the same path as the Design button
 // of the Approximation window, prints the message log on standard output and optionally lists
-// and saves the design.
+// and saves the design, its cascade and its time response.
 //
 // Exit status: 0 designed; 1 the run ended "* The specified design was not possible"; 2 the
 // arguments or values were refused before any design ran (one line on standard error); 3 the
-// design was made but --save could not write its files, --out its export or --plot its
-// picture; 4 the design was made but its cascade (--biquads auto) or its export was refused.
+// design was made but --save could not write its files, --out its export or its time response,
+// or --plot its picture; 4 the design was made but its cascade (--biquads auto) or its export was
+// refused.
 
 #include <algorithm>
 #include <cstdio>
@@ -14,11 +15,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cascade_options.h"
 #include "core/design_request.h"
 #include "core/headless_ui.h"
+#include "core/number_format.h"
 #include "core/text_conversion.h"
 #include "design/design_command.h"
 #include "design/design_session.h"
@@ -28,6 +31,7 @@
 #include "output/session_file.h"
 #include "output/session_restore.h"
 #include "plot_picture.h"
+#include "response_options.h"
 
 namespace velk {
 namespace {
@@ -49,7 +53,8 @@ const char* const kUsage =
     "         [--save] [--dir DIR] [--list] [--plot FILE.png|FILE.svg] [--plot-size W,H]\n"
     "         [--background black|white]\n"
     "         [--session FILE.velk [--design N]] [--save-session FILE.velk]\n"
-    "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n";
+    "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n"
+    "         [--response step|impulse [--duration SECONDS] [--points N] [--out FILE.csv]]\n";
 
 struct Options {
   DesignRequest request;
@@ -59,12 +64,14 @@ struct Options {
   bool leastOrders = false;  // print the least order of each approximation and design nothing
   std::string directory = ".";
   CascadeOptions cascade;
-  std::string plot;  // the picture of the frequency response, when named
+  ResponseOptions response;
+  std::string plot;  // the picture of the frequency or, with --response, time response
   int plotWidth = kDefaultPlotWidth;
   int plotHeight = kDefaultPlotHeight;
   PictureBackground background = PictureBackground::kBlack;
   std::string sessionFile;           // --session: the design comes from this session file
   int sessionDesign = 0;             // --design, 1-based; 0 for the file's current design
+  int designNumber = 1;              // the number the time figures give the design
   std::optional<SavedDesign> saved;  // the design taken from the session file
   std::string saveSession;           // --save-session: the session of the design goes here
   std::string requestOption;         // the first option that sets the design, if any
@@ -158,6 +165,7 @@ void TakeSessionDesign(Options& o) {
   }
   o.saved = saved;
   o.request = saved.request;
+  o.designNumber = slot + 1;
 }
 
 Options ParseArguments(const std::vector<std::string>& args) {
@@ -237,6 +245,10 @@ Options ParseArguments(const std::vector<std::string>& args) {
       request.frequencyUnit = Choice<FrequencyUnit>(option, value, {"hz", "rad/s"});
     } else if (option == "--edges") {
       o.edges = ParseEdges(value);
+    } else if (IsResponseOption(option)) {
+      if (const auto refusal = TakeResponseOption(o.response, option, value)) {
+        throw Refusal(*refusal);
+      }
     } else if (IsCascadeOption(option)) {
       if (const auto refusal = TakeCascadeOption(o.cascade, option, value)) throw Refusal(*refusal);
     } else if (option == "--background") {
@@ -267,6 +279,14 @@ Options ParseArguments(const std::vector<std::string>& args) {
     ApplyEdges(o);
   } else {
     TakeSessionDesign(o);
+  }
+  if (const auto refusal = CheckResponseOptions(o.response, request)) throw Refusal(*refusal);
+  if (o.response.input && o.cascade.exportPath) {
+    // One --out names one file: with --response it is the response's.
+    if (o.cascade.format) {
+      throw Refusal("velk-design: --export and --response cannot both write the file of --out");
+    }
+    o.response.csvPath = std::exchange(o.cascade.exportPath, std::nullopt);
   }
   const bool cascadeGiven = o.saved && o.saved->cascadeDesigned;
   if (const auto refusal = CheckCascadeOptions(o.cascade, request.timeKind, cascadeGiven))
@@ -342,13 +362,26 @@ int Run(const std::vector<std::string>& args) {
       saved && cascade == CascadeStatus::kDone && outcome == DesignOutcome::kDesigned
           ? FinishCascade(session, options.cascade, options.save, options.directory)
           : CascadeStatus::kDone;
-  const bool plotted = options.plot.empty() || WritePlot(session, options.plot, options.plotWidth,
-                                                         options.plotHeight, options.background);
+  const bool responded = !options.response.input || outcome != DesignOutcome::kDesigned ||
+                         WriteTimeResponse(session, options.response, options.designNumber);
+  bool plotted = true;
+  if (!options.plot.empty() && options.response.input) {
+    TimePlotSettings time;
+    time.input = *options.response.input;
+    time.automaticTime = !options.response.duration;
+    if (options.response.duration) time.timeMax = ExactBoxText(*options.response.duration);
+    time.points = std::to_string(options.response.points.value_or(kDefaultResponsePoints));
+    plotted = WriteTimePlot(session, options.plot, options.plotWidth, options.plotHeight,
+                            options.background, time);
+  } else if (!options.plot.empty()) {
+    plotted =
+        WritePlot(session, options.plot, options.plotWidth, options.plotHeight, options.background);
+  }
   const bool sessionSaved =
       options.saveSession.empty() ||
       WriteSessionFile(session.log, options.saveSession, CaptureDesigns(session.table));
   std::cout.flush();
-  if (!saved || !plotted || !sessionSaved || finished == CascadeStatus::kNotWritten) {
+  if (!saved || !responded || !plotted || !sessionSaved || finished == CascadeStatus::kNotWritten) {
     return kNotSaved;
   }
   if (cascade == CascadeStatus::kRefused || finished == CascadeStatus::kRefused) {

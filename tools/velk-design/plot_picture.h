@@ -5,6 +5,7 @@
 #include "core/plot_colors.h"
 #include "design/design_session.h"
 #include "response/plot_settings.h"
+#include "response/time_plot.h"
 
 namespace velk {
 
@@ -20,5 +21,11 @@ inline constexpr int kDefaultPlotHeight = kStartPlotHeight;
 // <reason>" and returns false. Draws without windows, on Qt's offscreen platform.
 bool WritePlot(DesignSession& session, const std::string& path, int width, int height,
                PictureBackground background = PictureBackground::kBlack);
+
+// Draws the time plot of the session's designs as the Time response window does with `settings`
+// (the input, the time range, automatic or given, and the points), on a black or a white
+// background, into `path` (.png or .svg) at width x height pixels; logs as WritePlot does.
+bool WriteTimePlot(DesignSession& session, const std::string& path, int width, int height,
+                   PictureBackground background, TimePlotSettings settings);
 
 }  // namespace velk
