@@ -28,19 +28,29 @@ long double DecayScale(ComplexL p, bool digital) {
   return magnitude == 0 ? 0 : magnitude * std::fabs(std::log(magnitude));
 }
 
+// Poles a and b, whose decay scales are given, nearer than kCoincidentPoles of the smaller scale
+// (compared in squares, without a square root).
+bool Coincident(ComplexL a, ComplexL b, long double scaleA, long double scaleB) {
+  const long double reach = kCoincidentPoles * std::min(scaleA, scaleB);
+  return std::norm(a - b) <= reach * reach;
+}
+
 bool Coincident(ComplexL a, ComplexL b, bool digital) {
-  return std::abs(a - b) <=
-         kCoincidentPoles * std::min(DecayScale(a, digital), DecayScale(b, digital));
+  return Coincident(a, b, DecayScale(a, digital), DecayScale(b, digital));
 }
 
 // The poles grouped by single linkage: two poles share a group when a chain of coincident poles
 // joins them. Each group is its members' indexes.
 std::vector<std::vector<std::size_t>> GroupPoles(const std::vector<ComplexL>& poles, bool digital) {
   std::vector<std::size_t> group(poles.size());
-  for (std::size_t i = 0; i < poles.size(); ++i) group[i] = i;
+  std::vector<long double> scales(poles.size());
+  for (std::size_t i = 0; i < poles.size(); ++i) {
+    group[i] = i;
+    scales[i] = DecayScale(poles[i], digital);
+  }
   for (std::size_t i = 0; i < poles.size(); ++i) {
     for (std::size_t j = i + 1; j < poles.size(); ++j) {
-      if (!Coincident(poles[i], poles[j], digital) || group[i] == group[j]) continue;
+      if (group[i] == group[j] || !Coincident(poles[i], poles[j], scales[i], scales[j])) continue;
       const std::size_t from = group[j];
       for (std::size_t& g : group) {
         if (g == from) g = group[i];
@@ -82,25 +92,34 @@ PoleTerm TermOf(ComplexL centre, std::size_t multiplicity, long double gain,
   return term;
 }
 
-// A complex term and its conjugate become one term marked as a pair.
-std::vector<PoleTerm> PairConjugates(std::vector<PoleTerm> terms, bool digital) {
-  std::vector<PoleTerm> paired;
-  std::vector<bool> used(terms.size(), false);
-  for (std::size_t i = 0; i < terms.size(); ++i) {
+// A group of poles taken as one pole at their mean; `pair` when it stands for its conjugate group
+// too.
+struct PoleGroup {
+  ComplexL centre;
+  std::vector<std::size_t> members;
+  bool pair = false;
+};
+
+// A complex group and its conjugate become one group marked as a pair, so that the conjugate's
+// term, the conjugate of the first, is never computed.
+std::vector<PoleGroup> PairConjugates(std::vector<PoleGroup> groups, bool digital) {
+  std::vector<PoleGroup> paired;
+  std::vector<bool> used(groups.size(), false);
+  for (std::size_t i = 0; i < groups.size(); ++i) {
     if (used[i]) continue;
-    PoleTerm& term = terms[i];
-    if (term.pole.imag() > 0) {
-      for (std::size_t j = 0; j < terms.size(); ++j) {
-        if (used[j] || j == i || terms[j].pole.imag() >= 0) continue;
-        if (terms[j].coefficients.size() != term.coefficients.size()) continue;
-        if (!Coincident(terms[j].pole, std::conj(term.pole), digital)) continue;
+    PoleGroup& group = groups[i];
+    if (group.centre.imag() > 0) {
+      for (std::size_t j = 0; j < groups.size(); ++j) {
+        if (used[j] || j == i || groups[j].centre.imag() >= 0) continue;
+        if (groups[j].members.size() != group.members.size()) continue;
+        if (!Coincident(groups[j].centre, std::conj(group.centre), digital)) continue;
         used[j] = true;
-        term.pair = true;
+        group.pair = true;
         break;
       }
     }
     used[i] = true;
-    paired.push_back(term);
+    paired.push_back(group);
   }
   return paired;
 }
@@ -164,17 +183,21 @@ PartialFractions ResponseFractions(const Design& d, TimeInput input) {
   if (f.digital || input == TimeInput::kStep) {
     poles.push_back(f.digital && input == TimeInput::kStep ? 1.0L : 0.0L);
   }
-  for (const std::vector<std::size_t>& group : GroupPoles(poles, f.digital)) {
+  std::vector<PoleGroup> groups;
+  for (std::vector<std::size_t>& members : GroupPoles(poles, f.digital)) {
     ComplexL centre = 0;
-    for (const std::size_t i : group) centre += poles[i];
-    centre /= static_cast<long double>(group.size());
+    for (const std::size_t i : members) centre += poles[i];
+    groups.push_back({centre / static_cast<long double>(members.size()), std::move(members)});
+  }
+  for (const PoleGroup& group : PairConjugates(std::move(groups), f.digital)) {
     std::vector<ComplexL> others;
     for (std::size_t i = 0; i < poles.size(); ++i) {
-      if (std::find(group.begin(), group.end(), i) == group.end()) others.push_back(poles[i]);
+      if (std::ranges::find(group.members, i) == group.members.end()) others.push_back(poles[i]);
     }
-    f.terms.push_back(TermOf(centre, group.size(), zpk.gain, zeros, others));
+    PoleTerm term = TermOf(group.centre, group.members.size(), zpk.gain, zeros, others);
+    term.pair = group.pair;
+    f.terms.push_back(std::move(term));
   }
-  f.terms = PairConjugates(std::move(f.terms), f.digital);
   return f;
 }
 
@@ -190,7 +213,7 @@ long double ResponseAt(const PartialFractions& f, long double t) {
 
 std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count,
                                         long double start) {
-  constexpr int kRestart = 64;
+  constexpr int kRestart = 128;
   std::vector<long double> values(static_cast<std::size_t>(std::max(count, 0)), 0);
   for (const PoleTerm& term : f.terms) {
     const ComplexL factor = f.digital ? PowerOf(term.pole, step) : std::exp(term.pole * step);

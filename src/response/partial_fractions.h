@@ -54,7 +54,7 @@ PartialFractions ResponseFractions(const Design& d, TimeInput input);
 long double ResponseAt(const PartialFractions& f, long double t);
 
 // The responses at t = start, start + step, ..., start + (count - 1)·step, computed by running
-// powers of each pole's factor over one step; every 64 points the powers start again from their
+// powers of each pole's factor over one step; every 128 points the powers start again from their
 // exact values, so the rounding does not grow with the count. Digital starts and steps are whole
 // numbers of samples.
 std::vector<long double> ResponseValues(const PartialFractions& f, long double step, int count,

@@ -29,7 +29,8 @@ int PointsOf(const TimePlotSettings& settings) {
   return static_cast<int>(std::min<long double>(std::floor(points), kMaxPlotTimePoints));
 }
 
-// The responses of the designed slots over the range, unless the cache holds them already.
+// The responses of the designed slots over the range, unless the cache holds them already. Each
+// design's fractions are found once, for its settled length and its samples.
 void FillCache(const DesignTable& table, TimeInput input, bool automatic, long double timeMin,
                long double timeMax, int points, TimePlotCache& cache) {
   if (cache.valid && cache.input == input && cache.automatic == automatic &&
@@ -37,10 +38,7 @@ void FillCache(const DesignTable& table, TimeInput input, bool automatic, long d
       (automatic || (cache.timeMin == timeMin && cache.timeMax == timeMax))) {
     return;
   }
-  if (automatic) {
-    timeMin = 0;
-    timeMax = AutomaticDuration(table, input);
-  }
+  long double longest = 0;
   for (int j = 0; j < kMaxDesigns; ++j) {
     const auto slot = static_cast<std::size_t>(j);
     cache.fractions[slot] = {};
@@ -48,9 +46,29 @@ void FillCache(const DesignTable& table, TimeInput input, bool automatic, long d
     if (j >= table.designCount || !table.designs[slot].filter.designed) continue;
     const Design& d = table.designs[slot];
     cache.fractions[slot] = ResponseFractions(d, input);
-    cache.responses[slot] = SampleResponseOver(d, input, timeMin, timeMax, points);
+    if (automatic) {
+      const long double finalValue = input == TimeInput::kStep ? DirectCurrentGain(d) : 0;
+      longest = std::max(longest, SettledLength(cache.fractions[slot], input, finalValue,
+                                                d.request.samplingFrequency));
+    }
   }
-  cache = {true, input, automatic, timeMin, timeMax, points, cache.fractions, cache.responses};
+  if (automatic) {
+    timeMin = 0;
+    timeMax = RoundedDuration(longest);
+  }
+  for (int j = 0; j < table.designCount; ++j) {
+    const auto slot = static_cast<std::size_t>(j);
+    if (!table.designs[slot].filter.designed) continue;
+    cache.responses[slot] =
+        SampleFractionsOver(cache.fractions[slot], table.designs[slot].request.samplingFrequency,
+                            timeMin, timeMax, points);
+  }
+  cache.valid = true;
+  cache.input = input;
+  cache.automatic = automatic;
+  cache.timeMin = timeMin;
+  cache.timeMax = timeMax;
+  cache.points = points;
 }
 
 // The value range that holds every drawn value, 0 included, rounded to its grid.

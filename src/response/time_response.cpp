@@ -12,7 +12,7 @@ namespace velk {
 namespace {
 
 // The number of points a length is sampled at while it is looked for.
-constexpr int kSearchPoints = 4000;
+constexpr int kSearchPoints = 1000;
 
 // The pole whose term carries a step's final value: s = 0 or z = 1.
 bool IsFinalValueTerm(const PartialFractions& f, const PoleTerm& term, TimeInput input) {
@@ -73,28 +73,45 @@ long double SearchStep(const PartialFractions& f, long double length) {
 }  // namespace
 
 long double SettledLength(const Design& d, TimeInput input) {
-  const PartialFractions f = ResponseFractions(d, input);
-  const long double finalValue = input == TimeInput::kStep ? DirectCurrentGain(d) : 0;
+  return SettledLength(ResponseFractions(d, input), input,
+                       input == TimeInput::kStep ? DirectCurrentGain(d) : 0,
+                       d.request.samplingFrequency);
+}
+
+long double SettledLength(const PartialFractions& f, TimeInput input, long double finalValue,
+                          long double samplingFrequency) {
   const long double decay = SlowestDecay(f, input);
   const auto m = static_cast<long double>(LargestMultiplicity(f));
   long double length = std::isfinite(decay) && decay > 0 ? (20 + 5 * (m - 1)) / decay : m;
   if (f.digital) length = std::ceil(length);
-  for (int attempt = 0; attempt < 60; ++attempt, length *= 2) {
-    const long double step = SearchStep(f, length);
-    const int count = static_cast<int>(std::floor(length / step)) + 1;
-    const std::vector<long double> values = ResponseValues(f, step, count);
-    long double scale = std::fabs(finalValue);
-    for (const long double v : values) scale = std::max(scale, std::fabs(v));
-    const long double band = kSettledBand * scale;
-    if (!(DepartureBound(f, input, (count - 1) * step) <= band / 2) && attempt < 59) continue;
-    int last = -1;
-    for (int i = 0; i < count; ++i) {
-      if (!(std::fabs(values[static_cast<std::size_t>(i)] - finalValue) <= band)) last = i;
-    }
-    const long double settled = std::min(last + 1, count - 1) * step;
-    return f.digital ? settled / d.request.samplingFrequency : settled;
+  const auto sample = [&f](long double over, long double& step) {
+    step = SearchStep(f, over);
+    return ResponseValues(f, step, static_cast<int>(std::floor(over / step)) + 1);
+  };
+  long double step = 0;
+  std::vector<long double> values = sample(length, step);
+  long double scale = std::fabs(finalValue);
+  for (const long double v : values) scale = std::max(scale, std::fabs(v));
+  const long double band = kSettledBand * scale;
+  // Longer until nothing but the final value can reach half the band beyond the end.
+  const long double first = length;
+  for (int doubling = 0; doubling < 60 && !(DepartureBound(f, input, length) <= band / 2);
+       ++doubling) {
+    length *= 2;
   }
-  return length;
+  if (length != first) values = sample(length, step);
+  int last = -1;
+  const int count = static_cast<int>(values.size());
+  for (int i = 0; i < count; ++i) {
+    if (!(std::fabs(values[static_cast<std::size_t>(i)] - finalValue) <= band)) last = i;
+  }
+  const long double settled = std::min(last + 1, count - 1) * step;
+  return f.digital ? settled / samplingFrequency : settled;
+}
+
+long double RoundedDuration(long double longest) {
+  if (!(longest > 0) || !std::isfinite(longest)) return 1;
+  return RoundedRange(0, longest).max;
 }
 
 long double AutomaticDuration(const DesignTable& table, TimeInput input) {
@@ -103,8 +120,7 @@ long double AutomaticDuration(const DesignTable& table, TimeInput input) {
     const Design& d = table.designs[static_cast<std::size_t>(j)];
     if (d.filter.designed) longest = std::max(longest, SettledLength(d, input));
   }
-  if (!(longest > 0) || !std::isfinite(longest)) return 1;
-  return RoundedRange(0, longest).max;
+  return RoundedDuration(longest);
 }
 
 SampledResponse SampleResponse(const Design& d, TimeInput input, long double duration, int points) {
@@ -113,14 +129,19 @@ SampledResponse SampleResponse(const Design& d, TimeInput input, long double dur
 
 SampledResponse SampleResponseOver(const Design& d, TimeInput input, long double start,
                                    long double end, int points) {
+  return SampleFractionsOver(ResponseFractions(d, input), d.request.samplingFrequency, start, end,
+                             points);
+}
+
+SampledResponse SampleFractionsOver(const PartialFractions& f, long double samplingFrequency,
+                                    long double start, long double end, int points) {
   points = std::clamp(points, 2, kMaxTimePoints);
-  const PartialFractions f = ResponseFractions(d, input);
   SampledResponse sampled;
   long double step = (end - start) / (points - 1);
   int count = points;
   if (f.digital) {
     // A whole number of samples; the times are read within a billionth of a sample.
-    const long double fs = d.request.samplingFrequency;
+    const long double fs = samplingFrequency;
     start = std::max(0.0L, std::floor(start * fs + 1e-9L));
     const long double last = std::floor(end * fs + 1e-9L);
     step = std::max(1.0L, std::ceil((last - start) / (points - 1)));
@@ -131,7 +152,7 @@ SampledResponse SampleResponseOver(const Design& d, TimeInput input, long double
     const long double t = start + i * step;
     if (f.digital) {
       sampled.samples.push_back(t);
-      sampled.times.push_back(t / d.request.samplingFrequency);
+      sampled.times.push_back(t / samplingFrequency);
     } else {
       sampled.times.push_back(t);
     }

@@ -23,6 +23,14 @@ inline constexpr int kMaxTimePoints = 100000;
 // the band.
 long double SettledLength(const Design& d, TimeInput input);
 
+// The same from the response's fractions, its final value and the design's sampling frequency.
+long double SettledLength(const PartialFractions& f, TimeInput input, long double finalValue,
+                          long double samplingFrequency);
+
+// A longest settled length rounded up to a multiple of its 1-2-5 grid step; 1 s when there is
+// none.
+long double RoundedDuration(long double longest);
+
 // The length a time plot of the designed slots of `table` shows: the longest settled length,
 // rounded up to a multiple of its 1-2-5 grid step. 1 s while no slot holds a design.
 long double AutomaticDuration(const DesignTable& table, TimeInput input);
@@ -45,5 +53,9 @@ SampledResponse SampleResponse(const Design& d, TimeInput input, long double dur
 // one held at `start`, floor(start·fs).
 SampledResponse SampleResponseOver(const Design& d, TimeInput input, long double start,
                                    long double end, int points);
+
+// The same from the response's fractions and the design's sampling frequency.
+SampledResponse SampleFractionsOver(const PartialFractions& f, long double samplingFrequency,
+                                    long double start, long double end, int points);
 
 }  // namespace velk
