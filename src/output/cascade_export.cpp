@@ -5,7 +5,7 @@
 
 #include "biquad/cascade_design.h"
 #include "output/export_texts.h"
-#include "output/section_rows.h"
+#include "biquad/section_rows.h"
 #include "output/text_file.h"
 
 namespace velk {

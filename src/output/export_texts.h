@@ -5,7 +5,7 @@
 
 #include "core/design.h"
 #include "output/export_description.h"
-#include "output/section_rows.h"
+#include "biquad/section_rows.h"
 
 namespace velk {
 

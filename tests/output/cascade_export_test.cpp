@@ -12,7 +12,7 @@
 
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
-#include "output/section_rows.h"
+#include "biquad/section_rows.h"
 #include "response/plot_points.h"
 #include "support/captured_log.h"
 #include "support/designed_filters.h"

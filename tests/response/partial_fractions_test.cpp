@@ -21,7 +21,7 @@
 #include "design/irregular_design.h"
 #include "design/irregular_settings.h"
 #include "design/order_limits.h"
-#include "output/section_rows.h"
+#include "biquad/section_rows.h"
 #include "response/time_reference_fixture.h"
 #include "response/time_response.h"
 #include "support/attenuation.h"

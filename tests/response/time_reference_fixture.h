@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/design.h"
-#include "output/section_rows.h"
+#include "biquad/section_rows.h"
 #include "response/partial_fractions.h"
 
 namespace velk::test {

@@ -1,4 +1,4 @@
-#include "output/section_rows.h"
+#include "biquad/section_rows.h"
 
 #include <cstddef>
 
