@@ -893,6 +893,11 @@ TEST_F(VelkDesign, QuantizeOptionsThatCannotWorkAreRefusedBeforeTheDesign) {
        "velk-design: --quantize f64: 'f64' is not a number format: f32, q15, q31 or qW.F."},
       {digital + "--quantize q15 --rounding up", "velk-design: --rounding does not take 'up'"},
       {digital + "--rounding truncate", "velk-design: --rounding needs --quantize"},
+      {digital + "--allowance 0.1", "velk-design: --allowance needs --quantize"},
+      {digital + "--quantize q15 --allowance -1",
+       "velk-design: --allowance needs a number of dB at or above 0"},
+      {digital + "--quantize q15 --allowance x",
+       "velk-design: --allowance needs a number of dB at or above 0"},
       {digital + "--quantize f32 --rounding truncate",
        "velk-design: --rounding truncate needs a fixed-point format: f32 rounds to the nearest "
        "float"},

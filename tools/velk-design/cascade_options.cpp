@@ -6,6 +6,7 @@
 #include "biquad/cascade_design.h"
 #include "biquad/cascade_range.h"
 #include "biquad/quantization_analysis.h"
+#include "core/box_number.h"
 #include "core/text_conversion.h"
 #include "output/compute_multipliers.h"
 #include "output/listing.h"
@@ -38,7 +39,8 @@ std::optional<CoefficientFormat> QuantizeFormatOf(const CascadeOptions& options)
 
 bool IsCascadeOption(const std::string& option) {
   return option == "--biquads" || option == "--range" || option == "--export" ||
-         option == "--out" || option == "--quantize" || option == "--rounding";
+         option == "--out" || option == "--quantize" || option == "--rounding" ||
+         option == "--allowance";
 }
 
 std::optional<std::string> TakeCascadeOption(CascadeOptions& options, const std::string& option,
@@ -68,6 +70,12 @@ std::optional<std::string> TakeCascadeOption(CascadeOptions& options, const std:
     } else {
       return "velk-design: --rounding does not take '" + value + "'";
     }
+  } else if (option == "--allowance") {
+    const BoxNumber allowance = ReadBoxNumber(value);
+    if (!allowance.accepted() || allowance.value < 0) {
+      return "velk-design: --allowance needs a number of dB at or above 0";
+    }
+    options.allowance = allowance.value;
   }
   return std::nullopt;
 }
@@ -85,6 +93,9 @@ std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, Ti
     return "velk-design: CMSIS-DSP headers are only for digital filters.";
   }
   if (options.rounding && !options.quantize) return "velk-design: --rounding needs --quantize";
+  if (options.allowance && !options.quantize) {
+    return "velk-design: --allowance needs --quantize";
+  }
   if (!options.quantize) return std::nullopt;
   if (!options.automatic && !cascadeGiven) {
     return "velk-design: No biquads designed. --quantize needs --biquads auto";
@@ -139,7 +150,8 @@ CascadeStatus FinishCascade(DesignSession& session, const CascadeOptions& option
       LogMessage(session.log, "%s", refusal->c_str());
       return CascadeStatus::kRefused;
     }
-    const QuantizationAnalysis analysis = AnalyzeQuantization(design, *quantize);
+    const QuantizationAnalysis analysis =
+        AnalyzeQuantization(design, *quantize, options.allowance.value_or(kDefaultAllowance));
     for (const std::string& line : QuantizationLines(analysis)) {
       LogMessage(session.log, "%s", line.c_str());
     }

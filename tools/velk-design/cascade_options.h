@@ -21,13 +21,14 @@ struct CascadeOptions {
   std::optional<std::string> exportPath;                     // --out FILE
   std::optional<CoefficientFormat> quantize;                 // --quantize f32|q15|q31|qW.F
   std::optional<Rounding> rounding;                          // --rounding nearest|truncate
+  std::optional<long double> allowance;                      // --allowance DB
 };
 
 // The number format of --quantize with the rounding of --rounding (to the nearest when not
 // given); nothing without --quantize.
 std::optional<CoefficientFormat> QuantizeFormatOf(const CascadeOptions& options);
 
-// True for --biquads, --range, --export, --out, --quantize and --rounding, the options
+// True for --biquads, --range, --export, --out, --quantize, --rounding and --allowance, the options
 // TakeCascadeOption reads.
 bool IsCascadeOption(const std::string& option);
 

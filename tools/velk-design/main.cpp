@@ -54,7 +54,7 @@ const char* const kUsage =
     "         [--background black|white]\n"
     "         [--session FILE.velk [--design N]] [--save-session FILE.velk]\n"
     "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n"
-    "         [--quantize f32|q15|q31|qW.F [--rounding nearest|truncate]]\n"
+    "         [--quantize f32|q15|q31|qW.F [--rounding nearest|truncate] [--allowance DB]]\n"
     "         [--response step|impulse [--duration SECONDS] [--points N] [--out FILE.csv]]\n";
 
 struct Options {
