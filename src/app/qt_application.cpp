@@ -22,6 +22,7 @@
 #include "app/menu_command.h"
 #include "app/messages_window.h"
 #include "app/precision_window.h"
+#include "app/quantization_view.h"
 #include "app/session_menu.h"
 #include "app/start_up.h"
 #include "app/time_response_view.h"
@@ -31,6 +32,7 @@
 #include "biquad/paint_pairing.h"
 #include "biquad/pairing_help.h"
 #include "biquad/windows/pairing_window.h"
+#include "biquad/windows/quantization_window.h"
 #include "biquad/windows/structure_window.h"
 #include "core/box_number.h"
 #include "core/text_conversion.h"
@@ -114,6 +116,7 @@ Application::Application(const QString& layoutFile)
       structureWindow(std::make_unique<StructureWindow>()),
       listingWindow(std::make_unique<ListingWindow>()),
       timeResponseWindow(std::make_unique<TimeResponseWindow>()),
+      quantizationWindow(std::make_unique<QuantizationWindow>()),
       layoutFile_(layoutFile) {
   session.log.sink = [this](const std::string& line) {
     messagesWindow->AppendLine(QString::fromStdString(line));
@@ -140,6 +143,7 @@ Application::Application(const QString& layoutFile)
   }
   listingDock_ = mainWindow->AddToolDock(listingWindow.get(), QStringLiteral("listingDock"));
   WireTimeResponse();
+  WireQuantization();
   listingLog_.sink = [this](const std::string& line) {
     listingWindow->AppendLine(QString::fromStdString(line));
   };
@@ -183,6 +187,8 @@ void Application::ArrangeAllDocks() {
   mainWindow->tabifyDockWidget(Dock(WindowId::kMessages), listingDock_);
   timeResponseDock_->setFloating(false);
   mainWindow->tabifyDockWidget(Dock(WindowId::kRoots), timeResponseDock_);
+  quantizationDock_->setFloating(false);
+  mainWindow->tabifyDockWidget(Dock(WindowId::kPairing), quantizationDock_);
 }
 
 void Application::ResetLayout() {
@@ -191,6 +197,7 @@ void Application::ResetLayout() {
   }
   listingDock_->hide();
   timeResponseDock_->hide();
+  quantizationDock_->hide();
   ArrangeAllDocks();
   ShowWindow(WindowId::kApproximation);
   ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
@@ -463,7 +470,8 @@ void Application::DesignsChanged() {
 void Application::WireRootsPlot() {
   rootsWindow->rootsPlot->paintProcedure = [this](Canvas& canvas) {
     PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsView, views.rootsScales,
-              views.rootsCommand.cursor);
+              views.rootsCommand.cursor,
+              quantizationView_ ? quantizationView_->RootsOverlayFor() : nullptr);
   };
   rootsWindow->translator.procedure = [this](char command, int x, int y) {
     bool viewChanged = false;
@@ -490,6 +498,15 @@ void Application::WireTimeResponse() {
                    [this](bool visible) {
                      if (visible) timeResponseView_->Shown();
                    });
+}
+
+void Application::WireQuantization() {
+  quantizationDock_ =
+      mainWindow->AddToolDock(quantizationWindow.get(), QStringLiteral("quantizationDock"));
+  quantizationView_ = std::make_unique<QuantizationView>(*quantizationWindow, session, [this] {
+    RepaintResponse();
+    RepaintRoots();
+  });
 }
 
 void Application::WirePictures() {
@@ -638,8 +655,11 @@ void Application::WireResponsePlot() {
       PlotSettings settings = PlotSettingsInForce();
       const LimitsMaskInputs mask = ReadLimitsMask(settings);
       try {
+        const GainOverlay* overlay = settings.plottedFunction == kInverseH && quantizationView_
+                                         ? quantizationView_->ResponseOverlay()
+                                         : nullptr;
         PlotResponse(canvas, session.table, settings, mask, views.plotScales, views.responseCache,
-                     &views.responseCommand.cursor);
+                     &views.responseCommand.cursor, kDarkPalette, overlay);
       } catch (...) {
         parametersWindow->frequencyScaleSelector->setItemIndex(settings.frequencyScale);
         throw;

@@ -42,6 +42,8 @@ class StructureWindow;
 class ListingWindow;
 class TimeResponseWindow;
 class TimeResponseView;
+class QuantizationWindow;
+class QuantizationView;
 
 // The running program: the thirteen windows, created main window first, the twelve others docked
 // in it, the program-wide state, and the routes from the windows' events to the operations.
@@ -124,8 +126,12 @@ class Application : public Ui {
   std::unique_ptr<StructureWindow> structureWindow;
   std::unique_ptr<ListingWindow> listingWindow;
   std::unique_ptr<TimeResponseWindow> timeResponseWindow;
+  std::unique_ptr<QuantizationWindow> quantizationWindow;
   // The dock of the Time response window; its item in the menu "View" shows it (Ctrl+T).
   QDockWidget* TimeResponseDock() const { return timeResponseDock_; }
+  // The dock of the Quantisation window, tabbed with the pairing window; its item in the menu
+  // "View" shows it.
+  QDockWidget* QuantizationDock() const { return quantizationDock_; }
 
  private:
   void Activate();
@@ -135,6 +141,7 @@ class Application : public Ui {
   void WirePairingWindow();
   void WireRootsPlot();
   void WireTimeResponse();
+  void WireQuantization();
   // "Save picture..." and "Copy picture" of the response plot, the roots plot and the structure.
   void WirePictures();
   // Everything a design run reads from the windows, as they stand now.
@@ -174,8 +181,8 @@ class Application : public Ui {
   // Asks for the folder (starting at the last one chosen) and, when files there would be
   // replaced, whether to replace them. False when the user cancels either.
   bool ChooseFolder(MenuCommand command, std::string& directory);
-  // The default arrangement, the listing tabbed with the Messages window and the time response
-  // with the Roots window.
+  // The default arrangement, the listing tabbed with the Messages window, the time response with
+  // the Roots window and the quantisation with the pairing window.
   void ArrangeAllDocks();
   void RunExportCommand(int index);
   void WireSessionMenu();
@@ -194,6 +201,8 @@ class Application : public Ui {
   QDockWidget* listingDock_ = nullptr;
   QDockWidget* timeResponseDock_ = nullptr;
   std::unique_ptr<TimeResponseView> timeResponseView_;
+  QDockWidget* quantizationDock_ = nullptr;
+  std::unique_ptr<QuantizationView> quantizationView_;
   MessageLog listingLog_;   // the listing commands write into the listing window
   std::string lastFolder_;  // the folder files were last written to
   std::string sessionPath_;

@@ -7,6 +7,7 @@
 
 #include "biquad/quantized_cascade.h"
 #include "core/design.h"
+#include "core/frequency_unit.h"
 
 namespace velk {
 
@@ -37,11 +38,17 @@ struct QuantizationAnalysis {
   // cascade's constant factor taken out): its largest over the passbands and smallest over the
   // stopbands of the request's limits, where they are (in the unit of the band edges), and the
   // margins Amax - passband attenuation and stopband attenuation - Amin.
+  FrequencyUnit frequencyUnit = FrequencyUnit::kRadiansPerSecond;  // of the frequencies below
   long double gainOffset = 0;  // dB added to the quantised cascade's gain (QuantizedGainDb)
   long double worstPassbandAttenuation = 0, worstPassbandFrequency = 0;
   long double worstStopbandAttenuation = 0, worstStopbandFrequency = 0;
   long double passbandMargin = 0, stopbandMargin = 0;
-  bool meetsMask = false;  // both margins >= 0 and every section stable
+  // The attenuations held to: Amax and Amin of the design, or the exact cascade's own worst
+  // attenuations where it does not meet them itself.
+  long double passbandLimit = 0, stopbandLimit = 0;
+  // How far beyond the limits (dB) a quantised cascade may go and still count as meeting them.
+  long double allowance = 0;
+  bool meetsMask = false;  // both margins >= -allowance and every section stable
   // Round-off noise of a fixed-point format: the total noise gain, the output noise power
   // noiseGain·q²/12 with q the data word's step (2^-15, 2^-31, 2^-(W-1)), and the
   // signal-to-noise ratio of a full-scale sine (power 1/2) at the output, in dB. NaN for float32.
@@ -56,9 +63,19 @@ struct QuantizationAnalysis {
   std::string leastCmsisFormat;
 };
 
+// Why the cascade of `d` cannot be quantised, as one sentence; empty when it can: no design, a
+// continuous design, a cascade not designed yet, a section without a z^-1 form.
+std::string QuantizationRefusal(const Design& d);
+
 // The analysis of the designed digital cascade of `d` in `format`. The quantised cascade's
 // refusal (a coefficient that cannot be represented) leaves everything but `cascade` empty.
-QuantizationAnalysis AnalyzeQuantization(const Design& d, const CoefficientFormat& format);
+//
+// A design that meets its limits exactly (every extreme of an equiripple design touches them) is
+// missed by some 1e-4 dB at any word length; `allowance` says how much departure counts as still
+// meeting them, for the verdict and the least word length.
+inline constexpr long double kDefaultAllowance = 0.01L;
+QuantizationAnalysis AnalyzeQuantization(const Design& d, const CoefficientFormat& format,
+                                         long double allowance = kDefaultAllowance);
 
 // The gain of the quantised cascade in dB at z = e^(jθ), normalised as the analysis normalises it
 // (`offset` dB added): the curve drawn over the exact design's.

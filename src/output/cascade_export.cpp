@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "biquad/cascade_design.h"
-#include "output/export_texts.h"
+#include "biquad/quantized_cascade.h"
 #include "biquad/section_rows.h"
+#include "output/export_texts.h"
 #include "output/text_file.h"
 
 namespace velk {
@@ -34,16 +35,18 @@ std::optional<std::string> CoefficientRefusal(const std::vector<SectionRow>& row
 }
 
 std::string ExportText(const Design& design, ExportFormat format,
-                       const std::vector<SectionRow>& rows) {
+                       const std::vector<SectionRow>& rows,
+                       const std::optional<QuantizedCascade>& quantized) {
   switch (format) {
     case ExportFormat::kSos:
-      return SosText(design, rows);
+      return SosText(design, rows, quantized);
     case ExportFormat::kMatlab:
       return MatlabText(design, rows);
     case ExportFormat::kCmsis:
-      return CmsisText(design, rows);
+      return CmsisText(design, rows,
+                       quantized ? std::vector{*quantized} : std::vector<QuantizedCascade>{});
     case ExportFormat::kJson:
-      return JsonText(design, rows);
+      return JsonText(design, rows, quantized);
   }
   return {};
 }
@@ -73,7 +76,8 @@ std::optional<ExportFormat> ExportFormatNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<std::string> ExportRefusal(const Design& design, ExportFormat format) {
+std::optional<std::string> ExportRefusal(const Design& design, ExportFormat format,
+                                         const std::optional<CoefficientFormat>& quantize) {
   if (!design.filter.designed || !design.cascade.designed) return "No biquads designed.";
   if (!CoefficientsMatchSections(design)) {
     return "The biquads do not match the pairing table: design them again.";
@@ -81,22 +85,35 @@ std::optional<std::string> ExportRefusal(const Design& design, ExportFormat form
   if (format == ExportFormat::kCmsis && !design.IsDigital()) {
     return "CMSIS-DSP headers are only for digital filters.";
   }
+  if (quantize && !design.IsDigital()) return "A continuous design has nothing to quantise.";
+  if (quantize && format == ExportFormat::kMatlab) {
+    return "MATLAB scripts hold no quantised coefficients.";
+  }
   const SectionRows rows = CascadeRows(design);
   if (rows.improperSection != 0) {
     return "Section " + std::to_string(rows.improperSection) +
            " has more zeros than poles and cannot be exported.";
   }
-  return CoefficientRefusal(rows.rows, format);
+  if (auto refusal = CoefficientRefusal(rows.rows, format)) return refusal;
+  if (quantize) {
+    const std::string refusal = QuantizeCascade(rows.rows, *quantize).refusal;
+    if (!refusal.empty()) return refusal;
+  }
+  return std::nullopt;
 }
 
 ExportOutcome ExportCascade(MessageLog& log, const Design& design, ExportFormat format,
-                            const std::string& path) {
-  if (const auto refusal = ExportRefusal(design, format)) {
+                            const std::string& path,
+                            const std::optional<CoefficientFormat>& quantize) {
+  if (const auto refusal = ExportRefusal(design, format, quantize)) {
     LogMessage(log, "%s", refusal->c_str());
     return ExportOutcome::kRefused;
   }
+  const std::vector<SectionRow> rows = CascadeRows(design).rows;
+  std::optional<QuantizedCascade> quantized;
+  if (quantize) quantized = QuantizeCascade(rows, *quantize);
   TextFile file(TextFile::LineEnds::kLf);
-  file.Print("%s", ExportText(design, format, CascadeRows(design).rows).c_str());
+  file.Print("%s", ExportText(design, format, rows, quantized).c_str());
   if (!file.Write(log, path)) return ExportOutcome::kNotWritten;
   LogMessage(log, "Cascade exported in file %s", path.c_str());
   return ExportOutcome::kWritten;

@@ -7,6 +7,7 @@
 #include "core/zero_pole_gain.h"
 #include "output/export_texts.h"
 #include "output/json_value.h"
+#include "output/quantized_description.h"
 
 namespace velk {
 
@@ -69,9 +70,46 @@ std::string Multipliers(const Design& d) {
       entries, [](const std::string& e) { return e; }, true);
 }
 
+// The quantised cascade as an object: its format and, for a format of integer words, the word
+// length, postShift, scaleBits and rounding; the sections b0 b1 b2 a1 a2 one a line, words or
+// the values of floats.
+std::string Quantized(const QuantizedCascade& q) {
+  const bool words = HoldsWords(q);
+  std::string text = "{\n    \"format\": " + JsonString(CoefficientFormatName(q.format));
+  if (words) {
+    text += ",\n    \"wordBits\": " + std::to_string(q.format.wordBits) +
+            ",\n    \"postShift\": " + std::to_string(q.postShift) +
+            ",\n    \"scaleBits\": " + std::to_string(q.scaleBits) +
+            ",\n    \"rounding\": " + JsonString(RoundingName(q.format.rounding)) +
+            ",\n    \"sectionLayout\": " +
+            JsonString(
+                "b0 b1 b2 a1 a2, integers standing for integer / 2^scaleBits, a1 a2 with "
+                "the signs of the denominator 1 + a1 z^-1 + a2 z^-2");
+  } else {
+    text += ",\n    \"sectionLayout\": " +
+            JsonString("b0 b1 b2 a1 a2, the float nearest each coefficient");
+  }
+  text += ",\n    \"sections\": [";
+  for (std::size_t i = 0; i < q.sections.size(); ++i) {
+    const QuantizedSection& s = q.sections[i];
+    text += i > 0 ? ",\n      [" : "\n      [";
+    if (words) {
+      for (std::size_t k = 0; k < 5; ++k) {
+        text += (k > 0 ? ", " : "") + std::to_string(s.integers[k]);
+      }
+    } else {
+      text += Number(s.b[0]) + ", " + Number(s.b[1]) + ", " + Number(s.b[2]) + ", " +
+              Number(s.a[1]) + ", " + Number(s.a[2]);
+    }
+    text += "]";
+  }
+  return text + (q.sections.empty() ? "]\n  }" : "\n    ]\n  }");
+}
+
 }  // namespace
 
-std::string JsonText(const Design& d, const std::vector<SectionRow>& rows) {
+std::string JsonText(const Design& d, const std::vector<SectionRow>& rows,
+                     const std::optional<QuantizedCascade>& quantized) {
   const bool digital = d.IsDigital();
   const ZeroPoleGain zpk = ZeroPoleGainOf(d);
   const auto row = [](const SectionRow& r) {
@@ -87,6 +125,7 @@ std::string JsonText(const Design& d, const std::vector<SectionRow>& rows) {
                                         : "b0 b1 b2 a0 a1 a2 in descending powers of s") +
                      ",\n  \"sections\": " + List(rows, row, true);
   if (digital) text += ",\n  \"multipliers\": " + Multipliers(d);
+  if (quantized) text += ",\n  \"quantized\": " + Quantized(*quantized);
   return text + "\n}\n";
 }
 

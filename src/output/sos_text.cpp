@@ -1,7 +1,10 @@
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "core/number_format.h"
 #include "output/export_texts.h"
+#include "output/quantized_description.h"
 
 namespace velk {
 
@@ -22,13 +25,37 @@ std::string VariableText(const Design& design) {
                             : "as (b0 s^2 + b1 s + b2) / (a0 s^2 + a1 s + a2), s in rad/s";
 }
 
+// The stored coefficients b0 b1 b2 a1 a2 of a quantised section: its words, or the values of
+// its floats with 17 significant digits.
+std::string QuantizedRowText(const QuantizedCascade& cascade, const QuantizedSection& section) {
+  std::string text;
+  if (HoldsWords(cascade)) {
+    for (const std::int64_t word : section.integers) text += " " + std::to_string(word);
+    return text;
+  }
+  for (const long double v :
+       {section.b[0], section.b[1], section.b[2], section.a[1], section.a[2]}) {
+    char number[40];
+    std::snprintf(number, sizeof number, " % .16Le", WithoutNegativeZero(v));
+    text += number;
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string SosText(const Design& design, const std::vector<SectionRow>& rows) {
+std::string SosText(const Design& design, const std::vector<SectionRow>& rows,
+                    const std::optional<QuantizedCascade>& quantized) {
   std::string text = "# " + CommentText(design.request.title) + ": " + DescribeDesign(design) +
                      "; " + std::to_string(rows.size()) + " sections b0 b1 b2 a0 a1 a2 " +
                      VariableText(design) + "\n";
   for (const SectionRow& row : rows) text += RowText(row) + "\n";
+  if (quantized) {
+    text += "# " + DescribeQuantizedRows(*quantized) + ":\n";
+    for (const QuantizedSection& section : quantized->sections) {
+      text += "#" + QuantizedRowText(*quantized, section) + "\n";
+    }
+  }
   return text;
 }
 

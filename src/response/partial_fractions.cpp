@@ -171,13 +171,18 @@ ComplexL PowerOf(ComplexL p, long double n) {
 }  // namespace
 
 PartialFractions ResponseFractions(const Design& d, TimeInput input) {
-  PartialFractions f;
-  f.digital = d.IsDigital();
   const ZeroPoleGain zpk = ZeroPoleGainOf(d);
-  const std::vector<ComplexL> zeros = Converted(zpk.zeros);
-  std::vector<ComplexL> poles = Converted(zpk.poles);
+  return ResponseFractions(Converted(zpk.zeros), Converted(zpk.poles), zpk.gain, d.IsDigital(),
+                           input);
+}
+
+PartialFractions ResponseFractions(const std::vector<std::complex<long double>>& zeros,
+                                   std::vector<std::complex<long double>> poles, long double gain,
+                                   bool digital, TimeInput input) {
+  PartialFractions f;
+  f.digital = digital;
   if (!f.digital && input == TimeInput::kImpulse && zeros.size() == poles.size()) {
-    f.impulseWeight = zpk.gain;
+    f.impulseWeight = gain;
   }
   // The step's 1/s, the impulse's Y(z)/z = H(z)/z, the step's Y(z)/z = H(z)/(z - 1).
   if (f.digital || input == TimeInput::kStep) {
@@ -194,7 +199,7 @@ PartialFractions ResponseFractions(const Design& d, TimeInput input) {
     for (std::size_t i = 0; i < poles.size(); ++i) {
       if (std::ranges::find(group.members, i) == group.members.end()) others.push_back(poles[i]);
     }
-    PoleTerm term = TermOf(group.centre, group.members.size(), zpk.gain, zeros, others);
+    PoleTerm term = TermOf(group.centre, group.members.size(), gain, zeros, others);
     term.pair = group.pair;
     f.terms.push_back(std::move(term));
   }

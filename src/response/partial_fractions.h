@@ -49,6 +49,11 @@ inline constexpr long double kCoincidentPoles = 1e-6L;
 // multiplicity m is a Taylor coefficient of the rest of the transform about it.
 PartialFractions ResponseFractions(const Design& d, TimeInput input);
 
+// The same for H = gain·Π(x - zero)/Π(x - pole) in s (rad/s) or z.
+PartialFractions ResponseFractions(const std::vector<std::complex<long double>>& zeros,
+                                   std::vector<std::complex<long double>> poles, long double gain,
+                                   bool digital, TimeInput input);
+
 // The response at time t in seconds (continuous; the impulse at t = 0 is not part of it) or at the
 // sample n = t (digital, t a whole number >= 0).
 long double ResponseAt(const PartialFractions& f, long double t);

@@ -121,6 +121,26 @@ void DrawCurves(Canvas& canvas, const DesignTable& table, const PlotSettings& se
   }
 }
 
+// The overlay's gain at points 0..n, dotted in its slot's colour.
+void DrawOverlay(Canvas& canvas, const GainOverlay& overlay, const ResponseCache& cache,
+                 const PlotSettings& settings, const PlotScales& scales, int n,
+                 const PlotPalette& palette) {
+  const long double radiansPerUnit = RadiansPerSecondPerUnit(settings.frequencyUnit);
+  canvas.SetPenStyle(PenStyle::kDotted);
+  canvas.SetPenMode(PenMode::kCopy);
+  canvas.SetPenColor(palette.Design(overlay.slot));
+  int previousX = 0, previousY = 0;
+  for (int i = 0; i <= n; ++i) {
+    const long double w = radiansPerUnit * cache.frequency[static_cast<std::size_t>(i)];
+    const int x = RoundToPixel(i * scales.pointStep + scales.firstPointX);
+    const int y = ValueToPixel(scales, overlay.gainDb(w), scales.gainScale, scales.gainOffset);
+    if (i > 0) canvas.Line(previousX, previousY, x, y);
+    previousX = x;
+    previousY = y;
+  }
+  canvas.SetPenStyle(PenStyle::kSolid);
+}
+
 std::string Format(long double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%Lg", value);
@@ -149,7 +169,7 @@ std::optional<ValueRange> AutomaticDelayRange(const DesignTable& table, const Re
 
 void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settings,
                   const LimitsMaskInputs& mask, PlotScales& scales, ResponseCache& cache,
-                  FrequencyCursor* cursor, const PlotPalette& palette) {
+                  FrequencyCursor* cursor, const PlotPalette& palette, const GainOverlay* overlay) {
   SetPlotBounds(scales, canvas.Width(), canvas.Height());
   const long double gainMin = TextToNumber(settings.gainMin);
   const long double gainMax = TextToNumber(settings.gainMax);
@@ -221,7 +241,21 @@ void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settin
         std::span<const long double>(angular.data(), static_cast<std::size_t>(segments + 1)),
         scales, palette);
   }
+  if (overlay && overlay->slot >= 0 && overlay->slot < table.designCount &&
+      table.designs[static_cast<std::size_t>(overlay->slot)].filter.designed) {
+    DrawOverlay(canvas, *overlay, cache, settings, scales, segments, palette);
+  }
   DrawLegend(canvas, table, settings, scales, palette);
+  if (overlay && !overlay->legend.empty()) {
+    // Under the legend's lines.
+    const auto lines = LegendLines(table, settings, palette);
+    canvas.SetFontColor(palette.Design(overlay->slot));
+    const int y = scales.top + 2 + canvas.TextHeight() * static_cast<int>(lines.size());
+    const int x = std::max(scales.left + 2, scales.right - canvas.TextWidth(overlay->legend) - 3);
+    canvas.SetBrushStyle(BrushStyle::kSolid);
+    canvas.SetBrushColor(palette.background);
+    canvas.Text(x, y, overlay->legend);
+  }
 }
 
 }  // namespace velk

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "core/canvas.h"
 #include "core/design_table.h"
@@ -19,6 +21,14 @@ namespace velk {
 // finite delay there.
 std::optional<ValueRange> AutomaticDelayRange(const DesignTable& table, const ResponseCache& cache,
                                               int points);
+
+// A curve drawn over a design's gain: its gain in dB at an angular frequency in rad/s, dotted in
+// the design's colour, with its legend line.
+struct GainOverlay {
+  int slot = 0;
+  std::function<long double(long double)> gainDb;
+  std::string legend;
+};
 
 // Repaints the whole frequency response plot on `canvas`: the background, the limits mask of
 // the design being edited, grid, axes and range labels with the gain's unit "dB", the scales of
@@ -44,9 +54,11 @@ std::optional<ValueRange> AutomaticDelayRange(const DesignTable& table, const Re
 // erases it, so its drawn position is forgotten then and its next drawing erases nothing.
 //
 // The colours are those of `palette`: the screen's dark one, or the light one of a picture on
-// white.
+// white. `overlay`, when given for a designed slot, is drawn over the curves (a quantised
+// cascade's gain over its design's).
 void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settings,
                   const LimitsMaskInputs& mask, PlotScales& scales, ResponseCache& cache,
-                  FrequencyCursor* cursor = nullptr, const PlotPalette& palette = kDarkPalette);
+                  FrequencyCursor* cursor = nullptr, const PlotPalette& palette = kDarkPalette,
+                  const GainOverlay* overlay = nullptr);
 
 }  // namespace velk

@@ -88,7 +88,8 @@ void DrawRootMarks(Canvas& canvas, const RootsScales& scales, const RootSet& roo
 }
 
 void PlotRoots(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
-               const RootsView& view, RootsScales& scales, RootCursor& cursor) {
+               const RootsView& view, RootsScales& scales, RootCursor& cursor,
+               const RootsOverlay* overlay) {
   SetRootsScales(scales, view, canvas.Width(), canvas.Height());
   ForgetRootMarker(cursor);
   canvas.SetPenMode(PenMode::kCopy);
@@ -103,6 +104,13 @@ void PlotRoots(Canvas& canvas, const DesignTable& table, const PlotSettings& set
       DrawDesign(canvas, scales, design, kDesignColors[static_cast<std::size_t>(i)],
                  settings.plottedFunction);
     }
+  }
+  if (overlay) {
+    canvas.SetPenStyle(PenStyle::kSolid);
+    canvas.SetPenColor(kRed);
+    canvas.SetBrushColor(kBlack);
+    DrawRootMarks(canvas, scales, overlay->poles, overlay->poleCount, true, 1);
+    DrawRootMarks(canvas, scales, overlay->zeros, overlay->zeroCount, false, 1);
   }
 }
 

@@ -17,6 +17,13 @@ namespace velk {
 void DrawRootMarks(Canvas& canvas, const RootsScales& scales, const RootSet& roots, int count,
                    bool cross, long double m);
 
+// Roots drawn beside a design's own (a quantised cascade's), in red: crosses for the poles,
+// circles for the zeros, in the design's own plane and scale.
+struct RootsOverlay {
+  RootSet poles, zeros;
+  int poleCount = 0, zeroCount = 0;
+};
+
 // Repaints the whole roots plot on `canvas`: black background, the frame, grid and range labels
 // of `view`, then for every approximated design, design 1 first, the axes through the origin
 // (continuous) or the unit circle (digital) in red and its crosses and circles in its colour. The
@@ -26,6 +33,7 @@ void DrawRootMarks(Canvas& canvas, const RootsScales& scales, const RootSet& roo
 // Rewrites `scales` for the canvas's height. Clearing the background erases the cursor marker,
 // so its drawn position is forgotten and the next read-out erases nothing.
 void PlotRoots(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
-               const RootsView& view, RootsScales& scales, RootCursor& cursor);
+               const RootsView& view, RootsScales& scales, RootCursor& cursor,
+               const RootsOverlay* overlay = nullptr);
 
 }  // namespace velk

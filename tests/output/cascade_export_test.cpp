@@ -6,13 +6,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
+#include "biquad/quantized_cascade.h"
 #include "biquad/section_rows.h"
+#include "output/export_texts.h"
 #include "response/plot_points.h"
 #include "support/captured_log.h"
 #include "support/designed_filters.h"
@@ -130,8 +133,9 @@ TEST(SectionRows, ADigitalSectionWithMoreZerosThanPolesHasNoRows) {
 struct Export : ::testing::Test, testing::TempDirectory {
   Export() : testing::TempDirectory("velk-export") {}
 
-  ExportOutcome Run(const Design& d, ExportFormat format, const std::string& name = "out") {
-    return ExportCascade(kept.log, d, format, PathOf(name));
+  ExportOutcome Run(const Design& d, ExportFormat format, const std::string& name = "out",
+                    const std::optional<CoefficientFormat>& quantize = std::nullopt) {
+    return ExportCascade(kept.log, d, format, PathOf(name), quantize);
   }
 
   CapturedLog kept;
@@ -374,6 +378,205 @@ TEST_F(Export, AHeaderFromATitleThatIsNoCNameStillCompiles) {
                               "' && gcc -std=c99 -Wall -Wextra -Werror -pedantic -c odd.c "
                               "> gcc.txt 2>&1";
   EXPECT_EQ(std::system(compile.c_str()), 0) << Read("gcc.txt") << Read("odd.h");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Quantised coefficients in the exports. The words of the hand cascade, computed by hand: its
+// largest coefficient is 2 (section 2's b0 and b1), so q15 needs postShift 2 (2 * 2^14 = 32768
+// does not fit 16 bits, 2 * 2^13 = 16384 does) and stores c * 2^13; q31 likewise stores
+// c * 2^29. The CMSIS arrays hold -a1 and -a2: section 1's a1 = -1, a2 = 0.5 become 8192 and
+// -4096; section 2's a1 = -0.4 becomes round(0.4 * 8192 = 3276.8) = 3277, or 3276 truncated.
+
+CoefficientFormat Format(const char* name, Rounding rounding = Rounding::kNearest) {
+  return *ReadCoefficientFormat(name, rounding).format;
+}
+
+QuantizedCascade Quantized(const std::vector<SectionRow>& rows, const char* name,
+                           Rounding rounding = Rounding::kNearest) {
+  return QuantizeCascade(rows, Format(name, rounding));
+}
+
+TEST(QuantizedHeader, HoldsTheQ15AndQ31WordsInTheLayoutsOfTheCmsisBiquads) {
+  const Design d = DigitalHandCascade();
+  const std::vector<SectionRow> rows = CascadeRows(d).rows;
+  const std::string text = CmsisText(d, rows, {Quantized(rows, "q15"), Quantized(rows, "q31")});
+  for (const char* part : {
+           "#define VELK_HAND_H\n\n#include <stdint.h>\n\n#define HAND_NUM_STAGES 2\n",
+           "arm_biquad_cascade_df1_init_q15",
+           "#define HAND_POST_SHIFT_Q15 2\n"
+           "static const int16_t hand_coeffs_q15[6 * HAND_NUM_STAGES] = {\n"
+           "    2048, 0, 4096, 2048, 8192, -4096, /* stage 1 */\n"
+           "    16384, 0, 16384, 0, 3277, 0, /* stage 2 */\n};\n",
+           "arm_biquad_cascade_df1_init_q31",
+           "#define HAND_POST_SHIFT_Q31 2\n"
+           "static const int32_t hand_coeffs_q31[5 * HAND_NUM_STAGES] = {\n"
+           "    134217728, 268435456, 134217728, 536870912, -268435456, /* stage 1 */\n"
+           "    1073741824, 1073741824, 0, 214748365, 0, /* stage 2 */\n};\n",
+       }) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  const std::size_t define = text.find("#define HAND_NUM_STAGES");
+  EXPECT_EQ(text.find("#define HAND_NUM_STAGES", define + 1), std::string::npos)
+      << "one stage count, shared by the arrays";
+  // The float array already holds the values of float32 coefficients.
+  EXPECT_EQ(CmsisText(d, rows, {Quantized(rows, "f32")}), CmsisText(d, rows));
+}
+
+// One section, b = {0.5, 0, 0}: a feedback coefficient 1.8 forces postShift 1 and is stored as
+// round(1.8 * 2^14) = 29491, while one of magnitude 0.5 leaves postShift 0 and 0.5 is 16384.
+TEST(QuantizedHeader, TheQ15PostShiftIsTheLeastThatHoldsEveryCoefficient) {
+  const struct {
+    SectionRow row;
+    const char* roundingNote;
+    Rounding rounding;
+    const char* words;
+  } cases[] = {
+      {{{0.5L, 0, 0}, {1, -1.8L, 0.81L}},
+       "rounded to the nearest",
+       Rounding::kNearest,
+       // -a2 = -0.81 * 16384 = -13271.04
+       "#define HAND_POST_SHIFT_Q15 1\n"
+       "static const int16_t hand_coeffs_q15[6 * HAND_NUM_STAGES] = {\n"
+       "    8192, 0, 0, 0, 29491, -13271, /* stage 1 */\n"},
+      {{{0.5L, 0, 0}, {1, -0.5L, 0.25L}},
+       "rounded to the nearest",
+       Rounding::kNearest,
+       "#define HAND_POST_SHIFT_Q15 0\n"
+       "static const int16_t hand_coeffs_q15[6 * HAND_NUM_STAGES] = {\n"
+       "    16384, 0, 0, 0, 16384, -8192, /* stage 1 */\n"},
+      {{{0.5L, 0, 0}, {1, -1.8L, 0.81L}},
+       "truncated",
+       Rounding::kTruncate,
+       // floor(1.8 * 16384 = 29491.2) and floor(-13271.04)
+       "#define HAND_POST_SHIFT_Q15 1\n"
+       "static const int16_t hand_coeffs_q15[6 * HAND_NUM_STAGES] = {\n"
+       "    8192, 0, 0, 0, 29491, -13272, /* stage 1 */\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    const std::string text =
+        CmsisText(DigitalHandCascade(), {c.row}, {Quantized({c.row}, "q15", c.rounding)});
+    EXPECT_NE(text.find(c.words), std::string::npos) << text;
+    EXPECT_NE(text.find(c.roundingNote), std::string::npos) << text;
+  }
+}
+
+// The arrays compile as C99 with nothing but <stdint.h> and hold the words computed by hand:
+// q15 and q31 as above; q8.4 (int8_t) stores c * 16 with the denominator's own signs, section
+// 2's a1 = -0.4 as round(-6.4) = -6; q64.63 of section 1 stores a1 = -1 as -2^63, the least
+// 64-bit word, and 0.25, 0.5 as 2^61, 2^62.
+TEST_F(Export, TheQuantisedArraysCompileAsC99AndHoldTheirWords) {
+  if (!HaveGcc()) GTEST_SKIP() << "gcc is not installed";
+  const Design d = DigitalHandCascade();
+  const std::vector<SectionRow> rows = CascadeRows(d).rows;
+  std::ofstream(PathOf("hand.h")) << CmsisText(
+      d, rows, {Quantized(rows, "q15"), Quantized(rows, "q31"), Quantized(rows, "q8.4")});
+  Design one = d;
+  one.request.title = "one";
+  std::ofstream(PathOf("one.h")) << CmsisText(one, {rows[0]}, {Quantized({rows[0]}, "q64.63")});
+  std::ofstream(PathOf("words.c"))
+      << "#include <stdio.h>\n#include \"hand.h\"\n#include \"one.h\"\n"
+         "int main(void) {\n"
+         "  int i;\n"
+         "  printf(\"%d %d %d %d\\n\", HAND_POST_SHIFT_Q15, HAND_POST_SHIFT_Q31,\n"
+         "         HAND_FRACTION_BITS_Q8_4, ONE_FRACTION_BITS_Q64_63);\n"
+         "  for (i = 0; i < 6 * HAND_NUM_STAGES; ++i) printf(\"%d \", hand_coeffs_q15[i]);\n"
+         "  printf(\"\\n\");\n"
+         "  for (i = 0; i < 5 * HAND_NUM_STAGES; ++i) printf(\"%ld \", (long)hand_coeffs_q31[i]);\n"
+         "  printf(\"\\n\");\n"
+         "  for (i = 0; i < 5 * HAND_NUM_STAGES; ++i) printf(\"%d \", hand_coeffs_q8_4[i]);\n"
+         "  printf(\"\\n\");\n"
+         "  for (i = 0; i < 5 * ONE_NUM_STAGES; ++i) printf(\"%lld \", (long "
+         "long)one_coeffs_q64_63[i]);\n"
+         "  printf(\"\\n%d %d %d\\n\", (int)sizeof hand_coeffs_q15[0], (int)sizeof "
+         "hand_coeffs_q8_4[0],\n"
+         "         (int)sizeof one_coeffs_q64_63[0]);\n"
+         "  return 0;\n}\n";
+  const std::string compile = "cd '" + dir +
+                              "' && gcc -std=c99 -Wall -Wextra -Werror -pedantic -o words "
+                              "words.c > gcc.txt 2>&1 && ./words > words.txt";
+  ASSERT_EQ(std::system(compile.c_str()), 0) << Read("gcc.txt") << Read("hand.h") << Read("one.h");
+  EXPECT_EQ(Read("words.txt"),
+            "2 2 4 63\n"
+            "2048 0 4096 2048 8192 -4096 16384 0 16384 0 3277 0 \n"
+            "134217728 268435456 134217728 536870912 -268435456 1073741824 1073741824 0 "
+            "214748365 0 \n"
+            "4 8 4 -16 8 32 32 0 -6 0 \n"
+            "2305843009213693952 4611686018427387904 2305843009213693952 -9223372036854775808 "
+            "4611686018427387904 \n"
+            "2 1 8\n");
+}
+
+TEST_F(Export, JsonHoldsTheQuantisedWordsWithTheirFormat) {
+  ASSERT_EQ(Run(DigitalHandCascade(), ExportFormat::kJson, "hand.json", Format("q15")),
+            ExportOutcome::kWritten);
+  const std::string text = Read("hand.json");
+  EXPECT_NE(text.find(",\n  \"quantized\": {\n    \"format\": \"q15\",\n    \"wordBits\": 16,\n"
+                      "    \"postShift\": 2,\n    \"scaleBits\": 13,\n"
+                      "    \"rounding\": \"nearest\",\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\"sections\": [\n      [2048, 4096, 2048, -8192, 4096],\n"
+                      "      [16384, 16384, 0, -3277, 0]\n    ]\n  }\n}\n"),
+            std::string::npos)
+      << text;
+  // float32 has no words: the values of the floats, 0.4 becoming 13421773 / 2^25.
+  ASSERT_EQ(Run(DigitalHandCascade(), ExportFormat::kJson, "f32.json", Format("f32")),
+            ExportOutcome::kWritten);
+  const std::string f32 = Read("f32.json");
+  EXPECT_NE(f32.find("\"quantized\": {\n    \"format\": \"f32\",\n"), std::string::npos) << f32;
+  EXPECT_EQ(f32.find("postShift"), std::string::npos) << f32;
+  EXPECT_NE(f32.find("[2, 2, 0, -0.40000000596046448, 0]"), std::string::npos) << f32;
+  // Without a format, no "quantized" object.
+  ASSERT_EQ(Run(DigitalHandCascade(), ExportFormat::kJson, "plain.json"), ExportOutcome::kWritten);
+  EXPECT_EQ(Read("plain.json").find("quantized"), std::string::npos);
+}
+
+// The words follow the rows as comment lines, so that a text loader still reads the rows alone.
+// q8.4 truncated: c * 16 rounded down, section 2's a1 = -0.4 as floor(-6.4) = -7.
+TEST_F(Export, TheSosFileCarriesTheQuantisedWordsInCommentLinesAfterTheRows) {
+  ASSERT_EQ(Run(DigitalHandCascade(), ExportFormat::kSos, "hand.sos",
+                Format("q8.4", Rounding::kTruncate)),
+            ExportOutcome::kWritten);
+  const std::string text = Read("hand.sos");
+  EXPECT_NE(text.find(" 0.0000000000000000e+00\n"
+                      "# q8.4 words b0 b1 b2 a1 a2 a section, each standing for word / 2^4, a1 a2 "
+                      "with the signs of the denominator 1 + a1 z^-1 + a2 z^-2, truncated:\n"
+                      "# 4 8 4 -16 8\n# 32 32 0 -7 0\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.back(), '\n');
+  ExpectRows(ParseRows(text, " "), RowsOf(DigitalHandCascade()), 1e-16L);
+  ASSERT_EQ(Run(DigitalHandCascade(), ExportFormat::kSos, "q15.sos", Format("q15")),
+            ExportOutcome::kWritten);
+  EXPECT_NE(Read("q15.sos").find("2^13 (postShift 2)"), std::string::npos) << Read("q15.sos");
+}
+
+TEST_F(Export, QuantisedExportsAreRefusedWhereTheCoefficientsCannotBeQuantised) {
+  struct Case {
+    const char* name;
+    Design design;
+    ExportFormat format;
+    CoefficientFormat quantize;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"continuous", ContinuousHandCascade(), ExportFormat::kJson, Format("q15"),
+       "A continuous design has nothing to quantise."},
+      {"matlab", DigitalHandCascade(), ExportFormat::kMatlab, Format("q15"),
+       "MATLAB scripts hold no quantised coefficients."},
+      // q8.7 holds -1 to 127/128: b0 = 2 does not fit.
+      {"too few integer bits", DigitalHandCascade(), ExportFormat::kCmsis, Format("q8.7"),
+       "The coefficients cannot be represented in q8.7: section 2's b0 = 2 needs more integer "
+       "bits."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kept.lines.clear();
+    EXPECT_EQ(Run(c.design, c.format, "out", c.quantize), ExportOutcome::kRefused);
+    EXPECT_EQ(kept.lines, std::vector<std::string>{c.line});
+    EXPECT_TRUE(Files().empty());
+  }
 }
 
 }  // namespace

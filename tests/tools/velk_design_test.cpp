@@ -867,3 +867,217 @@ TEST_F(VelkDesign, PlotWithResponseWritesAPngOfTheGivenSizeBesideTheTable) {
   EXPECT_EQ(number(16), 400u);
   EXPECT_EQ(number(20), 300u);
 }
+
+// ---------------------------------------------------------------------------------------------
+// --quantize: the coefficients of the cascade in a chip's number format.
+
+TEST_F(VelkDesign, QuantizeOptionsThatCannotWorkAreRefusedBeforeTheDesign) {
+  const std::string digital = "--time bilinear --biquads auto ";
+  const struct {
+    std::string arguments;
+    const char* line;
+  } cases[] = {
+      {"--quantize q15", "velk-design: No biquads designed. --quantize needs --biquads auto"},
+      {"--biquads auto --quantize q15",
+       "velk-design: A continuous design has nothing to quantise: --quantize needs --time "
+       "bilinear or ldi"},
+      {digital + "--quantize q65.3",
+       "velk-design: --quantize q65.3: The word length must be 2 to "
+       "64 bits."},
+      {digital + "--quantize q1.0",
+       "velk-design: --quantize q1.0: The word length must be 2 to "
+       "64 bits."},
+      {digital + "--quantize q16.16",
+       "velk-design: --quantize q16.16: A word of 16 bits has at most 15 fraction bits."},
+      {digital + "--quantize f64",
+       "velk-design: --quantize f64: 'f64' is not a number format: f32, q15, q31 or qW.F."},
+      {digital + "--quantize q15 --rounding up", "velk-design: --rounding does not take 'up'"},
+      {digital + "--rounding truncate", "velk-design: --rounding needs --quantize"},
+      {digital + "--quantize f32 --rounding truncate",
+       "velk-design: --rounding truncate needs a fixed-point format: f32 rounds to the nearest "
+       "float"},
+      {digital + "--quantize q15 --export matlab --out f.m",
+       "velk-design: MATLAB scripts hold no quantised coefficients: --quantize writes into "
+       "--export sos, cmsis or json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r = RunVelkDesign(c.arguments, directory);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err, std::string(c.line) + "\n");
+    EXPECT_TRUE(Files().empty());
+  }
+}
+
+// The figures of the quantised cascade follow the cascade in the log, before the export. The
+// band-pass's sections have a1 = -2 r cos(theta) near -1.98 (poles of radius near 0.99 close to
+// z = 1) and every other coefficient below 2 in magnitude: q15 and q31 need postShift 1.
+TEST_F(VelkDesign, QuantizePrintsTheFiguresOfTheFormatAfterTheCascade) {
+  const struct {
+    const char* options;
+    const char* heading;
+  } cases[] = {
+      {"--quantize q15",
+       "Quantised cascade in q15 (postShift 1), coefficients rounded to the "
+       "nearest:"},
+      {"--quantize q31 --rounding truncate",
+       "Quantised cascade in q31 (postShift 1), coefficients truncated:"},
+      {"--quantize q24.20", "Quantised cascade in q24.20, coefficients rounded to the nearest:"},
+      {"--quantize f32", "Quantised cascade in f32:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Result r = RunVelkDesign(
+        std::string("--type bandpass --approximation elliptic --order 4 --time bilinear "
+                    "--sampling 10 --biquads auto --export json --out bp.json ") +
+            c.options,
+        directory);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::size_t cascade = r.out.find("Biquad coefficients:");
+    const std::size_t heading = r.out.find(std::string("\n") + c.heading + "\n");
+    const std::size_t exported = r.out.find("Cascade exported in file bp.json");
+    ASSERT_NE(cascade, std::string::npos) << r.out;
+    ASSERT_NE(heading, std::string::npos) << r.out;
+    EXPECT_LT(cascade, heading);
+    EXPECT_LT(heading, exported);
+    EXPECT_NE(r.out.find("  Section 4: largest pole radius 0.99", heading), std::string::npos)
+        << r.out;
+  }
+}
+
+// q2.1 holds -1 to 0.5: the poles of an elliptic band-pass lie near the unit circle, so a2 is
+// near 1 and no section fits. The figures name the coefficient and stop there.
+TEST_F(VelkDesign, ACoefficientTheFormatCannotHoldIsNamedAndEndsWithStatusFour) {
+  const Result r = RunVelkDesign(
+      "--type bandpass --approximation elliptic --order 4 --time bilinear --sampling 10 "
+      "--biquads auto --quantize q2.1 --export cmsis --out bp.h",
+      directory);
+  EXPECT_EQ(r.status, 4);
+  const std::string last = Lines(r.out).back();
+  EXPECT_EQ(last.rfind("* The coefficients cannot be represented in q2.1: section ", 0), 0u)
+      << last;
+  EXPECT_NE(last.find(" needs more integer bits."), std::string::npos) << last;
+  EXPECT_FALSE(fs::exists(directory / "bp.h"));
+}
+
+// The numbers of the C array `name` of a header, its stage comments left out.
+std::vector<long double> HeaderArray(const std::string& header, const std::string& name) {
+  const std::size_t start = header.find(name + "[");
+  if (start == std::string::npos) return {};
+  const std::size_t open = header.find('{', start);
+  std::string body = header.substr(open + 1, header.find("};", open) - open - 1);
+  for (std::size_t c = body.find("/*"); c != std::string::npos; c = body.find("/*")) {
+    body.erase(c, body.find("*/", c) + 2 - c);
+  }
+  for (char& c : body) c = c == ',' ? ' ' : c;
+  std::vector<long double> numbers;
+  std::istringstream words(body);
+  for (std::string word; words >> word;) {
+    if (word.back() == 'f') word.pop_back();
+    numbers.push_back(std::strtold(word.c_str(), nullptr));
+  }
+  return numbers;
+}
+
+// The command's header holds, beside the exact coefficients {b0, b1, b2, -a1, -a2} of the double
+// array, the words of the CMSIS-DSP q15 or q31 biquads: stored as word / 2^(F - postShift) (F =
+// 15 or 31 fraction bits), each within half a step of its coefficient (rounded to the nearest) or
+// the step below it (truncated), with the least postShift that holds them: one less and some
+// coefficient would not fit the word.
+TEST_F(VelkDesign, TheCHeaderHoldsTheQuantisedWordsOfTheExactCoefficients) {
+  const struct {
+    const char* format;
+    const char* rounding;
+    int fractionBits;
+    int width;  // words a stage: q15 has a 0 after b0
+  } cases[] = {{"q15", "nearest", 15, 6}, {"q31", "truncate", 31, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const Result r = RunVelkDesign(
+        std::string("--type bandpass --approximation elliptic --order 4 --time bilinear "
+                    "--sampling 10 --title bp --biquads auto --quantize ") +
+            c.format + " --rounding " + c.rounding + " --export cmsis --out bp.h",
+        directory);
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    const std::string header = ReadFile(directory / "bp.h");
+    const std::vector<long double> exact = HeaderArray(header, "bp_coeffs_f64");
+    const std::vector<long double> words =
+        HeaderArray(header, std::string("bp_coeffs_") + c.format);
+    ASSERT_EQ(exact.size(), 20u) << header;
+    ASSERT_EQ(words.size(), 4u * static_cast<std::size_t>(c.width)) << header;
+    const std::string macro =
+        std::string("#define BP_POST_SHIFT_Q") + (c.fractionBits == 15 ? "15" : "31") + " ";
+    const std::size_t at = header.find(macro);
+    ASSERT_NE(at, std::string::npos) << header;
+    const int postShift = std::atoi(header.c_str() + at + macro.size());
+    const long double limit = std::ldexp(1.0L, c.fractionBits);  // the word's 2^(W-1)
+    bool tighterWouldOverflow = false;
+    for (std::size_t stage = 0; stage < 4; ++stage) {
+      const std::size_t w0 = stage * static_cast<std::size_t>(c.width);
+      std::vector<long double> stored = {words[w0]};
+      if (c.width == 6) {
+        EXPECT_EQ(words[w0 + 1], 0) << "stage " << stage + 1;
+      }
+      for (std::size_t k = static_cast<std::size_t>(c.width) - 4;
+           k < static_cast<std::size_t>(c.width); ++k) {
+        stored.push_back(words[w0 + k]);
+      }
+      for (std::size_t k = 0; k < 5; ++k) {
+        const long double scaled = std::ldexp(exact[stage * 5 + k], c.fractionBits - postShift);
+        if (c.width == 6) {
+          EXPECT_LE(std::fabs(stored[k] - scaled), 0.5L) << "stage " << stage + 1 << " word " << k;
+        } else {
+          EXPECT_TRUE(stored[k] <= scaled && scaled < stored[k] + 1)
+              << "stage " << stage + 1 << " word " << k << ": " << stored[k] << " for " << scaled;
+        }
+        EXPECT_TRUE(stored[k] >= -limit && stored[k] < limit);
+        const long double tighter = std::ldexp(scaled, 1);
+        const long double word = c.width == 6 ? std::round(tighter) : std::floor(tighter);
+        if (word < -limit || word >= limit) tighterWouldOverflow = true;
+      }
+    }
+    if (postShift > 0) {
+      EXPECT_TRUE(tighterWouldOverflow) << "postShift " << postShift;
+    }
+  }
+}
+
+// With a qW.F format, the JSON export carries the words with their format, and the sos export
+// the same words in comment lines that leave the rows to a text loader.
+TEST_F(VelkDesign, TheJsonAndSosExportsCarryTheQuantisedWordsWithTheirFormat) {
+  const std::string design =
+      "--type bandpass --approximation elliptic --order 4 --time bilinear --sampling 10 "
+      "--biquads auto --quantize q16.13 ";
+  const Result json = RunVelkDesign(design + "--export json --out bp.json", directory);
+  ASSERT_EQ(json.status, 0) << json.err << json.out;
+  const std::string text = ReadFile(directory / "bp.json");
+  EXPECT_NE(text.find("\"quantized\": {\n    \"format\": \"q16.13\",\n    \"wordBits\": 16,\n"
+                      "    \"postShift\": 0,\n    \"scaleBits\": 13,\n"
+                      "    \"rounding\": \"nearest\",\n"),
+            std::string::npos)
+      << text;
+  const Result sos = RunVelkDesign(design + "--export sos --out bp.sos", directory);
+  ASSERT_EQ(sos.status, 0) << sos.err << sos.out;
+  const auto rows = ReadSos(directory / "bp.sos");
+  ASSERT_EQ(rows.size(), 4u);
+  // Each comment row b0 b1 b2 a1 a2 is the rows' coefficients times 2^13, rounded.
+  std::vector<std::vector<long double>> words;
+  for (const std::string& line : Lines(ReadFile(directory / "bp.sos"))) {
+    if (line.rfind("# ", 0) != 0 || line.find_first_not_of("# -0123456789") != std::string::npos) {
+      continue;
+    }
+    std::istringstream numbers(line.substr(2));
+    std::vector<long double> row(5);
+    for (long double& v : row) numbers >> v;
+    if (numbers) words.push_back(row);
+  }
+  ASSERT_EQ(words.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const long double coefficients[] = {rows[i][0], rows[i][1], rows[i][2], rows[i][4], rows[i][5]};
+    for (std::size_t k = 0; k < 5; ++k) {
+      EXPECT_LE(std::fabs(words[i][k] - std::ldexp(coefficients[k], 13)), 0.5L)
+          << "section " << i + 1 << " word " << k;
+    }
+  }
+}

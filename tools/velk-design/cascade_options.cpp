@@ -5,6 +5,7 @@
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
 #include "biquad/cascade_range.h"
+#include "biquad/quantization_analysis.h"
 #include "core/text_conversion.h"
 #include "output/compute_multipliers.h"
 #include "output/listing.h"
@@ -29,8 +30,15 @@ std::optional<std::pair<long double, long double>> ParseRange(const std::string&
 
 }  // namespace
 
+std::optional<CoefficientFormat> QuantizeFormatOf(const CascadeOptions& options) {
+  std::optional<CoefficientFormat> format = options.quantize;
+  if (format) format->rounding = options.rounding.value_or(Rounding::kNearest);
+  return format;
+}
+
 bool IsCascadeOption(const std::string& option) {
-  return option == "--biquads" || option == "--range" || option == "--export" || option == "--out";
+  return option == "--biquads" || option == "--range" || option == "--export" ||
+         option == "--out" || option == "--quantize" || option == "--rounding";
 }
 
 std::optional<std::string> TakeCascadeOption(CascadeOptions& options, const std::string& option,
@@ -48,6 +56,18 @@ std::optional<std::string> TakeCascadeOption(CascadeOptions& options, const std:
     if (!options.format) return "velk-design: --export does not take '" + value + "'";
   } else if (option == "--out") {
     options.exportPath = value;
+  } else if (option == "--quantize") {
+    const FormatReading reading = ReadCoefficientFormat(value);
+    if (!reading.format) return "velk-design: --quantize " + value + ": " + reading.refusal;
+    options.quantize = reading.format;
+  } else if (option == "--rounding") {
+    if (value == "nearest") {
+      options.rounding = Rounding::kNearest;
+    } else if (value == "truncate") {
+      options.rounding = Rounding::kTruncate;
+    } else {
+      return "velk-design: --rounding does not take '" + value + "'";
+    }
   }
   return std::nullopt;
 }
@@ -63,6 +83,24 @@ std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, Ti
   }
   if (options.format == ExportFormat::kCmsis && timeKind == TimeKind::kContinuous) {
     return "velk-design: CMSIS-DSP headers are only for digital filters.";
+  }
+  if (options.rounding && !options.quantize) return "velk-design: --rounding needs --quantize";
+  if (!options.quantize) return std::nullopt;
+  if (!options.automatic && !cascadeGiven) {
+    return "velk-design: No biquads designed. --quantize needs --biquads auto";
+  }
+  if (timeKind == TimeKind::kContinuous) {
+    return "velk-design: A continuous design has nothing to quantise: --quantize needs --time "
+           "bilinear or ldi";
+  }
+  if (options.format == ExportFormat::kMatlab) {
+    return "velk-design: MATLAB scripts hold no quantised coefficients: --quantize writes into "
+           "--export sos, cmsis or json";
+  }
+  if (options.quantize->kind == CoefficientKind::kFloat32 &&
+      options.rounding == Rounding::kTruncate) {
+    return "velk-design: --rounding truncate needs a fixed-point format: f32 rounds to the "
+           "nearest float";
   }
   return std::nullopt;
 }
@@ -93,8 +131,22 @@ CascadeStatus FinishCascade(DesignSession& session, const CascadeOptions& option
       !ComputeMultipliers(session.log, session.table, session.table.currentDesign, directory)) {
     return CascadeStatus::kNotWritten;
   }
+  const std::optional<CoefficientFormat> quantize = QuantizeFormatOf(options);
+  if (quantize) {
+    // A cascade the export could not read (not designed, no longer matching its pairing, a
+    // section without causal form) has nothing to quantise either.
+    if (const auto refusal = ExportRefusal(design, options.format.value_or(ExportFormat::kSos))) {
+      LogMessage(session.log, "%s", refusal->c_str());
+      return CascadeStatus::kRefused;
+    }
+    const QuantizationAnalysis analysis = AnalyzeQuantization(design, *quantize);
+    for (const std::string& line : QuantizationLines(analysis)) {
+      LogMessage(session.log, "%s", line.c_str());
+    }
+    if (!analysis.cascade.refusal.empty()) return CascadeStatus::kRefused;
+  }
   if (!options.format) return CascadeStatus::kDone;
-  switch (ExportCascade(session.log, design, *options.format, *options.exportPath)) {
+  switch (ExportCascade(session.log, design, *options.format, *options.exportPath, quantize)) {
     case ExportOutcome::kWritten:
       return CascadeStatus::kDone;
     case ExportOutcome::kRefused:

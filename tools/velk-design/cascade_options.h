@@ -1,12 +1,14 @@
 #pragma once
 
 // The cascade options of velk-design: pair the design's poles and zeros automatically, design
-// its biquad cascade over a frequency range, and export the cascade.
+// its biquad cascade over a frequency range, store its coefficients in a chip's number format,
+// and export the cascade.
 
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "biquad/coefficient_format.h"
 #include "design/design_session.h"
 #include "output/cascade_export.h"
 
@@ -17,9 +19,16 @@ struct CascadeOptions {
   std::optional<std::pair<long double, long double>> range;  // --range FMIN,FMAX, in the unit
   std::optional<ExportFormat> format;                        // --export sos|matlab|cmsis|json
   std::optional<std::string> exportPath;                     // --out FILE
+  std::optional<CoefficientFormat> quantize;                 // --quantize f32|q15|q31|qW.F
+  std::optional<Rounding> rounding;                          // --rounding nearest|truncate
 };
 
-// True for --biquads, --range, --export and --out, the options TakeCascadeOption reads.
+// The number format of --quantize with the rounding of --rounding (to the nearest when not
+// given); nothing without --quantize.
+std::optional<CoefficientFormat> QuantizeFormatOf(const CascadeOptions& options);
+
+// True for --biquads, --range, --export, --out, --quantize and --rounding, the options
+// TakeCascadeOption reads.
 bool IsCascadeOption(const std::string& option);
 
 // Reads one cascade option and its value. Returns the line that refuses the value; nothing when
@@ -45,8 +54,11 @@ CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOption
                                      bool printCoefficients);
 
 // After the design files are saved: for a digital cascade saved with --save, the multipliers
-// (logged and written into `directory`); then the export of --export into --out. kNotWritten
-// when a file could not be written, kRefused when the export was refused.
+// (logged and written into `directory`); with --quantize, the figures of the cascade in that
+// number format (QuantizationLines), which name a coefficient that cannot be represented; then
+// the export of --export into --out, the quantised coefficients in it.
+// kNotWritten when a file could not be written, kRefused when the quantisation or the export
+// was refused.
 CascadeStatus FinishCascade(DesignSession& session, const CascadeOptions& options, bool save,
                             const std::string& directory);
 

@@ -5,8 +5,8 @@
 // Exit status: 0 designed; 1 the run ended "* The specified design was not possible"; 2 the
 // arguments or values were refused before any design ran (one line on standard error); 3 the
 // design was made but --save could not write its files, --out its export or its time response,
-// or --plot its picture; 4 the design was made but its cascade (--biquads auto) or its export was
-// refused.
+// or --plot its picture; 4 the design was made but its cascade (--biquads auto), its quantised
+// coefficients (--quantize) or its export was refused.
 
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +54,7 @@ const char* const kUsage =
     "         [--background black|white]\n"
     "         [--session FILE.velk [--design N]] [--save-session FILE.velk]\n"
     "         [--biquads auto [--range FMIN,FMAX]] [--export sos|matlab|cmsis|json --out FILE]\n"
+    "         [--quantize f32|q15|q31|qW.F [--rounding nearest|truncate]]\n"
     "         [--response step|impulse [--duration SECONDS] [--points N] [--out FILE.csv]]\n";
 
 struct Options {

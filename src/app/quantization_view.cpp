@@ -1,0 +1,108 @@
+#include "app/quantization_view.h"
+
+#include <QCheckBox>
+#include <cmath>
+#include <utility>
+
+#include "biquad/quantization_request.h"
+#include "biquad/windows/quantization_window.h"
+
+namespace velk {
+
+namespace {
+
+bool SameRows(const std::vector<SectionRow>& a, const std::vector<SectionRow>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].b != b[i].b || a[i].a != b[i].a) return false;
+  }
+  return true;
+}
+
+// Roots 1..count of a root set from a list.
+void Fill(RootSet& set, int& count, const std::vector<std::complex<long double>>& roots) {
+  count = 0;
+  for (const auto& root : roots) {
+    if (count >= kMaxDegree) break;
+    ++count;
+    set.re[static_cast<std::size_t>(count)] = root.real();
+    set.im[static_cast<std::size_t>(count)] = root.imag();
+  }
+}
+
+}  // namespace
+
+QuantizationView::QuantizationView(QuantizationWindow& window, DesignSession& session,
+                                   std::function<void()> repaintPlots)
+    : window_(window), session_(session), repaintPlots_(std::move(repaintPlots)) {
+  window_.onAnalyseClicked = [this] { Analyse(); };
+  window_.onLogClicked = [this] { Log(); };
+  window_.onDrawnChanged = [this] { repaintPlots_(); };
+}
+
+bool QuantizationView::Current() const {
+  const DesignTable& table = session_.table;
+  if (!analysis_ || slot_ != table.currentDesign) return false;
+  const Design& d = table.Current();
+  return QuantizationRefusal(d).empty() && SameRows(CascadeRows(d).rows, rows_);
+}
+
+void QuantizationView::Analyse() {
+  analysis_.reset();
+  const Design& d = session_.table.Current();
+  std::string refusal = QuantizationRefusal(d);
+  QuantizationRequest request;
+  if (refusal.empty()) {
+    request = ReadQuantizationRequest(window_.Settings());
+    refusal = request.refusal;
+  }
+  if (!refusal.empty()) {
+    window_.ShowLines({refusal});
+    LogMessage(session_.log, "* Quantisation: %s", refusal.c_str());
+    repaintPlots_();
+    return;
+  }
+  analysis_ = AnalyzeQuantization(d, *request.format, request.allowance);
+  slot_ = session_.table.currentDesign;
+  rows_ = CascadeRows(d).rows;
+  window_.ShowLines(QuantizationLines(*analysis_));
+  repaintPlots_();
+}
+
+void QuantizationView::Log() {
+  if (!Current()) Analyse();
+  if (!analysis_) return;
+  for (const std::string& line : QuantizationLines(*analysis_)) {
+    LogMessage(session_.log, "%s", line.c_str());
+  }
+}
+
+const GainOverlay* QuantizationView::ResponseOverlay() {
+  if (!window_.Settings().drawn || !Current() || !analysis_->cascade.refusal.empty()) {
+    return nullptr;
+  }
+  const long double fs = session_.table.Current().request.samplingFrequency;
+  const QuantizedCascade* cascade = &analysis_->cascade;
+  const long double offset = analysis_->gainOffset;
+  gainOverlay_ = {
+      slot_,
+      [cascade, fs, offset](long double w) { return QuantizedGainDb(*cascade, w / fs, offset); },
+      "#" + std::to_string(slot_ + 1) + " " + CoefficientFormatName(cascade->format) + " (dotted)"};
+  return &gainOverlay_;
+}
+
+const RootsOverlay* QuantizationView::RootsOverlayFor() {
+  if (!window_.Settings().drawn || !Current() || !analysis_->cascade.refusal.empty()) {
+    return nullptr;
+  }
+  std::vector<std::complex<long double>> poles, zeros;
+  for (const QuantizedSectionFigures& s : analysis_->sections) {
+    poles.insert(poles.end(), s.poles.begin(), s.poles.end());
+    zeros.insert(zeros.end(), s.zeros.begin(), s.zeros.end());
+  }
+  Fill(rootsOverlay_.poles, rootsOverlay_.poleCount, poles);
+  Fill(rootsOverlay_.zeros, rootsOverlay_.zeroCount, zeros);
+  return &rootsOverlay_;
+}
+
+}  // namespace velk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "biquad/quantization_analysis.h"
+#include "biquad/section_rows.h"
+#include "design/design_session.h"
+#include "response/plot_response.h"
+#include "roots/roots_plot.h"
+
+namespace velk {
+
+class QuantizationWindow;
+
+// The Quantisation window at work: "Analyse" quantises the current design's cascade in the chosen
+// format and shows the analysis, "Log figures" writes it to the log, and while "Draw" is checked
+// the quantised gain and roots are drawn over the design's own as long as the design and its
+// cascade stay as they were analysed.
+class QuantizationView {
+ public:
+  QuantizationView(QuantizationWindow& window, DesignSession& session,
+                   std::function<void()> repaintPlots);
+
+  // The overlays of the frequency response and roots plots; none while there is nothing to draw.
+  const GainOverlay* ResponseOverlay();
+  const RootsOverlay* RootsOverlayFor();
+
+ private:
+  void Analyse();
+  void Log();
+  // The analysis still describes the current design's cascade.
+  bool Current() const;
+
+  QuantizationWindow& window_;
+  DesignSession& session_;
+  std::function<void()> repaintPlots_;
+  std::optional<QuantizationAnalysis> analysis_;
+  int slot_ = -1;
+  std::vector<SectionRow> rows_;  // the cascade analysed
+  GainOverlay gainOverlay_;
+  RootsOverlay rootsOverlay_;
+};
+
+}  // namespace velk

@@ -1,0 +1,519 @@
+#include "biquad/quantization_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <limits>
+
+#include "design/attenuation_at.h"
+#include "design/limit_bands.h"
+#include "response/partial_fractions.h"
+
+namespace velk {
+
+namespace {
+
+using ComplexL = std::complex<long double>;
+
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+// Grid points a band is searched at before its worst point is refined, and the points of the
+// unit circle's upper half the peak gains are searched at.
+constexpr int kBandPoints = 160;
+constexpr int kCirclePoints = 512;
+
+// A section's coefficients in z^-1: (b0 + b1 w + b2 w²)/(1 + a1 w + a2 w²), w = z^-1.
+struct Section {
+  std::array<long double, 3> b{};
+  std::array<long double, 3> a{};
+};
+
+std::vector<Section> SectionsOf(const std::vector<SectionRow>& rows) {
+  std::vector<Section> sections;
+  for (const SectionRow& row : rows) sections.push_back({row.b, row.a});
+  return sections;
+}
+
+std::vector<Section> SectionsOf(const QuantizedCascade& cascade) {
+  std::vector<Section> sections;
+  for (const QuantizedSection& s : cascade.sections) sections.push_back({s.b, s.a});
+  return sections;
+}
+
+ComplexL Polynomial(const std::array<long double, 3>& c, ComplexL w) {
+  return c[0] + w * (c[1] + w * c[2]);
+}
+
+// The cascade of sections first..last-1 at z = e^(jθ).
+ComplexL ResponseAt(const std::vector<Section>& sections, long double theta, std::size_t first,
+                    std::size_t last) {
+  const ComplexL w = std::polar(1.0L, -theta);
+  ComplexL h = 1;
+  for (std::size_t i = first; i < last; ++i) {
+    h *= Polynomial(sections[i].b, w) / Polynomial(sections[i].a, w);
+  }
+  return h;
+}
+
+long double GainDb(const std::vector<Section>& sections, long double theta) {
+  return 20 * std::log10(std::abs(ResponseAt(sections, theta, 0, sections.size())));
+}
+
+// The roots in z of c0 z² + c1 z + c2 (the polynomial in w = z^-1 times z²), by the formula that
+// does not cancel: q = -(c1 + sign·√disc)/2, roots q/c0 and c2/q.
+std::vector<ComplexL> QuadraticRoots(long double c0, long double c1, long double c2) {
+  if (c0 == 0) {
+    if (c1 == 0) return {};
+    return {ComplexL(-c2 / c1)};
+  }
+  const ComplexL root = std::sqrt(ComplexL(c1 * c1 - 4 * c0 * c2));
+  const ComplexL q = -(ComplexL(c1) + (c1 >= 0 ? root : -root)) / 2.0L;
+  if (q == ComplexL{}) return {ComplexL{}, ComplexL{}};
+  return {q / c0, ComplexL(c2) / q};
+}
+
+// The poles of a section: the roots of z² + a1 z + a2, or of z + a1 for a first-order one.
+std::vector<ComplexL> PolesOf(const Section& s) {
+  if (s.a[2] == 0) return {ComplexL(-s.a[1])};
+  return QuadraticRoots(1, s.a[1], s.a[2]);
+}
+
+std::vector<ComplexL> ZerosOf(const Section& s) {
+  if (s.a[2] == 0) return QuadraticRoots(0, s.b[0], s.b[1]);
+  return QuadraticRoots(s.b[0], s.b[1], s.b[2]);
+}
+
+// The leading coefficient of a section's numerator in z.
+long double NumeratorLead(const Section& s) {
+  return s.b[0] != 0 ? s.b[0] : (s.a[2] == 0 ? s.b[1] : (s.b[1] != 0 ? s.b[1] : s.b[2]));
+}
+
+// Σ h[n]² of the impulse response of gain·Π(z - zero)/Π(z - pole) from its partial fractions:
+// h[n] = f[n] + Σk c_k·p_k^n, f the samples carried by the pole at z = 0, so that
+// Σ h² = Σ f² + 2·Σn f[n]·Σk c_k·p_k^n + Σk Σl c_k·c_l/(1 - p_k·p_l). NaN when a pole other than
+// z = 0 is repeated, or outside the unit circle (the energy is infinite then).
+long double Energy(const std::vector<ComplexL>& zeros, const std::vector<ComplexL>& poles,
+                   long double gain) {
+  const PartialFractions f = ResponseFractions(zeros, poles, gain, true, TimeInput::kImpulse);
+  std::vector<long double> head;  // f[n]
+  std::vector<ComplexL> p, c;
+  for (const PoleTerm& term : f.terms) {
+    if (term.pole == ComplexL{}) {
+      for (const ComplexL& coefficient : term.coefficients) head.push_back(coefficient.real());
+      continue;
+    }
+    if (term.coefficients.size() != 1 || !(std::abs(term.pole) < 1)) return kNaN;
+    p.push_back(term.pole);
+    c.push_back(term.coefficients[0]);
+    if (term.pair) {
+      p.push_back(std::conj(term.pole));
+      c.push_back(std::conj(term.coefficients[0]));
+    }
+  }
+  ComplexL sum = 0;
+  for (std::size_t n = 0; n < head.size(); ++n) {
+    sum += head[n] * head[n];
+    ComplexL tail = 0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      tail += c[k] * std::pow(p[k], static_cast<long double>(n));
+    }
+    sum += 2.0L * head[n] * tail;
+  }
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    for (std::size_t l = 0; l < p.size(); ++l) sum += c[k] * c[l] / (1.0L - p[k] * p[l]);
+  }
+  return sum.real();
+}
+
+// The roots and leading coefficients of sections first..last-1, the denominators of `alone`
+// taken without their numerators.
+struct Transfer {
+  std::vector<ComplexL> zeros, poles;
+  long double gain = 1;
+};
+
+void AddSection(Transfer& t, const Section& s, bool withNumerator) {
+  const std::vector<ComplexL> poles = PolesOf(s);
+  t.poles.insert(t.poles.end(), poles.begin(), poles.end());
+  if (!withNumerator) {
+    // 1/A(z) = z^d/Π(z - pole): d zeros at the origin.
+    t.zeros.insert(t.zeros.end(), poles.size(), ComplexL{});
+    return;
+  }
+  const std::vector<ComplexL> zeros = ZerosOf(s);
+  t.zeros.insert(t.zeros.end(), zeros.begin(), zeros.end());
+  // Fewer zeros than poles: the numerator lacks its leading powers, zeros at the origin.
+  t.zeros.insert(t.zeros.end(), poles.size() - std::min(poles.size(), zeros.size()), ComplexL{});
+  t.gain *= NumeratorLead(s);
+}
+
+// The largest |H| of sections 0..last-1 over the unit circle's upper half. A narrow resonance
+// can fall between the points of a grid, so the angles of the sections' poles join the grid's;
+// every local maximum among them is then refined by golden sections between its neighbours.
+long double PeakGain(const std::vector<Section>& sections, std::size_t last) {
+  const auto gain = [&](long double theta) {
+    return std::abs(ResponseAt(sections, theta, 0, last));
+  };
+  const long double pi = std::acos(-1.0L);
+  std::vector<long double> angles;
+  for (int i = 0; i <= kCirclePoints; ++i) angles.push_back(i * pi / kCirclePoints);
+  for (std::size_t i = 0; i < last; ++i) {
+    for (const ComplexL& pole : PolesOf(sections[i])) angles.push_back(std::fabs(std::arg(pole)));
+  }
+  std::sort(angles.begin(), angles.end());
+  std::vector<long double> gains;
+  long double peak = 0;
+  for (const long double theta : angles) {
+    gains.push_back(gain(theta));
+    if (std::isnan(gains.back())) return gains.back();
+    peak = std::max(peak, gains.back());
+  }
+  const long double ratio = (std::sqrt(5.0L) - 1) / 2;
+  for (std::size_t k = 0; k < angles.size(); ++k) {
+    const bool left = k == 0 || gains[k] >= gains[k - 1];
+    const bool right = k + 1 == angles.size() || gains[k] >= gains[k + 1];
+    if (!left || !right) continue;
+    long double lo = angles[k == 0 ? 0 : k - 1];
+    long double hi = angles[k + 1 == angles.size() ? k : k + 1];
+    for (int i = 0; i < 60 && hi > lo; ++i) {
+      const long double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
+      if (gain(x1) > gain(x2)) {
+        hi = x2;
+      } else {
+        lo = x1;
+      }
+    }
+    peak = std::max(peak, gain((lo + hi) / 2));
+  }
+  return peak;
+}
+
+// The worst attenuation of a cascade over the bands: the largest over passbands (direction +1)
+// or the smallest over stopbands (-1), with where it is.
+struct BandPoint {
+  long double frequency = kNaN;
+  long double attenuation = kNaN;
+};
+
+BandPoint WorstOver(const std::vector<Section>& sections, long double offset,
+                    const std::vector<FrequencyBand>& bands, long double thetaPerUnit,
+                    int direction) {
+  const auto attenuation = [&](long double f) {
+    return -(GainDb(sections, f * thetaPerUnit) + offset);
+  };
+  const auto worse = [direction](long double a, long double b) {
+    return std::isnan(a) || direction * a > direction * b;
+  };
+  BandPoint worst;
+  for (const FrequencyBand& band : bands) {
+    const long double step = (band.high - band.low) / (kBandPoints - 1);
+    int best = 0;
+    long double bestValue = attenuation(band.low);
+    for (int i = 1; i < kBandPoints; ++i) {
+      const long double a = attenuation(band.low + i * step);
+      if (worse(a, bestValue)) best = i, bestValue = a;
+    }
+    long double bestFrequency = band.low + best * step;
+    long double lo = band.low + std::max(0, best - 1) * step;
+    long double hi = band.low + std::min(kBandPoints - 1, best + 1) * step;
+    const long double ratio = (std::sqrt(5.0L) - 1) / 2;
+    for (int i = 0; i < 50 && !std::isnan(bestValue); ++i) {
+      const long double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
+      if (worse(attenuation(x1), attenuation(x2))) {
+        hi = x2;
+      } else {
+        lo = x1;
+      }
+    }
+    // The refined point replaces the grid's only when it is worse beyond the rounding (an extreme
+    // at a band's end stays exactly there).
+    const long double refined = attenuation((lo + hi) / 2);
+    if (worse(refined, bestValue + direction * 1e-12L)) {
+      bestValue = refined, bestFrequency = (lo + hi) / 2;
+    }
+    if (std::isnan(worst.frequency) || worse(bestValue, worst.attenuation)) {
+      worst = {bestFrequency, bestValue};
+    }
+  }
+  return worst;
+}
+
+// What a quantised cascade is held to and how it is measured.
+struct Mask {
+  LimitBands bands;
+  long double thetaPerUnit = 0;
+  long double offset = 0;  // dB added to a cascade's gain to normalise it as the design's
+  long double passbandLimit = 0, stopbandLimit = 0;
+  long double allowance = 0;
+};
+
+bool Stable(const std::vector<Section>& sections) {
+  for (const Section& s : sections) {
+    for (const ComplexL& pole : PolesOf(s)) {
+      if (!(std::abs(pole) < 1)) return false;
+    }
+  }
+  return true;
+}
+
+bool Meets(const std::vector<Section>& sections, const Mask& mask) {
+  if (!Stable(sections)) return false;
+  const BandPoint pass =
+      WorstOver(sections, mask.offset, mask.bands.passbands, mask.thetaPerUnit, +1);
+  const BandPoint stop =
+      WorstOver(sections, mask.offset, mask.bands.stopbands, mask.thetaPerUnit, -1);
+  return !(pass.attenuation > mask.passbandLimit + mask.allowance) &&
+         !(stop.attenuation < mask.stopbandLimit - mask.allowance) &&
+         !std::isnan(pass.attenuation) && !std::isnan(stop.attenuation);
+}
+
+// The bands of the limits, stopping at half the sampling frequency.
+Mask MaskOf(const Design& d, const std::vector<Section>& exact, long double allowance) {
+  Mask mask;
+  mask.allowance = allowance;
+  const DesignRequest& request = d.request;
+  mask.bands = BandsOfLimits(request);
+  mask.thetaPerUnit = RadiansPerSecondPerUnit(request.frequencyUnit) / request.samplingFrequency;
+  // The exact cascade is the design times a constant: its gain at the first passband's lower end
+  // (or at its upper end when that is 0) against the design's attenuation there.
+  const FrequencyBand& pass = mask.bands.passbands.front();
+  const long double f = pass.low > 0 ? pass.low : pass.high;
+  mask.offset = -GainDb(exact, f * mask.thetaPerUnit) - AttenuationAt(d, f, request.frequencyUnit);
+  // Held to the limits, or to what the exact cascade reaches where it does not meet them.
+  const BandPoint pass0 = WorstOver(exact, mask.offset, mask.bands.passbands, mask.thetaPerUnit, 1);
+  const BandPoint stop0 =
+      WorstOver(exact, mask.offset, mask.bands.stopbands, mask.thetaPerUnit, -1);
+  mask.passbandLimit = std::max(d.filter.passbandAttenuation, pass0.attenuation);
+  mask.stopbandLimit = std::min(d.filter.stopbandAttenuation, stop0.attenuation);
+  return mask;
+}
+
+// The integer bits (besides the sign) the largest coefficient of `rows` needs.
+int IntegerBits(const std::vector<SectionRow>& rows) {
+  long double largest = 0;
+  for (const SectionRow& row : rows) {
+    for (const long double c : {row.b[0], row.b[1], row.b[2], row.a[1], row.a[2]}) {
+      largest = std::max(largest, std::fabs(c));
+    }
+  }
+  int bits = 0;
+  while (std::ldexp(1.0L, bits) <= largest && bits < kMostWordBits) ++bits;
+  return bits;
+}
+
+bool FormatMeets(const std::vector<SectionRow>& rows, const CoefficientFormat& format,
+                 const Mask& mask) {
+  const QuantizedCascade q = QuantizeCascade(rows, format);
+  return q.refusal.empty() && Meets(SectionsOf(q), mask);
+}
+
+// The least W whose qW.F (F = W - 1 - integer bits) meets the mask while W - 1 does not, by
+// bisection between a word that fails (or cannot hold the integer part) and one that meets.
+void FindLeastWordLength(const std::vector<SectionRow>& rows, const Mask& mask, Rounding rounding,
+                         QuantizationAnalysis& analysis) {
+  const int integerBits = IntegerBits(rows);
+  const auto format = [&](int word) {
+    return CoefficientFormat{CoefficientKind::kFixed, word, word - 1 - integerBits, rounding};
+  };
+  int high = kMostWordBits;
+  if (integerBits + 1 > high || !FormatMeets(rows, format(high), mask)) return;
+  int low = std::max(kLeastWordBits, integerBits + 1);
+  if (FormatMeets(rows, format(low), mask)) {
+    high = low;
+  } else {
+    while (high - low > 1) {
+      const int middle = (low + high) / 2;
+      (FormatMeets(rows, format(middle), mask) ? high : low) = middle;
+    }
+  }
+  analysis.leastWordBits = high;
+  analysis.leastFractionBits = high - 1 - integerBits;
+}
+
+void AnalyzeSections(const std::vector<Section>& exact, const std::vector<Section>& quantized,
+                     QuantizationAnalysis& analysis) {
+  const bool fixedPoint = analysis.cascade.format.kind != CoefficientKind::kFloat32;
+  for (std::size_t i = 0; i < quantized.size(); ++i) {
+    QuantizedSectionFigures figures;
+    const Section& s = quantized[i];
+    figures.poles = PolesOf(s);
+    figures.zeros = ZerosOf(s);
+    for (const ComplexL& pole : figures.poles) {
+      figures.largestPoleRadius = std::max(figures.largestPoleRadius, std::abs(pole));
+    }
+    figures.unstable = !(figures.largestPoleRadius < 1);
+    const auto discriminant = [](const Section& section) {
+      return section.a[1] * section.a[1] - 4 * section.a[2];
+    };
+    figures.polesMeet = s.a[2] != 0 && discriminant(exact[i]) < 0 && discriminant(s) >= 0;
+    figures.peakGain = PeakGain(quantized, i + 1);
+    figures.sineOverflows = fixedPoint && figures.peakGain > 1;
+    Transfer upTo;
+    for (std::size_t j = 0; j <= i; ++j) AddSection(upTo, quantized[j], true);
+    figures.l2Gain = std::sqrt(Energy(upTo.zeros, upTo.poles, upTo.gain));
+    Transfer noise;
+    AddSection(noise, s, false);
+    for (std::size_t j = i + 1; j < quantized.size(); ++j) AddSection(noise, quantized[j], true);
+    figures.noiseGain = Energy(noise.zeros, noise.poles, noise.gain);
+    analysis.sections.push_back(figures);
+  }
+}
+
+// The step of the data words: the round-off of one section's output.
+long double DataStep(const CoefficientFormat& format) {
+  switch (format.kind) {
+    case CoefficientKind::kQ15:
+      return std::ldexp(1.0L, -15);
+    case CoefficientKind::kQ31:
+      return std::ldexp(1.0L, -31);
+    case CoefficientKind::kFixed:
+      return std::ldexp(1.0L, 1 - format.wordBits);
+    case CoefficientKind::kFloat32:
+      break;
+  }
+  return kNaN;
+}
+
+}  // namespace
+
+QuantizationAnalysis AnalyzeQuantization(const Design& d, const CoefficientFormat& format,
+                                         long double allowance) {
+  QuantizationAnalysis analysis;
+  analysis.allowance = allowance;
+  analysis.frequencyUnit = d.request.frequencyUnit;
+  const std::vector<SectionRow> rows = CascadeRows(d).rows;
+  analysis.cascade = QuantizeCascade(rows, format);
+  if (!analysis.cascade.refusal.empty() || rows.empty()) return analysis;
+  const std::vector<Section> exact = SectionsOf(rows);
+  const std::vector<Section> quantized = SectionsOf(analysis.cascade);
+  const Mask mask = MaskOf(d, exact, allowance);
+  analysis.gainOffset = mask.offset;
+  const BandPoint pass =
+      WorstOver(quantized, mask.offset, mask.bands.passbands, mask.thetaPerUnit, +1);
+  const BandPoint stop =
+      WorstOver(quantized, mask.offset, mask.bands.stopbands, mask.thetaPerUnit, -1);
+  analysis.worstPassbandAttenuation = pass.attenuation;
+  analysis.worstPassbandFrequency = pass.frequency;
+  analysis.worstStopbandAttenuation = stop.attenuation;
+  analysis.worstStopbandFrequency = stop.frequency;
+  analysis.passbandLimit = mask.passbandLimit;
+  analysis.stopbandLimit = mask.stopbandLimit;
+  analysis.passbandMargin = mask.passbandLimit - pass.attenuation;
+  analysis.stopbandMargin = stop.attenuation - mask.stopbandLimit;
+  AnalyzeSections(exact, quantized, analysis);
+  const bool stable =
+      std::ranges::none_of(analysis.sections, [](const auto& s) { return s.unstable; });
+  analysis.meetsMask =
+      stable && analysis.passbandMargin >= -allowance && analysis.stopbandMargin >= -allowance;
+  const long double step = DataStep(format);
+  analysis.noiseGain = 0;
+  for (const QuantizedSectionFigures& s : analysis.sections) analysis.noiseGain += s.noiseGain;
+  analysis.noisePower = analysis.noiseGain * step * step / 12;
+  analysis.sineSnr = 10 * std::log10(0.5L / analysis.noisePower);
+  FindLeastWordLength(rows, mask, format.rounding, analysis);
+  for (const char* name : {"q15", "q31"}) {
+    const CoefficientFormat cmsis = *ReadCoefficientFormat(name, format.rounding).format;
+    if (FormatMeets(rows, cmsis, mask)) {
+      analysis.leastCmsisFormat = name;
+      break;
+    }
+  }
+  return analysis;
+}
+
+long double QuantizedGainDb(const QuantizedCascade& cascade, long double theta,
+                            long double offset) {
+  return GainDb(SectionsOf(cascade), theta) + offset;
+}
+
+namespace {
+
+std::string Format(const char* format, long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value == 0 ? 0.0L : value);
+  return text;
+}
+
+}  // namespace
+
+std::string QuantizationRefusal(const Design& d) {
+  if (!d.filter.designed) return "No design to quantise.";
+  if (!d.IsDigital()) return "A continuous design has no coefficients to quantise.";
+  if (!d.cascade.designed) return "The biquad cascade is not designed yet.";
+  const SectionRows rows = CascadeRows(d);
+  if (rows.rows.empty()) {
+    return "Section " + std::to_string(rows.improperSection) +
+           " has more zeros than poles and no z^-1 form.";
+  }
+  return "";
+}
+
+std::vector<std::string> QuantizationLines(const QuantizationAnalysis& a) {
+  const QuantizedCascade& q = a.cascade;
+  const CoefficientFormat& f = q.format;
+  std::string heading = "Quantised cascade in " + CoefficientFormatName(f);
+  if (f.kind == CoefficientKind::kQ15 || f.kind == CoefficientKind::kQ31) {
+    heading += " (postShift " + std::to_string(q.postShift) + ")";
+  }
+  heading += f.kind == CoefficientKind::kFloat32 ? ":"
+             : f.rounding == Rounding::kNearest  ? ", coefficients rounded to the nearest:"
+                                                 : ", coefficients truncated:";
+  std::vector<std::string> lines{heading};
+  const std::string unit = a.frequencyUnit == FrequencyUnit::kHertz ? " Hz" : " rad/s";
+  if (!q.refusal.empty()) {
+    lines.push_back("* " + q.refusal);
+    return lines;
+  }
+  lines.push_back("  Passband: largest attenuation " + Format("%.6Lg", a.worstPassbandAttenuation) +
+                  " dB at " + Format("%.6Lg", a.worstPassbandFrequency) + unit + ", margin " +
+                  Format("%.4Lg", a.passbandMargin) + " dB (limit " +
+                  Format("%.6Lg", a.passbandLimit) + " dB, allowance " +
+                  Format("%.6Lg", a.allowance) + " dB)");
+  lines.push_back(
+      "  Stopband: smallest attenuation " + Format("%.6Lg", a.worstStopbandAttenuation) +
+      " dB at " + Format("%.6Lg", a.worstStopbandFrequency) + unit + ", margin " +
+      Format("%.4Lg", a.stopbandMargin) + " dB (limit " + Format("%.6Lg", a.stopbandLimit) +
+      " dB, allowance " + Format("%.6Lg", a.allowance) + " dB)");
+  for (std::size_t i = 0; i < a.sections.size(); ++i) {
+    const QuantizedSectionFigures& s = a.sections[i];
+    const std::string name = "Section " + std::to_string(i + 1);
+    // An unstable section's energies are unbounded.
+    const auto energy = [&s](long double value) {
+      return s.unstable ? std::string("unbounded") : Format("%.6Lg", value);
+    };
+    std::string line = "  " + name + ": largest pole radius " +
+                       Format("%.9Lf", s.largestPoleRadius) + ", peak gain " +
+                       Format("%.6Lg", s.peakGain) + ", L2 gain " + energy(s.l2Gain);
+    if (f.kind != CoefficientKind::kFloat32) line += ", noise gain " + energy(s.noiseGain);
+    lines.push_back(line);
+    if (s.unstable) {
+      lines.push_back("* " + name + " is unstable: a pole at radius " +
+                      Format("%.9Lf", s.largestPoleRadius) + ".");
+    }
+    if (s.polesMeet) lines.push_back("* " + name + ": its complex poles met on the real axis.");
+    if (s.sineOverflows) {
+      lines.push_back("* A full-scale sine can overflow the output of " + name + " (peak gain " +
+                      Format("%.6Lg", s.peakGain) + ").");
+    }
+  }
+  const bool stable =
+      std::ranges::none_of(a.sections, [](const auto& section) { return section.unstable; });
+  if (f.kind != CoefficientKind::kFloat32 && stable) {
+    lines.push_back(
+        "  Round-off noise: noise gain " + Format("%.6Lg", a.noiseGain) + ", output noise power " +
+        Format("%.4Lg", a.noisePower) + " (" + Format("%.2Lf", 10 * std::log10(a.noisePower)) +
+        " dB), signal-to-noise ratio of a full-scale sine " + Format("%.2Lf", a.sineSnr) + " dB");
+  }
+  lines.push_back(a.meetsMask ? "  The quantised cascade meets the limits."
+                              : "* The quantised cascade does not meet the limits.");
+  lines.push_back(
+      "  Least word length that meets the limits: " +
+      (a.leastWordBits == 0 ? std::string("none up to 64 bits")
+                            : CoefficientFormatName({CoefficientKind::kFixed, a.leastWordBits,
+                                                     a.leastFractionBits, f.rounding}) +
+                                  " (" + std::to_string(a.leastWordBits) + " bits)") +
+      "; of q15 and q31: " + (a.leastCmsisFormat.empty() ? "neither" : a.leastCmsisFormat));
+  return lines;
+}
+
+}  // namespace velk

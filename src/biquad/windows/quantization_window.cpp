@@ -1,0 +1,82 @@
+#include "biquad/windows/quantization_window.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/radio_group.h"
+
+namespace velk {
+
+QuantizationWindow::QuantizationWindow()
+    : ToolWindow(QStringLiteral("Quantisation"), 874, 147, 520, 560) {
+  const QuantizationSettings defaults;
+  formatSelector =
+      new RadioGroup(QStringLiteral("Coefficient format"), {"f32", "q15", "q31", "qW.F"}, 4);
+  wordBitsBox = new QLineEdit(QString::fromStdString(defaults.wordBits));
+  fractionBitsBox = new QLineEdit(QString::fromStdString(defaults.fractionBits));
+  roundingSelector = new RadioGroup(QStringLiteral("Rounding"), {"to the nearest", "truncated"}, 2);
+  allowanceBox = new QLineEdit(QString::fromStdString(defaults.allowance));
+  drawnCheckBox = new QCheckBox(QStringLiteral("Draw the quantised cascade on the plots"));
+  analyseButton = new QPushButton(QStringLiteral("Analyse"));
+  logButton = new QPushButton(QStringLiteral("Log figures"));
+  figuresView = new QPlainTextEdit;
+  figuresView->setReadOnly(true);
+  figuresView->setLineWrapMode(QPlainTextEdit::NoWrap);
+  figuresView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  formatSelector->setItemIndex(defaults.format);
+  roundingSelector->setItemIndex(defaults.rounding);
+  drawnCheckBox->setChecked(defaults.drawn);
+  EnableFixedPointBoxes();
+
+  auto* boxes = new QFormLayout;
+  boxes->addRow(QStringLiteral("Word length (bits)"), wordBitsBox);
+  boxes->addRow(QStringLiteral("Fraction bits"), fractionBitsBox);
+  boxes->addRow(QStringLiteral("Allowance beyond the limits (dB)"), allowanceBox);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(analyseButton);
+  buttons->addWidget(logButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 2, 6, 2);
+  layout->addWidget(formatSelector);
+  layout->addLayout(boxes);
+  layout->addWidget(roundingSelector);
+  layout->addWidget(drawnCheckBox);
+  layout->addLayout(buttons);
+  layout->addWidget(figuresView, 1);
+
+  connect(formatSelector, &RadioGroup::itemChanged, this, [this] { EnableFixedPointBoxes(); });
+  connect(analyseButton, &QPushButton::clicked, this, [this] { Call(onAnalyseClicked); });
+  connect(logButton, &QPushButton::clicked, this, [this] { Call(onLogClicked); });
+  connect(drawnCheckBox, &QCheckBox::clicked, this, [this] { Call(onDrawnChanged); });
+}
+
+QuantizationWindow::~QuantizationWindow() {
+  DisconnectControls();
+}
+
+QuantizationSettings QuantizationWindow::Settings() const {
+  return {formatSelector->itemIndex(),           wordBitsBox->text().toStdString(),
+          fractionBitsBox->text().toStdString(), roundingSelector->itemIndex(),
+          allowanceBox->text().toStdString(),    drawnCheckBox->isChecked()};
+}
+
+void QuantizationWindow::ShowLines(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+  figuresView->setPlainText(text);
+}
+
+void QuantizationWindow::EnableFixedPointBoxes() {
+  const bool fixed = formatSelector->itemIndex() == 3;
+  wordBitsBox->setEnabled(fixed);
+  fractionBitsBox->setEnabled(fixed);
+}
+
+}  // namespace velk
