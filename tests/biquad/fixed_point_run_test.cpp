@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "biquad/section_rows.h"
-#include "cmsis_df1_reference.h"
-#include "designed_cascades.h"
+#include "support/cmsis_df1_reference.h"
+#include "support/designed_cascades.h"
 
 namespace velk {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "biquad/fixed_point_run.h"
 #include "biquad/quantization_analysis.h"
-#include "designed_cascades.h"
+#include "support/designed_cascades.h"
 
 namespace velk {
 namespace {

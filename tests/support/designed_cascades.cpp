@@ -1,4 +1,4 @@
-#include "designed_cascades.h"
+#include "support/designed_cascades.h"
 
 #include <numbers>
 

@@ -1,5 +1,5 @@
-#ifndef VELK_TESTS_BIQUAD_CMSIS_DF1_REFERENCE_H
-#define VELK_TESTS_BIQUAD_CMSIS_DF1_REFERENCE_H
+#ifndef VELK_TESTS_SUPPORT_CMSIS_DF1_REFERENCE_H
+#define VELK_TESTS_SUPPORT_CMSIS_DF1_REFERENCE_H
 
 /* The CMSIS-DSP direct form I biquad cascades in plain C, for the tests to hold the quantised
    model against: the coefficient arrays, state arrays, postShift and block processing of
