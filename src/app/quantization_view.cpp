@@ -44,7 +44,9 @@ bool QuantizationView::Current() const {
   const DesignTable& table = session_.table;
   if (!analysis_ || slot_ != table.currentDesign) return false;
   const Design& d = table.Current();
-  return QuantizationRefusal(d).empty() && SameRows(CascadeRows(d).rows, rows_);
+  return QuantizationRefusal(d).empty() && SameRows(CascadeRows(d).rows, rows_) &&
+         d.filter.poleCount == poleCount_ && d.filter.poles.re == poles_.re &&
+         d.filter.poles.im == poles_.im;
 }
 
 void QuantizationView::Analyse() {
@@ -65,6 +67,8 @@ void QuantizationView::Analyse() {
   analysis_ = AnalyzeQuantization(d, *request.format, request.allowance);
   slot_ = session_.table.currentDesign;
   rows_ = CascadeRows(d).rows;
+  poles_ = d.filter.poles;
+  poleCount_ = d.filter.poleCount;
   window_.ShowLines(QuantizationLines(*analysis_));
   repaintPlots_();
 }

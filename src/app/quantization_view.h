@@ -38,6 +38,8 @@ class QuantizationView {
   std::optional<QuantizationAnalysis> analysis_;
   int slot_ = -1;
   std::vector<SectionRow> rows_;  // the cascade analysed
+  RootSet poles_;                 // and the design's poles (a new design keeps the old cascade)
+  int poleCount_ = 0;
   GainOverlay gainOverlay_;
   RootsOverlay rootsOverlay_;
 };

@@ -91,7 +91,7 @@ long double NumeratorLead(const Section& s) {
 // Σ h[n]² of the impulse response of gain·Π(z - zero)/Π(z - pole) from its partial fractions:
 // h[n] = f[n] + Σk c_k·p_k^n, f the samples carried by the pole at z = 0, so that
 // Σ h² = Σ f² + 2·Σn f[n]·Σk c_k·p_k^n + Σk Σl c_k·c_l/(1 - p_k·p_l). NaN when a pole other than
-// z = 0 is repeated, or outside the unit circle (the energy is infinite then).
+// z = 0 is repeated; infinity when one lies on or outside the unit circle.
 long double Energy(const std::vector<ComplexL>& zeros, const std::vector<ComplexL>& poles,
                    long double gain) {
   const PartialFractions f = ResponseFractions(zeros, poles, gain, true, TimeInput::kImpulse);
@@ -102,7 +102,8 @@ long double Energy(const std::vector<ComplexL>& zeros, const std::vector<Complex
       for (const ComplexL& coefficient : term.coefficients) head.push_back(coefficient.real());
       continue;
     }
-    if (term.coefficients.size() != 1 || !(std::abs(term.pole) < 1)) return kNaN;
+    if (!(std::abs(term.pole) < 1)) return std::numeric_limits<long double>::infinity();
+    if (term.coefficients.size() != 1) return kNaN;
     p.push_back(term.pole);
     c.push_back(term.coefficients[0]);
     if (term.pair) {
@@ -330,6 +331,39 @@ void FindLeastWordLength(const std::vector<SectionRow>& rows, const Mask& mask, 
   analysis.leastFractionBits = high - 1 - integerBits;
 }
 
+// Σ h[n]² of sections first..last-1 (the first without its numerator when `numerator` is false)
+// summed from the impulse response run through their recursions, until the samples' energy has
+// stopped growing within 1e-15 over a stretch of the slowest pole's decay: for poles that repeat,
+// where the partial fractions do not apply.
+long double SummedEnergy(const std::vector<Section>& sections, std::size_t first, std::size_t last,
+                         bool numerator) {
+  long double radius = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    for (const ComplexL& pole : PolesOf(sections[i])) radius = std::max(radius, std::abs(pole));
+  }
+  if (!(radius < 1)) return std::numeric_limits<long double>::infinity();
+  const long double decay = radius == 0 ? 1 : -std::log(radius);
+  const auto samples = static_cast<std::size_t>(std::min(4e6L, 80 / decay + 100));
+  std::vector<long double> x(samples, 0);
+  x[0] = 1;
+  for (std::size_t i = first; i < last; ++i) {
+    const Section& s = sections[i];
+    const std::array<long double, 3> b =
+        i == first && !numerator ? std::array<long double, 3>{1, 0, 0} : s.b;
+    std::vector<long double> y(samples);
+    for (std::size_t n = 0; n < samples; ++n) {
+      long double v = b[0] * x[n];
+      if (n >= 1) v += b[1] * x[n - 1] - s.a[1] * y[n - 1];
+      if (n >= 2) v += b[2] * x[n - 2] - s.a[2] * y[n - 2];
+      y[n] = v;
+    }
+    x = std::move(y);
+  }
+  long double energy = 0;
+  for (const long double v : x) energy += v * v;
+  return energy;
+}
+
 void AnalyzeSections(const std::vector<Section>& exact, const std::vector<Section>& quantized,
                      QuantizationAnalysis& analysis) {
   const bool fixedPoint = analysis.cascade.format.kind != CoefficientKind::kFloat32;
@@ -350,11 +384,16 @@ void AnalyzeSections(const std::vector<Section>& exact, const std::vector<Sectio
     figures.sineOverflows = fixedPoint && figures.peakGain > 1;
     Transfer upTo;
     for (std::size_t j = 0; j <= i; ++j) AddSection(upTo, quantized[j], true);
-    figures.l2Gain = std::sqrt(Energy(upTo.zeros, upTo.poles, upTo.gain));
+    long double energy = Energy(upTo.zeros, upTo.poles, upTo.gain);
+    if (std::isnan(energy)) energy = SummedEnergy(quantized, 0, i + 1, true);
+    figures.l2Gain = std::sqrt(energy);
     Transfer noise;
     AddSection(noise, s, false);
     for (std::size_t j = i + 1; j < quantized.size(); ++j) AddSection(noise, quantized[j], true);
     figures.noiseGain = Energy(noise.zeros, noise.poles, noise.gain);
+    if (std::isnan(figures.noiseGain)) {
+      figures.noiseGain = SummedEnergy(quantized, i, quantized.size(), false);
+    }
     analysis.sections.push_back(figures);
   }
 }
@@ -477,13 +516,13 @@ std::vector<std::string> QuantizationLines(const QuantizationAnalysis& a) {
   for (std::size_t i = 0; i < a.sections.size(); ++i) {
     const QuantizedSectionFigures& s = a.sections[i];
     const std::string name = "Section " + std::to_string(i + 1);
-    // An unstable section's energies are unbounded.
-    const auto energy = [&s](long double value) {
-      return s.unstable ? std::string("unbounded") : Format("%.6Lg", value);
+    // Energies behind an unstable section are unbounded.
+    const auto energy = [](long double value) {
+      return std::isinf(value) ? std::string("unbounded") : Format("%.6Lg", value);
     };
     std::string line = "  " + name + ": largest pole radius " +
-                       Format("%.9Lf", s.largestPoleRadius) + ", peak gain " +
-                       Format("%.6Lg", s.peakGain) + ", L2 gain " + energy(s.l2Gain);
+                       Format("%.9Lf", s.largestPoleRadius) + ", peak gain " + energy(s.peakGain) +
+                       ", L2 gain " + energy(s.l2Gain);
     if (f.kind != CoefficientKind::kFloat32) line += ", noise gain " + energy(s.noiseGain);
     lines.push_back(line);
     if (s.unstable) {

@@ -31,19 +31,31 @@ std::optional<std::int64_t> Word(long double value, int scaleBits, int wordBits,
   return static_cast<std::int64_t>(whole);
 }
 
+std::string CoefficientName(std::size_t section, std::size_t k, long double value) {
+  static constexpr const char* kNames[] = {"b0", "b1", "b2", "a1", "a2"};
+  char text[96];
+  std::snprintf(text, sizeof text, "section %zu's %s = %.6Lg", section + 1, kNames[k], value);
+  return text;
+}
+
 // The cascade with every coefficient a word standing for integer / 2^scaleBits; nothing when one
-// does not fit.
+// does not fit, which `failing` then names.
 std::optional<std::vector<QuantizedSection>> Words(const std::vector<SectionRow>& rows,
-                                                   const CoefficientFormat& format, int scaleBits) {
+                                                   const CoefficientFormat& format, int scaleBits,
+                                                   std::string& failing) {
   std::vector<QuantizedSection> sections;
-  for (const SectionRow& row : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SectionRow& row = rows[i];
     QuantizedSection section;
     const std::array<long double, 5> c = CoefficientsOf(row);
     for (std::size_t k = 0; k < 5; ++k) {
       const bool negated = StoredNegated(format, k);
       const std::optional<std::int64_t> word =
           Word(negated ? -c[k] : c[k], scaleBits, format.wordBits, format.rounding);
-      if (!word) return std::nullopt;
+      if (!word) {
+        failing = CoefficientName(i, k, c[k]);
+        return std::nullopt;
+      }
       section.integers[k] = negated ? -*word : *word;
     }
     const auto value = [&](std::size_t k) {
@@ -54,25 +66,6 @@ std::optional<std::vector<QuantizedSection>> Words(const std::vector<SectionRow>
     sections.push_back(section);
   }
   return sections;
-}
-
-// The largest coefficient magnitude, named for a refusal: "section 3's a1 = 1.99".
-std::string LargestCoefficient(const std::vector<SectionRow>& rows) {
-  static constexpr const char* kNames[] = {"b0", "b1", "b2", "a1", "a2"};
-  long double largest = -1;
-  std::string name;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::array<long double, 5> c = CoefficientsOf(rows[i]);
-    for (std::size_t k = 0; k < 5; ++k) {
-      if (!(std::fabs(c[k]) <= largest)) {
-        largest = std::fabs(c[k]);
-        char text[96];
-        std::snprintf(text, sizeof text, "section %zu's %s = %.6Lg", i + 1, kNames[k], c[k]);
-        name = text;
-      }
-    }
-  }
-  return name;
 }
 
 }  // namespace
@@ -93,20 +86,21 @@ QuantizedCascade QuantizeCascade(const std::vector<SectionRow>& rows,
     }
     return cascade;
   }
+  std::string failing;
   if (format.kind == CoefficientKind::kFixed) {
     cascade.scaleBits = format.fractionBits;
-    if (auto sections = Words(rows, format, cascade.scaleBits)) {
+    if (auto sections = Words(rows, format, cascade.scaleBits, failing)) {
       cascade.sections = std::move(*sections);
     } else {
       cascade.refusal = "The coefficients cannot be represented in " +
-                        CoefficientFormatName(format) + ": " + LargestCoefficient(rows) +
+                        CoefficientFormatName(format) + ": " + failing +
                         " needs more integer bits.";
     }
     return cascade;
   }
   const int fraction = format.wordBits - 1;
   for (int shift = 0; shift <= fraction; ++shift) {
-    if (auto sections = Words(rows, format, fraction - shift)) {
+    if (auto sections = Words(rows, format, fraction - shift, failing)) {
       cascade.postShift = shift;
       cascade.scaleBits = fraction - shift;
       cascade.sections = std::move(*sections);
@@ -114,8 +108,7 @@ QuantizedCascade QuantizeCascade(const std::vector<SectionRow>& rows,
     }
   }
   cascade.refusal = "The coefficients cannot be represented in " + CoefficientFormatName(format) +
-                    ": " + LargestCoefficient(rows) + " needs a postShift above " +
-                    std::to_string(fraction) + ".";
+                    ": " + failing + " needs a postShift above " + std::to_string(fraction) + ".";
   return cascade;
 }
 

@@ -81,6 +81,11 @@ TEST(QuantizedCascade, SaysWhatCannotBeRepresented) {
   EXPECT_EQ(QuantizeCascade(rows, *ReadCoefficientFormat("q16.13").format).refusal,
             "The coefficients cannot be represented in q16.13: section 2's b0 = 70000 needs more "
             "integer bits.");
+  // The coefficient named is the one whose word does not fit: -1 is -128/2^7, 0.998 rounds to 128.
+  EXPECT_EQ(
+      QuantizeCascade({Row(-1, 0.998L, 0, 0, 0)}, *ReadCoefficientFormat("q8.7").format).refusal,
+      "The coefficients cannot be represented in q8.7: section 1's b1 = 0.998 needs more "
+      "integer bits.");
   // q31 holds it: 70000 < 2^17 at postShift 17.
   const QuantizedCascade q31 = QuantizeCascade(rows, *ReadCoefficientFormat("q31").format);
   EXPECT_EQ(q31.refusal, "");

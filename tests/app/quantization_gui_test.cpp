@@ -1,0 +1,125 @@
+// The Quantisation window in the program: the analysis of the current design's cascade shown and
+// logged, the quantised gain drawn over the design's while the cascade stays as analysed, and a
+// plain refusal for what cannot be quantised, with nothing lost.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/messages_window.h"
+#include "app/qt_application.h"
+#include "biquad/windows/pairing_window.h"
+#include "biquad/windows/quantization_window.h"
+#include "design/windows/approximation_window.h"
+#include "platform/radio_group.h"
+
+namespace velk {
+namespace {
+
+struct QuantizationFixture : ::testing::Test {
+  QuantizationFixture() {
+    app.mainWindow->show();
+    (void)QTest::qWaitForWindowExposed(app.mainWindow.get());
+  }
+  ~QuantizationFixture() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  }
+  static void Choose(RadioGroup* group, int item) {
+    group->findChildren<QRadioButton*>().at(item)->click();
+  }
+  void Retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  // A bilinear elliptic band-pass of order 4 with its cascade designed.
+  void DesignCascade() {
+    ApproximationWindow& a = *app.approximationWindow;
+    Choose(a.filterTypeSelector, 2);
+    Choose(a.approximationSelector, 3);
+    Choose(a.timeKindSelector, 1);
+    Retype(a.orderBox, QStringLiteral("4"));
+    QTest::mouseClick(a.designButton, Qt::LeftButton);
+    QTest::mouseClick(app.pairingWindow->autoPairButton, Qt::LeftButton);
+    QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
+  }
+  QString Log() const { return app.messagesWindow->logView->toPlainText(); }
+  // Pixels of the current design's colour (white for slot 1) in the plot's left half, where the
+  // legend is not.
+  int WhitePixels() const {
+    const QImage& image = app.mainWindow->responsePlot->image();
+    int count = 0;
+    for (int y = 0; y < image.height() - 20; ++y) {
+      for (int x = 60; x < image.width() / 2; ++x)
+        count += image.pixel(x, y) == qRgb(255, 255, 255);
+    }
+    return count;
+  }
+  QuantizationWindow& q() const { return *app.quantizationWindow; }
+  Application app;
+};
+
+TEST_F(QuantizationFixture, AnalysesShowsLogsAndDrawsTheQuantisedCascade) {
+  QAction* item = app.QuantizationDock()->toggleViewAction();
+  EXPECT_EQ(item->text(), QStringLiteral("Quantisation"));
+  item->trigger();
+  EXPECT_TRUE(q().isVisible());
+  DesignCascade();
+  const int before = WhitePixels();
+  Choose(q().formatSelector, 3);
+  Retype(q().wordBitsBox, QStringLiteral("10"));
+  Retype(q().fractionBitsBox, QStringLiteral("8"));
+  QTest::mouseClick(q().analyseButton, Qt::LeftButton);
+  EXPECT_TRUE(q().figuresView->toPlainText().startsWith(
+      QStringLiteral("Quantised cascade in q10.8, coefficients rounded to the nearest:")));
+  // The dotted quantised gain adds pixels of the design's colour; unchecked, it goes.
+  const int drawn = WhitePixels();
+  EXPECT_GT(drawn, before);
+  q().drawnCheckBox->click();
+  EXPECT_EQ(WhitePixels(), before);
+  q().drawnCheckBox->click();
+  EXPECT_EQ(WhitePixels(), drawn);
+  QTest::mouseClick(q().logButton, Qt::LeftButton);
+  EXPECT_TRUE(Log().contains(QStringLiteral("Quantised cascade in q10.8")));
+  EXPECT_TRUE(Log().contains(QStringLiteral("Least word length that meets the limits: ")));
+  // Another design keeps the old cascade's coefficients until its own is designed, but nothing
+  // quantised is drawn over it: the check box changes nothing.
+  Retype(app.approximationWindow->orderBox, QStringLiteral("3"));
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
+  const int redesigned = WhitePixels();
+  q().drawnCheckBox->click();
+  EXPECT_EQ(WhitePixels(), redesigned);
+}
+
+TEST_F(QuantizationFixture, RefusesWhatCannotBeQuantisedAndKeepsTheDesign) {
+  app.QuantizationDock()->show();
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);  // continuous
+  QTest::mouseClick(q().analyseButton, Qt::LeftButton);
+  EXPECT_TRUE(Log().endsWith(
+      QStringLiteral("* Quantisation: A continuous design has no coefficients to quantise.")));
+  EXPECT_TRUE(app.session.table.Current().filter.designed);
+  DesignCascade();
+  Choose(q().formatSelector, 3);
+  Retype(q().wordBitsBox, QStringLiteral("99"));
+  QTest::mouseClick(q().analyseButton, Qt::LeftButton);
+  EXPECT_TRUE(Log().endsWith(
+      QStringLiteral("* Quantisation: Word length: The word length must be 2 to 64 bits.")));
+  Retype(q().allowanceBox, QStringLiteral("-1"));
+  Choose(q().formatSelector, 1);
+  QTest::mouseClick(q().analyseButton, Qt::LeftButton);
+  EXPECT_TRUE(
+      Log().endsWith(QStringLiteral("* Quantisation: Allowance: it cannot be below 0 dB.")));
+  EXPECT_TRUE(app.session.table.Current().cascade.designed);
+}
+
+}  // namespace
+}  // namespace velk
