@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "biquad/cascade_gain.h"
 #include "design/attenuation_at.h"
 #include "design/limit_bands.h"
 #include "response/partial_fractions.h"
@@ -17,47 +18,8 @@ namespace {
 using ComplexL = std::complex<long double>;
 
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-// Grid points a band is searched at before its worst point is refined, and the points of the
-// unit circle's upper half the peak gains are searched at.
-constexpr int kBandPoints = 160;
-constexpr int kCirclePoints = 512;
 
-// A section's coefficients in z^-1: (b0 + b1 w + b2 w²)/(1 + a1 w + a2 w²), w = z^-1.
-struct Section {
-  std::array<long double, 3> b{};
-  std::array<long double, 3> a{};
-};
-
-std::vector<Section> SectionsOf(const std::vector<SectionRow>& rows) {
-  std::vector<Section> sections;
-  for (const SectionRow& row : rows) sections.push_back({row.b, row.a});
-  return sections;
-}
-
-std::vector<Section> SectionsOf(const QuantizedCascade& cascade) {
-  std::vector<Section> sections;
-  for (const QuantizedSection& s : cascade.sections) sections.push_back({s.b, s.a});
-  return sections;
-}
-
-ComplexL Polynomial(const std::array<long double, 3>& c, ComplexL w) {
-  return c[0] + w * (c[1] + w * c[2]);
-}
-
-// The cascade of sections first..last-1 at z = e^(jθ).
-ComplexL ResponseAt(const std::vector<Section>& sections, long double theta, std::size_t first,
-                    std::size_t last) {
-  const ComplexL w = std::polar(1.0L, -theta);
-  ComplexL h = 1;
-  for (std::size_t i = first; i < last; ++i) {
-    h *= Polynomial(sections[i].b, w) / Polynomial(sections[i].a, w);
-  }
-  return h;
-}
-
-long double GainDb(const std::vector<Section>& sections, long double theta) {
-  return 20 * std::log10(std::abs(ResponseAt(sections, theta, 0, sections.size())));
-}
+using Section = SectionCoefficients;
 
 // The roots in z of c0 z² + c1 z + c2 (the polynomial in w = z^-1 times z²), by the formula that
 // does not cancel: q = -(c1 + sign·√disc)/2, roots q/c0 and c2/q.
@@ -148,101 +110,9 @@ void AddSection(Transfer& t, const Section& s, bool withNumerator) {
   t.gain *= NumeratorLead(s);
 }
 
-// The largest |H| of sections 0..last-1 over the unit circle's upper half. A narrow resonance
-// can fall between the points of a grid, so the angles of the sections' poles join the grid's;
-// every local maximum among them is then refined by golden sections between its neighbours.
-long double PeakGain(const std::vector<Section>& sections, std::size_t last) {
-  const auto gain = [&](long double theta) {
-    return std::abs(ResponseAt(sections, theta, 0, last));
-  };
-  const long double pi = std::acos(-1.0L);
-  std::vector<long double> angles;
-  for (int i = 0; i <= kCirclePoints; ++i) angles.push_back(i * pi / kCirclePoints);
-  for (std::size_t i = 0; i < last; ++i) {
-    for (const ComplexL& pole : PolesOf(sections[i])) angles.push_back(std::fabs(std::arg(pole)));
-  }
-  std::sort(angles.begin(), angles.end());
-  std::vector<long double> gains;
-  long double peak = 0;
-  for (const long double theta : angles) {
-    gains.push_back(gain(theta));
-    if (std::isnan(gains.back())) return gains.back();
-    peak = std::max(peak, gains.back());
-  }
-  const long double ratio = (std::sqrt(5.0L) - 1) / 2;
-  for (std::size_t k = 0; k < angles.size(); ++k) {
-    const bool left = k == 0 || gains[k] >= gains[k - 1];
-    const bool right = k + 1 == angles.size() || gains[k] >= gains[k + 1];
-    if (!left || !right) continue;
-    long double lo = angles[k == 0 ? 0 : k - 1];
-    long double hi = angles[k + 1 == angles.size() ? k : k + 1];
-    for (int i = 0; i < 60 && hi > lo; ++i) {
-      const long double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
-      if (gain(x1) > gain(x2)) {
-        hi = x2;
-      } else {
-        lo = x1;
-      }
-    }
-    peak = std::max(peak, gain((lo + hi) / 2));
-  }
-  return peak;
-}
-
-// The worst attenuation of a cascade over the bands: the largest over passbands (direction +1)
-// or the smallest over stopbands (-1), with where it is.
-struct BandPoint {
-  long double frequency = kNaN;
-  long double attenuation = kNaN;
-};
-
-BandPoint WorstOver(const std::vector<Section>& sections, long double offset,
-                    const std::vector<FrequencyBand>& bands, long double thetaPerUnit,
-                    int direction) {
-  const auto attenuation = [&](long double f) {
-    return -(GainDb(sections, f * thetaPerUnit) + offset);
-  };
-  const auto worse = [direction](long double a, long double b) {
-    return std::isnan(a) || direction * a > direction * b;
-  };
-  BandPoint worst;
-  for (const FrequencyBand& band : bands) {
-    const long double step = (band.high - band.low) / (kBandPoints - 1);
-    int best = 0;
-    long double bestValue = attenuation(band.low);
-    for (int i = 1; i < kBandPoints; ++i) {
-      const long double a = attenuation(band.low + i * step);
-      if (worse(a, bestValue)) best = i, bestValue = a;
-    }
-    long double bestFrequency = band.low + best * step;
-    long double lo = band.low + std::max(0, best - 1) * step;
-    long double hi = band.low + std::min(kBandPoints - 1, best + 1) * step;
-    const long double ratio = (std::sqrt(5.0L) - 1) / 2;
-    for (int i = 0; i < 50 && !std::isnan(bestValue); ++i) {
-      const long double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
-      if (worse(attenuation(x1), attenuation(x2))) {
-        hi = x2;
-      } else {
-        lo = x1;
-      }
-    }
-    // The refined point replaces the grid's only when it is worse beyond the rounding (an extreme
-    // at a band's end stays exactly there).
-    const long double refined = attenuation((lo + hi) / 2);
-    if (worse(refined, bestValue + direction * 1e-12L)) {
-      bestValue = refined, bestFrequency = (lo + hi) / 2;
-    }
-    if (std::isnan(worst.frequency) || worse(bestValue, worst.attenuation)) {
-      worst = {bestFrequency, bestValue};
-    }
-  }
-  return worst;
-}
-
 // What a quantised cascade is held to and how it is measured.
 struct Mask {
-  LimitBands bands;
-  long double thetaPerUnit = 0;
+  std::vector<BandPoints> passbands, stopbands;
   long double offset = 0;  // dB added to a cascade's gain to normalise it as the design's
   long double passbandLimit = 0, stopbandLimit = 0;
   long double allowance = 0;
@@ -259,10 +129,8 @@ bool Stable(const std::vector<Section>& sections) {
 
 bool Meets(const std::vector<Section>& sections, const Mask& mask) {
   if (!Stable(sections)) return false;
-  const BandPoint pass =
-      WorstOver(sections, mask.offset, mask.bands.passbands, mask.thetaPerUnit, +1);
-  const BandPoint stop =
-      WorstOver(sections, mask.offset, mask.bands.stopbands, mask.thetaPerUnit, -1);
+  const BandWorst pass = WorstOver(sections, mask.offset, mask.passbands, +1);
+  const BandWorst stop = WorstOver(sections, mask.offset, mask.stopbands, -1);
   return !(pass.attenuation > mask.passbandLimit + mask.allowance) &&
          !(stop.attenuation < mask.stopbandLimit - mask.allowance) &&
          !std::isnan(pass.attenuation) && !std::isnan(stop.attenuation);
@@ -273,17 +141,24 @@ Mask MaskOf(const Design& d, const std::vector<Section>& exact, long double allo
   Mask mask;
   mask.allowance = allowance;
   const DesignRequest& request = d.request;
-  mask.bands = BandsOfLimits(request);
-  mask.thetaPerUnit = RadiansPerSecondPerUnit(request.frequencyUnit) / request.samplingFrequency;
+  const LimitBands bands = BandsOfLimits(request);
+  const long double thetaPerUnit =
+      RadiansPerSecondPerUnit(request.frequencyUnit) / request.samplingFrequency;
+  for (const FrequencyBand& band : bands.passbands) {
+    mask.passbands.push_back(PointsOf(band, thetaPerUnit));
+  }
+  for (const FrequencyBand& band : bands.stopbands) {
+    mask.stopbands.push_back(PointsOf(band, thetaPerUnit));
+  }
   // The exact cascade is the design times a constant: its gain at the first passband's lower end
   // (or at its upper end when that is 0) against the design's attenuation there.
-  const FrequencyBand& pass = mask.bands.passbands.front();
+  const FrequencyBand& pass = bands.passbands.front();
   const long double f = pass.low > 0 ? pass.low : pass.high;
-  mask.offset = -GainDb(exact, f * mask.thetaPerUnit) - AttenuationAt(d, f, request.frequencyUnit);
+  mask.offset =
+      -CascadeGainDb(exact, f * thetaPerUnit) - AttenuationAt(d, f, request.frequencyUnit);
   // Held to the limits, or to what the exact cascade reaches where it does not meet them.
-  const BandPoint pass0 = WorstOver(exact, mask.offset, mask.bands.passbands, mask.thetaPerUnit, 1);
-  const BandPoint stop0 =
-      WorstOver(exact, mask.offset, mask.bands.stopbands, mask.thetaPerUnit, -1);
+  const BandWorst pass0 = WorstOver(exact, mask.offset, mask.passbands, +1);
+  const BandWorst stop0 = WorstOver(exact, mask.offset, mask.stopbands, -1);
   mask.passbandLimit = std::max(d.filter.passbandAttenuation, pass0.attenuation);
   mask.stopbandLimit = std::min(d.filter.stopbandAttenuation, stop0.attenuation);
   return mask;
@@ -367,6 +242,11 @@ long double SummedEnergy(const std::vector<Section>& sections, std::size_t first
 void AnalyzeSections(const std::vector<Section>& exact, const std::vector<Section>& quantized,
                      QuantizationAnalysis& analysis) {
   const bool fixedPoint = analysis.cascade.format.kind != CoefficientKind::kFloat32;
+  std::vector<long double> resonances;
+  for (const Section& s : quantized) {
+    for (const ComplexL& pole : PolesOf(s)) resonances.push_back(std::fabs(std::arg(pole)));
+  }
+  const std::vector<long double> peaks = PeakGains(quantized, resonances);
   for (std::size_t i = 0; i < quantized.size(); ++i) {
     QuantizedSectionFigures figures;
     const Section& s = quantized[i];
@@ -380,7 +260,7 @@ void AnalyzeSections(const std::vector<Section>& exact, const std::vector<Sectio
       return section.a[1] * section.a[1] - 4 * section.a[2];
     };
     figures.polesMeet = s.a[2] != 0 && discriminant(exact[i]) < 0 && discriminant(s) >= 0;
-    figures.peakGain = PeakGain(quantized, i + 1);
+    figures.peakGain = peaks[i];
     figures.sineOverflows = fixedPoint && figures.peakGain > 1;
     Transfer upTo;
     for (std::size_t j = 0; j <= i; ++j) AddSection(upTo, quantized[j], true);
@@ -427,10 +307,8 @@ QuantizationAnalysis AnalyzeQuantization(const Design& d, const CoefficientForma
   const std::vector<Section> quantized = SectionsOf(analysis.cascade);
   const Mask mask = MaskOf(d, exact, allowance);
   analysis.gainOffset = mask.offset;
-  const BandPoint pass =
-      WorstOver(quantized, mask.offset, mask.bands.passbands, mask.thetaPerUnit, +1);
-  const BandPoint stop =
-      WorstOver(quantized, mask.offset, mask.bands.stopbands, mask.thetaPerUnit, -1);
+  const BandWorst pass = WorstOver(quantized, mask.offset, mask.passbands, +1);
+  const BandWorst stop = WorstOver(quantized, mask.offset, mask.stopbands, -1);
   analysis.worstPassbandAttenuation = pass.attenuation;
   analysis.worstPassbandFrequency = pass.frequency;
   analysis.worstStopbandAttenuation = stop.attenuation;
@@ -462,7 +340,7 @@ QuantizationAnalysis AnalyzeQuantization(const Design& d, const CoefficientForma
 
 long double QuantizedGainDb(const QuantizedCascade& cascade, long double theta,
                             long double offset) {
-  return GainDb(SectionsOf(cascade), theta) + offset;
+  return CascadeGainDb(SectionsOf(cascade), theta) + offset;
 }
 
 namespace {

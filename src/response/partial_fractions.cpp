@@ -82,6 +82,13 @@ void DivideByLinear(Series& s, ComplexL b) {
 // coefficient of 1/(x - centre)^(k+1) is the Taylor coefficient g_(m-1-k) of g about the centre.
 PoleTerm TermOf(ComplexL centre, std::size_t multiplicity, long double gain,
                 const std::vector<ComplexL>& zeros, const std::vector<ComplexL>& otherPoles) {
+  if (multiplicity == 1) {
+    // A simple pole's residue: the products first and one division.
+    ComplexL numerator = gain, denominator = 1;
+    for (const ComplexL& zero : zeros) numerator *= centre - zero;
+    for (const ComplexL& pole : otherPoles) denominator *= centre - pole;
+    return {centre, {numerator / denominator}, false};
+  }
   Series g(multiplicity, ComplexL{});
   g[0] = gain;
   for (const ComplexL& zero : zeros) MultiplyByLinear(g, centre - zero);
