@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "biquad/section_rows.h"
 #include "core/zero_pole_gain.h"
 #include "design/design_command.h"
 #include "design/design_inputs.h"
 #include "design/irregular_design.h"
 #include "design/irregular_settings.h"
 #include "design/order_limits.h"
-#include "biquad/section_rows.h"
 #include "response/time_reference_fixture.h"
 #include "response/time_response.h"
 #include "support/attenuation.h"

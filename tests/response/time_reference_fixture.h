@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/design.h"
 #include "biquad/section_rows.h"
+#include "core/design.h"
 #include "response/partial_fractions.h"
 
 namespace velk::test {
