@@ -28,7 +28,7 @@ QuantizationWindow::QuantizationWindow()
   logButton = new QPushButton(QStringLiteral("Log figures"));
   figuresView = new QPlainTextEdit;
   figuresView->setReadOnly(true);
-  figuresView->setLineWrapMode(QPlainTextEdit::NoWrap);
+  figuresView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   figuresView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   formatSelector->setItemIndex(defaults.format);
   roundingSelector->setItemIndex(defaults.rounding);
