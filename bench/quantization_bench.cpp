@@ -6,41 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <numbers>
 #include <string>
-#include <vector>
 
-#include "biquad/auto_pairing.h"
-#include "biquad/cascade_design.h"
 #include "biquad/quantization_analysis.h"
-#include "core/headless_ui.h"
-#include "design/design_command.h"
-#include "design/design_session.h"
+#include "support/designed_cascades.h"
 
 namespace velk {
 namespace {
 
-// The band-pass of prototype order `order` with its cascade designed over 4000 points up to the
-// Nyquist frequency.
+// The band-pass of prototype order `order` (Amin 60 dB) with its cascade designed.
 Design BandPassCascade(int order) {
-  HeadlessUi ui;
-  DesignSession session(ui);
-  session.log.sink = [](const std::string&) {};
-  DesignRequest request;
-  request.filterType = FilterType::kBandPass;
-  request.approximation = ApproximationKind::kElliptic;
-  request.order = order;
-  request.timeKind = TimeKind::kBilinear;
-  request.edges = {0.5L, 0.8L, 1.25L, 2};
+  DesignRequest request = testing::BilinearRequest(
+      FilterType::kBandPass, ApproximationKind::kElliptic, order, {0.5L, 0.8L, 1.25L, 2});
   request.Amin = 60;
-  if (DesignCommand(session, request) != DesignOutcome::kDesigned) return {};
-  Design design = session.table.Current();
-  if (!AutoPair(session.log, design)) return design;
-  const long double nyquist = std::numbers::pi_v<long double> * request.samplingFrequency;
-  std::vector<long double> frequencies;
-  for (int k = 0; k <= 4000; ++k) frequencies.push_back(nyquist * k / 4000);
-  DesignCascade(session.log, design, frequencies);
-  return design;
+  return testing::DesignedCascade(request);
 }
 
 void BM_AnalyzeQuantization(benchmark::State& state, int order, const std::string& format) {

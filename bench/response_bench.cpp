@@ -2,15 +2,13 @@
 // points on the real image canvas of the main window's plot: with an invalid cache (every point
 // evaluated and drawn), with a valid one (drawn from the cached curves only), and with a valid
 // one and the outputs of design 1's ten cascade sections, which every repaint evaluates; and a
-// cursor move, the exclusive-or drawing of one command. The program starts a QGuiApplication on the
-// offscreen platform, which the canvas's font needs.
+// cursor move, the exclusive-or drawing of one command. It runs under the main of
+// qt_bench_main.cpp, a QGuiApplication on the offscreen platform, which the canvas's font needs.
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "core/design_table.h"
@@ -144,13 +142,3 @@ BENCHMARK(BM_CursorMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velk
-
-int main(int argc, char* argv[]) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

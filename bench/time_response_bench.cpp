@@ -3,14 +3,12 @@
 // them over a time range given and over the automatic duration, which finds every design's
 // settled length first; and one repaint of the time plot with its cache invalidated, so that
 // everything is computed and drawn, on the real image canvas of the plot's size. The goal of a
-// repaint is at most 2 ms. The program starts a QGuiApplication on the offscreen platform, which
-// the canvas's font needs.
+// repaint is at most 2 ms. It runs under the main of qt_bench_main.cpp, a QGuiApplication on the
+// offscreen platform, which the canvas's font needs.
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
-#include <cstdlib>
 #include <string>
 
 #include "core/headless_ui.h"
@@ -187,13 +185,3 @@ BENCHMARK(BM_PlotTimeResponseOverTheAutomaticDuration)
 
 }  // namespace
 }  // namespace velk
-
-int main(int argc, char* argv[]) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

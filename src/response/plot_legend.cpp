@@ -64,11 +64,4 @@ void DrawLegendLines(Canvas& canvas, const std::vector<LegendLine>& lines, int l
   }
 }
 
-void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
-                const PlotScales& scales, const PlotPalette& palette) {
-  if (!table.AnyDesigned()) return;
-  DrawLegendLines(canvas, LegendLines(table, settings, palette), scales.left, scales.right,
-                  scales.top, palette);
-}
-
 }  // namespace velk

@@ -34,10 +34,4 @@ std::vector<LegendLine> LegendLines(const DesignTable& table, const PlotSettings
 void DrawLegendLines(Canvas& canvas, const std::vector<LegendLine>& lines, int left, int right,
                      int top, const PlotPalette& palette);
 
-// Writes the legend in the top right corner of the plot area, one line under the other on a box
-// of the background colour. Nothing is written while no slot holds a design (no curve is
-// drawn then). Changes the font colour, the brush colour and style.
-void DrawLegend(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
-                const PlotScales& scales, const PlotPalette& palette = kDarkPalette);
-
 }  // namespace velk

@@ -241,21 +241,15 @@ void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settin
         std::span<const long double>(angular.data(), static_cast<std::size_t>(segments + 1)),
         scales, palette);
   }
+  std::vector<LegendLine> legend = LegendLines(table, settings, palette);
   if (overlay && overlay->slot >= 0 && overlay->slot < table.designCount &&
       table.designs[static_cast<std::size_t>(overlay->slot)].filter.designed) {
     DrawOverlay(canvas, *overlay, cache, settings, scales, segments, palette);
+    if (!overlay->legend.empty()) {
+      legend.push_back({{{overlay->legend, palette.Design(overlay->slot)}}});
+    }
   }
-  DrawLegend(canvas, table, settings, scales, palette);
-  if (overlay && !overlay->legend.empty()) {
-    // Under the legend's lines.
-    const auto lines = LegendLines(table, settings, palette);
-    canvas.SetFontColor(palette.Design(overlay->slot));
-    const int y = scales.top + 2 + canvas.TextHeight() * static_cast<int>(lines.size());
-    const int x = std::max(scales.left + 2, scales.right - canvas.TextWidth(overlay->legend) - 3);
-    canvas.SetBrushStyle(BrushStyle::kSolid);
-    canvas.SetBrushColor(palette.background);
-    canvas.Text(x, y, overlay->legend);
-  }
+  DrawLegendLines(canvas, legend, scales.left, scales.right, scales.top, palette);
 }
 
 }  // namespace velk

@@ -13,13 +13,11 @@ namespace velk {
 struct TimePlotScales;
 struct TimePlotCache;
 
-inline constexpr int kTimeCursorNotDrawn = -100;
-
 // The measuring cursor of the time plot: the time it stands at, where its line was last drawn (so
 // that drawing it again by exclusive-or erases it) and the right edge of its widest read-out box.
 struct TimeCursor {
   long double time = 0;
-  int drawnX = kTimeCursorNotDrawn;
+  int drawnX = kCursorNotDrawn;
   int readOutRight = 0;
 };
 

@@ -201,7 +201,7 @@ void PlotTimeResponse(Canvas& canvas, const DesignTable& table, TimePlotSettings
   canvas.SetPenMode(PenMode::kCopy);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
   if (cursor) {
-    cursor->drawnX = kTimeCursorNotDrawn;
+    cursor->drawnX = kCursorNotDrawn;
     cursor->readOutRight = 0;
   }
   DrawAxes(canvas, timeMin, timeMax, values.min, values.max, scales.left, scales.right, scales.top,

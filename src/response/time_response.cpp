@@ -124,12 +124,7 @@ long double AutomaticDuration(const DesignTable& table, TimeInput input) {
 }
 
 SampledResponse SampleResponse(const Design& d, TimeInput input, long double duration, int points) {
-  return SampleResponseOver(d, input, 0, duration, points);
-}
-
-SampledResponse SampleResponseOver(const Design& d, TimeInput input, long double start,
-                                   long double end, int points) {
-  return SampleFractionsOver(ResponseFractions(d, input), d.request.samplingFrequency, start, end,
+  return SampleFractionsOver(ResponseFractions(d, input), d.request.samplingFrequency, 0, duration,
                              points);
 }
 

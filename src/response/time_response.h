@@ -49,12 +49,9 @@ struct SampledResponse {
 // keeps them within `points`. Every value is the exact response at its time.
 SampledResponse SampleResponse(const Design& d, TimeInput input, long double duration, int points);
 
-// The same over start..end seconds (0 <= start < end). A digital design's samples begin with the
-// one held at `start`, floor(start·fs).
-SampledResponse SampleResponseOver(const Design& d, TimeInput input, long double start,
-                                   long double end, int points);
-
-// The same from the response's fractions and the design's sampling frequency.
+// The same from the response's fractions and the design's sampling frequency, over start..end
+// seconds (0 <= start < end). A digital design's samples begin with the one held at `start`,
+// floor(start·fs).
 SampledResponse SampleFractionsOver(const PartialFractions& f, long double samplingFrequency,
                                     long double start, long double end, int points);
 

@@ -44,6 +44,16 @@ struct TimeResponseFixture : ::testing::Test {
     return item ? item->text() : QString();
   }
   TimeResponseWindow& w() const { return *app.timeResponseWindow; }
+  // Pixels of design 1's colour, white, in the plot right of the value labels.
+  int WhitePixels() const {
+    const QImage& image = w().timePlot->image();
+    int white = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 60; x < image.width() - 10; ++x)
+        white += image.pixel(x, y) == qRgb(255, 255, 255);
+    }
+    return white;
+  }
   Application app;
 };
 
@@ -55,6 +65,7 @@ TEST_F(TimeResponseFixture, ShownFromTheViewMenuItFollowsTheDesigns) {
   item->trigger();
   EXPECT_TRUE(w().isVisible());
   EXPECT_EQ(w().figuresTable->columnCount(), 0);  // nothing designed yet
+  const int empty = WhitePixels();
 
   Design();
   ASSERT_EQ(w().figuresTable->columnCount(), 1);
@@ -62,12 +73,8 @@ TEST_F(TimeResponseFixture, ShownFromTheViewMenuItFollowsTheDesigns) {
   // The default Butterworth 5 settles at 1: its automatic time range and a step drawn in white.
   EXPECT_EQ(w().timeMinBox->text(), QStringLiteral("0"));
   EXPECT_GT(w().timeMaxBox->text().toDouble(), 5);
-  const QImage& image = w().timePlot->image();
-  int white = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 60; x < image.width() - 10; ++x) white += image.pixel(x, y) == qRgb(255, 255, 255);
-  }
-  EXPECT_GT(white, 200);
+  // The axes and labels are white too: the curve adds to them.
+  EXPECT_GT(WhitePixels(), empty + 200);
 
   // A second design while the window is shown: a second column.
   Retype(app.approximationWindow->designNumberBox, QStringLiteral("2"));

@@ -10,27 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "biquad/auto_pairing.h"
-#include "biquad/cascade_design.h"
 #include "core/headless_ui.h"
 #include "design/attenuation_at.h"
 #include "design/design_command.h"
 #include "design/limit_bands.h"
-#include "response/plot_points.h"
-#include "response/plot_settings.h"
+#include "support/designed_cascades.h"
 
 namespace velk {
 namespace {
 
-// The design of `request` with its cascade paired and designed over the default plot's points.
+// The design of `request` with its cascade paired and designed.
 Design CascadeOf(const DesignRequest& request) {
-  HeadlessUi ui;
-  DesignSession session(ui);
-  session.log.sink = [](const std::string&) {};
-  EXPECT_EQ(DesignCommand(session, request), DesignOutcome::kDesigned);
-  Design& d = session.table.Current();
-  EXPECT_TRUE(AutoPair(session.log, d));
-  EXPECT_TRUE(DesignCascade(session.log, d, PlotAngularFrequencies(ReadPlotRange(PlotSettings{}))));
+  const Design d = testing::DesignedCascade(request);
+  EXPECT_TRUE(d.cascade.designed);
   return d;
 }
 
