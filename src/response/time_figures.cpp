@@ -146,12 +146,16 @@ TimeFigures TimeFiguresOf(const Design& d) {
   figures.impulsePeakTime = impulsePeak.time / unit;
 
   const long double target = std::fabs(figures.finalValue);
-  figures.endsAtZero = !(target > 1e-9L * std::fabs(figures.stepPeak));
+  // A high-pass or band-pass step ends at 0, or at the small gain an even-order elliptic
+  // band-pass's stopband leaves at zero frequency: percentages of that are no figure.
+  const FilterType type = d.request.filterType;
+  figures.endsAtZero = type == FilterType::kHighPass || type == FilterType::kBandPass ||
+                       !(target > 1e-9L * std::fabs(figures.stepPeak));
   if (figures.endsAtZero) {
     const long double peak = std::fabs(figures.stepPeak);
     figures.overshoot = figures.undershoot = figures.riseTime = figures.delayTime = kNotApplicable;
-    figures.settlingTime1 = LastExit(step, 0, 0.01L * peak) / unit;
-    figures.settlingTime01 = LastExit(step, 0, 0.001L * peak) / unit;
+    figures.settlingTime1 = LastExit(step, target, 0.01L * peak) / unit;
+    figures.settlingTime01 = LastExit(step, target, 0.001L * peak) / unit;
     return figures;
   }
   const long double highest = ExtremeOf(step, 1).value;

@@ -9,9 +9,10 @@ namespace velk {
 
 // The figures engineers read from a design's time responses. Times are in seconds; a digital
 // design's are whole numbers of samples over its sampling frequency. A figure that does not
-// apply is NaN: a step response that ends at 0 (a high-pass or band-pass design) has no
-// overshoot, undershoot, rise or delay, and its settling band is taken about 0, relative to its
-// peak.
+// apply is NaN: the step response of a high-pass or band-pass design, which ends at 0 (an
+// even-order elliptic band-pass at the small gain its stopband leaves at zero frequency), has no
+// overshoot, undershoot, rise or delay, and its settling band is taken about its final value,
+// relative to its peak.
 struct TimeFigures {
   bool digital = false;
   long double samplingFrequency = 0;  // Hz, of a digital design

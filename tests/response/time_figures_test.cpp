@@ -177,6 +177,8 @@ TEST(TimeFigures, AgreeWithThoseMeasuredOnADenselySampledIndependentResponse) {
       {FilterType::kHighPass, ApproximationKind::kChebyshev, 4, TimeKind::kContinuous},
       {FilterType::kLowPass, ApproximationKind::kChebyshev, 4, TimeKind::kBilinear},
       {FilterType::kBandPass, ApproximationKind::kElliptic, 5, TimeKind::kLdi},
+      // An even order leaves 40 dB (a gain of 0.01) at zero frequency: the step ends there.
+      {FilterType::kBandPass, ApproximationKind::kElliptic, 4, TimeKind::kBilinear},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(DesignKindName(c.type, c.approximation) + " time " +
@@ -212,8 +214,8 @@ TEST(TimeFigures, AgreeWithThoseMeasuredOnADenselySampledIndependentResponse) {
       EXPECT_TRUE(f.endsAtZero);
       EXPECT_TRUE(std::isnan(f.overshoot) && std::isnan(f.riseTime) && std::isnan(f.delayTime));
       const long double peak = std::fabs(stepPeak.value);
-      EXPECT_TRUE(Within(f.settlingTime1, LastExit(step, 0, 0.01L * peak), unit));
-      EXPECT_TRUE(Within(f.settlingTime01, LastExit(step, 0, 0.001L * peak), unit));
+      EXPECT_TRUE(Within(f.settlingTime1, LastExit(step, target, 0.01L * peak), unit));
+      EXPECT_TRUE(Within(f.settlingTime01, LastExit(step, target, 0.001L * peak), unit));
       continue;
     }
     ASSERT_FALSE(f.endsAtZero);
