@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-
-#include "numeric/double_long.h"
+#include <cstdint>
+#include <limits>
+#include <numbers>
 
 namespace velk {
 
@@ -12,39 +13,17 @@ namespace {
 
 using ComplexL = std::complex<long double>;
 
-constexpr int kMaxAberthSteps = 200;
-// An intermediate degree near 40 cannot settle in 80 bits; a start needs no more than this.
-constexpr int kMaxStartingSteps = 20;
+// From the starting points the iteration settles in a few passes.
+constexpr int kMaxPasses = 100;
 
-ComplexDoubleLong Wide(ComplexL z) {
-  return {{z.real(), 0}, {z.imag(), 0}};
-}
-
-ComplexL Rounded(const ComplexDoubleLong& z) {
-  return {Rounded(z.re), Rounded(z.im)};
-}
-
-PolynomialValue ReverseBesselWide(int n, ComplexL s) {
-  const ComplexDoubleLong z = Wide(s);
-  const ComplexDoubleLong square = z * z;
-  const ComplexDoubleLong twice = Wide(2.0L * s);
-  ComplexDoubleLong before = Wide(1), beforeSlope = Wide(0);
-  ComplexDoubleLong current{TwoSum(s.real(), 1), {s.imag(), 0}}, currentSlope = Wide(1);
-  for (int k = 2; k <= n; ++k) {
-    const ComplexDoubleLong c = Wide(2.0L * k - 1);
-    const ComplexDoubleLong next = c * current + square * before;
-    const ComplexDoubleLong nextSlope = c * currentSlope + twice * before + square * beforeSlope;
-    before = current, beforeSlope = currentSlope;
-    current = next, currentSlope = nextSlope;
-  }
-  return {Rounded(current), Rounded(currentSlope)};
-}
-
-// One Aberth-Ehrlich pass over all roots of θ_n; returns the largest step relative to its root.
-long double AberthPass(int n, std::vector<ComplexL>& z, bool wide) {
+// One Aberth-Ehrlich pass, z_k <- z_k - N_k/(1 - N_k·Σj 1/(z_k - z_j)) with N = θ/θ', over the
+// roots with index in [0, count); the others only repel. Returns the largest step relative to its
+// root.
+template <typename Evaluate>
+long double AberthPass(std::vector<ComplexL>& z, std::size_t count, Evaluate evaluate) {
   long double largest = 0;
-  for (std::size_t k = 0; k < z.size(); ++k) {
-    const PolynomialValue p = ReverseBesselAt(n, z[k], wide);
+  for (std::size_t k = 0; k < count; ++k) {
+    const PolynomialValue p = evaluate(z[k]);
     const ComplexL ratio = p.value / p.derivative;
     ComplexL repulsion = 0;
     for (std::size_t j = 0; j < z.size(); ++j) {
@@ -59,57 +38,73 @@ long double AberthPass(int n, std::vector<ComplexL>& z, bool wide) {
   return largest;
 }
 
+// The roots of θ_n lie on an arc in the left half-plane, about evenly spaced in their imaginary
+// parts t·h, h = n - 0.3·√n, |t| < 1, at real parts near -(2n/3 + 1/4)·(1 - t²)^(3/4 - t²/5) (a
+// shape fitted to the roots of orders 10 to 50). Points on it start the iteration.
+std::vector<ComplexL> StartingPoints(int n) {
+  std::vector<ComplexL> z;
+  const long double height = n - 0.3L * std::sqrt(static_cast<long double>(n));
+  const long double depth = 2.0L * n / 3 + 0.25L;
+  for (int k = 0; k < n; ++k) {
+    const long double t = static_cast<long double>(n - 1 - 2 * k) / n;
+    z.push_back({-depth * std::pow(1 - t * t, 0.75L - 0.2L * t * t), height * t});
+  }
+  return z;
+}
+
+// Orders the roots with the upper half-plane first (falling imaginary part), then the real root
+// of an odd n, then the mirrors, each made the exact conjugate of its partner.
+void MirrorRoots(std::vector<ComplexL>& z) {
+  std::sort(z.begin(), z.end(),
+            [](const ComplexL& a, const ComplexL& b) { return a.imag() > b.imag(); });
+  const std::size_t pairs = z.size() / 2;
+  std::vector<ComplexL> mirrored(z.size());
+  for (std::size_t k = 0; k < pairs; ++k) {
+    mirrored[k] = (z[k] + std::conj(z[z.size() - 1 - k])) / 2.0L;
+    mirrored[z.size() - 1 - k] = std::conj(mirrored[k]);
+  }
+  if (z.size() % 2 == 1) mirrored[pairs] = ComplexL(z[pairs].real(), 0);
+  z = mirrored;
+}
+
+// The roots below the axis become the mirrors of those above it, in the order MirrorRoots leaves.
+void ReflectUpperHalf(std::vector<ComplexL>& z) {
+  for (std::size_t k = 0; k < z.size() / 2; ++k) z[z.size() - 1 - k] = std::conj(z[k]);
+}
+
 }  // namespace
 
-PolynomialValue ReverseBesselAt(int n, ComplexL s, bool wide) {
-  if (n == 0) return {1, 0};
-  if (wide) return ReverseBesselWide(n, s);
-  ComplexL before = 1, beforeSlope = 0;
-  ComplexL current = s + 1.0L, currentSlope = 1;
-  for (int k = 2; k <= n; ++k) {
-    const long double c = 2.0L * k - 1;
-    const ComplexL next = c * current + s * s * before;
-    const ComplexL nextSlope = c * currentSlope + 2.0L * s * before + s * s * beforeSlope;
-    before = current, beforeSlope = currentSlope;
-    current = next, currentSlope = nextSlope;
+IntegerPolynomial ReverseBesselPolynomial(int n) {
+  IntegerPolynomial p;
+  p.coefficients.assign(static_cast<std::size_t>(n) + 1, BigInteger(1));
+  for (int k = n; k >= 1; --k) {
+    BigInteger a = p.coefficients[static_cast<std::size_t>(k)];
+    a *= BigInteger(static_cast<std::int64_t>(k) * (2 * n - k + 1));
+    p.coefficients[static_cast<std::size_t>(k - 1)] =
+        a.DivideExactly(static_cast<std::uint32_t>(2 * (n - k + 1)));
   }
-  return {current, currentSlope};
+  return p;
 }
 
 std::vector<ComplexL> BesselPoles(int n) {
   if (n < 1 || n > kMaxBesselOrder) return {};
-  std::vector<ComplexL> z{ComplexL(-1)};
-  for (int m = 2; m <= n; ++m) {
-    long double leftmost = 0;
-    for (ComplexL& root : z) {
-      root *= static_cast<long double>(m + 1) / m;
-      leftmost = std::min(leftmost, root.real());
-    }
-    z.push_back(ComplexL(leftmost - 1, 0.5L));
-    // The intermediate degrees only start the next: 80 bits and a loose end suffice there. The
-    // last converges in 128 bits to steps of 1e-17 and takes two passes more, below its rounding.
-    const bool last = m == n;
-    const long double tolerance = last ? 1e-17L : 1e-8L;
-    const int steps = last ? kMaxAberthSteps : kMaxStartingSteps;
-    for (int step = 0; step < steps && AberthPass(m, z, last) > tolerance; ++step) {
-    }
-    if (last) {
-      AberthPass(m, z, true);
-      AberthPass(m, z, true);
-    }
+  // The starting points are symmetric about the real axis: the passes move the upper half and the
+  // real root of an odd n, and their mirrors follow.
+  std::vector<ComplexL> z = StartingPoints(n);
+  MirrorRoots(z);
+  const IntegerPolynomial theta = ReverseBesselPolynomial(n);
+  const auto exact = [&theta](ComplexL s) { return EvaluateExactly(theta, s); };
+  const std::size_t moving = (z.size() + 1) / 2;
+  long double previous = std::numeric_limits<long double>::infinity();
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    const long double largest = AberthPass(z, moving, exact);
+    ReflectUpperHalf(z);
+    // Converged when the steps reach the roots' last place or stop shrinking near it.
+    if (largest <= 0x1p-66L || (largest < 1e-15L && largest >= previous / 2)) break;
+    previous = largest;
   }
-  // Exact conjugate pairs: each root above the axis with its mirror below.
-  std::sort(z.begin(), z.end(),
-            [](const ComplexL& a, const ComplexL& b) { return a.imag() > b.imag(); });
-  std::vector<ComplexL> poles;
-  const std::size_t pairs = static_cast<std::size_t>(n) / 2;
-  for (std::size_t k = 0; k < pairs; ++k) {
-    const ComplexL mean = (z[k] + std::conj(z[z.size() - 1 - k])) / 2.0L;
-    poles.push_back(mean);
-    poles.push_back(std::conj(mean));
-  }
-  if (n % 2 == 1) poles.push_back(ComplexL(z[pairs].real(), 0));
-  return poles;
+  MirrorRoots(z);
+  return z;
 }
 
 }  // namespace velk

@@ -37,7 +37,7 @@ TEST(BesselPoles, FollowTheClosedFormsOfTheFirstOrders) {
 
 TEST(BesselPoles, AgreeWithTheRootsOfTheExactPolynomialAt50Digits) {
   // Roots with a non-negative imaginary part, from mpmath.polyroots of the integer coefficients
-  // (2n - k)!/(2^(n-k)·k!·(n-k)!) at 50 digits, rounded to 25.
+  // (2n - k)!/(2^(n-k)·k!·(n-k)!) at 50 (orders 45 and 50: 60) digits, rounded to 25.
   const struct {
     int n;
     std::vector<ComplexL> roots;
@@ -62,6 +62,16 @@ TEST(BesselPoles, AgreeWithTheRootsOfTheExactPolynomialAt50Digits) {
         {-15.71874216736279404288605L, 27.92983371912601544984483L},
         {-23.1283684458383114053233L, 16.66699110655120020939446L},
         {-26.83158616698642971543396L, 0.8677550288554997766910559L}}},
+      {45,
+       {{-5.486728507242363605208065L, 42.04274628304280304927414L},
+        {-23.77904895589044781348848L, 22.95314200883248880400581L},
+        {-30.15502548890094798224042L, 0}}},
+      {50,
+       {{-5.698216113473591541981482L, 46.93053859000451786743634L},
+        {-15.19433072888470242168289L, 39.36277345991707531824737L},
+        {-26.31490009718750244804L, 25.60710712570295825026513L},
+        {-32.1274495623800379444659L, 11.31457868067812321859401L},
+        {-33.46090613892044856839158L, 0.867757335790779268292635L}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
@@ -77,7 +87,7 @@ TEST(BesselPoles, AgreeWithTheRootsOfTheExactPolynomialAt50Digits) {
 TEST(BesselPoles, KeepTheSumOfTheRootsAndAGroupDelayOfOneSecond) {
   // θ_n's coefficients of s^(n-1) and s over those of s^n and s^0 are n(n+1)/2 and 1: the roots
   // sum to -n(n+1)/2, and Σ -1/p, the group delay of θ_n(0)/θ_n(s) at zero frequency, is 1.
-  for (const int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 17, 20, 31, 36, 40}) {
+  for (int n = 1; n <= kMaxBesselOrder; ++n) {
     SCOPED_TRACE(n);
     ComplexL sum = 0, delay = 0;
     for (const ComplexL& p : BesselPoles(n)) {
