@@ -16,12 +16,11 @@ inline constexpr int kMaxBesselOrder = 50;
 IntegerPolynomial ReverseBesselPolynomial(int n);
 
 // The n roots of θ_n (1 <= n <= kMaxBesselOrder): the poles of the Bessel-Thomson low-pass
-// θ_n(0)/θ_n(s), whose group delay at zero frequency is 1 s. Found by the Aberth-Ehrlich
-// iteration from points on an arc near them, with θ evaluated exactly (EvaluateExactly): near its
-// roots the terms of θ cancel by more than 80 bits hold from degree 25 on, and by more than 128
-// bits beyond degree 40. Complex roots come as exact conjugate pairs: those with a
-// positive imaginary part first, in order of falling imaginary part, then the real root of an odd
-// n, then the mirrors in order of falling imaginary part.
+// θ_n(0)/θ_n(s), whose group delay at zero frequency is 1 s, in order of falling imaginary part,
+// as exact conjugate pairs. Found by FindConjugateRoots from points on an arc near them, with θ
+// evaluated exactly (EvaluateExactly): near its roots the terms of θ cancel by more than 80 bits
+// hold from degree 25 on, and by more than 128 bits beyond degree 40. Empty if the iteration does
+// not settle.
 std::vector<std::complex<long double>> BesselPoles(int n);
 
 }  // namespace velk
