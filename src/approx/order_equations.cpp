@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "approx/all_pole_prototype.h"
 #include "approx/jacobi_elliptic.h"
 #include "core/pi.h"
 
@@ -83,6 +84,14 @@ long double LogDiscriminationAtOrder(ApproximationKind approximation, int n,
 }  // namespace
 
 long double ExactOrder(ApproximationKind approximation, const PrototypeMask& mask) {
+  if (IsAllPoleApproximation(approximation)) {
+    int n = 1;
+    while (n <= kMaxAllPoleOrder &&
+           StopbandAttenuationAtOrder(approximation, n, mask) < mask.Amin) {
+      ++n;
+    }
+    return n;
+  }
   const long double logD = LogDiscrimination(mask);
   switch (approximation) {
     case ApproximationKind::kButterworth:
@@ -100,12 +109,18 @@ long double ExactOrder(ApproximationKind approximation, const PrototypeMask& mas
 
 long double StopbandAttenuationAtOrder(ApproximationKind approximation, int order,
                                        const PrototypeMask& mask) {
+  if (IsAllPoleApproximation(approximation)) {
+    return AllPoleAttenuationAtOrder(approximation, order, mask.Amax, mask.stopbandEdge);
+  }
   return AttenuationOfLogRatio(LogPowerRatioMinusOne(mask.Amax) +
                                2 * LogDiscriminationAtOrder(approximation, order, mask));
 }
 
 long double PassbandAttenuationAtOrder(ApproximationKind approximation, int order,
                                        const PrototypeMask& mask) {
+  if (IsAllPoleApproximation(approximation)) {
+    return AllPolePassbandAttenuationAtOrder(approximation, order, mask.Amin, mask.stopbandEdge);
+  }
   return AttenuationOfLogRatio(LogPowerRatioMinusOne(mask.Amin) -
                                2 * LogDiscriminationAtOrder(approximation, order, mask));
 }

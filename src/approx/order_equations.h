@@ -23,7 +23,9 @@ struct PrototypeMask {
 //   elliptic                       K(k)·K'(k1) / (K'(k)·K(k1)), k1 = 1/D, through the nomes:
 //                                  ln q(k1) / ln q(k), each from K'/K = AGM(1, k)/AGM(1, k').
 // Both complements k' and k1' are formed from the distances above 1, so a modulus near 1 keeps
-// its digits (the complementary form of the nome).
+// its digits (the complementary form of the nome). The all-pole approximations have no closed
+// form: their order is the least whole one whose stopband attenuation reaches Amin, or
+// kMaxAllPoleOrder + 1 when none does.
 long double ExactOrder(ApproximationKind approximation, const PrototypeMask& mask);
 
 // The attenuation in dB at the stopband edge of the approximation of order `order` whose passband

@@ -13,7 +13,21 @@ inline constexpr int kMaxTitleLength = 59;
 // The kinds a design is made of; their values are the item indexes of the Approximation window's
 // selectors.
 enum class FilterType { kLowPass, kHighPass, kBandPass, kBandReject };
-enum class ApproximationKind { kButterworth, kChebyshev, kInverseChebyshev, kElliptic, kIrregular };
+enum class ApproximationKind {
+  kButterworth,
+  kChebyshev,
+  kInverseChebyshev,
+  kElliptic,
+  kIrregular,
+  kBessel,
+  kLegendre
+};
+// The approximations computed from their poles alone, with no characteristic function to
+// optimise and no stopband attenuation to meet: Bessel-Thomson and Legendre-Papoulis.
+inline bool IsAllPoleApproximation(ApproximationKind approximation) {
+  return approximation == ApproximationKind::kBessel ||
+         approximation == ApproximationKind::kLegendre;
+}
 // A design is digital when it is not continuous.
 enum class TimeKind { kContinuous, kBilinear, kLdi };
 // The band edges a design made from its limits meets exactly. The order is a whole number, so the
@@ -51,11 +65,20 @@ struct DesignRequest {
   // stopband edges on), found when the design runs and then stored in `order`.
   bool leastOrder = false;
   MatchedEdges match = MatchedEdges::kPassband;
+  // A Bessel low-pass may be normalised by its group delay at zero frequency instead of by Amax at
+  // its passband edge: the delay it then has, in seconds.
+  bool delayNormalized = false;
+  long double groupDelay = 1;
 
   bool IsDigital() const { return timeKind != TimeKind::kContinuous; }
   // A design made from its limits takes its stopband edges into account and is checked against
   // all of its limits when it is finished; any other design uses the passband edges only.
   bool MadeFromLimits() const { return leastOrder || match != MatchedEdges::kPassband; }
+  // Amin shapes the design, or decides its order: every approximation but the all-pole ones
+  // uses it, and they too when they are made from their limits.
+  bool UsesStopbandAttenuation() const {
+    return !IsAllPoleApproximation(approximation) || MadeFromLimits();
+  }
 };
 
 // The number of band edges of `filterType`: 2 for low- and high-pass, 4 for band-pass and

@@ -10,6 +10,7 @@
 #include "core/number_format.h"
 #include "design/attenuation_at.h"
 #include "design/limit_bands.h"
+#include "design/zero_frequency_delay.h"
 #include "numeric/conjugate_partner.h"
 
 namespace velk {
@@ -72,6 +73,16 @@ bool PolesStable(const Design& d, int count) {
   return true;
 }
 
+// A Bessel low-pass normalised by its delay has no passband edge: its delay at zero frequency is
+// checked instead, to 1e-12 of itself (the roots' rounding leaves some 1e-18).
+bool CheckGroupDelay(const Design& d, MessageLog& log) {
+  const long double delay = GroupDelayAtZeroFrequency(d);
+  if (std::fabs(delay - d.request.groupDelay) <= 1e-12L * d.request.groupDelay) return true;
+  LogMessage(log, "* The group delay at zero frequency is %Lg s instead of %Lg s",
+             WithoutNegativeZero(delay), d.request.groupDelay);
+  return false;
+}
+
 }  // namespace
 
 long double PassbandEdgeTolerance(long double Amax) {
@@ -112,6 +123,7 @@ bool CheckFinishedDesign(const Design& d, MessageLog& log) {
       return false;
     }
   }
+  if (d.request.delayNormalized) return CheckGroupDelay(d, log);
   for (const std::size_t box : PassbandEdgeBoxes(d.request.filterType)) {
     const long double edge = d.request.edges.at(box);
     const long double attenuation = AttenuationAt(d, edge, d.request.frequencyUnit);

@@ -21,8 +21,9 @@ long double PassbandEdgeTolerance(long double Amax);
 // multiplier (and the normalization) a normal, non-zero number; every pole strictly in the left
 // half-plane (continuous) or strictly inside the unit circle (digital); the complex roots of each
 // set in conjugate pairs; and the attenuation at the passband edge(s) of the request,
-// computed from the roots, within PassbandEdgeTolerance of its Amax. Returns true when all hold;
-// otherwise logs one
+// computed from the roots, within PassbandEdgeTolerance of its Amax (for a Bessel low-pass
+// normalised by its delay, the group delay at zero frequency within 1e-12 of the one asked).
+// Returns true when all hold; otherwise logs one
 // "* " line saying what failed and returns false.
 bool CheckFinishedDesign(const Design& d, MessageLog& log);
 

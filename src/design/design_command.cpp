@@ -27,9 +27,9 @@ long double PowerRatioMinusOne(long double attenuationDb) {
 // Each classical approximation is a choice of the roots at w = 0 of X (attenuation zeros at the
 // origin) and of Y (transmission zeros at infinity).
 void MapApproximation(DesignSession& session, Design& d) {
-  static constexpr const char* kLogLines[] = {"Butterworth filter", "Chebyshev filter",
-                                              "Inverse Chebyshev filter", "Elliptic filter",
-                                              "Irregular filter"};
+  static constexpr const char* kLogLines[] = {
+      "Butterworth filter", "Chebyshev filter", "Inverse Chebyshev filter", "Elliptic filter",
+      "Irregular filter",   "Bessel filter",    "Legendre filter"};
   LogMessage(session.log, "%s", kLogLines[static_cast<int>(d.request.approximation)]);
   if (d.request.approximation == ApproximationKind::kIrregular) {
     session.ui.ShowWindow(WindowId::kIrregular);

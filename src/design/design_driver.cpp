@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "approx/all_pole_prototype.h"
 #include "approx/characteristic_function.h"
 #include "approx/low_pass_optimization.h"
 #include "approx/order_capacity.h"
@@ -68,6 +69,8 @@ void TransformPrototype(DesignSession& session, Design& d) {
       break;
   }
   d.filter.normalization *= RadiansPerSecondPerUnit(d.request.frequencyUnit);
+  // A Bessel low-pass normalised by its delay: the prototype's delay of 1 s becomes the one asked.
+  if (d.request.delayNormalized) d.filter.normalization = 1 / d.request.groupDelay;
   if (d.request.timeKind == TimeKind::kBilinear) {
     LogMessage(session.log, "Doing bilinear transformation...");
     d.filter = TransformBilinear(d.filter, d.request.samplingFrequency, session.log);
@@ -108,9 +111,13 @@ void PrepareCascade(DesignSession& session, Design& d) {
 }
 
 // The normalized low-pass prototype of the design: false, after the reason is logged, when the
-// order does not fit or the optimisation failed.
+// order does not fit or the optimisation failed. The all-pole approximations have no
+// characteristic function to optimise: their prototype comes from their poles.
 bool ApproximatePrototype(DesignSession& session, Design& d) {
   if (!CheckOrderCapacity(session, d)) return false;
+  if (IsAllPoleApproximation(d.request.approximation)) {
+    return CheckBandOrder(session, d) && BuildAllPolePrototype(session, d);
+  }
   PrepareCharacteristicFunction(session, d);
   return CheckBandOrder(session, d) && ApproximateLowPass(session, d.request.precision, d);
 }

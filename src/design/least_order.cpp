@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "approx/all_pole_prototype.h"
 #include "design/prewarp.h"
 
 namespace velk {
@@ -79,11 +80,14 @@ LeastOrder FindLeastOrder(ApproximationKind approximation, const PrototypeMask& 
     }
     return m >= -LimitsTolerance(mask.Amin);
   };
+  // The all-pole approximations are computed to their highest order and no further.
+  const int searchLimit =
+      IsAllPoleApproximation(approximation) ? kMaxAllPoleOrder + 1 : kOrderSearchLimit;
   const long double exact = ExactOrder(approximation, mask);
-  int order = kOrderSearchLimit;
-  if (exact < kOrderSearchLimit) order = std::max(1, static_cast<int>(std::ceil(exact)));
+  int order = searchLimit;
+  if (exact < searchLimit) order = std::max(1, static_cast<int>(std::ceil(exact)));
   while (order > 1 && meets(order - 1)) --order;
-  while (order < kOrderSearchLimit && !meets(order)) ++order;
+  while (order < searchLimit && !meets(order)) ++order;
   return {order, margin(order)};
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "approx/all_pole_prototype.h"
 #include "core/headless_ui.h"
 #include "core/number_format.h"
 #include "design/attenuation_at.h"
@@ -17,14 +18,22 @@ namespace velk {
 
 namespace {
 
-constexpr ApproximationKind kClassical[] = {
-    ApproximationKind::kButterworth, ApproximationKind::kChebyshev,
-    ApproximationKind::kInverseChebyshev, ApproximationKind::kElliptic};
+constexpr ApproximationKind kTabulated[] = {
+    ApproximationKind::kButterworth,      ApproximationKind::kChebyshev,
+    ApproximationKind::kInverseChebyshev, ApproximationKind::kElliptic,
+    ApproximationKind::kBessel,           ApproximationKind::kLegendre};
 
 const char* ApproximationName(ApproximationKind approximation) {
   static constexpr const char* kNames[] = {"Butterworth", "Chebyshev", "Inverse Chebyshev",
-                                           "Elliptic", "Irregular"};
+                                           "Elliptic",    "Irregular", "Bessel",
+                                           "Legendre"};
   return kNames[static_cast<int>(approximation)];
+}
+
+// An all-pole approximation is computed to its highest order only: a mask it does not meet there
+// needs an order that is not known.
+bool BeyondEveryOrder(ApproximationKind approximation, const LeastOrder& least) {
+  return IsAllPoleApproximation(approximation) && least.order > kMaxAllPoleOrder;
 }
 
 // A margin as the log shows it: rounded to 1e-12 dB, so that the rounding of an edge met exactly
@@ -65,10 +74,14 @@ LeastOrder LeastOrderOf(const DesignRequest& request, ApproximationKind approxim
 void LogLeastOrderTable(const DesignRequest& request, const PrototypeMask& mask, MessageLog& log) {
   LogMessage(log, "Least order from the limits:");
   LogMessage(log, "Approximation      Order  Margin at the stopband edge (dB)");
-  for (const ApproximationKind approximation : kClassical) {
+  for (const ApproximationKind approximation : kTabulated) {
     const LeastOrder least = LeastOrderOf(request, approximation, mask);
     const int highest = HighestOrder(request.filterType, approximation);
-    if (least.order > highest) {
+    if (BeyondEveryOrder(approximation, least)) {
+      const std::string beyond = ">" + std::to_string(kMaxAllPoleOrder);
+      LogMessage(log, "%-17s %6s  above the highest order, %d", ApproximationName(approximation),
+                 beyond.c_str(), highest);
+    } else if (least.order > highest) {
       LogMessage(log, "%-17s %6d  above the highest order, %d", ApproximationName(approximation),
                  least.order, highest);
     } else {
@@ -83,7 +96,7 @@ void LogLeastOrderTable(const DesignRequest& request, const PrototypeMask& mask,
 std::string LimitsRefusal(const DesignRequest& request, const std::optional<PrototypeMask>& mask) {
   if (request.approximation == ApproximationKind::kIrregular) {
     return "The least order and the matched edges are found for the Butterworth, Chebyshev, "
-           "inverse Chebyshev and elliptic approximations.";
+           "inverse Chebyshev, elliptic, Bessel and Legendre approximations.";
   }
   if (!mask) return "The stopband edges must lie beyond the passband edges.";
   return "";
@@ -115,6 +128,13 @@ std::optional<DesignRequest> PrepareDesignFromLimits(const DesignRequest& reques
   const LeastOrder least = LeastOrderOf(request, request.approximation, *mask);
   const int highest = HighestOrder(request.filterType, request.approximation);
   const std::string kind = DesignKindName(request.filterType, request.approximation);
+  if (BeyondEveryOrder(request.approximation, least)) {
+    LogMessage(log,
+               "The limits need a %s filter of an order above %d; the highest order designed "
+               "is %d.",
+               kind.c_str(), kMaxAllPoleOrder, highest);
+    return std::nullopt;
+  }
   if (least.order > highest) {
     LogMessage(log, "The limits need a %s filter of order %d; the highest order designed is %d.",
                kind.c_str(), least.order, highest);

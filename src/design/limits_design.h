@@ -8,7 +8,8 @@
 
 namespace velk {
 
-// The least order of each classical approximation for the limits of `request`, logged as a table
+// The least order of each approximation but the irregular one for the limits of `request`, logged
+// as a table
 // (approximation, least order, margin at the stopband edge); false, after one plain sentence, when
 // the limits cannot be met by any approximation or the request's approximation is irregular.
 bool LogLeastOrders(const DesignRequest& request, MessageLog& log);

@@ -1,5 +1,8 @@
 #include "design/order_limits.h"
 
+#include <algorithm>
+
+#include "approx/all_pole_prototype.h"
 #include "approx/order_capacity.h"
 #include "core/polynomial.h"
 
@@ -9,6 +12,8 @@ RootsAtOrigin ApproximationRootsAtOrigin(ApproximationKind approximation, int or
   const int parity = order % 2;
   switch (approximation) {
     case ApproximationKind::kButterworth:
+    case ApproximationKind::kBessel:
+    case ApproximationKind::kLegendre:
       return {order, order};
     case ApproximationKind::kChebyshev:
       return {parity, order};
@@ -23,6 +28,9 @@ RootsAtOrigin ApproximationRootsAtOrigin(ApproximationKind approximation, int or
 
 int HighestOrder(FilterType filterType, ApproximationKind approximation) {
   const bool doubled = filterType == FilterType::kBandPass || filterType == FilterType::kBandReject;
+  if (IsAllPoleApproximation(approximation)) {
+    return std::min(kMaxAllPoleOrder, doubled ? kMaxDegree / 2 : kMaxDegree);
+  }
   int highest = 0;
   for (int order = 1; order <= kMaxDegree; ++order) {
     const RootsAtOrigin roots = ApproximationRootsAtOrigin(approximation, order);
@@ -36,7 +44,8 @@ int HighestOrder(FilterType filterType, ApproximationKind approximation) {
 std::string DesignKindName(FilterType filterType, ApproximationKind approximation) {
   static constexpr const char* kTypes[] = {"low-pass", "high-pass", "band-pass", "band-reject"};
   static constexpr const char* kApproximations[] = {"Butterworth", "Chebyshev", "inverse Chebyshev",
-                                                    "elliptic", "irregular"};
+                                                    "elliptic",    "irregular", "Bessel",
+                                                    "Legendre"};
   return std::string(kTypes[static_cast<int>(filterType)]) + " " +
          kApproximations[static_cast<int>(approximation)];
 }

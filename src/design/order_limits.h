@@ -14,7 +14,8 @@ struct RootsAtOrigin {
 RootsAtOrigin ApproximationRootsAtOrigin(ApproximationKind approximation, int order);
 
 // The highest prototype order the engine designs for this type and approximation: no polynomial
-// it forms may pass degree 40, and a band-pass or band-reject filter doubles the order.
+// it forms may pass degree 40, and a band-pass or band-reject filter doubles the order; the
+// all-pole approximations stop at their own highest order.
 int HighestOrder(FilterType filterType, ApproximationKind approximation);
 
 // "low-pass elliptic": the type and approximation as a sentence names them.

@@ -1,5 +1,6 @@
 #include "design/read_design_request.h"
 
+#include <cmath>
 #include <cstdio>
 #include <span>
 
@@ -15,7 +16,7 @@ namespace {
 // The selectors' item indexes name a filter type, an approximation and a time kind.
 bool SelectionsInRange(int filterType, int approximation, int timeKind, int match) {
   return filterType >= 0 && filterType <= static_cast<int>(FilterType::kBandReject) &&
-         approximation >= 0 && approximation <= static_cast<int>(ApproximationKind::kIrregular) &&
+         approximation >= 0 && approximation <= static_cast<int>(ApproximationKind::kLegendre) &&
          timeKind >= 0 && timeKind <= static_cast<int>(TimeKind::kLdi) && match >= 0 &&
          match <= static_cast<int>(MatchedEdges::kBoth);
 }
@@ -24,9 +25,12 @@ bool CheckEnteredValues(const DesignRequest& request, MessageLog& log) {
   // The least order is found from the limits when the design runs.
   const std::string orderRefusal =
       request.leastOrder ? "" : OrderRule(request.order, request.filterType, request.approximation);
+  // Amin is not read by a design that does not use it.
+  const std::string aminRefusal =
+      request.UsesStopbandAttenuation() ? AminRule(request.Amin, request.Amax) : "";
   for (const std::string& refusal :
        {orderRefusal, SamplingFrequencyRule(request.samplingFrequency), AmaxRule(request.Amax),
-        AminRule(request.Amin, request.Amax)}) {
+        aminRefusal, GroupDelayRule(request)}) {
     if (refusal.empty()) continue;
     LogMessage(log, "%s", refusal.c_str());
     return false;
@@ -80,6 +84,21 @@ std::string AminRule(long double amin, long double amax) {
   return "";
 }
 
+std::string GroupDelayRule(const DesignRequest& request) {
+  if (!request.delayNormalized) return "";
+  // The LDI map moves each root on its own and does not keep the delay at zero frequency.
+  if (request.approximation != ApproximationKind::kBessel ||
+      request.filterType != FilterType::kLowPass || request.MadeFromLimits() ||
+      request.timeKind == TimeKind::kLdi) {
+    return "Only a continuous or bilinear Bessel low-pass of a given order is normalised by its "
+           "group delay.";
+  }
+  if (!(request.groupDelay > 0) || !std::isfinite(request.groupDelay)) {
+    return "The group delay must be above 0 s.";
+  }
+  return "";
+}
+
 std::vector<long double> ReadBandEdges(const BandLimits& limits, FilterType filterType) {
   std::vector<long double> edges;
   for (const std::string& box : BoxesOf(limits, filterType)) edges.push_back(TextToNumber(box));
@@ -104,6 +123,8 @@ std::optional<DesignRequest> ReadDesignRequest(const DesignInputs& inputs, Messa
   request.samplingFrequency = TextToNumber(s.sampling);
   request.Amax = TextToNumber(s.amax);
   request.Amin = TextToNumber(s.amin);
+  request.delayNormalized = s.delayNormalized;
+  if (s.delayNormalized) request.groupDelay = TextToNumber(s.groupDelay);
   if (!CheckEnteredValues(request, log)) return std::nullopt;
   const auto precision = ReadPrecisionLimits(inputs.precision, log);
   if (!precision) return std::nullopt;

@@ -29,6 +29,9 @@ std::string OrderRule(long double order, FilterType filterType, ApproximationKin
 std::string SamplingFrequencyRule(long double samplingFrequency);
 std::string AmaxRule(long double amax);
 std::string AminRule(long double amin, long double amax);
+// The group delay that normalises a continuous or bilinear Bessel low-pass of a given order: above
+// 0 s; refused for any other design.
+std::string GroupDelayRule(const DesignRequest& request);
 
 // The same checks for a request given as numbers: true when it can be designed.
 bool CheckDesignRequest(const DesignRequest& request, MessageLog& log);

@@ -42,6 +42,10 @@ const char* ApproximationName(ApproximationKind approximation) {
       return "elliptic";
     case ApproximationKind::kIrregular:
       return "irregular";
+    case ApproximationKind::kBessel:
+      return "bessel";
+    case ApproximationKind::kLegendre:
+      return "legendre";
   }
   return "unknown";
 }

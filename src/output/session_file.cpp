@@ -102,8 +102,10 @@ std::string DesignText(const SavedDesign& d) {
       .Add("time", JsonString(TimeKindName(r.timeKind)))
       .Add("samplingFrequency", Number(r.samplingFrequency))
       .Add("Amax", Number(r.Amax))
-      .Add("Amin", Number(r.Amin))
-      .Add("edges", Array(r.edges, Number))
+      .Add("Amin", Number(r.Amin));
+  // Only a Bessel low-pass normalised by its delay has one.
+  if (r.delayNormalized) object.Add("groupDelay", Number(r.groupDelay));
+  object.Add("edges", Array(r.edges, Number))
       .Add("unit", JsonString(FrequencyUnitName(r.frequencyUnit)))
       .Add("precision", PrecisionText(r.precision))
       .Add("designed", Bool(d.designed));
@@ -337,7 +339,8 @@ SavedDesign ReadDesign(const JsonValue& value, const std::string& path, int slot
   reader.Choice("type", r.filterType, {"lowpass", "highpass", "bandpass", "bandreject"});
   r.edges = DefaultBandEdges(r.filterType);
   reader.Choice("approximation", r.approximation,
-                {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic", "irregular"});
+                {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic", "irregular", "bessel",
+                 "legendre"});
   reader.Read("order", r.order, 1, kMaxDegree);
   reader.Read("leastOrder", r.leastOrder);
   reader.Choice("match", r.match, {"passband", "stopband", "both"});
@@ -345,6 +348,10 @@ SavedDesign ReadDesign(const JsonValue& value, const std::string& path, int slot
   reader.Read("samplingFrequency", r.samplingFrequency);
   reader.Read("Amax", r.Amax);
   reader.Read("Amin", r.Amin);
+  if (const JsonValue* delay = reader.Typed("groupDelay", JsonValue::Kind::kNumber)) {
+    r.delayNormalized = true;
+    r.groupDelay = delay->number;
+  }
   if (const JsonValue* edges = reader.Typed("edges", JsonValue::Kind::kArray)) {
     r.edges = NumberList(*edges, reader.PathOf("edges"), 4);
     if (static_cast<int>(r.edges.size()) != BandEdgeCount(r.filterType)) {

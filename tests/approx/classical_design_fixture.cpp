@@ -43,6 +43,10 @@ std::string KindName(ApproximationKind kind) {
       return "InverseChebyshev";
     case ApproximationKind::kElliptic:
       return "Elliptic";
+    case ApproximationKind::kBessel:
+      return "Bessel";
+    case ApproximationKind::kLegendre:
+      return "Legendre";
     case ApproximationKind::kIrregular:
       break;
   }

@@ -44,7 +44,8 @@ constexpr int kCascadeRefused = 4;
 
 const char* const kUsage =
     "usage: velk-design [--type lowpass|highpass|bandpass|bandreject]\n"
-    "         [--approximation butterworth|chebyshev|inverse-chebyshev|elliptic]\n"
+    "         [--approximation butterworth|chebyshev|inverse-chebyshev|elliptic|bessel|legendre]\n"
+    "         [--delay SECONDS]\n"
     "         [--order N|auto] [--match passband|stopband|both] [--least-orders]\n"
     "         [--time continuous|bilinear|ldi] [--sampling HZ]\n"
     "         [--amax DB] [--amin DB] [--edges E1,E2[,E3,E4]] [--unit hz|rad/s]\n"
@@ -193,6 +194,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
                                                    "--sampling",
                                                    "--amax",
                                                    "--amin",
+                                                   "--delay",
                                                    "--edges",
                                                    "--unit",
                                                    "--title",
@@ -238,8 +240,13 @@ Options ParseArguments(const std::vector<std::string>& args) {
       request.filterType =
           Choice<FilterType>(option, value, {"lowpass", "highpass", "bandpass", "bandreject"});
     } else if (option == "--approximation") {
+      // The irregular approximation, item 4, is shaped in its window, not on the command line.
       request.approximation = Choice<ApproximationKind>(
-          option, value, {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic"});
+          option, value.empty() ? "-" : value,
+          {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic", "", "bessel", "legendre"});
+    } else if (option == "--delay") {
+      request.delayNormalized = true;
+      request.groupDelay = TextToNumber(value);
     } else if (option == "--time") {
       request.timeKind = Choice<TimeKind>(option, value, {"continuous", "bilinear", "ldi"});
     } else if (option == "--unit") {
