@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "approx/all_pole_prototype.h"
 #include "support/long_double_near.h"
 
 namespace velk {
@@ -242,6 +243,45 @@ TEST(FindLeastOrder, EqualsScipysOrdersForLowPassAndHighPassMasks) {
       EXPECT_EQ(FindLeastOrder(static_cast<ApproximationKind>(a), *mask, 1000).order, c.orders[a]);
     }
   }
+}
+
+// The all-pole approximations have no closed form: their least order is the first whose
+// prototype, built from its poles, reaches Amin at the stopband edge (measured here from the
+// poles, the search from the exact polynomial). Legendre orders 1 and 2 and Bessel order 1 are
+// Butterworth filters, so a mask Butterworth meets at those orders gives them the same order.
+TEST(FindLeastOrder, FindsTheFirstAllPoleOrderThatReachesAmin) {
+  const long double epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);  // Amax 1 dB
+  const auto attenuation = [epsilon](ApproximationKind kind, int n, long double edge) {
+    const auto roots = AllPolePrototypeRoots(kind, n, epsilon, false);
+    return roots ? AllPoleAttenuation(roots->poles, edge) : 0;
+  };
+  const struct {
+    ApproximationKind kind;
+    long double edge;
+    long double Amin;
+  } cases[] = {{ApproximationKind::kBessel, 6, 20},      {ApproximationKind::kBessel, 9, 45},
+               {ApproximationKind::kLegendre, 1.5L, 20}, {ApproximationKind::kLegendre, 2, 45},
+               {ApproximationKind::kLegendre, 4, 20},    {ApproximationKind::kLegendre, 9, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << static_cast<int>(c.kind) << " edge " << static_cast<double>(c.edge));
+    const PrototypeMask mask = Mask(c.edge, 1, c.Amin);
+    const int order = FindLeastOrder(c.kind, mask, kMaxAllPoleOrder).order;
+    ASSERT_LE(order, 12);
+    EXPECT_GE(attenuation(c.kind, order, c.edge), c.Amin);
+    if (order > 1) {
+      EXPECT_LT(attenuation(c.kind, order - 1, c.edge), c.Amin);
+    }
+    const int butterworth = FindLeastOrder(kButterworth, mask, 40).order;
+    if (butterworth <= (c.kind == ApproximationKind::kLegendre ? 2 : 1)) {
+      EXPECT_EQ(order, butterworth);
+    }
+  }
+  // A Bessel filter's attenuation nears Amax·w² as the order grows: 45 dB at 1.5 times the
+  // passband edge is beyond every order it is computed to.
+  EXPECT_EQ(FindLeastOrder(ApproximationKind::kBessel, Mask(1.5L, 1, 45), kMaxAllPoleOrder).order,
+            kMaxAllPoleOrder + 1);
+  EXPECT_LT(attenuation(ApproximationKind::kBessel, kMaxAllPoleOrder, 1.5L), 45);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace velk {
 namespace {
 
 // A session with a value of every kind: digital and continuous, irregular with its extremes, a
-// cascade, numbers that need all their digits, a title with quotes and a control character.
+// Legendre design and a Bessel one normalised by its delay, a cascade, numbers that need all their digits, a title with quotes and a control character.
 Session VariedSession() {
   Session s;
   s.current = 2;
@@ -50,6 +50,12 @@ Session VariedSession() {
   b.ny0 = 0;
   b.fx = {1, -0.5L};
   b.fy = {0.25L, -1, 1};
+  SavedDesign& c = s.designs[4];
+  c.request.approximation = ApproximationKind::kBessel;
+  c.request.order = 9;
+  c.request.delayNormalized = true;
+  c.request.groupDelay = 1.0L / 48000;
+  s.designs[1].request.approximation = ApproximationKind::kLegendre;
   s.plot.frequencyMin = "0.01";
   s.plot.frequencyUnit = FrequencyUnit::kHertz;
   s.plot.curveColors = kColorsByDesign;
@@ -75,6 +81,8 @@ void ExpectSameDesign(const SavedDesign& x, const SavedDesign& y) {
   EXPECT_EQ(p.precision, q.precision);
   EXPECT_EQ(p.leastOrder, q.leastOrder);
   EXPECT_EQ(p.match, q.match);
+  EXPECT_EQ(p.delayNormalized, q.delayNormalized);
+  EXPECT_EQ(p.groupDelay, q.groupDelay);
   EXPECT_EQ(x.designed, y.designed);
   EXPECT_EQ(x.nx0, y.nx0);
   EXPECT_EQ(x.ny0, y.ny0);

@@ -220,7 +220,14 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
                          "--order auto --edges 1,1.05",
                          "--order 28 --match stopband",
                          "--order auto --match sideways",
-                         "--least-orders --edges 2,1"};
+                         "--least-orders --edges 2,1",
+                         "--approximation irregular",
+                         "--approximation bessel --delay 0",
+                         "--approximation bessel --delay -1",
+                         "--approximation legendre --delay 1",
+                         "--approximation bessel --delay 1 --time ldi",
+                         "--approximation bessel --delay 1 --order auto",
+                         "--approximation bessel --amin 0.5 --order auto"};
   for (const char* arguments : cases) {
     SCOPED_TRACE(arguments);
     const Result r = RunVelkDesign(arguments, directory);
@@ -232,13 +239,15 @@ TEST_F(VelkDesign, RefusedArgumentsPrintOneLineOnStandardErrorAndNothingElse) {
 }
 
 TEST_F(VelkDesign, LeastOrdersPrintTheTableOfTheLimitsAndDesignNothing) {
-  // Amax 1 dB, Amin 40 dB, edges 1 and 1.2: ln D/ln 1.2 = 28.96, acosh D/acosh 1.2 = 9.60 and the
-  // elliptic degree equation 5.11.
+  // Amax 1 dB, Amin 40 dB, edges 1 and 1.2: ln D/ln 1.2 = 28.96, acosh D/acosh 1.2 = 9.60, the
+  // elliptic degree equation 5.11, and 10·log10(1 + eps²·L_n(1.44)) of the Legendre polynomials
+  // built from their kernel in exact fractions (Python): 42.68 dB at order 13, below 40 at 12. A
+  // Bessel filter's attenuation at 1.2 stays near Amax·1.2² at every order.
   const Result r = RunVelkDesign("--least-orders", directory);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.err.empty()) << r.err;
   const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 6u) << r.out;
+  ASSERT_EQ(lines.size(), 8u) << r.out;
   EXPECT_EQ(lines[0], "Least order from the limits:");
   const std::pair<const char*, int> rows[] = {
       {"Butterworth", 29}, {"Chebyshev", 10}, {"Inverse Chebyshev", 10}, {"Elliptic", 6}};
@@ -246,6 +255,8 @@ TEST_F(VelkDesign, LeastOrdersPrintTheTableOfTheLimitsAndDesignNothing) {
     EXPECT_EQ(lines[i + 2].rfind(rows[i].first, 0), 0u) << lines[i + 2];
     EXPECT_EQ(std::stoi(lines[i + 2].substr(17)), rows[i].second) << lines[i + 2];
   }
+  EXPECT_EQ(lines[6].rfind("Bessel               >50  above the highest order", 0), 0u) << lines[6];
+  EXPECT_EQ(lines[7].rfind("Legendre              13  2.68", 0), 0u) << lines[7];
   EXPECT_TRUE(Files().empty());
 }
 
@@ -561,6 +572,9 @@ TEST_F(VelkDesign, EveryRunEndsDesignedAndCleanOrNotPossible) {
        "--edges 1e306,2e306,3e306,4e306",
        0},
       {"--type highpass --time bilinear --sampling 93.6246 --unit hz --edges 12.8424,46.8", 0},
+      {"--approximation bessel --order 30 --amin 0.5", 0},
+      {"--approximation legendre --order 12 --type bandreject --time bilinear", 0},
+      {"--approximation bessel --order 7 --delay 1e-3 --time bilinear --sampling 48000", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
