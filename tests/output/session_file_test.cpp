@@ -17,7 +17,8 @@ namespace velk {
 namespace {
 
 // A session with a value of every kind: digital and continuous, irregular with its extremes, a
-// Legendre design and a Bessel one normalised by its delay, a cascade, numbers that need all their digits, a title with quotes and a control character.
+// Legendre design and a Bessel one normalised by its delay, a cascade, numbers that need all their
+// digits, a title with quotes and a control character.
 Session VariedSession() {
   Session s;
   s.current = 2;
