@@ -164,6 +164,25 @@ Extreme PeakOf(const DenseResponse& r) {
          << static_cast<double>(interval.to) << "]";
 }
 
+// A Bessel low-pass of order 2 normalised by a delay of 1 s is 3/(s² + 3s + 3): ζ = √3/2, ωn = √3,
+// so its step overshoots by e^(-π·ζ/√(1 - ζ²)) = e^(-π√3) (0.4333 %) at t = π/(ωn·√(1 - ζ²)) =
+// 2π/√3; and its step reaches 1/2 near the delay of 1 s.
+TEST(TimeFigures, OfASecondOrderBesselFollowItsClosedForm) {
+  testing::RecordingSession r;
+  DesignRequest request;
+  request.approximation = ApproximationKind::kBessel;
+  request.order = 2;
+  request.delayNormalized = true;
+  request.groupDelay = 1;
+  const TimeFigures f = TimeFiguresOf(Designed(r, request));
+  const long double pi = std::acos(-1.0L);
+  EXPECT_NEAR(static_cast<double>(f.overshoot),
+              static_cast<double>(100 * std::exp(-pi * std::sqrt(3.0L))), 1e-9);
+  EXPECT_NEAR(static_cast<double>(f.stepPeakTime), static_cast<double>(2 * pi / std::sqrt(3.0L)),
+              1e-6);
+  EXPECT_NEAR(static_cast<double>(f.delayTime), 1, 0.1);
+}
+
 TEST(TimeFigures, AgreeWithThoseMeasuredOnADenselySampledIndependentResponse) {
   struct Case {
     FilterType type;
