@@ -123,9 +123,12 @@ std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots, lo
     (value > 0 ? high : low) = u;
     const long double newton = value / (y * SideLogSlope(passband, y));
     // Settled when the step is at the rounding level of u (it would no longer move u), or when
-    // it stopped shrinking once tiny.
+    // it stopped shrinking near the rounding level of y = exp(u), eps·max(1, |u|) in u: a step
+    // that merely stopped shrinking may still be a tenth of u when the edge lies within 1e-15 of
+    // the last attenuation zero (elliptic, order 50, Amin 40 dB).
+    const long double resolution = kEpsilon * std::max(1.0L, std::fabs(u));
     if (std::fabs(newton) <= 8 * kEpsilon * std::fabs(u) ||
-        (std::fabs(newton) >= lastStep && std::fabs(newton) <= 1e-15L)) {
+        (std::fabs(newton) >= lastStep && std::fabs(newton) <= 64 * resolution)) {
       u -= newton;
       found = true;
       break;
@@ -173,7 +176,9 @@ bool PolishRoot(const EdgeRoots& edge, Complex& w, Complex correction) {
 // Closed-form guesses are already close to the rounding level: each pole of the upper half plane
 // (and the real one of an odd order) is polished alone by Newton steps and mirrored into its
 // conjugate. The root of D + jN lies at w = a ± j|b| for the guess -|b| + ja: the sign whose
-// first Newton step is small. False when a guess does not settle where it started.
+// first Newton step is the smaller: a pole nearer the axis than 5e-7 of its size puts both signs
+// within 1e-6 of the root, where a threshold on one step cannot tell them apart. False when a
+// guess does not settle where it started.
 bool PolishGuessedPoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles) {
   const int n = edge.roots.n;
   std::array<Complex, kMaxDegree> sorted{};
@@ -183,9 +188,11 @@ bool PolishGuessedPoles(const EdgeRoots& edge, const Complex* guesses, Complex* 
     const Complex guess = sorted[k];
     Complex w = {guess.im, -guess.re};
     Complex correction = NewtonCorrection(edge, w);
-    if (ComplexSize(correction) > 1e-6L * ComplexSize(w)) {
-      w = {guess.im, guess.re};
-      correction = NewtonCorrection(edge, w);
+    const Complex mirrored = {guess.im, guess.re};
+    const Complex mirroredCorrection = NewtonCorrection(edge, mirrored);
+    if (ComplexSize(mirroredCorrection) < ComplexSize(correction)) {
+      w = mirrored;
+      correction = mirroredCorrection;
     }
     const Complex start = w;
     if (!PolishRoot(edge, w, correction) ||
@@ -229,6 +236,27 @@ bool AberthPoles(const EdgeRoots& edge, const Complex* guesses, Complex* poles) 
   return true;
 }
 
+// |K(w)|/gain at y = w²: y^(nx0/2)·Π|y - p_i|/Π|1 - r_j·y|.
+long double UnitGainMagnitude(const CharacteristicRoots& roots, long double y) {
+  long double magnitude = std::pow(y, roots.nx0 / 2.0L);
+  for (int i = 0; i < roots.mx(); ++i) magnitude *= std::fabs(y - roots.p[i]);
+  for (int j = 0; j < roots.my(); ++j) magnitude /= std::fabs(1 - roots.r[j] * y);
+  return magnitude;
+}
+
+// The gain of an equiripple passband, |K| = epsilon at its lowest extreme (w = 0 without a root
+// at the origin, else the extreme below the first attenuation zero), where no factor of the
+// product form is near zero. K(1) = epsilon instead needs 1 - p_i and 1 - r_j, which keep only
+// the digits left by the rounding of roots crowding towards 1 as the stopband edge nears the
+// passband edge: an elliptic gain off by 1e-14 at order 20, Amin 40 dB. Nothing without a
+// passband extreme.
+std::optional<long double> EquirippleGain(const EdgeRoots& edge, long double epsilon) {
+  if (edge.roots.mx() == 0) return std::nullopt;
+  const std::optional<SideExtremes> extremes = FindSideExtremes(PassbandSide(edge.roots));
+  if (!extremes) return std::nullopt;
+  return epsilon / UnitGainMagnitude(edge.roots, (*extremes)[0]);
+}
+
 }  // namespace
 
 bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, bool closeGuesses,
@@ -246,7 +274,12 @@ bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
     LogMessage(workspace.log, "* Passband edge not found");
     return false;
   }
-  const EdgeRoots& edge = *normalized;
+  EdgeRoots edge = *normalized;
+  const bool closeGuesses = ClassicalShape(design) == shape;
+  // The classical elliptic function reaches epsilon at every passband extreme.
+  if (closeGuesses && shape == ApproximationKind::kElliptic) {
+    edge.gain = EquirippleGain(edge, design.filter.epsilon).value_or(edge.gain);
+  }
   const CharacteristicRoots& r = edge.roots;
   const int mx = r.mx();
   const int my = r.my();
@@ -267,7 +300,7 @@ bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
   const int n = r.n;
   std::array<Complex, kMaxDegree> poles{};
   ClassicalPoles(shape, n, design.filter.epsilon, design.filter.alpha, poles.data());
-  if (!FindPrototypePoles(edge, poles.data(), ClassicalShape(design) == shape, poles.data())) {
+  if (!FindPrototypePoles(edge, poles.data(), closeGuesses, poles.data())) {
     LogMessage(workspace.log, "* Roots did not converge");
     return false;
   }

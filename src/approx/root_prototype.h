@@ -36,7 +36,9 @@ bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, bool clos
 
 // BuildPrototype for a characteristic function held as roots: logs and fills Fs, Ps, Es and their
 // roots exactly as BuildPrototype does, the transmission and attenuation zeros taken from the
-// roots themselves. `shape` chooses the closed-form poles that start the pole iteration. Ends with
+// roots themselves. `shape` chooses the closed-form poles that start the pole iteration; the
+// classical elliptic function takes its gain from |K| = epsilon at its lowest passband extreme
+// rather than at the edge, where roots crowding towards 1 lose it. Ends with
 // "LP filter optimized in <passes> iterations". False, after the reason is logged, when the
 // edge or the poles are not found.
 bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
