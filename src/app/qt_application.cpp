@@ -230,7 +230,10 @@ void Application::WireApproximationWindow() {
     ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
     ClearDesign(session);  // the plot redraws with the new type's mask
   };
-  w.onRequestEdited = [this] { ClearDesign(session); };
+  w.onRequestEdited = [this] {
+    ClearDesign(session);
+    ClearSettledRefusals();
+  };
   w.onNumberBoxEdited = [this](QLineEdit* box) {
     // A refused value changes nothing, and neither does the value the design was made with.
     if (!CheckRequestBox(box)) return;
@@ -284,7 +287,22 @@ std::optional<RequestBox> Application::RequestBoxOf(const QLineEdit* box) const 
   if (box == w.samplingFrequencyBox) return RequestBox::kSamplingFrequency;
   if (box == w.aminBox) return RequestBox::kAmin;
   if (box == w.amaxBox) return RequestBox::kAmax;
+  if (box == w.groupDelayBox) return RequestBox::kGroupDelay;
   return std::nullopt;
+}
+
+void Application::ClearSettledRefusals() {
+  const ApproximationSettings settings = approximationWindow->Settings();
+  for (QLineEdit* box : RequestBoxes()) {
+    if (!BoxRefusal(box).isEmpty() && RequestBoxRefusal(*RequestBoxOf(box), settings).empty()) {
+      ClearBoxRefusal(box);
+    }
+  }
+}
+
+std::array<QLineEdit*, 5> Application::RequestBoxes() const {
+  const ApproximationWindow& w = *approximationWindow;
+  return {w.orderBox, w.samplingFrequencyBox, w.aminBox, w.amaxBox, w.groupDelayBox};
 }
 
 bool Application::CheckRequestBox(QLineEdit* box) {
@@ -337,9 +355,7 @@ bool Application::CheckPlotBoxes() {
 bool Application::CheckDesignBoxes() {
   const ApproximationWindow& w = *approximationWindow;
   bool accepted = true;
-  for (QLineEdit* box : {w.orderBox, w.samplingFrequencyBox, w.aminBox, w.amaxBox}) {
-    accepted = CheckRequestBox(box) && accepted;
-  }
+  for (QLineEdit* box : RequestBoxes()) accepted = CheckRequestBox(box) && accepted;
   accepted = CheckEdgeBoxes(static_cast<FilterType>(w.Settings().filterType)) && accepted;
   return CheckPrecisionBoxes() && accepted;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -160,6 +161,11 @@ class Application : public Ui {
   // plot's boxes; every box a design reads. True when all are accepted.
   bool CheckRequestBox(QLineEdit* box);
   std::optional<RequestBox> RequestBoxOf(const QLineEdit* box) const;
+  // The Approximation window's boxes that hold numbers, in window order.
+  std::array<QLineEdit*, 5> RequestBoxes() const;
+  // A choice changed which rules the boxes obey: a box marked as refused whose text now stands
+  // loses its mark; a box still refused keeps it until it is checked again.
+  void ClearSettledRefusals();
   bool CheckEdgeBoxes(FilterType filterType);
   bool CheckPrecisionBoxes();
   bool CheckPlotBoxes();

@@ -21,6 +21,8 @@ ApproximationSettings SettingsOf(const Design& d, int number) {
   s.sampling = ExactBoxText(d.request.samplingFrequency);
   s.amax = ExactBoxText(d.request.Amax);
   s.amin = ExactBoxText(d.request.Amin);
+  s.delayNormalized = d.request.delayNormalized;
+  s.groupDelay = ExactBoxText(d.request.groupDelay);
   s.title = d.request.title;
   s.number = std::to_string(number);
   return s;

@@ -23,6 +23,18 @@ std::string FirstLine(Check check) {
   return first;
 }
 
+// The window's choices as a request; its numbers are the defaults.
+DesignRequest ChoicesOf(const ApproximationSettings& s) {
+  DesignRequest request;
+  request.filterType = static_cast<FilterType>(s.filterType);
+  request.approximation = static_cast<ApproximationKind>(s.approximation);
+  request.timeKind = static_cast<TimeKind>(s.timeKind);
+  request.leastOrder = s.leastOrder;
+  request.match = static_cast<MatchedEdges>(s.match);
+  request.delayNormalized = s.delayNormalized;
+  return request;
+}
+
 std::string OrderRefusal(const ApproximationSettings& s) {
   if (s.leastOrder) return "";  // the order comes from the limits
   const BoxNumber order = ReadBoxWholeNumber(s.order);
@@ -42,22 +54,42 @@ std::string AmaxRefusal(const ApproximationSettings& s) {
   if (!amax.accepted()) return amax.refusal;
   if (const std::string refusal = AmaxRule(amax.value); !refusal.empty()) return refusal;
   const BoxNumber amin = ReadBoxNumber(s.amin);
-  if (amin.accepted() && !(amax.value < amin.value)) {
+  if (UsesStopbandAttenuation(s) && amin.accepted() && !(amax.value < amin.value)) {
     return "The maximum passband attenuation must be below the minimum stopband attenuation.";
   }
   return "";
 }
 
-// Amin against an Amax that is a number; against none when Amax's box holds no number.
+// Amin against an Amax that is a number; against none when Amax's box holds no number, and
+// against no rule when the design does not read it.
 std::string AminRefusal(const ApproximationSettings& s) {
   const BoxNumber amin = ReadBoxNumber(s.amin);
   if (!amin.accepted()) return amin.refusal;
+  if (!UsesStopbandAttenuation(s)) return "";
   const BoxNumber amax = ReadBoxNumber(s.amax);
   return AminRule(amin.value,
                   amax.accepted() ? amax.value : -std::numeric_limits<long double>::infinity());
 }
 
+// The delay a normalised design is to have, under the request's rule for the window's choices.
+std::string GroupDelayRefusal(const ApproximationSettings& s) {
+  if (!s.delayNormalized) return "";  // the box is not read
+  const BoxNumber delay = ReadBoxNumber(s.groupDelay);
+  if (!delay.accepted()) return delay.refusal;
+  DesignRequest request = ChoicesOf(s);
+  request.groupDelay = delay.value;
+  return GroupDelayRule(request);
+}
+
 }  // namespace
+
+bool UsesStopbandAttenuation(const ApproximationSettings& settings) {
+  return ChoicesOf(settings).UsesStopbandAttenuation();
+}
+
+bool OffersDelayNormalization(const ApproximationSettings& settings) {
+  return settings.approximation == static_cast<int>(ApproximationKind::kBessel);
+}
 
 std::string RequestBoxRefusal(RequestBox box, const ApproximationSettings& settings) {
   switch (box) {
@@ -69,6 +101,8 @@ std::string RequestBoxRefusal(RequestBox box, const ApproximationSettings& setti
       return AminRefusal(settings);
     case RequestBox::kAmax:
       return AmaxRefusal(settings);
+    case RequestBox::kGroupDelay:
+      return GroupDelayRefusal(settings);
   }
   return "";
 }
@@ -84,6 +118,8 @@ bool ChangesRequest(RequestBox box, const ApproximationSettings& settings,
       return ReadBoxNumber(settings.amin).value != stored.Amin;
     case RequestBox::kAmax:
       return ReadBoxNumber(settings.amax).value != stored.Amax;
+    case RequestBox::kGroupDelay:
+      return ReadBoxNumber(settings.groupDelay).value != stored.groupDelay;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "app/main_window.h"
 #include "app/messages_window.h"
@@ -16,6 +18,8 @@
 #include "design/windows/approximation_window.h"
 #include "design/windows/highpass_limits_window.h"
 #include "design/windows/lowpass_limits_window.h"
+#include "design/zero_frequency_delay.h"
+#include "platform/box_refusal.h"
 #include "platform/radio_group.h"
 
 namespace velk {
@@ -194,6 +198,156 @@ TEST_F(ApproximationWindowFixture, AnOrderThatCannotMeetItsLimitsIsRefusedAndCha
   EXPECT_FALSE(d.filter.designed);
   EXPECT_EQ(d.request.order, 5);
   EXPECT_EQ(d.request.match, MatchedEdges::kPassband);
+}
+
+constexpr int kElliptic = static_cast<int>(ApproximationKind::kElliptic);
+constexpr int kBessel = static_cast<int>(ApproximationKind::kBessel);
+
+// The approximations in the order of their item indexes; the note under the Amin box shows for
+// those that do not read it, and the delay normalisation is offered to Bessel alone.
+TEST_F(ApproximationWindowFixture, OffersSevenApproximationsAndTheirBoxesInUse) {
+  const QStringList captions = {"Butterworth", "Chebyshev", "Inverse Chebyshev", "Elliptic",
+                                "Irregular",   "Bessel",    "Legendre"};
+  const auto buttons = w.approximationSelector->findChildren<QRadioButton*>();
+  ASSERT_EQ(buttons.size(), captions.size());
+  for (int i = 0; i < captions.size(); ++i) {
+    SCOPED_TRACE(captions[i].toStdString());
+    EXPECT_EQ(buttons[i]->text(), captions[i]);
+    ClickItem(w.approximationSelector, i);
+    EXPECT_EQ(w.Settings().approximation, i);
+    const bool allPole = IsAllPoleApproximation(static_cast<ApproximationKind>(i));
+    EXPECT_EQ(w.aminUnusedNote->isVisibleTo(&w), allPole);
+    EXPECT_EQ(w.delayNormalizedBox->isEnabled(), i == kBessel);
+  }
+  EXPECT_EQ(w.aminUnusedNote->text(), QStringLiteral("Not used by Bessel and Legendre designs"));
+
+  // A Bessel design whose order comes from the limits reads Amin.
+  ClickItem(w.approximationSelector, kBessel);
+  w.leastOrderBox->click();
+  EXPECT_FALSE(w.aminUnusedNote->isVisibleTo(&w));
+  w.leastOrderBox->click();
+  EXPECT_TRUE(w.aminUnusedNote->isVisibleTo(&w));
+}
+
+// Amin 0.5 dB below Amax 1 dB: refused while the design reads Amin, ignored by a Bessel design of
+// a given order, refused again by an elliptic one.
+TEST_F(ApproximationWindowFixture, ABesselDesignIgnoresAminAndAnEllipticOneRefusesIt) {
+  const QString refusal = QStringLiteral(
+      "Minimum stopband attenuation (dB): The minimum stopband attenuation must be above the "
+      "maximum passband attenuation.");
+  Retype(w.aminBox, QStringLiteral("0.5"));
+  EXPECT_EQ(BoxRefusal(w.aminBox), refusal);
+
+  ClickItem(w.approximationSelector, kBessel);
+  EXPECT_TRUE(BoxRefusal(w.aminBox).isEmpty()) << "the mark goes with its rule";
+  const int before = Log().size();
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  EXPECT_TRUE(app.session.table.Current().filter.designed);
+  EXPECT_EQ(Log().last(), QStringLiteral("Design complete"));
+  EXPECT_FALSE(
+      Log().mid(before).join(QLatin1Char('|')).contains(QStringLiteral("stopband attenuation")));
+
+  ClickItem(w.approximationSelector, kElliptic);
+  EXPECT_FALSE(w.aminUnusedNote->isVisibleTo(&w));
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  EXPECT_FALSE(app.session.table.Current().filter.designed);
+  EXPECT_EQ(BoxRefusal(w.aminBox), refusal);
+  EXPECT_TRUE(Log().mid(before).contains(refusal));
+}
+
+TEST_F(ApproximationWindowFixture, ABadGroupDelayIsRefusedAtItsBox) {
+  ClickItem(w.approximationSelector, kBessel);
+  EXPECT_FALSE(w.groupDelayBox->isEnabled()) << "the delay is read only when it normalises";
+  w.delayNormalizedBox->click();
+  ASSERT_TRUE(w.groupDelayBox->isEnabled());
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"0", "Group delay (s): The group delay must be above 0 s."},
+      {"-1", "Group delay (s): The group delay must be above 0 s."},
+      {"two", "Group delay (s): 'two' is not a number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Retype(w.groupDelayBox, QString::fromLatin1(c.text));
+    EXPECT_EQ(BoxRefusal(w.groupDelayBox), QString::fromLatin1(c.message));
+    EXPECT_EQ(Log().last(), QString::fromLatin1(c.message));
+    QTest::mouseClick(w.designButton, Qt::LeftButton);
+    EXPECT_FALSE(app.session.table.Current().filter.designed);
+  }
+  Retype(w.groupDelayBox, QStringLiteral("3"));
+  EXPECT_TRUE(BoxRefusal(w.groupDelayBox).isEmpty());
+}
+
+// A Bessel low-pass normalised by its delay has, at zero frequency, the delay typed: continuous,
+// and bilinear at 10 Hz.
+TEST_F(ApproximationWindowFixture, ADelayNormalizedBesselDesignHasTheTypedDelay) {
+  struct Case {
+    int timeKind;
+    const char* delay;
+    long double expected;
+  } cases[] = {{0, "0.37", 0.37L}, {1, "0.5", 0.5L}, {0, "2.5e-3", 2.5e-3L}};
+  ClickItem(w.approximationSelector, kBessel);
+  w.delayNormalizedBox->click();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delay);
+    w.timeKindSelector->setItemIndex(c.timeKind);
+    Retype(w.groupDelayBox, QString::fromLatin1(c.delay));
+    QTest::mouseClick(w.designButton, Qt::LeftButton);
+    const Design& d = app.session.table.Current();
+    ASSERT_TRUE(d.filter.designed) << Log().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(d.request.delayNormalized);
+    EXPECT_LE(std::fabs(GroupDelayAtZeroFrequency(d) - c.expected), 1e-12L * c.expected);
+  }
+}
+
+// The choice and the delay clear the design when edited; retyping the delay it was made with
+// does not.
+TEST_F(ApproximationWindowFixture, EditingTheDelayChoiceOrAnotherDelayClearsTheDesign) {
+  ClickItem(w.approximationSelector, kBessel);
+  w.delayNormalizedBox->click();
+  Retype(w.groupDelayBox, QStringLiteral("0.25"));
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  const Design& d = app.session.table.Current();
+  ASSERT_TRUE(d.filter.designed);
+
+  Retype(w.groupDelayBox, QStringLiteral("2.5e-1"));
+  EXPECT_TRUE(d.filter.designed);
+  Retype(w.groupDelayBox, QStringLiteral("0.3"));
+  EXPECT_FALSE(d.filter.designed);
+  EXPECT_EQ(Log().last(), QStringLiteral("Design cleared"));
+
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  ASSERT_TRUE(d.filter.designed);
+  w.delayNormalizedBox->click();
+  EXPECT_FALSE(d.filter.designed);
+  EXPECT_FALSE(w.groupDelayBox->isEnabled());
+}
+
+// Showing another design and then this one again brings back its choice and its delay.
+TEST_F(ApproximationWindowFixture, ADelayNormalizedDesignComesBackWithItsChoiceAndDelay) {
+  ClickItem(w.approximationSelector, kBessel);
+  w.delayNormalizedBox->click();
+  Retype(w.groupDelayBox, QStringLiteral("0.37"));
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  ASSERT_TRUE(app.session.table.Current().filter.designed);
+
+  Retype(w.designNumberBox, QStringLiteral("2"));
+  EXPECT_EQ(w.approximationSelector->itemIndex(), 0);
+  EXPECT_FALSE(w.delayNormalizedBox->isChecked());
+  EXPECT_FALSE(w.delayNormalizedBox->isEnabled());
+  EXPECT_FALSE(w.groupDelayBox->isEnabled());
+  EXPECT_FALSE(w.aminUnusedNote->isVisibleTo(&w));
+
+  Retype(w.designNumberBox, QStringLiteral("1"));
+  EXPECT_EQ(w.approximationSelector->itemIndex(), kBessel);
+  EXPECT_TRUE(w.delayNormalizedBox->isChecked());
+  EXPECT_TRUE(w.delayNormalizedBox->isEnabled());
+  EXPECT_TRUE(w.groupDelayBox->isEnabled());
+  EXPECT_EQ(w.groupDelayBox->text(), QStringLiteral("0.37"));
+  EXPECT_TRUE(w.aminUnusedNote->isVisibleTo(&w));
+  EXPECT_TRUE(app.session.table.Current().filter.designed);
 }
 
 }  // namespace

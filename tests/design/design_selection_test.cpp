@@ -65,6 +65,26 @@ TEST_F(SelectionFixture, StoredValuesReadBackExactlyFromTheWindowsTexts) {
   EXPECT_EQ(std::strtold(settings->amin.c_str(), nullptr), second.request.Amin);
 }
 
+// A Bessel design normalised by its delay comes back with its choice and the delay it was made
+// with; a design that was not shows the choice off.
+TEST_F(SelectionFixture, ADelayNormalizedDesignShowsItsChoiceAndDelay) {
+  Design& fourth = r.session.table.designs[3];
+  fourth.request.approximation = ApproximationKind::kBessel;
+  fourth.request.delayNormalized = true;
+  fourth.request.groupDelay = 2.5e-3L;
+  Design& fifth = r.session.table.designs[4];
+  fifth.request.approximation = ApproximationKind::kBessel;
+
+  const auto delayed = SelectDesign(r.session, "4");
+  ASSERT_TRUE(delayed.has_value());
+  EXPECT_EQ(delayed->approximation, static_cast<int>(ApproximationKind::kBessel));
+  EXPECT_TRUE(delayed->delayNormalized);
+  EXPECT_EQ(delayed->groupDelay, "0.0025");  // "%Lg"
+  const auto plain = SelectDesign(r.session, "5");
+  ASSERT_TRUE(plain.has_value());
+  EXPECT_FALSE(plain->delayNormalized);
+}
+
 TEST_F(SelectionFixture, EdgeTextsAreTheStoredEdgesInTheUnitShownNow) {
   DesignRequest request;
   request.edges = {1, 1.2L};

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/design.h"
+#include "design/request_box_checks.h"
 #include "platform/radio_group.h"
 
 namespace velk {
@@ -26,18 +27,25 @@ ApproximationWindow::ApproximationWindow()
   const ApproximationSettings defaults;
   filterTypeSelector = new RadioGroup(QStringLiteral("Filter type"),
                                       {"Low-pass", "High-pass", "Band-pass", "Band-reject"}, 4);
-  approximationSelector =
-      new RadioGroup(QStringLiteral("Approximation"),
-                     {"Butterworth", "Chebyshev", "Inverse Chebyshev", "Elliptic", "Irregular"}, 2);
+  approximationSelector = new RadioGroup(QStringLiteral("Approximation"),
+                                         {"Butterworth", "Chebyshev", "Inverse Chebyshev",
+                                          "Elliptic", "Irregular", "Bessel", "Legendre"},
+                                         2);
   orderBox = new QLineEdit(Text(defaults.order));
   leastOrderBox = new QCheckBox(QStringLiteral("Least order from the limits"));
   timeKindSelector =
       new RadioGroup(QStringLiteral("Time"), {"Continuous", "Digital bilinear", "Digital LDI"}, 3);
   samplingFrequencyBox = new QLineEdit(Text(defaults.sampling));
   aminBox = new QLineEdit(Text(defaults.amin));
+  aminUnusedNote = new QLabel(QStringLiteral("Not used by Bessel and Legendre designs"));
+  aminUnusedNote->setStyleSheet(QStringLiteral("color: gray"));
+  aminUnusedNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   amaxBox = new QLineEdit(Text(defaults.amax));
   matchSelector =
       new RadioGroup(QStringLiteral("Match exactly"), {"Passband", "Stopband", "Both"}, 3);
+  delayNormalizedBox =
+      new QCheckBox(QStringLiteral("Normalise by the group delay at zero frequency"));
+  groupDelayBox = new QLineEdit(Text(defaults.groupDelay));
   designButton = new QPushButton(QStringLiteral("Design"));
   titleBox = new QLineEdit(Text(defaults.title));
   titleBox->setMaxLength(kMaxTitleLength);
@@ -46,16 +54,19 @@ ApproximationWindow::ApproximationWindow()
   auto* numberLabel = new QLabel(QStringLiteral("Design #"));
   numberLabel->setStyleSheet(QStringLiteral("color: red"));
 
-  auto* boxes = new QFormLayout;
-  boxes->setVerticalSpacing(2);
-  boxes->addRow(QStringLiteral("Order of low-pass prototype"), orderBox);
-  boxes->addRow(QString(), leastOrderBox);
-  boxes->addRow(timeKindSelector);
-  boxes->addRow(QStringLiteral("Sampling frequency (Hz)"), samplingFrequencyBox);
-  boxes->addRow(QStringLiteral("Minimum stopband attenuation (dB)"), aminBox);
-  boxes->addRow(QStringLiteral("Maximum passband attenuation (dB)"), amaxBox);
-  boxes->addRow(matchSelector);
-  boxes->addRow(QStringLiteral("Title"), titleBox);
+  boxes_ = new QFormLayout;
+  boxes_->setVerticalSpacing(2);
+  boxes_->addRow(QStringLiteral("Order of low-pass prototype"), orderBox);
+  boxes_->addRow(QString(), leastOrderBox);
+  boxes_->addRow(timeKindSelector);
+  boxes_->addRow(QStringLiteral("Sampling frequency (Hz)"), samplingFrequencyBox);
+  boxes_->addRow(QStringLiteral("Minimum stopband attenuation (dB)"), aminBox);
+  boxes_->addRow(aminUnusedNote);  // across the row: the window is as wide with it as without
+  boxes_->addRow(QStringLiteral("Maximum passband attenuation (dB)"), amaxBox);
+  boxes_->addRow(matchSelector);
+  boxes_->addRow(delayNormalizedBox);
+  boxes_->addRow(QStringLiteral("Group delay (s)"), groupDelayBox);
+  boxes_->addRow(QStringLiteral("Title"), titleBox);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(designButton);
@@ -69,22 +80,23 @@ ApproximationWindow::ApproximationWindow()
   layout->setSpacing(2);
   layout->addWidget(filterTypeSelector);
   layout->addWidget(approximationSelector);
-  layout->addLayout(boxes);
+  layout->addLayout(boxes_);
   layout->addLayout(bottom);
   layout->addStretch();  // a taller dock leaves its room below the controls
 
   connect(designButton, &QPushButton::clicked, this, [this] { Call(onDesignClicked); });
   connect(filterTypeSelector, &RadioGroup::itemChanged, this,
           [this] { Call(onFilterTypeChanged); });
-  connect(approximationSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
+  connect(approximationSelector, &RadioGroup::itemChanged, this, [this] { ChoiceEdited(); });
   connect(timeKindSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
-  connect(matchSelector, &RadioGroup::itemChanged, this, [this] { Call(onRequestEdited); });
+  connect(matchSelector, &RadioGroup::itemChanged, this, [this] { ChoiceEdited(); });
   connect(leastOrderBox, &QCheckBox::toggled, this, [this](bool checked) {
     orderBox->setReadOnly(checked);
-    Call(onRequestEdited);
+    ChoiceEdited();
   });
+  connect(delayNormalizedBox, &QCheckBox::toggled, this, [this] { ChoiceEdited(); });
   // A box is checked, and the design cleared, only when it was edited.
-  for (QLineEdit* box : {orderBox, samplingFrequencyBox, aminBox, amaxBox}) {
+  for (QLineEdit* box : {orderBox, samplingFrequencyBox, aminBox, amaxBox, groupDelayBox}) {
     connect(box, &QLineEdit::editingFinished, this, [this, box] {
       if (!box->isModified()) return;
       box->setModified(false);
@@ -97,6 +109,7 @@ ApproximationWindow::ApproximationWindow()
     designNumberBox->setModified(false);
     Call(onDesignNumberEdited);
   });
+  ShowBoxesInUse();
 }
 
 ApproximationWindow::~ApproximationWindow() {
@@ -114,6 +127,8 @@ ApproximationSettings ApproximationWindow::Settings() const {
   s.sampling = samplingFrequencyBox->text().toStdString();
   s.amin = aminBox->text().toStdString();
   s.amax = amaxBox->text().toStdString();
+  s.delayNormalized = delayNormalizedBox->isChecked() && OffersDelayNormalization(s);
+  s.groupDelay = groupDelayBox->text().toStdString();
   s.title = titleBox->text().toStdString();
   s.number = designNumberBox->text().toStdString();
   return s;
@@ -133,7 +148,25 @@ void ApproximationWindow::Load(const ApproximationSettings& s) {
   amaxBox->setText(Text(s.amax));
   aminBox->setText(Text(s.amin));
   matchSelector->setItemIndex(s.match);
+  {
+    const QSignalBlocker quiet(delayNormalizedBox);
+    delayNormalizedBox->setChecked(s.delayNormalized);
+  }
+  groupDelayBox->setText(Text(s.groupDelay));
   titleBox->setText(Text(s.title));
+  ShowBoxesInUse();
+}
+
+void ApproximationWindow::ShowBoxesInUse() {
+  const ApproximationSettings s = Settings();
+  boxes_->setRowVisible(aminUnusedNote, !UsesStopbandAttenuation(s));
+  delayNormalizedBox->setEnabled(OffersDelayNormalization(s));
+  groupDelayBox->setEnabled(s.delayNormalized);
+}
+
+void ApproximationWindow::ChoiceEdited() {
+  ShowBoxesInUse();
+  Call(onRequestEdited);
 }
 
 }  // namespace velk

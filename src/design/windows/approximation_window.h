@@ -6,6 +6,8 @@
 #include "platform/tool_window.h"
 
 class QCheckBox;
+class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -35,18 +37,24 @@ class ApproximationWindow : public ToolWindow {
   RadioGroup* timeKindSelector;
   QLineEdit* samplingFrequencyBox;
   QLineEdit* aminBox;
+  // Under the Amin box while the design does not read it.
+  QLabel* aminUnusedNote;
   QLineEdit* amaxBox;
   RadioGroup* matchSelector;  // the band edges met exactly by a design made from its limits
+  // A Bessel design normalised by its group delay at zero frequency, the delay in the box below,
+  // instead of by Amax at its passband edge. Offered, and read, for a Bessel design only.
+  QCheckBox* delayNormalizedBox;
+  QLineEdit* groupDelayBox;
   QPushButton* designButton;
   QLineEdit* titleBox;
   QLineEdit* designNumberBox;
 
   std::function<void()> onDesignClicked;
   std::function<void()> onFilterTypeChanged;
-  // The approximation, the time kind, the least-order choice or the matched edges changed: the
-  // design no longer matches the window.
+  // The approximation, the time kind, the least-order choice, the matched edges or the delay
+  // normalisation changed: the design no longer matches the window.
   std::function<void()> onRequestEdited;
-  // The order, sampling frequency, Amin or Amax box was left after an edit.
+  // The order, sampling frequency, Amin, Amax or group delay box was left after an edit.
   std::function<void(QLineEdit*)> onNumberBoxEdited;
   std::function<void()> onTitleLeft;
   std::function<void()> onDesignNumberEdited;
@@ -55,6 +63,13 @@ class ApproximationWindow : public ToolWindow {
   static void Call(const std::function<void()>& handler) {
     if (handler) handler();
   }
+  // Shows the note under an Amin box the design does not read, and enables the delay controls
+  // as far as the design offers them.
+  void ShowBoxesInUse();
+  // A choice that decides which boxes the design reads changed.
+  void ChoiceEdited();
+
+  QFormLayout* boxes_;
 };
 
 }  // namespace velk
