@@ -227,16 +227,22 @@ TEST(DesignFromLimits, TheLeastOrderMeetsRandomMasksAndOneLessDoesNot) {
 
 TEST(DesignFromLimits, LogsTheLeastOrderOfEachApproximation) {
   // Amax 1 dB, Amin 40 dB, edges 1 and 1.2: ln D/ln 1.2 = 28.96, acosh D/acosh 1.2 = 9.60 and
-  // the elliptic degree 5.11 give 29, 10, 10 and 6.
+  // the elliptic degree 5.11 give 29, 10, 10 and 6; the Legendre polynomials in exact fractions
+  // give 42.68 dB at 1.2 at order 13 and less than 40 at order 12; a Bessel filter stays near
+  // Amax·1.2² at every order.
   testing::RecordingSession r;
   DesignRequest request = RequestOf({FilterType::kLowPass, TimeKind::kContinuous, {1, 1.2L}, 1, 40},
                                     ApproximationKind::kButterworth);
   ASSERT_TRUE(LogLeastOrders(request, r.session.log));
-  ASSERT_EQ(r.lines.size(), 6u);
+  ASSERT_EQ(r.lines.size(), 8u);
   EXPECT_EQ(r.lines[0], "Least order from the limits:");
-  const char* names[] = {"Butterworth", "Chebyshev", "Inverse Chebyshev", "Elliptic"};
-  const int orders[] = {29, 10, 10, 6};
-  for (int i = 0; i < 4; ++i) {
+  EXPECT_EQ(r.lines[6].rfind("Bessel               >50  above the highest order", 0), 0u)
+      << r.lines[6];
+  const char* names[] = {"Butterworth", "Chebyshev", "Inverse Chebyshev",
+                         "Elliptic",    "",          "Legendre"};
+  const int orders[] = {29, 10, 10, 6, 0, 13};
+  for (int i = 0; i < 6; ++i) {
+    if (i == 4) continue;  // the Bessel row, above
     const std::string& row = r.lines[static_cast<std::size_t>(i) + 2];
     EXPECT_EQ(row.rfind(names[i], 0), 0u) << row;
     int order = 0;
@@ -272,7 +278,7 @@ TEST(DesignFromLimits, RefusesLimitsItCannotMeetAndChangesNothing) {
        5,
        MatchedEdges::kPassband,
        "The least order and the matched edges are found for the Butterworth, Chebyshev, inverse "
-       "Chebyshev and elliptic approximations."},
+       "Chebyshev, elliptic, Bessel and Legendre approximations."},
       // ln D/ln 1.05 = 108.24 for Amax 1, Amin 40.
       {"beyond the capacity",
        ApproximationKind::kButterworth,
