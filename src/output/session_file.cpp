@@ -338,7 +338,7 @@ SavedDesign ReadDesign(const JsonValue& value, const std::string& path, int slot
   r.edges = DefaultBandEdges(r.filterType);
   reader.Choice("approximation", r.approximation,
                 {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic", "irregular"});
-  reader.Read("order", r.order, 1, kMaxDegree);
+  reader.Read("order", r.order, 1, kMaxOrder);
   reader.Read("leastOrder", r.leastOrder);
   reader.Choice("match", r.match, {"passband", "stopband", "both"});
   reader.Choice("time", r.timeKind, {"continuous", "bilinear", "ldi"});
