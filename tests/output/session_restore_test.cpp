@@ -38,8 +38,8 @@ void Design(testing::RecordingSession& r, int slot, DesignRequest request, bool 
 }
 
 // Five slots: an elliptic low-pass with its cascade, a bilinear Chebyshev band-pass of the largest
-// order (degree 100) with its 50 sections, an irregular design with a reshaped passband, an LDI inverse Chebyshev high-pass and a
-// least-order band-reject matched at both edges.
+// order (degree 100) with its 50 sections, an irregular design with a reshaped passband, an LDI
+// inverse Chebyshev high-pass and a least-order band-reject matched at both edges.
 void DesignFiveSlots(testing::RecordingSession& r) {
   DesignRequest elliptic;
   elliptic.approximation = ApproximationKind::kElliptic;
