@@ -263,7 +263,7 @@ void Application::WireApproximationWindow() {
         shown = ShowExtremes(d, session.log, shown);
       }
       irregularWindow->Load(shown);
-      pairingWindow->pairingView->Repaint();  // the run emptied the sections
+      RepaintPairing();  // the run emptied the sections
     });
   };
   w.onTitleLeft = [this] { StoreTitle(session, approximationWindow->Settings().title); };
@@ -392,7 +392,7 @@ void Application::ShowDesigns() {
   InvalidateResponse(views.responseCache);
   RepaintResponse();
   RepaintRoots();
-  pairingWindow->pairingView->Repaint();
+  RepaintPairing();
   timeResponseView_->DesignsChanged();
 }
 
@@ -558,6 +558,12 @@ void Application::WirePictures() {
   AddPictureActions(structureWindow->structurePicture, structure, log, run);
 }
 
+void Application::RepaintPairing() {
+  const PairingTableSize table = PairingTableExtent(session.table.Current());
+  pairingWindow->FitTable(table.width, table.height);
+  pairingWindow->pairingView->Repaint();
+}
+
 void Application::WirePairingWindow() {
   PairingWindow& w = *pairingWindow;
   w.pairingView->paintProcedure = [this](Canvas& canvas) {
@@ -565,13 +571,13 @@ void Application::WirePairingWindow() {
   };
   w.translator.procedure = [this](char command, int x, int y) {
     if (PairingCommand(views.pairing, session.table.Current(), command, x, y)) {
-      pairingWindow->pairingView->Repaint();
+      RepaintPairing();
     }
   };
   w.onHelpClicked = [this] { LogPairingHelp(session.log); };
   w.onAutoPairClicked = [this] {
     views.pairing.typedPole = 0;  // a number typed before must not move a pole afterwards
-    if (AutoPair(session.log, session.table.Current())) pairingWindow->pairingView->Repaint();
+    if (AutoPair(session.log, session.table.Current())) RepaintPairing();
   };
   w.onDesignBiquadsClicked = [this] {
     RunReportingErrors(pairingWindow.get(), [this] {
@@ -619,7 +625,7 @@ void Application::WireIrregularWindow() {
     RunReportingErrors(irregularWindow.get(), [this] {
       const DesignInputs inputs = ReadDesignInputs();
       CompleteDesign(session, inputs);
-      pairingWindow->pairingView->Repaint();  // the run emptied the sections
+      RepaintPairing();  // the run emptied the sections
     });
   };
   w.onHelpClicked = [this] { IrregularHelp(session.log); };

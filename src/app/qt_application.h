@@ -140,6 +140,8 @@ class Application : public Ui {
   void WireResponsePlot();
   void WireIrregularWindow();
   void WirePairingWindow();
+  // Sizes the pairing view to the current design's table and draws it again.
+  void RepaintPairing();
   void WireRootsPlot();
   void WireTimeResponse();
   void WireQuantization();

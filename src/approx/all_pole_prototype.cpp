@@ -189,7 +189,7 @@ void StoreSortedRoots(RootSet& set, const std::vector<ComplexL>& roots) {
 
 std::optional<AllPoleRoots> AllPolePrototypeRoots(ApproximationKind approximation, int n,
                                                   long double epsilon, bool delayNormalized) {
-  if (n < 1 || n > kMaxAllPoleOrder) return std::nullopt;
+  if (n < 1 || n > kMaxOrder) return std::nullopt;
   if (approximation == ApproximationKind::kBessel) return BesselRoots(n, epsilon, delayNormalized);
   if (approximation == ApproximationKind::kLegendre) return LegendreRoots(n, epsilon);
   return std::nullopt;
@@ -203,7 +203,7 @@ long double AllPoleAttenuation(const std::vector<ComplexL>& poles, long double w
 
 long double AllPoleAttenuationAtOrder(ApproximationKind approximation, int n, long double Amax,
                                       long double w) {
-  if (n > kMaxAllPoleOrder) return -std::numeric_limits<long double>::infinity();
+  if (n > kMaxOrder) return -std::numeric_limits<long double>::infinity();
   const long double e2 = RatioOfAttenuation(Amax);
   if (approximation == ApproximationKind::kLegendre) {
     return AttenuationOfRatio(e2 * LegendreRatio(n, w));
@@ -215,7 +215,7 @@ long double AllPoleAttenuationAtOrder(ApproximationKind approximation, int n, lo
 
 long double AllPolePassbandAttenuationAtOrder(ApproximationKind approximation, int n,
                                               long double Amin, long double stopbandEdge) {
-  if (n > kMaxAllPoleOrder) return std::numeric_limits<long double>::infinity();
+  if (n > kMaxOrder) return std::numeric_limits<long double>::infinity();
   const long double e2 = RatioOfAttenuation(Amin);
   if (approximation == ApproximationKind::kLegendre) {
     return AttenuationOfRatio(e2 / LegendreRatio(n, stopbandEdge));

@@ -9,9 +9,6 @@
 
 namespace velk {
 
-// The highest order of the all-pole approximations (Bessel-Thomson and Legendre-Papoulis).
-inline constexpr int kMaxAllPoleOrder = 50;
-
 // The roots of an all-pole low-pass prototype H(s) = E(0)/E(s): its poles and the roots of F,
 // F(s)F(-s) = E(s)E(-s) - E(0)², chosen in the left half-plane (and at the origin), each set in
 // order of falling imaginary part.
@@ -20,7 +17,7 @@ struct AllPoleRoots {
   std::vector<std::complex<long double>> attenuationZeros;
 };
 
-// The prototype of order n (1..kMaxAllPoleOrder) of a Bessel-Thomson or Legendre-Papoulis
+// The prototype of order n (1..kMaxOrder) of a Bessel-Thomson or Legendre-Papoulis
 // approximation with its passband edge at w = 1, where its attenuation is 10·log10(1 + epsilon²)
 // (Amax). A Bessel prototype normalised by its delay (`delayNormalized`) keeps instead the roots
 // of the reverse Bessel polynomial, whose group delay at zero frequency is 1 s. Nothing when a
@@ -38,7 +35,7 @@ long double AllPoleAttenuation(const std::vector<std::complex<long double>>& pol
 // that its attenuation at the stopband edge `stopbandEdge` is Amin, the most its passband can
 // keep there. With R = 1/|H(jw)|² - 1: R = epsilon²·L_n(w²) for Legendre-Papoulis, and
 // R = -w²·q(-w²)/θ_n(0)², q(y)·y = θ_n(s)θ_n(-s) - θ_n(0)² in y = s², for Bessel-Thomson, both
-// evaluated exactly. Orders above kMaxAllPoleOrder give -inf and +inf.
+// evaluated exactly. Orders above kMaxOrder give -inf and +inf.
 long double AllPoleAttenuationAtOrder(ApproximationKind approximation, int n, long double Amax,
                                       long double w);
 long double AllPolePassbandAttenuationAtOrder(ApproximationKind approximation, int n,

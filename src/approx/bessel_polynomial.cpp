@@ -44,7 +44,7 @@ IntegerPolynomial ReverseBesselPolynomial(int n) {
 }
 
 std::vector<ComplexL> BesselPoles(int n) {
-  if (n < 1 || n > kMaxBesselOrder) return {};
+  if (n < 1 || n > kMaxOrder) return {};
   const IntegerPolynomial theta = ReverseBesselPolynomial(n);
   const auto roots = FindConjugateRoots(
       StartingPoints(n), [&theta](ComplexL s) { return EvaluateExactly(theta, s); }, kMaxPasses);

@@ -28,8 +28,7 @@ std::optional<LinearSolution> SolveStep(const EquationMatrix& m, int size) {
 // One row of the Newton system for an extreme at y of the side whose own roots come first among
 // the unknowns at `ownOffset`: d(V(y) - V(1))/d own_i = (y - 1)/((y - own_i)(1 - own_i)) and
 // d/d other_j = (y - 1)/((1 - other_j·y)(1 - other_j)).
-void FillRow(const Side& side, long double y, int ownOffset, int otherOffset,
-             std::array<long double, kMaxDegree + 1>& row) {
+void FillRow(const Side& side, long double y, int ownOffset, int otherOffset, EquationRow& row) {
   for (int i = 0; i < side.ownCount; ++i) {
     row[1 + ownOffset + i] = (y - 1) / ((y - side.own[i]) * (1 - side.own[i]));
   }

@@ -127,7 +127,7 @@ IntegerPolynomial LegendrePapoulisPolynomial(int n) {
 }
 
 std::vector<ComplexL> LegendrePapoulisPoles(int n, long double epsilon) {
-  if (n < 1 || n > kMaxLegendreOrder) return {};
+  if (n < 1 || n > kMaxOrder) return {};
   const IntegerPolynomial L = LegendrePapoulisPolynomial(n);
   const long double e2 = epsilon * epsilon;
   const auto evaluate = [&L, e2](ComplexL u) {
@@ -145,7 +145,7 @@ std::vector<ComplexL> LegendrePapoulisPoles(int n, long double epsilon) {
 }
 
 std::vector<ComplexL> LegendrePapoulisRoots(int n) {
-  if (n < 1 || n > kMaxLegendreOrder) return {};
+  if (n < 1 || n > kMaxOrder) return {};
   IntegerPolynomial L = LegendrePapoulisPolynomial(n);
   // The roots at u = 0 go: L / u^(1 or 2).
   const int atOrigin = n % 2 == 1 ? 1 : 2;

@@ -3,6 +3,7 @@
 #include <complex>
 #include <vector>
 
+#include "core/polynomial.h"
 #include "numeric/integer_polynomial.h"
 
 namespace velk {
@@ -16,10 +17,7 @@ namespace velk {
 // over their common denominator (L_3 = 3u³ - 3u² + u, L_4 = 6u⁴ - 8u³ + 3u²).
 IntegerPolynomial LegendrePapoulisPolynomial(int n);
 
-// The highest order of the Legendre-Papoulis approximation.
-inline constexpr int kMaxLegendreOrder = 50;
-
-// The n poles (1 <= n <= kMaxLegendreOrder) of the Legendre-Papoulis low-pass
+// The n poles (1 <= n <= kMaxOrder) of the Legendre-Papoulis low-pass
 // |H(jw)|² = 1/(1 + epsilon²·L_n(w²)), whose attenuation at w = 1 is 10·log10(1 + epsilon²): the
 // left-half-plane square roots s = -√(-u) of the n roots u of 1 + epsilon²·L_n(u), found by
 // FindConjugateRoots with L_n evaluated exactly, in order of falling imaginary part. Empty if the

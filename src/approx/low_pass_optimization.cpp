@@ -168,6 +168,10 @@ bool ApproximateLowPass(Workspace& workspace, const PrecisionLimits& limits, Des
     return *built;
   }
   Filter& f = design.filter;
+  if (!FitsCoefficientForm(f.n, f.nx0, f.ny0)) {
+    LogMessage(workspace.log, "* Too high order");
+    return false;
+  }
   long passes = 0;
   while (true) {
     const std::optional<SideStep> x =

@@ -25,7 +25,7 @@ struct PrototypeMask {
 // Both complements k' and k1' are formed from the distances above 1, so a modulus near 1 keeps
 // its digits (the complementary form of the nome). The all-pole approximations have no closed
 // form: their order is the least whole one whose stopband attenuation reaches Amin, or
-// kMaxAllPoleOrder + 1 when none does.
+// kMaxOrder + 1 when none does.
 long double ExactOrder(ApproximationKind approximation, const PrototypeMask& mask);
 
 // The attenuation in dB at the stopband edge of the approximation of order `order` whose passband

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "approx/classical_roots.h"
+#include "approx/prototype_verification.h"
 #include "core/polynomial_listing.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/reconstruct.h"
@@ -298,10 +299,20 @@ bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
 
   LogMessage(workspace.log, "Solving FeldtKeller's equation...");
   const int n = r.n;
+  // The guesses stay apart from the poles: a polishing that gives up part-way has written some
+  // poles already, and the Aberth iteration must still start from the closed form.
+  std::array<Complex, kMaxDegree> guesses{};
+  ClassicalPoles(shape, n, design.filter.epsilon, design.filter.alpha, guesses.data());
   std::array<Complex, kMaxDegree> poles{};
-  ClassicalPoles(shape, n, design.filter.epsilon, design.filter.alpha, poles.data());
-  if (!FindPrototypePoles(edge, poles.data(), closeGuesses, poles.data())) {
+  if (!FindPrototypePoles(edge, guesses.data(), closeGuesses, poles.data())) {
     LogMessage(workspace.log, "* Roots did not converge");
+    return false;
+  }
+  const long double eMultiplier = design.filter.Fs.degree == design.filter.Ps.degree
+                                      ? std::sqrt(1 + pMultiplier * pMultiplier)
+                                      : 1;
+  if (!(LargestAttenuationError(edge, poles.data(), eMultiplier) <= kAttenuationToleranceDb)) {
+    LogMessage(workspace.log, "* Precision not attained");
     return false;
   }
   // Listed in ascending real part of s², as the poles come from the roots in s² otherwise.
@@ -313,9 +324,7 @@ bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
   StoreRoots(listedRoots, listed.data(), n);
   PrintRoots(workspace.log, "E(s)", listedRoots, n);
   Polynomial E = Reconstruct(listedRoots, n, 1, workspace.log);
-  E.cte *= design.filter.Fs.degree == design.filter.Ps.degree
-               ? std::sqrt(1 + pMultiplier * pMultiplier)
-               : 1;
+  E.cte *= eMultiplier;
   design.filter.Es = E;
   PrintPolynomial(workspace.log, "E(s)", design.filter.Es);
   StoreRoots(design.filter.poles, poles.data(), n);

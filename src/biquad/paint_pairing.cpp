@@ -1,5 +1,6 @@
 #include "biquad/paint_pairing.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -51,6 +52,13 @@ void PaintPairing(Canvas& canvas, const Design& design) {
   canvas.SetFontColor(kBlack);
   DrawHeading(canvas, design.filter.zeroCount);
   for (int i = 1; i <= design.cascade.sectionCount; ++i) DrawSection(canvas, design, i);
+}
+
+PairingTableSize PairingTableExtent(const Design& design) {
+  if (!design.filter.designed) return {};
+  // The last zero box ends at 161 + 20·zeros, the pole boxes at 101; the last row at
+  // 20·sections + 21. One free pixel beyond each.
+  return {std::max(102, 162 + 20 * design.filter.zeroCount), 20 * design.cascade.sectionCount + 22};
 }
 
 }  // namespace velk

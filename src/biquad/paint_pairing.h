@@ -14,4 +14,12 @@ inline constexpr Color kButtonFace{240, 240, 240};
 // A design without approximation shows only the background.
 void PaintPairing(Canvas& canvas, const Design& design);
 
+// The pixels PaintPairing needs to show the whole table of `design`: the heading and every
+// section's row, the last zero's box included. A window smaller than that scrolls it.
+struct PairingTableSize {
+  int width = 0;
+  int height = 0;
+};
+PairingTableSize PairingTableExtent(const Design& design);
+
 }  // namespace velk

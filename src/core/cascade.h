@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "core/polynomial.h"
+
 namespace velk {
 
-inline constexpr int kMaxSections = 20;
+// A filter of kMaxDegree poles pairs into this many second-order sections.
+inline constexpr int kMaxSections = kMaxDegree / 2;
 
 // One section of the biquad cascade: D(x) = a2 x^2 + a1 x + a0, N(x) = b2 x^2 + b1 x + b0 (gain
 // included), x being s for continuous designs and z for digital ones. Pole and zero numbers are

@@ -4,8 +4,10 @@
 
 namespace velk {
 
-// Largest polynomial degree and largest number of roots anywhere in the system.
-inline constexpr int kMaxDegree = 40;
+// Largest order of a low-pass prototype, and the largest polynomial degree and number of roots
+// anywhere in the system: a band-pass or band-reject transform doubles the prototype's degree.
+inline constexpr int kMaxOrder = 50;
+inline constexpr int kMaxDegree = 2 * kMaxOrder;
 
 // cte * (a[0] + a[1] x + ... + a[degree] x^degree). Coefficients above `degree` carry no meaning;
 // every operation reads only a[0..degree]. `Clean` leaves degree -1 for the zero polynomial.

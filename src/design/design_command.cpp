@@ -72,7 +72,7 @@ DesignOutcome DesignCommand(DesignSession& session, const DesignRequest& request
       std::sqrt(std::sqrt(PowerRatioMinusOne(d.filter.stopbandAttenuation)) / d.filter.epsilon);
   LogMessage(session.log, "alpha:   %10.6Lf", d.filter.alpha);
   // An order beyond the capacity has no room for its targets; the run refuses it.
-  const bool fits = LargestIntermediateDegree(d.filter.n, d.filter.nx0, d.filter.ny0) <= kMaxDegree;
+  const bool fits = FitsOrderCapacity(d.filter.n, d.filter.nx0, d.filter.ny0);
   if (!d.filter.designed && fits) {
     InitExtremeTargets(d.filter.n, d.filter.nx0, d.filter.fx);
     InitExtremeTargets(d.filter.n, d.filter.ny0, d.filter.fy);

@@ -82,7 +82,7 @@ LeastOrder FindLeastOrder(ApproximationKind approximation, const PrototypeMask& 
   };
   // The all-pole approximations are computed to their highest order and no further.
   const int searchLimit =
-      IsAllPoleApproximation(approximation) ? kMaxAllPoleOrder + 1 : kOrderSearchLimit;
+      IsAllPoleApproximation(approximation) ? kMaxOrder + 1 : kOrderSearchLimit;
   const long double exact = ExactOrder(approximation, mask);
   int order = searchLimit;
   if (exact < searchLimit) order = std::max(1, static_cast<int>(std::ceil(exact)));

@@ -33,7 +33,7 @@ const char* ApproximationName(ApproximationKind approximation) {
 // An all-pole approximation is computed to its highest order only: a mask it does not meet there
 // needs an order that is not known.
 bool BeyondEveryOrder(ApproximationKind approximation, const LeastOrder& least) {
-  return IsAllPoleApproximation(approximation) && least.order > kMaxAllPoleOrder;
+  return IsAllPoleApproximation(approximation) && least.order > kMaxOrder;
 }
 
 // A margin as the log shows it: rounded to 1e-12 dB, so that the rounding of an edge met exactly
@@ -78,7 +78,7 @@ void LogLeastOrderTable(const DesignRequest& request, const PrototypeMask& mask,
     const LeastOrder least = LeastOrderOf(request, approximation, mask);
     const int highest = HighestOrder(request.filterType, approximation);
     if (BeyondEveryOrder(approximation, least)) {
-      const std::string beyond = ">" + std::to_string(kMaxAllPoleOrder);
+      const std::string beyond = ">" + std::to_string(kMaxOrder);
       LogMessage(log, "%-17s %6s  above the highest order, %d", ApproximationName(approximation),
                  beyond.c_str(), highest);
     } else if (least.order > highest) {
@@ -132,7 +132,7 @@ std::optional<DesignRequest> PrepareDesignFromLimits(const DesignRequest& reques
     LogMessage(log,
                "The limits need a %s filter of an order above %d; the highest order designed "
                "is %d.",
-               kind.c_str(), kMaxAllPoleOrder, highest);
+               kind.c_str(), kMaxOrder, highest);
     return std::nullopt;
   }
   if (least.order > highest) {

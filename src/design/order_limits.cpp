@@ -1,8 +1,5 @@
 #include "design/order_limits.h"
 
-#include <algorithm>
-
-#include "approx/all_pole_prototype.h"
 #include "approx/order_capacity.h"
 #include "core/polynomial.h"
 
@@ -28,14 +25,11 @@ RootsAtOrigin ApproximationRootsAtOrigin(ApproximationKind approximation, int or
 
 int HighestOrder(FilterType filterType, ApproximationKind approximation) {
   const bool doubled = filterType == FilterType::kBandPass || filterType == FilterType::kBandReject;
-  if (IsAllPoleApproximation(approximation)) {
-    return std::min(kMaxAllPoleOrder, doubled ? kMaxDegree / 2 : kMaxDegree);
-  }
   int highest = 0;
-  for (int order = 1; order <= kMaxDegree; ++order) {
+  for (int order = 1; order <= kMaxOrder; ++order) {
     const RootsAtOrigin roots = ApproximationRootsAtOrigin(approximation, order);
-    const bool fits = LargestIntermediateDegree(order, roots.ofX, roots.ofY) <= kMaxDegree &&
-                      (!doubled || 2 * order <= kMaxDegree);
+    const bool fits =
+        FitsOrderCapacity(order, roots.ofX, roots.ofY) && (!doubled || 2 * order <= kMaxDegree);
     if (fits) highest = order;
   }
   return highest;

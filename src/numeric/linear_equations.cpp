@@ -1,5 +1,6 @@
 #include "numeric/linear_equations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -24,25 +25,35 @@ int PivotRow(const EquationMatrix& m, int n, int column) {
 
 }  // namespace
 
-std::optional<LinearSolution> SolveLinearSystem(EquationMatrix m, int n,
+std::optional<LinearSolution> SolveLinearSystem(const EquationMatrix& system, int n,
                                                 long double smallestPivot) {
+  // Only the n rows and n + 1 columns in use are copied: the whole matrix is 42 kB.
+  EquationMatrix m;
+  for (int i = 1; i <= n; ++i) {
+    std::copy(system[i].begin() + 1, system[i].begin() + n + 2, m[i].begin() + 1);
+  }
+  // Forward elimination with partial pivoting, each pivot row scaled to a unit pivot ...
   for (int i = 1; i <= n; ++i) {
     const int r = PivotRow(m, n, i);
     if (r != i) {
-      for (int j = 1; j <= n + 1; ++j) std::swap(m[i][j], m[r][j]);
+      for (int j = i; j <= n + 1; ++j) std::swap(m[i][j], m[r][j]);
     }
     const long double pivot = m[i][i];
     if (!(std::fabs(pivot) >= smallestPivot)) return std::nullopt;
-    // Right to left, so that m[k][i], the multiplier of row k, is still intact when used.
-    for (int j = n + 1; j > i; --j) {
-      m[i][j] /= pivot;
-      for (int k = 1; k <= n; ++k) {
-        if (k != i) m[k][j] -= m[i][j] * m[k][i];
-      }
+    for (int j = i + 1; j <= n + 1; ++j) m[i][j] /= pivot;
+    for (int k = i + 1; k <= n; ++k) {
+      const long double factor = m[k][i];
+      if (factor == 0) continue;
+      for (int j = i + 1; j <= n + 1; ++j) m[k][j] -= factor * m[i][j];
     }
   }
+  // ... then back substitution from the last unknown up.
   LinearSolution solution{};
-  for (int i = 1; i <= n; ++i) solution[i] = m[i][n + 1];
+  for (int i = n; i >= 1; --i) {
+    long double x = m[i][n + 1];
+    for (int j = i + 1; j <= n; ++j) x -= m[i][j] * solution[j];
+    solution[i] = x;
+  }
   return solution;
 }
 

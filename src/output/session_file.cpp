@@ -341,7 +341,7 @@ SavedDesign ReadDesign(const JsonValue& value, const std::string& path, int slot
   reader.Choice("approximation", r.approximation,
                 {"butterworth", "chebyshev", "inverse-chebyshev", "elliptic", "irregular", "bessel",
                  "legendre"});
-  reader.Read("order", r.order, 1, kMaxDegree);
+  reader.Read("order", r.order, 1, kMaxOrder);
   reader.Read("leastOrder", r.leastOrder);
   reader.Choice("match", r.match, {"passband", "stopband", "both"});
   reader.Choice("time", r.timeKind, {"continuous", "bilinear", "ldi"});

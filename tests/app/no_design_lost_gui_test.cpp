@@ -142,7 +142,7 @@ TEST_F(NoDesignLost, AFailedOrRefusedDesignPressLeavesTheOtherSlotsDrawn) {
   Retype(w.orderBox, QStringLiteral("200"));
   Design();
   EXPECT_TRUE(Log().contains(QStringLiteral(
-      "Order of low-pass prototype: The order must be at most 40 for a low-pass Butterworth "
+      "Order of low-pass prototype: The order must be at most 50 for a low-pass Butterworth "
       "design.")));
   EXPECT_TRUE(Designed(5));
   EXPECT_GT(CurvePixels(3), 100);
@@ -204,7 +204,7 @@ TEST_F(NoDesignLost, BadValuesAreRefusedAtTheirBoxAndChangeNothing) {
        "Maximum passband attenuation (dB): The maximum passband attenuation must "
        "be below the minimum stopband attenuation."},
       {w.orderBox, "99999999999",
-       "Order of low-pass prototype: The order must be at most 21 for "
+       "Order of low-pass prototype: The order must be at most 50 for "
        "a low-pass elliptic design."},
       {w.orderBox, "2.5", "Order of low-pass prototype: '2.5' is not a whole number."},
       {w.samplingFrequencyBox, "-3",

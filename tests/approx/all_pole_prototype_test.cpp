@@ -88,7 +88,7 @@ TEST_P(AllPoleCase, AttenuationFromThePolynomialMatchesThePoles) {
     ASSERT_TRUE(scaled);
     EXPECT_NEAR(static_cast<double>(AllPoleAttenuation(scaled->poles, 2.5L)), 30.0, 1e-11);
   }
-  EXPECT_EQ(AllPoleAttenuationAtOrder(kind, kMaxAllPoleOrder + 1, 1, 2),
+  EXPECT_EQ(AllPoleAttenuationAtOrder(kind, kMaxOrder + 1, 1, 2),
             -std::numeric_limits<long double>::infinity());
 }
 

@@ -32,7 +32,7 @@ TEST(BesselPoles, FollowTheClosedFormsOfTheFirstOrders) {
   EXPECT_LT(std::abs(two[0] - ComplexL(-1.5L, std::sqrt(3.0L) / 2)), 2e-18L);
   EXPECT_EQ(two[1], std::conj(two[0]));
   EXPECT_TRUE(BesselPoles(0).empty());
-  EXPECT_TRUE(BesselPoles(kMaxBesselOrder + 1).empty());
+  EXPECT_TRUE(BesselPoles(kMaxOrder + 1).empty());
 }
 
 TEST(BesselPoles, AgreeWithTheRootsOfTheExactPolynomialAt50Digits) {
@@ -87,7 +87,7 @@ TEST(BesselPoles, AgreeWithTheRootsOfTheExactPolynomialAt50Digits) {
 TEST(BesselPoles, KeepTheSumOfTheRootsAndAGroupDelayOfOneSecond) {
   // θ_n's coefficients of s^(n-1) and s over those of s^n and s^0 are n(n+1)/2 and 1: the roots
   // sum to -n(n+1)/2, and Σ -1/p, the group delay of θ_n(0)/θ_n(s) at zero frequency, is 1.
-  for (int n = 1; n <= kMaxBesselOrder; ++n) {
+  for (int n = 1; n <= kMaxOrder; ++n) {
     SCOPED_TRACE(n);
     ComplexL sum = 0, delay = 0;
     for (const ComplexL& p : BesselPoles(n)) {

@@ -58,7 +58,7 @@ TEST(ChebyshevTest, FirstPolynomialsMatchTheRecurrenceByHand) {
 }
 
 TEST(ChebyshevTest, EveryOrderUpToCapacityIsExact) {
-  for (int m = 0; m <= kMaxDegree; ++m) {
+  for (int m = 0; m <= kMaxOrder; ++m) {
     EXPECT_EQ(Values(Chebyshev(m)), ChebyshevClosedForm(m)) << "C" << m;
   }
 }

@@ -1,9 +1,10 @@
 // The reach of the approximation engine: inverse Chebyshev and elliptic prototypes of orders 2
-// to 20 from 40 to 150 dB, judged by their attenuation computed from the poles and zeros. Where
-// the stopband edge lies at least 1% above the passband edge (for an elliptic design the edge its
-// order, Amax and Amin give), every passband maximum and the edge reach Amax and every stopband
-// minimum reaches Amin within 1e-9 dB, with no warning. Narrower elliptic designs either meet the
-// same limits or end with a "* " reason and no prototype; none hangs.
+// to 20 from 40 to 150 dB, and a selection of orders 21 to 50 (with Chebyshev), judged by their
+// attenuation computed from the poles and zeros. Where the stopband edge lies at least 1% above the
+// passband edge (for an elliptic design the edge its order, Amax and Amin give), every passband
+// maximum and the edge reach Amax and every stopband minimum reaches Amin within 1e-9 dB, with no
+// warning. Narrower elliptic designs either meet the same limits or end with a "* " reason and no
+// prototype; none hangs.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,25 @@ std::vector<ReachCase> ReachCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders2To20, ReachTest, ::testing::ValuesIn(ReachCases()), CaseName);
+
+// Orders up to the capacity, odd and even. An elliptic design of order 50 needs Amin above
+// 302 dB (292 dB for Amax 0.1) for its stopband edge to lie 1% above the passband edge: 320 and
+// 600 dB make every order here a wide one, the others narrow ones from order 27 on.
+std::vector<ReachCase> HighOrderReachCases() {
+  std::vector<ReachCase> cases;
+  for (const int order : {22, 23, 27, 32, 38, 41, 46, 49, 50}) {
+    for (const long double Amin : {40.0L, 100.0L, 150.0L, 320.0L, 600.0L}) {
+      cases.push_back({ApproximationKind::kChebyshev, order, 0.5L, Amin});
+      cases.push_back({ApproximationKind::kInverseChebyshev, order, 1, Amin});
+      cases.push_back({ApproximationKind::kElliptic, order, 1, Amin});
+      cases.push_back({ApproximationKind::kElliptic, order, 0.1L, Amin});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders22To50, ReachTest, ::testing::ValuesIn(HighOrderReachCases()),
+                         CaseName);
 
 }  // namespace
 }  // namespace velk

@@ -20,7 +20,16 @@ TEST(LargestIntermediateDegreeTest, IsTheProductOfFPrimeAndTheOtherReversedPolyn
   EXPECT_EQ(LargestIntermediateDegree(22, 0, 0), 43);
   EXPECT_EQ(LargestIntermediateDegree(21, 1, 21), 40);   // Chebyshev
   EXPECT_EQ(LargestIntermediateDegree(40, 40, 40), 40);  // Butterworth
+  EXPECT_EQ(LargestIntermediateDegree(50, 0, 0), 99);
   EXPECT_EQ(LargestIntermediateDegree(1, 1, 1), 1);
+}
+
+TEST(FitsOrderCapacityTest, HoldsOrdersUpToFiftyWhateverTheirRootsAtTheOrigin) {
+  EXPECT_TRUE(FitsOrderCapacity(50, 0, 0));
+  EXPECT_TRUE(FitsOrderCapacity(50, 50, 50));
+  // An odd order whose intermediate degree, 2·51 - 2 = 100, would still fit the arrays.
+  EXPECT_FALSE(FitsOrderCapacity(51, 1, 1));
+  EXPECT_FALSE(FitsOrderCapacity(51, 51, 51));
 }
 
 struct CapacityCase {
@@ -41,20 +50,21 @@ TEST_P(OrderCapacityTest, RefusesOnlyOrdersBeyondTheBound) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachApproximation, OrderCapacityTest,
-    ::testing::Values(CapacityCase{ApproximationKind::kButterworth, 40, true},
-                      CapacityCase{ApproximationKind::kButterworth, 41, false},
-                      CapacityCase{ApproximationKind::kChebyshev, 21, true},
-                      CapacityCase{ApproximationKind::kChebyshev, 22, false},
-                      CapacityCase{ApproximationKind::kInverseChebyshev, 21, true},
-                      CapacityCase{ApproximationKind::kInverseChebyshev, 22, false},
-                      CapacityCase{ApproximationKind::kElliptic, 21, true},
-                      CapacityCase{ApproximationKind::kElliptic, 22, false}),
+    ::testing::Values(CapacityCase{ApproximationKind::kButterworth, 50, true},
+                      CapacityCase{ApproximationKind::kButterworth, 51, false},
+                      CapacityCase{ApproximationKind::kChebyshev, 50, true},
+                      CapacityCase{ApproximationKind::kChebyshev, 51, false},
+                      CapacityCase{ApproximationKind::kInverseChebyshev, 50, true},
+                      CapacityCase{ApproximationKind::kInverseChebyshev, 51, false},
+                      CapacityCase{ApproximationKind::kElliptic, 49, true},
+                      CapacityCase{ApproximationKind::kElliptic, 50, true},
+                      CapacityCase{ApproximationKind::kElliptic, 51, false}),
     [](const auto& info) {
       return test::KindName(info.param.kind) + "_order" + std::to_string(info.param.order);
     });
 
 TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
-  EngineRun run(ApproximationKind::kElliptic, 30);
+  EngineRun run(ApproximationKind::kElliptic, 51);
   // X and Y were never set up.
   EXPECT_FALSE(ApproximateLowPass(run.workspace, run.limits, run.design));
   EXPECT_EQ(run.lines, std::vector<std::string>{"* Too high order"});
@@ -62,11 +72,29 @@ TEST(ApproximateLowPassTest, TooHighOrderIsRefusedBeforeTheOptimisationStarts) {
   EXPECT_EQ(run.design.filter.Es.degree, 0);
 }
 
-TEST(ApproximateLowPassTest, ButterworthReachesTheFinalDegreeForty) {
-  EngineRun run(ApproximationKind::kButterworth, kMaxDegree);
+// A prescribed value of 0 (a double attenuation zero) is left to the exchange on coefficients,
+// whose root finders hold degree 40 at most: order 21 of that kind ends "* Too high order"
+// (2·21 - 2 = 40 fits; order 22 reaches 43 with no roots at the origin).
+TEST(ApproximateLowPassTest, CoefficientExchangeBeyondDegreeFortyIsRefused) {
+  for (const int order : {21, 22, 30}) {
+    SCOPED_TRACE(order);
+    EngineRun run(ApproximationKind::kElliptic, order);
+    ASSERT_TRUE(run.PrepareStartingPoint());
+    run.design.filter.fx[1] = 0;
+    EXPECT_EQ(FitsCoefficientForm(order, order % 2, order % 2), order == 21);
+    const bool built = ApproximateLowPass(run.workspace, run.limits, run.design);
+    EXPECT_EQ(run.Logged("* Too high order"), order > 21);
+    if (order > 21) {
+      EXPECT_FALSE(built);
+    }
+  }
+}
+
+TEST(ApproximateLowPassTest, ButterworthReachesTheLargestOrder) {
+  EngineRun run(ApproximationKind::kButterworth, kMaxOrder);
   run.Approximate();
   ASSERT_FALSE(run.failed);
-  EXPECT_EQ(run.design.filter.Es.degree, kMaxDegree);
+  EXPECT_EQ(run.design.filter.Es.degree, kMaxOrder);
   EXPECT_FALSE(run.Logged("* Imprecise polynomial reconstruction"));
 }
 

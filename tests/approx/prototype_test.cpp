@@ -156,7 +156,7 @@ std::vector<ClosedFormCase> ClosedFormCases() {
       for (const long double Amax : {0.5L, 1.0L, 3.0L}) cases.push_back({kind, order, Amax});
     }
   }
-  cases.push_back({ApproximationKind::kButterworth, kMaxDegree, 1});
+  cases.push_back({ApproximationKind::kButterworth, kMaxOrder, 1});
   return cases;
 }
 

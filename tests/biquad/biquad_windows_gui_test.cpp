@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdlib>
 #include <string>
 
+#include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
 #include "biquad/paint_pairing.h"
 #include "biquad/pairing_command.h"
@@ -17,6 +19,7 @@
 #include "biquad/windows/structure_window.h"
 #include "response/section_outputs.h"
 #include "support/captured_log.h"
+#include "support/designed_filters.h"
 #include "support/gui_events.h"
 #include "support/hand_designs.h"
 #include "support/plot_geometry.h"
@@ -98,7 +101,8 @@ TEST_F(PairingWindowFixture, ControlsHoldTheirCaptionsAndPlaces) {
   EXPECT_EQ(window.designBiquadsButton->geometry(), QRect(8, 8, 97, 25));
   EXPECT_EQ(window.helpButton->text(), QStringLiteral("?"));
   EXPECT_EQ(window.helpButton->geometry(), QRect(112, 8, 25, 25));
-  EXPECT_EQ(window.pairingView->geometry(), QRect(8, 40, 801, 313));
+  EXPECT_EQ(window.pairingScroll->geometry(), QRect(8, 40, 801, 313));
+  EXPECT_EQ(window.pairingView->size(), QSize(801, 313));
 }
 
 TEST_F(PairingWindowFixture, AKeyTypedOnTheDesignButtonIsOnePairingCommand) {
@@ -216,8 +220,46 @@ TEST(PairingWindow, TheViewFollowsTheWindowsSize) {
   window.resize(600, 300);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_EQ(window.pairingView->geometry(), QRect(8, 40, 600 - 8 - 27, 300 - 40 - 49));
+  EXPECT_EQ(window.pairingScroll->geometry(), QRect(8, 40, 600 - 8 - 27, 300 - 40 - 49));
+  EXPECT_EQ(window.pairingView->size(), QSize(600 - 8 - 27, 300 - 40 - 49));
   EXPECT_EQ(window.autoPairButton->geometry(), QRect(144, 8, 49, 25));
+}
+
+// An order-50 band-pass design has 50 sections and 100 zeros: the view takes the table's size,
+// the window scrolls to it, and the last row and the last zero's box are drawn.
+TEST(PairingWindow, AFiftySectionTableScrolls) {
+  Design design = testing::DesignedFilter(
+      {FilterType::kBandPass, ApproximationKind::kInverseChebyshev, 50, TimeKind::kBilinear});
+  ASSERT_TRUE(design.filter.designed);
+  ASSERT_EQ(design.cascade.sectionCount, 50);
+  ASSERT_EQ(design.filter.zeroCount, 100);
+  PairingWindow window;
+  window.pairingView->paintProcedure = [&](Canvas& canvas) { PaintPairing(canvas, design); };
+  window.resize(836, 402);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const PairingTableSize table = PairingTableExtent(design);
+  // The last zero box ends at 161 + 20·100, the last row at 20·50 + 21.
+  EXPECT_EQ(table.width, 2162);
+  EXPECT_EQ(table.height, 1022);
+  window.FitTable(table.width, table.height);
+  QApplication::processEvents();
+  EXPECT_EQ(window.pairingView->size(), QSize(2162, 1022));
+  EXPECT_TRUE(window.pairingScroll->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(window.pairingScroll->horizontalScrollBar()->isVisible());
+  const QImage& image = window.pairingView->image();
+  const QRgb white = qRgb(255, 255, 255);
+  EXPECT_EQ(image.pixel(70, 20 * 50 + 10), white) << "a pole box of section 50";
+  EXPECT_EQ(image.pixel(150 + 20 * 100, 20 * 50 + 10), white) << "zero 100's box of section 50";
+  // Paired by the nearest rule, at the size of a 1366 x 768 screen, scrolled to the last rows.
+  testing::CapturedLog log;
+  ASSERT_TRUE(AutoPair(log.log, design));
+  window.resize(1366, 768);
+  QApplication::processEvents();
+  window.pairingView->Repaint();
+  window.pairingScroll->verticalScrollBar()->setValue(
+      window.pairingScroll->verticalScrollBar()->maximum());
+  SaveScreenshot(&window, "pairing50");
 }
 
 }  // namespace

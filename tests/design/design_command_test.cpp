@@ -201,41 +201,41 @@ TEST_F(DesignCommandFixture, SecondUnchangedRunStartsFromThePreviousOptimum) {
   EXPECT_EQ(r.lines.back(), "Design complete");
 }
 
-// A band-pass filter doubles the order: 21 would reach degree 42. The request is refused with
+// A band-pass filter doubles the order: 51 would reach degree 102. The request is refused with
 // the limit before anything runs.
-TEST_F(DesignCommandFixture, BandPassOrderTwentyOneIsRefusedWithTheLimit) {
+TEST_F(DesignCommandFixture, BandPassOrderFiftyOneIsRefusedWithTheLimit) {
   inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
-  inputs.approximation.order = "21";
+  inputs.approximation.order = "51";
   EXPECT_EQ(Design(), DesignOutcome::kRefused);
   EXPECT_EQ(r.lines, (std::vector<std::string>{
-                         "The order must be at most 20 for a band-pass Butterworth design."}));
+                         "The order must be at most 50 for a band-pass Butterworth design."}));
   EXPECT_FALSE(current().filter.designed);
 }
 
-TEST_F(DesignCommandFixture, BandPassOrderTwentyReachesDegreeForty) {
+TEST_F(DesignCommandFixture, BandPassOrderFiftyReachesDegreeAHundred) {
   inputs.approximation.filterType = static_cast<int>(FilterType::kBandPass);
-  inputs.approximation.order = "20";
+  inputs.approximation.order = "50";
   EXPECT_EQ(Design(), DesignOutcome::kDesigned);
-  EXPECT_EQ(current().filter.poleCount, 40);
-  EXPECT_EQ(current().cascade.sectionCount, 20);
+  EXPECT_EQ(current().filter.poleCount, 100);
+  EXPECT_EQ(current().cascade.sectionCount, 50);
 }
 
-// The highest orders follow from degree 40: a Butterworth's polynomials have degree n, a
-// Chebyshev's or elliptic's search forms degree 2n - 1 less the roots at the origin (n mod 2).
+// The highest order is 50 for every approximation: a Chebyshev's or elliptic's search forms
+// degree 2n - 1 less the roots at the origin (n mod 2), within the largest degree of 100.
 TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityAreRefusedWithTheLimit) {
   struct Case {
     ApproximationKind approximation;
     const char* order;
     const char* line;
   } cases[] = {
-      {ApproximationKind::kButterworth, "41",
-       "The order must be at most 40 for a low-pass Butterworth design."},
+      {ApproximationKind::kButterworth, "51",
+       "The order must be at most 50 for a low-pass Butterworth design."},
       {ApproximationKind::kButterworth, "1000",
-       "The order must be at most 40 for a low-pass Butterworth design."},
-      {ApproximationKind::kChebyshev, "22",
-       "The order must be at most 21 for a low-pass Chebyshev design."},
-      {ApproximationKind::kElliptic, "22",
-       "The order must be at most 21 for a low-pass elliptic design."},
+       "The order must be at most 50 for a low-pass Butterworth design."},
+      {ApproximationKind::kChebyshev, "51",
+       "The order must be at most 50 for a low-pass Chebyshev design."},
+      {ApproximationKind::kElliptic, "51",
+       "The order must be at most 50 for a low-pass elliptic design."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.order);
@@ -246,9 +246,9 @@ TEST_F(DesignCommandFixture, OrdersBeyondTheCapacityAreRefusedWithTheLimit) {
     EXPECT_EQ(r.lines, std::vector<std::string>{c.line});
   }
   inputs.approximation.approximation = static_cast<int>(ApproximationKind::kElliptic);
-  inputs.approximation.order = "21";
+  inputs.approximation.order = "50";
   r.lines.clear();
-  EXPECT_NE(Design(), DesignOutcome::kRefused) << "21 fits: 2·21 - 1 - 1 = 40";
+  EXPECT_NE(Design(), DesignOutcome::kRefused) << "50 fits: 2·50 - 1 = 99";
 }
 
 TEST_F(DesignCommandFixture, HertzUnitGivesANormalizationOfTwoPi) {

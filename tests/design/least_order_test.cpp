@@ -266,7 +266,7 @@ TEST(FindLeastOrder, FindsTheFirstAllPoleOrderThatReachesAmin) {
     SCOPED_TRACE(::testing::Message()
                  << static_cast<int>(c.kind) << " edge " << static_cast<double>(c.edge));
     const PrototypeMask mask = Mask(c.edge, 1, c.Amin);
-    const int order = FindLeastOrder(c.kind, mask, kMaxAllPoleOrder).order;
+    const int order = FindLeastOrder(c.kind, mask, kMaxOrder).order;
     ASSERT_LE(order, 12);
     EXPECT_GE(attenuation(c.kind, order, c.edge), c.Amin);
     if (order > 1) {
@@ -279,9 +279,9 @@ TEST(FindLeastOrder, FindsTheFirstAllPoleOrderThatReachesAmin) {
   }
   // A Bessel filter's attenuation nears Amax·w² as the order grows: 45 dB at 1.5 times the
   // passband edge is beyond every order it is computed to.
-  EXPECT_EQ(FindLeastOrder(ApproximationKind::kBessel, Mask(1.5L, 1, 45), kMaxAllPoleOrder).order,
-            kMaxAllPoleOrder + 1);
-  EXPECT_LT(attenuation(ApproximationKind::kBessel, kMaxAllPoleOrder, 1.5L), 45);
+  EXPECT_EQ(FindLeastOrder(ApproximationKind::kBessel, Mask(1.5L, 1, 45), kMaxOrder).order,
+            kMaxOrder + 1);
+  EXPECT_LT(attenuation(ApproximationKind::kBessel, kMaxOrder, 1.5L), 45);
 }
 
 }  // namespace

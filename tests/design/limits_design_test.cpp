@@ -287,7 +287,7 @@ TEST(DesignFromLimits, RefusesLimitsItCannotMeetAndChangesNothing) {
        5,
        MatchedEdges::kPassband,
        "The limits need a low-pass Butterworth filter of order 109; the highest order designed "
-       "is 40."},
+       "is 50."},
       {"typed order too low",
        ApproximationKind::kButterworth,
        {1, 1.2L},

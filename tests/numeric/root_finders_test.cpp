@@ -61,6 +61,10 @@ bool SameState(RandomGenerator a, RandomGenerator b) {
   return true;
 }
 
+// The largest degree the root finders serve: the exchange on coefficients goes up to it
+// (kMaxCoefficientFormDegree); above it the designs are made in product form.
+constexpr int kLargestDegree = 40;
+
 class KnownRootsTest : public ::testing::TestWithParam<std::tuple<int, Finder>> {};
 
 TEST_P(KnownRootsTest, FindsEveryWellSeparatedRootToRelativePrecision) {
@@ -75,7 +79,7 @@ TEST_P(KnownRootsTest, FindsEveryWellSeparatedRootToRelativePrecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Degrees1To40, KnownRootsTest,
-                         ::testing::Combine(::testing::Range(1, kMaxDegree + 1),
+                         ::testing::Combine(::testing::Range(1, kLargestDegree + 1),
                                             ::testing::Values(Finder::kBairstow, Finder::kNewton)),
                          [](const auto& info) {
                            return FinderName(std::get<1>(info.param)) + "_degree" +
@@ -83,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Degrees1To40, KnownRootsTest,
                          });
 
 TEST(FindRootsRealTest, StoresComplexRootsAsExactConjugatesAtConsecutiveIndices) {
-  const std::vector<ComplexRoot> expected = test::WellSeparatedRoots(kMaxDegree, 77);
+  const std::vector<ComplexRoot> expected = test::WellSeparatedRoots(kLargestDegree, 77);
   RootFinderRun run(MonicWithRoots(expected));
   run.Run(Finder::kBairstow);
   const RootSet& roots = run.roots;
-  for (int i = kMaxDegree; i >= 1; --i) {
+  for (int i = kLargestDegree; i >= 1; --i) {
     if (roots.im[i] == 0) continue;
     ASSERT_GT(roots.im[i], 0) << "root " << i;
     ASSERT_GE(i, 2);

@@ -158,7 +158,7 @@ TEST(SessionFile, RefusesABadFileNamingThePlaceAndTheReason) {
       {head + R"({"Amax": "1"}]})",
        "f.velk:1:63: designs[0].Amax: a number is expected, not a string"},
       {head + R"({}, {"order": 0}]})",
-       "f.velk:1:68: designs[1].order: a whole number from 1 to 40 is expected"},
+       "f.velk:1:68: designs[1].order: a whole number from 1 to 50 is expected"},
       {head + R"({"type": "notch"}]})",
        "f.velk:1:63: designs[0].type: 'notch' is not one of lowpass, highpass, bandpass, "
        "bandreject"},

@@ -37,9 +37,9 @@ void Design(testing::RecordingSession& r, int slot, DesignRequest request, bool 
   ASSERT_TRUE(DesignCascade(r.session.log, d, PlotAngularFrequencies(CascadeRangeOf(d.request))));
 }
 
-// Five slots: an elliptic low-pass with its cascade, a bilinear Chebyshev band-pass with its
-// cascade, an irregular design with a reshaped passband, an LDI inverse Chebyshev high-pass and a
-// least-order band-reject matched at both edges.
+// Five slots: an elliptic low-pass with its cascade, a bilinear Chebyshev band-pass of the largest
+// order (degree 100) with its 50 sections, an irregular design with a reshaped passband, an LDI
+// inverse Chebyshev high-pass and a least-order band-reject matched at both edges.
 void DesignFiveSlots(testing::RecordingSession& r) {
   DesignRequest elliptic;
   elliptic.approximation = ApproximationKind::kElliptic;
@@ -47,7 +47,7 @@ void DesignFiveSlots(testing::RecordingSession& r) {
   DesignRequest bandPass;
   bandPass.filterType = FilterType::kBandPass;
   bandPass.approximation = ApproximationKind::kChebyshev;
-  bandPass.order = 4;
+  bandPass.order = kMaxOrder;
   bandPass.timeKind = TimeKind::kBilinear;
   bandPass.edges = DefaultBandEdges(FilterType::kBandPass);
   Design(r, 1, bandPass, true);

@@ -1,5 +1,6 @@
 #include "support/attenuation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -50,18 +51,33 @@ long double GoldenSection(const std::function<long double(long double)>& f, long
 // (a Butterworth passband near w = 0) makes no extremes.
 constexpr long double kProminenceDb = 1e-6L;
 
-// The local extremes of f over t in [0, 1) sampled at t = sin(πk/2N), which crowds the samples
-// toward 1 where ripples crowd; a grid point is taken once f has moved away from it by the
-// prominence on both sides (t = 0 on its one side), then refined between its neighbours.
+// Samples of [0, 1) at t = sin(πk/2N), which crowds them toward 1 where ripples crowd, and, for
+// the ripples of a high-order narrow transition that crowd closer still, at t = 1 - 10^-u for
+// u from 3 to 18 in steps of 1/500; in ascending order.
+std::vector<long double> SamplesTowardOne(int samples) {
+  std::vector<long double> t;
+  for (int k = 0; k <= samples; ++k) {
+    t.push_back(
+        std::sin(std::numbers::pi_v<long double> / 2 * static_cast<long double>(k) / samples));
+  }
+  for (int k = 3 * 500; k <= 18 * 500; ++k) {
+    t.push_back(1 - std::pow(10.0L, -static_cast<long double>(k) / 500));
+  }
+  std::sort(t.begin(), t.end());
+  t.erase(std::unique(t.begin(), t.end()), t.end());
+  if (t.back() >= 1) t.pop_back();
+  return t;
+}
+
+// The local extremes of f over t in [0, 1) at SamplesTowardOne; a grid point is taken once f has
+// moved away from it by the prominence on both sides (t = 0 on its one side), then refined
+// between its neighbours.
 std::vector<long double> LocalExtremes(const std::function<long double(long double)>& f,
                                        bool maximum, int samples) {
   const long double sign = maximum ? 1 : -1;
-  std::vector<long double> t(static_cast<std::size_t>(samples) + 1);
+  const std::vector<long double> t = SamplesTowardOne(samples);
   std::vector<long double> value(t.size());
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    t[k] = std::sin(std::numbers::pi_v<long double> / 2 * static_cast<long double>(k) / samples);
-    value[k] = sign * f(t[k]);
-  }
+  for (std::size_t k = 0; k < t.size(); ++k) value[k] = sign * f(t[k]);
   std::vector<std::size_t> found;
   std::size_t best = 0;    // highest point since the last valley
   std::size_t lowest = 0;  // lowest point since the last peak

@@ -6,6 +6,12 @@
 
 namespace velk {
 
+namespace {
+
+constexpr QSize kLeastView(341, 121);
+
+}  // namespace
+
 PairingWindow::PairingWindow()
     : ToolWindow(QStringLiteral("Pole-zero pairing/order"), 874, 148, 836, 402) {
   setFocusPolicy(Qt::StrongFocus);
@@ -16,9 +22,15 @@ PairingWindow::PairingWindow()
   autoPairButton = new QPushButton(QStringLiteral("Auto"), this);
   autoPairButton->setFixedSize(49, 25);
   autoPairButton->setFocusPolicy(Qt::NoFocus);  // typed pole numbers keep going to the table
-  pairingView = new PaintBox(this);
+  pairingScroll = new QScrollArea(this);
+  pairingScroll->setFrameShape(QFrame::NoFrame);
+  pairingScroll->setWidgetResizable(true);
+  pairingScroll->setFocusPolicy(Qt::NoFocus);  // typed pole numbers keep going to the table
+  pairingView = new PaintBox;
   // The table of an order-10 design fits the least view; a larger window gives it more room.
-  pairingView->setMinimumSize(341, 121);
+  pairingScroll->setMinimumSize(kLeastView);
+  pairingView->setMinimumSize(kLeastView);
+  pairingScroll->setWidget(pairingView);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(7);
   buttons->addWidget(designBiquadsButton);
@@ -30,7 +42,7 @@ PairingWindow::PairingWindow()
   layout->setContentsMargins(8, 8, 27, 49);
   layout->setSpacing(7);
   layout->addLayout(buttons);
-  layout->addWidget(pairingView, 1);
+  layout->addWidget(pairingScroll, 1);
   pairingView->setFocusPolicy(Qt::NoFocus);
 
   connect(designBiquadsButton, &QPushButton::clicked, this, [this] {
@@ -50,6 +62,10 @@ PairingWindow::PairingWindow()
 PairingWindow::~PairingWindow() {
   DisconnectControls();
   designBiquadsButton->removeEventFilter(this);
+}
+
+void PairingWindow::FitTable(int width, int height) {
+  pairingView->setMinimumSize(kLeastView.expandedTo(QSize(width, height)));
 }
 
 void PairingWindow::keyPressEvent(QKeyEvent* event) {
