@@ -86,8 +86,7 @@ long double LogDiscriminationAtOrder(ApproximationKind approximation, int n,
 long double ExactOrder(ApproximationKind approximation, const PrototypeMask& mask) {
   if (IsAllPoleApproximation(approximation)) {
     int n = 1;
-    while (n <= kMaxOrder &&
-           StopbandAttenuationAtOrder(approximation, n, mask) < mask.Amin) {
+    while (n <= kMaxOrder && StopbandAttenuationAtOrder(approximation, n, mask) < mask.Amin) {
       ++n;
     }
     return n;

@@ -81,8 +81,7 @@ LeastOrder FindLeastOrder(ApproximationKind approximation, const PrototypeMask& 
     return m >= -LimitsTolerance(mask.Amin);
   };
   // The all-pole approximations are computed to their highest order and no further.
-  const int searchLimit =
-      IsAllPoleApproximation(approximation) ? kMaxOrder + 1 : kOrderSearchLimit;
+  const int searchLimit = IsAllPoleApproximation(approximation) ? kMaxOrder + 1 : kOrderSearchLimit;
   const long double exact = ExactOrder(approximation, mask);
   int order = searchLimit;
   if (exact < searchLimit) order = std::max(1, static_cast<int>(std::ceil(exact)));
