@@ -70,6 +70,19 @@ void ShowBoxRefusal(QLineEdit* box, const QString& message) {
   note->setFixedWidth(std::min(room, note->fontMetrics().horizontalAdvance(message) + 12));
   note->adjustSize();
   note->move(std::max(4, std::min(below.x(), window->width() - note->width() - 4)), below.y());
+  // Notes of neighbouring boxes stack instead of covering each other's lines.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const QLabel* other : window->findChildren<QLabel*>()) {
+      if (other == note || !other->isVisible() ||
+          !other->objectName().startsWith(QString::fromLatin1(kNoteName)) ||
+          !other->geometry().intersects(note->geometry())) {
+        continue;
+      }
+      note->move(note->x(), other->geometry().bottom() + 1);
+      moved = true;
+    }
+  }
   note->raise();
   note->show();
 }
