@@ -19,21 +19,15 @@ void BM_AllPolePrototype(benchmark::State& state, ApproximationKind kind) {
   }
 }
 
+void Orders(benchmark::internal::Benchmark* benchmark) {
+  for (const int order : {5, 10, 20, 30, 40, 50}) benchmark->Arg(order);
+}
+
 BENCHMARK_CAPTURE(BM_AllPolePrototype, Bessel, ApproximationKind::kBessel)
-    ->Arg(5)
-    ->Arg(10)
-    ->Arg(20)
-    ->Arg(30)
-    ->Arg(40)
-    ->Arg(50)
+    ->Apply(Orders)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AllPolePrototype, Legendre, ApproximationKind::kLegendre)
-    ->Arg(5)
-    ->Arg(10)
-    ->Arg(20)
-    ->Arg(30)
-    ->Arg(40)
-    ->Arg(50)
+    ->Apply(Orders)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

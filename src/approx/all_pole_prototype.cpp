@@ -195,12 +195,6 @@ std::optional<AllPoleRoots> AllPolePrototypeRoots(ApproximationKind approximatio
   return std::nullopt;
 }
 
-long double AllPoleAttenuation(const std::vector<ComplexL>& poles, long double w) {
-  long double sum = 0;
-  for (const ComplexL& p : poles) sum += std::log1p((w * w - 2 * w * p.imag()) / std::norm(p));
-  return 10 * sum / std::log(10.0L);
-}
-
 long double AllPoleAttenuationAtOrder(ApproximationKind approximation, int n, long double Amax,
                                       long double w) {
   if (n > kMaxOrder) return -std::numeric_limits<long double>::infinity();

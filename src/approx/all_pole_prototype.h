@@ -25,11 +25,6 @@ struct AllPoleRoots {
 std::optional<AllPoleRoots> AllPolePrototypeRoots(ApproximationKind approximation, int n,
                                                   long double epsilon, bool delayNormalized);
 
-// The attenuation in dB at w of the all-pole low-pass E(0)/E(s) with these poles, from the
-// product Π|jw - p|²/|p|² (each factor as log1p((w² - 2w·Im p)/|p|²), so that a small attenuation
-// keeps its digits).
-long double AllPoleAttenuation(const std::vector<std::complex<long double>>& poles, long double w);
-
 // The attenuations in dB of the all-pole prototype of order n, from its polynomial (no roots):
 // at w with its passband edge at w = 1 holding Amax; and at w = 1 when it is scaled instead so
 // that its attenuation at the stopband edge `stopbandEdge` is Amin, the most its passband can

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "approx/bessel_polynomial.h"
+#include "support/attenuation.h"
 
 namespace velk {
 namespace {
@@ -49,7 +50,7 @@ TEST_P(AllPoleCase, MeetsAmaxAtTheEdgeAndSolvesTheFeldtkellerEquation) {
       ASSERT_TRUE(roots);
       ASSERT_EQ(roots->poles.size(), static_cast<std::size_t>(n));
       ASSERT_EQ(roots->attenuationZeros.size(), static_cast<std::size_t>(n));
-      EXPECT_NEAR(static_cast<double>(AllPoleAttenuation(roots->poles, 1)),
+      EXPECT_NEAR(static_cast<double>(test::AllPoleAttenuation(roots->poles, 1)),
                   static_cast<double>(Amax), 1e-12);
       for (const ComplexL& p : roots->poles) EXPECT_LT(p.real(), 0);
       // E(s)E(-s) = F(s)F(-s) + E(0)² on the axis: |F(jw)|²/E(0)² = 1/|H(jw)|² - 1, the latter
@@ -76,7 +77,7 @@ TEST_P(AllPoleCase, AttenuationFromThePolynomialMatchesThePoles) {
     const auto roots = AllPolePrototypeRoots(kind, n, EpsilonOf(Amax), false);
     ASSERT_TRUE(roots);
     for (const long double w : {0.5L, 1.0L, 1.3L, 2.0L, 6.0L}) {
-      EXPECT_NEAR(static_cast<double>(AllPoleAttenuation(roots->poles, w)),
+      EXPECT_NEAR(static_cast<double>(test::AllPoleAttenuation(roots->poles, w)),
                   static_cast<double>(AllPoleAttenuationAtOrder(kind, n, Amax, w)), 1e-12)
           << static_cast<double>(w);
     }
@@ -86,7 +87,7 @@ TEST_P(AllPoleCase, AttenuationFromThePolynomialMatchesThePoles) {
     if (AllPoleAttenuationAtOrder(kind, n, Amax, 2.5L) > 200) continue;  // beyond any use
     const auto scaled = AllPolePrototypeRoots(kind, n, EpsilonOf(passband), false);
     ASSERT_TRUE(scaled);
-    EXPECT_NEAR(static_cast<double>(AllPoleAttenuation(scaled->poles, 2.5L)), 30.0, 1e-11);
+    EXPECT_NEAR(static_cast<double>(test::AllPoleAttenuation(scaled->poles, 2.5L)), 30.0, 1e-11);
   }
   EXPECT_EQ(AllPoleAttenuationAtOrder(kind, kMaxOrder + 1, 1, 2),
             -std::numeric_limits<long double>::infinity());

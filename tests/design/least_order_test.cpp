@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "approx/all_pole_prototype.h"
+#include "support/attenuation.h"
 #include "support/long_double_near.h"
 
 namespace velk {
@@ -253,7 +254,7 @@ TEST(FindLeastOrder, FindsTheFirstAllPoleOrderThatReachesAmin) {
   const long double epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);  // Amax 1 dB
   const auto attenuation = [epsilon](ApproximationKind kind, int n, long double edge) {
     const auto roots = AllPolePrototypeRoots(kind, n, epsilon, false);
-    return roots ? AllPoleAttenuation(roots->poles, edge) : 0;
+    return roots ? test::AllPoleAttenuation(roots->poles, edge) : 0;
   };
   const struct {
     ApproximationKind kind;

@@ -166,4 +166,12 @@ BandExtremes MeasureBandExtremes(const Design& design, bool fromRoots) {
   return result;
 }
 
+long double AllPoleAttenuation(const std::vector<std::complex<long double>>& poles, long double w) {
+  long double sum = 0;
+  for (const std::complex<long double>& p : poles) {
+    sum += std::log1p((w * w - 2 * w * p.imag()) / std::norm(p));
+  }
+  return 10 * sum / std::log(10.0L);
+}
+
 }  // namespace velk::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <complex>
 #include <vector>
 
 #include "core/design.h"
@@ -32,5 +33,10 @@ struct BandExtremes {
 };
 // `fromRoots` measures with AttenuationFromRootsDb.
 BandExtremes MeasureBandExtremes(const Design& design, bool fromRoots = false);
+
+// The attenuation in dB at w of the all-pole low-pass E(0)/E(s) with these poles, from the
+// product Π|jw - p|²/|p|² (each factor as log1p((w² - 2w·Im p)/|p|²), so that a small attenuation
+// keeps its digits).
+long double AllPoleAttenuation(const std::vector<std::complex<long double>>& poles, long double w);
 
 }  // namespace velk::test

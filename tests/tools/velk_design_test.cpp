@@ -69,6 +69,15 @@ struct VelkDesign : ::testing::Test {
     for (const auto& entry : fs::directory_iterator(directory)) files.push_back(entry.path());
     return files;
   }
+  // Runs velk-design and expects the refusal `line` alone on standard error, with status 2 and
+  // nothing on standard output.
+  void ExpectRefused(const std::string& arguments, const std::string& line) const {
+    SCOPED_TRACE(arguments);
+    const Result r = RunVelkDesign(arguments, directory);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err, line + "\n");
+  }
   fs::path directory;
 };
 
@@ -310,13 +319,7 @@ TEST_F(VelkDesign, SessionOptionsThatCannotWorkAreRefused) {
       {"--session bad.velk",
        "velk-design: bad.velk:1:39: version: version 9 is newer than this VELK reads (1)"},
   };
-  for (const auto& [arguments, line] : cases) {
-    SCOPED_TRACE(arguments);
-    const Result r = RunVelkDesign(arguments, directory);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_EQ(r.err, std::string(line) + "\n");
-  }
+  for (const auto& [arguments, line] : cases) ExpectRefused(arguments, line);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -379,11 +382,7 @@ TEST_F(VelkDesign, CascadeOptionsThatCannotWorkAreRefusedBeforeTheDesign) {
        "velk-design: CMSIS-DSP headers are only for digital filters."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const Result r = RunVelkDesign(c.arguments, directory);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_EQ(r.err, std::string(c.line) + "\n");
+    ExpectRefused(c.arguments, c.line);
     EXPECT_TRUE(Files().empty());
   }
 }
@@ -827,11 +826,7 @@ TEST_F(VelkDesign, ResponseOptionsThatCannotWorkAreRefusedBeforeTheDesign) {
        "velk-design: --export and --response cannot both write the file of --out"},
   };
   for (const auto& [arguments, line] : cases) {
-    SCOPED_TRACE(arguments);
-    const Result r = RunVelkDesign(arguments, directory);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_EQ(r.err, line + "\n");
+    ExpectRefused(arguments, line);
     EXPECT_TRUE(Files().empty());
   }
 }
@@ -921,11 +916,7 @@ TEST_F(VelkDesign, QuantizeOptionsThatCannotWorkAreRefusedBeforeTheDesign) {
        "--export sos, cmsis or json"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const Result r = RunVelkDesign(c.arguments, directory);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_EQ(r.err, std::string(c.line) + "\n");
+    ExpectRefused(c.arguments, c.line);
     EXPECT_TRUE(Files().empty());
   }
 }
