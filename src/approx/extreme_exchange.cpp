@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "numeric/linear_equations.h"
+#include "numeric/cauchy_system.h"
 
 namespace velk {
 
@@ -14,27 +14,37 @@ namespace {
 
 constexpr int kMaxUnknowns = 2 * kMaxSideRoots;
 
-// The Newton step of the `size` unknowns from the system in m (rows and columns from 1, the
-// right-hand sides in column size + 1): none when a pivot is zero or the step is not finite.
-std::optional<LinearSolution> SolveStep(const EquationMatrix& m, int size) {
-  std::optional<LinearSolution> step =
-      SolveLinearSystem(m, size, std::numeric_limits<long double>::denorm_min());
-  for (int i = 1; step && i <= size; ++i) {
-    if (!std::isfinite((*step)[i])) return std::nullopt;
+// The Newton system of the exchange in the variables of a Cauchy matrix. With the extremes and
+// the roots carried to the same line by x -> 1/(x - 1), an extreme at y (passband) as
+// u = 1/(y - 1) and one at t = 1/y (stopband) as u = t/(1 - t), a root p_i as v = 1/(p_i - 1)
+// and a root r_j = 1/R_j as v = r_j/(1 - r_j), the derivatives of V(y) - V(1)
+//   d/d own_i = (y - 1)/((y - own_i)(1 - own_i)),  d/d other_j = (y - 1)/((1 - other_j·y)(1 -
+//   other_j))
+// become ±1/((1 - root_k)²·(u_e - v_k)), + on a passband row and - on a stopband one. The
+// system for the steps d_k is then Σ_k x_k/(u_e - v_k) = ±b_e with d_k = (1 - root_k)²·x_k: a
+// Cauchy system, solved in O(n²). An extreme at t = 0 (y = infinity) is u = 0.
+struct CauchyNewtonSystem {
+  std::array<long double, kMaxUnknowns> u{};
+  std::array<long double, kMaxUnknowns> v{};
+  std::array<long double, kMaxUnknowns> b{};
+};
+
+// The Newton step of the roots, p_0..p_(mx-1) then r_0..r_(my-1): none when the system cannot
+// be solved or the step is not finite.
+std::optional<std::array<long double, kMaxUnknowns>> SolveStep(const CauchyNewtonSystem& system,
+                                                               const CharacteristicRoots& roots) {
+  const int mx = roots.mx();
+  const int size = mx + roots.my();
+  std::array<long double, kMaxUnknowns> step{};
+  if (!SolveCauchySystem(system.u.data(), system.v.data(), system.b.data(), size, step.data())) {
+    return std::nullopt;
+  }
+  for (int k = 0; k < size; ++k) {
+    const long double root = k < mx ? roots.p[k] : roots.r[k - mx];
+    step[k] *= (1 - root) * (1 - root);
+    if (!std::isfinite(step[k])) return std::nullopt;
   }
   return step;
-}
-
-// One row of the Newton system for an extreme at y of the side whose own roots come first among
-// the unknowns at `ownOffset`: d(V(y) - V(1))/d own_i = (y - 1)/((y - own_i)(1 - own_i)) and
-// d/d other_j = (y - 1)/((1 - other_j·y)(1 - other_j)).
-void FillRow(const Side& side, long double y, int ownOffset, int otherOffset, EquationRow& row) {
-  for (int i = 0; i < side.ownCount; ++i) {
-    row[1 + ownOffset + i] = (y - 1) / ((y - side.own[i]) * (1 - side.own[i]));
-  }
-  for (int j = 0; j < side.otherCount; ++j) {
-    row[1 + otherOffset + j] = (y - 1) / ((1 - side.other[j] * y) * (1 - side.other[j]));
-  }
 }
 
 // The largest fraction of the step that keeps every root short of half-way to its neighbours.
@@ -119,32 +129,34 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
       outcome.settled = true;
       return outcome;
     }
-    if (size > kMaxEquations) {  // beyond the capacity the design command refuses
+    if (size > kMaxUnknowns) {  // beyond the capacity the design command refuses
       outcome.failed = true;
       return outcome;
     }
 
-    // Unknowns 1..size: p_0..p_(mx-1), then r_0..r_(my-1); rows: passband extremes, then
-    // stopband ones.
-    EquationMatrix m{};
+    // Unknowns: p_0..p_(mx-1), then r_0..r_(my-1); rows: passband extremes, then stopband ones.
+    CauchyNewtonSystem system;
+    for (int i = 0; i < mx; ++i) system.v[i] = 1 / (roots.p[i] - 1);
+    for (int j = 0; j < my; ++j) system.v[mx + j] = roots.r[j] / (1 - roots.r[j]);
     outcome.residual = 0;
     for (int e = 0; e < mx; ++e) {
-      FillRow(passband, y[e], 0, mx, m[1 + e]);
-      m[1 + e][size + 1] = target[e] - SideLogRatio(passband, y[e]);
-      outcome.residual = std::max(outcome.residual, std::fabs(m[1 + e][size + 1]));
+      const long double residual = target[e] - SideLogRatio(passband, y[e]);
+      system.u[e] = 1 / (y[e] - 1);
+      system.b[e] = residual;
+      outcome.residual = std::max(outcome.residual, std::fabs(residual));
     }
     for (int e = 0; e < my; ++e) {
-      FillRow(stopband, t[e], mx, 0, m[1 + mx + e]);
-      m[1 + mx + e][size + 1] = target[mx + e] - SideLogRatio(stopband, t[e]);
-      outcome.residual = std::max(outcome.residual, std::fabs(m[1 + mx + e][size + 1]));
+      const long double residual = target[mx + e] - SideLogRatio(stopband, t[e]);
+      system.u[mx + e] = t[e] / (1 - t[e]);
+      system.b[mx + e] = -residual;
+      outcome.residual = std::max(outcome.residual, std::fabs(residual));
     }
-    const std::optional<LinearSolution> solved = SolveStep(m, size);
+    const std::optional<std::array<long double, kMaxUnknowns>> solved = SolveStep(system, roots);
     if (!solved) {
       outcome.failed = true;
       return outcome;
     }
-    std::array<long double, kMaxUnknowns> step{};
-    for (int i = 0; i < size; ++i) step[i] = (*solved)[1 + i];
+    const std::array<long double, kMaxUnknowns>& step = *solved;
     const long double fraction = std::min(StepFraction(roots.p.data(), step.data(), mx),
                                           StepFraction(roots.r.data(), step.data() + mx, my));
     bool rootsUnmoved = true;

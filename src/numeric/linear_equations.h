@@ -8,8 +8,8 @@
 
 namespace velk {
 
-// Largest number of equations an EquationMatrix holds: one an unknown root of the characteristic
-// function, at most the prototype's order.
+// Largest number of equations an EquationMatrix holds: one an unknown coefficient of a side of the
+// characteristic function, at most the prototype's order.
 inline constexpr int kMaxEquations = kMaxOrder;
 
 // The augmented matrix of up to kMaxEquations equations, rows and columns numbered from 1 (row 0
