@@ -58,6 +58,12 @@ using SideExtremes = std::array<long double, kMaxSideRoots>;
 std::optional<SideExtremes> FindSideExtremes(const Side& side, const SideExtremes& start = {},
                                              bool warm = false);
 
+// Both sides' extremes: the passband's in y = w², the stopband's in t = 1/w².
+struct CharacteristicExtremes {
+  SideExtremes y{};
+  SideExtremes t{};
+};
+
 // True when both sides hold strictly ascending roots inside (0, 1).
 bool RootsInOrder(const CharacteristicRoots& roots);
 

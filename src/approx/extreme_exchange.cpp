@@ -59,20 +59,14 @@ long double StepFraction(const long double* roots, const long double* step, int 
   return fraction;
 }
 
-// Both sides' extremes in y and t (the stopband's in its inverted variable).
-struct Extremes {
-  SideExtremes y{};
-  SideExtremes t{};
-};
-
 // The extremes of both sides; `warm` starts each search from those of `start`. Nothing when the
 // roots have left their order.
-std::optional<Extremes> FindExtremes(const Side& passband, const Side& stopband, bool warm,
-                                     const Extremes& start) {
+std::optional<CharacteristicExtremes> FindExtremes(const Side& passband, const Side& stopband,
+                                                   bool warm, const CharacteristicExtremes& start) {
   const std::optional<SideExtremes> y = FindSideExtremes(passband, start.y, warm);
   const std::optional<SideExtremes> t = FindSideExtremes(stopband, start.t, warm);
   if (!y || !t) return std::nullopt;
-  return Extremes{*y, *t};
+  return CharacteristicExtremes{*y, *t};
 }
 
 // The extreme frequencies as the design keeps them, w and 1/w, from index 1.
@@ -94,14 +88,14 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
                                  const ExtremeArray& fy, long double alpha,
                                  const CharacteristicRoots& start, const ExtremeArray& startWx,
                                  const ExtremeArray& startWy) {
-  ExchangeOutcome outcome{.roots = start, .wx = startWx, .wy = startWy};
+  ExchangeOutcome outcome{.roots = start, .extremes = {}, .wx = startWx, .wy = startWy};
   CharacteristicRoots& roots = outcome.roots;
   ExtremeArray& wx = outcome.wx;
   ExtremeArray& wy = outcome.wy;
   const int mx = roots.mx();
   const int my = roots.my();
   const int size = mx + my;
-  Extremes extremes;
+  CharacteristicExtremes& extremes = outcome.extremes;
   SideExtremes& y = extremes.y;
   SideExtremes& t = extremes.t;
   std::array<long double, kMaxUnknowns> target{};  // log(|value|/alpha) of every extreme
@@ -115,7 +109,7 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
     const Side passband = PassbandSide(roots);
     const Side stopband = StopbandSide(roots);
     if (!extremesFound) {
-      const std::optional<Extremes> found =
+      const std::optional<CharacteristicExtremes> found =
           FindExtremes(passband, stopband, outcome.passes > 1, extremes);
       if (!found) {
         outcome.failed = true;
@@ -174,7 +168,7 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
       // The roots stand still; the pass counts as settled when the extremes of the moved roots
       // stand still as well, within optimizationTolerance of those the step was taken at (measured
       // against at least 1). Otherwise the next pass starts from them.
-      const std::optional<Extremes> moved =
+      const std::optional<CharacteristicExtremes> moved =
           FindExtremes(PassbandSide(roots), StopbandSide(roots), true, extremes);
       if (!moved) {
         outcome.failed = true;

@@ -13,7 +13,8 @@ struct ExchangeOutcome {
   bool failed = false;       // the roots left their order or the step could not be solved
   long double residual = 0;  // largest |log|K| - log target| over the extremes, last pass
   CharacteristicRoots roots;
-  ExtremeArray wx{}, wy{};  // the last extremes found, w and 1/w, from index 1
+  CharacteristicExtremes extremes;  // the last found, those of `roots` once settled
+  ExtremeArray wx{}, wy{};          // the same as w and 1/w, from index 1
 };
 
 // The exchange on the roots themselves, from `start` and the extreme positions wx, wy: every pass

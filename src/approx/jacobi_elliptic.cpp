@@ -20,44 +20,74 @@ Complex Times(Complex v, long double k) {
   return {v.re * k, v.im * k};
 }
 
+// cos v = cos(a)·cosh(b) - j·sin(a)·sinh(b) for v = a + jb; cosh and sinh from one expm1, which
+// keeps sinh b to its last digits for a small b.
+Complex ComplexCos(Complex v) {
+  long double sine = 0;
+  long double cosine = 0;
+  sincosl(v.re, &sine, &cosine);
+  const long double grown = std::expm1(std::fabs(v.im));  // e^|b| - 1
+  const long double sinhSize = (grown + grown / (grown + 1)) / 2;
+  const long double coshB = (grown + 1 + 1 / (grown + 1)) / 2;
+  const long double sinhB = v.im < 0 ? -sinhSize : sinhSize;
+  return {cosine * coshB, -sine * sinhB};
+}
+
+// The arithmetic of the theta series on a real argument and on a complex one.
+long double Times(long double a, long double b) {
+  return a * b;
+}
+Complex Plus(Complex a, Complex b) {
+  return {a.re + b.re, a.im + b.im};
+}
+long double Plus(long double a, long double b) {
+  return a + b;
+}
+Complex Minus(Complex a, Complex b) {
+  return {a.re - b.re, a.im - b.im};
+}
+long double Minus(long double a, long double b) {
+  return a - b;
+}
+long double Size(Complex a) {
+  return std::fabs(a.re) + std::fabs(a.im);
+}
+long double Size(long double a) {
+  return std::fabs(a);
+}
+
 // θ2(v) = 2·Σ q^((m+1/2)²)·cos((2m+1)v) and θ3(v) = 1 + 2·Σ q^(m²)·cos(2mv), m >= 0 and m >= 1,
-// summed until the terms no longer change the sums. The powers of q follow from their ratios
-// q^(2m+2) and q^(2m+1); cos(kv) from cos((k+1)v) = 2·cos v·cos(kv) - cos((k-1)v), which is
-// stable for the growing solution of a complex v and loses only k roundings for a real one.
-void ThetaTwoAndThree(Complex v, long double q, long double quarterPower, Complex& theta2,
-                      Complex& theta3) {
-  const Complex cosV = {std::cos(v.re) * std::cosh(v.im), -std::sin(v.re) * std::sinh(v.im)};
-  const Complex twoCosV = Times(cosV, 2);
-  Complex before = {1, 0};                // cos(0v)
-  Complex now = cosV;                     // cos(1v)
+// from cos v, summed until the terms no longer change the sums. The powers of q follow from their
+// ratios q^(2m+2) and q^(2m+1); cos(kv) from cos((k+1)v) = 2·cos v·cos(kv) - cos((k-1)v), which
+// is stable for the growing solution of a complex v and loses only k roundings for a real one.
+// Value is long double for a real v, whose series are a quarter of the work, or Complex.
+template <typename Value>
+void ThetaTwoAndThree(Value cosV, long double q, long double quarterPower, Value& theta2,
+                      Value& theta3) {
+  const Value twoCosV = Times(cosV, 2);
+  Value before = Value{1};                // cos(0v)
+  Value now = cosV;                       // cos(1v)
   long double power2 = 2 * quarterPower;  // 2·q^((m+1/2)²) for m = 0
   long double power3 = 2 * q;             // 2·q^(m²) for m = 1
   long double q2m = q * q;                // q^(2m) for m = 1
   theta2 = Times(now, power2);
-  theta3 = {1, 0};
+  theta3 = Value{1};
   for (int m = 1; m < 1000; ++m) {
     // cos(2mv), then cos((2m+1)v).
-    Complex product = Times(twoCosV, now);
-    Complex next = {product.re - before.re, product.im - before.im};
+    Value next = Minus(Times(twoCosV, now), before);
     before = now;
     now = next;
-    const Complex c3 = Times(now, power3);
-    theta3 = {theta3.re + c3.re, theta3.im + c3.im};
-    product = Times(twoCosV, now);
-    next = {product.re - before.re, product.im - before.im};
+    const Value c3 = Times(now, power3);
+    theta3 = Plus(theta3, c3);
+    next = Minus(Times(twoCosV, now), before);
     before = now;
     now = next;
     power2 *= q2m;
-    const Complex c2 = Times(now, power2);
-    theta2 = {theta2.re + c2.re, theta2.im + c2.im};
+    const Value c2 = Times(now, power2);
+    theta2 = Plus(theta2, c2);
     power3 *= q2m * q;
     q2m *= q * q;
-    const long double size =
-        std::fabs(theta2.re) + std::fabs(theta2.im) + std::fabs(theta3.re) + std::fabs(theta3.im);
-    if (std::fabs(c2.re) + std::fabs(c2.im) + std::fabs(c3.re) + std::fabs(c3.im) <=
-        kEpsilon * size / 8) {
-      break;
-    }
+    if (Size(c2) + Size(c3) <= kEpsilon * (Size(theta2) + Size(theta3)) / 8) break;
   }
 }
 
@@ -88,12 +118,12 @@ long double ArithmeticGeometricMean(long double a, long double b) {
 
 EllipticModulus ModulusOfNome(long double nome) {
   const long double quarterPower = std::sqrt(std::sqrt(nome));
-  Complex theta2;
-  Complex theta3;
-  ThetaTwoAndThree({0, 0}, nome, quarterPower, theta2, theta3);
-  const long double root = theta2.re / theta3.re;
-  const long double rootComplement = ThetaFourAtZero(nome) / theta3.re;
-  return {nome, root * root, rootComplement * rootComplement, theta2.re, theta3.re, quarterPower};
+  long double theta2 = 0;
+  long double theta3 = 0;
+  ThetaTwoAndThree(1.0L, nome, quarterPower, theta2, theta3);
+  const long double root = theta2 / theta3;
+  const long double rootComplement = ThetaFourAtZero(nome) / theta3;
+  return {nome, root * root, rootComplement * rootComplement, theta2, theta3, quarterPower};
 }
 
 EllipticModulus SelectivityModulus(int n, long double k1) {
@@ -106,14 +136,22 @@ EllipticModulus SelectivityModulus(int n, long double k1) {
 
 Complex JacobiCd(Complex x, const EllipticModulus& modulus) {
   const long double halfPi = kPi / 2;
+  const long double scale = modulus.theta3 / modulus.theta2;
+  if (x.im == 0) {
+    long double theta2 = 0;
+    long double theta3 = 0;
+    ThetaTwoAndThree(std::cos(x.re * halfPi), modulus.nome, modulus.quarterPower, theta2, theta3);
+    return {theta2 / theta3 * scale, 0};
+  }
   Complex theta2;
   Complex theta3;
-  ThetaTwoAndThree(Times(x, halfPi), modulus.nome, modulus.quarterPower, theta2, theta3);
+  ThetaTwoAndThree(ComplexCos(Times(x, halfPi)), modulus.nome, modulus.quarterPower, theta2,
+                   theta3);
   // (θ2(v)/θ3(v))·(θ3(0)/θ2(0)).
   const long double size = theta3.re * theta3.re + theta3.im * theta3.im;
   const Complex quotient = {(theta2.re * theta3.re + theta2.im * theta3.im) / size,
                             (theta2.im * theta3.re - theta2.re * theta3.im) / size};
-  return Times(quotient, modulus.theta3 / modulus.theta2);
+  return Times(quotient, scale);
 }
 
 long double EllipticIntegralF(long double phi, long double k) {

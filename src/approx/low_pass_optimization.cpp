@@ -126,7 +126,8 @@ std::optional<bool> ApproximateInProductForm(Workspace& workspace, const Precisi
   design.filter.Y = StopbandPolynomial(outcome.roots);
   PrintPolynomial(workspace.log, "X(w)", design.filter.X);
   PrintPolynomial(workspace.log, "Y(w)", design.filter.Y);
-  return BuildPrototypeFromRoots(workspace, design, outcome.roots, shape, outcome.passes);
+  return BuildPrototypeFromRoots(workspace, design, outcome.roots, outcome.extremes, shape,
+                                 outcome.passes);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "approx/prototype_verification.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velk {
@@ -12,37 +13,45 @@ namespace {
 long double CharacteristicSquared(const EdgeRoots& edge, long double w) {
   const CharacteristicRoots& r = edge.roots;
   const long double y = w * w;
-  long double k = edge.gain;
-  for (int i = 0; i < r.nx0; ++i) k *= w;
-  for (int i = 0; i < r.mx(); ++i) k *= y - r.p[i];
-  for (int j = 0; j < r.my(); ++j) k /= 1 - r.r[j] * y;
+  long double numerator = edge.gain;
+  for (int i = 0; i < r.nx0; ++i) numerator *= w;
+  for (int i = 0; i < r.mx(); ++i) numerator *= y - r.p[i];
+  long double denominator = 1;
+  for (int j = 0; j < r.my(); ++j) denominator *= 1 - r.r[j] * y;
+  const long double k = numerator / denominator;
   return k * k;
 }
 
-// |E(jw)/P(jw)|² of the prototype as it is stored: E = eMultiplier·Π(s - pole_i) and
+// The prototype as it is stored: E = eMultiplier·Π(s - pole_i) and
 // P = (Π r_j/gain)·Π(s - j·z_j)(s + j·z_j) with the zeros z_j = sqrt(1/r_j) rounded as stored.
-long double StoredRatioSquared(const EdgeRoots& edge, const Complex* poles, long double eMultiplier,
-                               long double w) {
-  const CharacteristicRoots& r = edge.roots;
-  long double ratio = eMultiplier * edge.gain;
-  ratio *= ratio;
+struct StoredPrototype {
+  const EdgeRoots& edge;
+  const Complex* poles;
+  long double eMultiplier;
+  std::array<long double, kMaxSideRoots> zeros{};
+};
+
+// |E(jw)/P(jw)|² of the stored prototype.
+long double StoredRatioSquared(const StoredPrototype& stored, long double w) {
+  const CharacteristicRoots& r = stored.edge.roots;
+  long double numerator = stored.eMultiplier * stored.edge.gain;
+  numerator *= numerator;
   for (int i = 0; i < r.n; ++i) {
-    const long double im = w - poles[i].im;
-    ratio *= poles[i].re * poles[i].re + im * im;
+    const long double im = w - stored.poles[i].im;
+    numerator *= stored.poles[i].re * stored.poles[i].re + im * im;
   }
+  long double denominator = 1;
   for (int j = 0; j < r.my(); ++j) {
-    const long double zero = std::sqrt(1 / r.r[j]);
-    const long double factor = r.r[j] * (w - zero) * (w + zero);
-    ratio /= factor * factor;
+    const long double factor = r.r[j] * (w - stored.zeros[j]) * (w + stored.zeros[j]);
+    denominator *= factor * factor;
   }
-  return ratio;
+  return numerator / denominator;
 }
 
 // |20·log10|E(jw)/P(jw)| - 10·log10(1 + K(w)²)|.
-long double AttenuationError(const EdgeRoots& edge, const Complex* poles, long double eMultiplier,
-                             long double w) {
-  const long double built = StoredRatioSquared(edge, poles, eMultiplier, w);
-  const long double prescribed = 1 + CharacteristicSquared(edge, w);
+long double AttenuationError(const StoredPrototype& stored, long double w) {
+  const long double built = StoredRatioSquared(stored, w);
+  const long double prescribed = 1 + CharacteristicSquared(stored.edge, w);
   return std::fabs(10 * std::log10(built / prescribed));
 }
 
@@ -55,18 +64,17 @@ long double Larger(long double a, long double b) {
 
 long double LargestAttenuationError(const EdgeRoots& edge, const Complex* poles,
                                     long double eMultiplier) {
-  long double largest = AttenuationError(edge, poles, eMultiplier, 1);
-  const std::optional<SideExtremes> passband = FindSideExtremes(PassbandSide(edge.roots));
-  const std::optional<SideExtremes> stopband = FindSideExtremes(StopbandSide(edge.roots));
-  if (!passband || !stopband) return INFINITY;
+  StoredPrototype stored{edge, poles, eMultiplier};
+  for (int j = 0; j < edge.roots.my(); ++j) stored.zeros[j] = std::sqrt(1 / edge.roots.r[j]);
+  long double largest = AttenuationError(stored, 1);
+  const SideExtremes& passband = edge.extremes.y;
+  const SideExtremes& stopband = edge.extremes.t;
   for (int i = 0; i < edge.roots.mx(); ++i) {
-    largest =
-        Larger(largest, AttenuationError(edge, poles, eMultiplier, std::sqrt((*passband)[i])));
+    largest = Larger(largest, AttenuationError(stored, std::sqrt(passband[i])));
   }
   for (int j = 0; j < edge.roots.my(); ++j) {
-    if ((*stopband)[j] == 0) continue;  // w = infinity: the degrees alone fix it
-    largest =
-        Larger(largest, AttenuationError(edge, poles, eMultiplier, 1 / std::sqrt((*stopband)[j])));
+    if (stopband[j] == 0) continue;  // w = infinity: the degrees alone fix it
+    largest = Larger(largest, AttenuationError(stored, 1 / std::sqrt(stopband[j])));
   }
   return largest;
 }

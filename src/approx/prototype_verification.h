@@ -10,9 +10,10 @@ namespace velk {
 inline constexpr long double kAttenuationToleranceDb = 1e-9L;
 
 // The largest difference in dB, at the passband edge w = 1 and at every extreme of |K| on both
-// sides, between 20·log10|E(jw)/P(jw)| of the prototype with the n `poles` (E's multiplier
-// `eMultiplier`) and 10·log10(1 + K(w)²) of `edge`. The poles of a transition band narrower than
-// the arithmetic resolves no longer reproduce K, though each solves the Feldtkeller equation.
+// sides (those `edge` holds), between 20·log10|E(jw)/P(jw)| of the prototype with the n `poles`
+// (E's multiplier `eMultiplier`) and 10·log10(1 + K(w)²) of `edge`. The poles of a transition band
+// narrower than the arithmetic resolves no longer reproduce K, though each solves the Feldtkeller
+// equation.
 long double LargestAttenuationError(const EdgeRoots& edge, const Complex* poles,
                                     long double eMultiplier);
 

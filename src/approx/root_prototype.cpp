@@ -103,8 +103,9 @@ void ImaginaryAxisRoots(RootSet& set, int z, const long double* c, int count) {
 
 }  // namespace
 
-std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon,
-                                            long double alpha) {
+std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots,
+                                            const CharacteristicExtremes& extremes,
+                                            long double epsilon, long double alpha) {
   const Side passband = PassbandSide(roots);
   const int mx = roots.mx();
   const long double target = -std::log(alpha);
@@ -153,6 +154,8 @@ std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots, lo
     gain *= 1 - edge.roots.r[j];
   }
   edge.gain = gain;
+  for (int e = 0; e < mx; ++e) edge.extremes.y[e] = extremes.y[e] / y0;
+  for (int e = 0; e < roots.my(); ++e) edge.extremes.t[e] = extremes.t[e] * y0;
   return edge;
 }
 
@@ -253,9 +256,7 @@ long double UnitGainMagnitude(const CharacteristicRoots& roots, long double y) {
 // passband extreme.
 std::optional<long double> EquirippleGain(const EdgeRoots& edge, long double epsilon) {
   if (edge.roots.mx() == 0) return std::nullopt;
-  const std::optional<SideExtremes> extremes = FindSideExtremes(PassbandSide(edge.roots));
-  if (!extremes) return std::nullopt;
-  return epsilon / UnitGainMagnitude(edge.roots, (*extremes)[0]);
+  return epsilon / UnitGainMagnitude(edge.roots, edge.extremes.y[0]);
 }
 
 }  // namespace
@@ -267,10 +268,11 @@ bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, bool clos
 }
 
 bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
-                             ApproximationKind shape, long passes) {
+                             const CharacteristicExtremes& extremes, ApproximationKind shape,
+                             long passes) {
   LogMessage(workspace.log, "Normalizing LP filter...");
   const std::optional<EdgeRoots> normalized =
-      NormalizeEdgeRoots(roots, design.filter.epsilon, design.filter.alpha);
+      NormalizeEdgeRoots(roots, extremes, design.filter.epsilon, design.filter.alpha);
   if (!normalized) {
     LogMessage(workspace.log, "* Passband edge not found");
     return false;

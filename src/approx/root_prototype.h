@@ -10,18 +10,22 @@
 namespace velk {
 
 // The characteristic function of the prototype with its passband edge at w = 1, in product form:
-// K(w) = gain·w^nx0·Π(w² - p_i)/Π(1 - r_j·w²), K(1) = epsilon.
+// K(w) = gain·w^nx0·Π(w² - p_i)/Π(1 - r_j·w²), K(1) = epsilon, with the extremes of |K| on
+// both sides.
 struct EdgeRoots {
   CharacteristicRoots roots;
   long double gain = 0;
+  CharacteristicExtremes extremes;
 };
 
 // Moves the passband edge, where K = epsilon (log|F/Gr| = -log alpha on the passband side), to
 // w = 1: the edge y0 = w0² lies between the last attenuation zero (or 0) and 1, where K rises
 // monotonically; it is found by a safeguarded Newton iteration in log y. Then p_i <- p_i/y0,
-// r_j <- r_j·y0. Nothing when the iteration does not settle in 100 steps.
-std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots, long double epsilon,
-                                            long double alpha);
+// r_j <- r_j·y0, and the extremes of the roots follow: y <- y/y0, t <- t·y0. Nothing when the
+// iteration does not settle in 100 steps.
+std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots,
+                                            const CharacteristicExtremes& extremes,
+                                            long double epsilon, long double alpha);
 
 // The n poles of the prototype, the left-half-plane solutions of E(s)E(-s) = F(s)F(-s) +
 // P(s)P(-s). In w = -js this is (D + jN)(D - jN) = 0 with K = N/D, and the roots of D - jN are
@@ -34,14 +38,15 @@ std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots, lo
 bool FindPrototypePoles(const EdgeRoots& edge, const Complex* guesses, bool closeGuesses,
                         Complex* poles);
 
-// BuildPrototype for a characteristic function held as roots: logs and fills Fs, Ps, Es and their
-// roots exactly as BuildPrototype does, the transmission and attenuation zeros taken from the
-// roots themselves. `shape` chooses the closed-form poles that start the pole iteration; the
-// classical elliptic function takes its gain from |K| = epsilon at its lowest passband extreme
-// rather than at the edge, where roots crowding towards 1 lose it. Ends with
-// "LP filter optimized in <passes> iterations". False, after the reason is logged, when the
-// edge or the poles are not found.
+// BuildPrototype for a characteristic function held as roots, with the extremes of |K| the
+// exchange found for them: logs and fills Fs, Ps, Es and their roots exactly as BuildPrototype
+// does, the transmission and attenuation zeros taken from the roots themselves. `shape` chooses the
+// closed-form poles that start the pole iteration; the classical elliptic function takes its gain
+// from |K| = epsilon at its lowest passband extreme rather than at the edge, where roots crowding
+// towards 1 lose it. Ends with "LP filter optimized in <passes> iterations". False, after the
+// reason is logged, when the edge or the poles are not found.
 bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const CharacteristicRoots& roots,
-                             ApproximationKind shape, long passes);
+                             const CharacteristicExtremes& extremes, ApproximationKind shape,
+                             long passes);
 
 }  // namespace velk
