@@ -13,6 +13,9 @@ namespace velk {
 
 namespace {
 
+// Up to this order the coefficients of C_m come from their closed form in 128-bit integers.
+constexpr int kLargestExactChebyshevOrder = 63;
+
 // The numerator N of (F/Gr)' is w^(z-1) times an even polynomial (odd when z = 0, F being even
 // then), so N is rewritten in y = w² by keeping its coefficients z - 1, z + 1, ... For z = 0 the
 // kept constant term is 0: the root y = 0 is the extreme at w = 0 of an even function.
@@ -33,6 +36,23 @@ int SideCoefficientCount(int n, int z) {
 
 Polynomial Chebyshev(int m) {
   if (m == 0) return UnitPolynomial();
+  if (m <= kLargestExactChebyshevOrder) {
+    // C_m(w) = Σ c_k·w^(m-2k) with c_0 = 2^(m-1) and
+    // c_(k+1) = -c_k·(m - 2k)(m - 2k - 1)/(4(k + 1)(m - k - 1)): integers, whose products stay
+    // below 2^128 up to order 63, each rounded once into the coefficient.
+    Polynomial p;
+    p.degree = m;
+    p.cte = 1;
+    unsigned __int128 size = static_cast<unsigned __int128>(1) << (m - 1);
+    for (int k = 0; 2 * k <= m; ++k) {
+      const long double coefficient = static_cast<long double>(size);
+      p.a[m - 2 * k] = k % 2 == 0 ? coefficient : -coefficient;
+      if (2 * (k + 1) > m) break;
+      size = size * static_cast<unsigned>((m - 2 * k) * (m - 2 * k - 1)) /
+             static_cast<unsigned>(4 * (k + 1) * (m - k - 1));
+    }
+    return p;
+  }
   // The recurrence on the coefficients themselves, written over the older of the two polynomials
   // it keeps.
   Polynomial first = UnitPolynomial();
@@ -43,14 +63,11 @@ Polynomial Chebyshev(int m) {
   current->a[0] = 0;
   current->a[1] = 1;
   for (int k = 2; k <= m; ++k) {
-    // C_k = 2w·C_(k-1) - C_(k-2), written over C_(k-2) from the top down.
+    // C_k = 2w·C_(k-1) - C_(k-2), written over C_(k-2) from the top down. Both hold only the
+    // powers of the parity of k, the others staying 0, and C_(k-2) is 0 above its degree.
     Polynomial& next = *previous;
-    next.a[k] = 2 * current->a[k - 1];
-    for (int i = k - 1; i >= 1; --i) {
-      const long double older = i <= next.degree ? next.a[i] : 0;
-      next.a[i] = 2 * current->a[i - 1] - older;
-    }
-    next.a[0] = -next.a[0];
+    for (int i = k; i >= 1; i -= 2) next.a[i] = 2 * current->a[i - 1] - next.a[i];
+    if (k % 2 == 0) next.a[0] = -next.a[0];
     next.degree = k;
     std::swap(current, previous);
   }

@@ -34,14 +34,22 @@ void ChebyshevAngles(int n, Complex* angles) {
   }
 }
 
-// cos²((2i - 1)π/2n)/w0² for i = m..1, m = n/2 of them: ascending.
+// cos²((2i - 1)π/2n)/w0² for i = m..1, m = n/2 of them: ascending. Each cosine from the library
+// to its last bit, so that the exchange starts within the rounding of the optimum.
 void ChebyshevSquares(int n, long double w0, SideRoots& roots) {
-  std::array<Complex, kMaxDegree> angles{};
-  ChebyshevAngles(n, angles.data());
   const int m = n / 2;
   for (int i = m; i >= 1; --i) {
-    const long double c = angles[i - 1].re / w0;
+    const long double c = std::cos((2 * i - 1) * kHalfTurn / (2 * n)) / w0;
     roots[m - i] = c * c;
+  }
+}
+
+// The extremes between those squares: cos²(iπ/n)/w0² for i = count..1, ascending, with the one
+// of i = n/2 (cos(π/2)) exactly 0.
+void ChebyshevExtremeSquares(int n, long double w0, int count, SideExtremes& extremes) {
+  for (int i = count; i >= 1; --i) {
+    const long double c = 2 * i == n ? 0 : std::cos(i * kHalfTurn / n) / w0;
+    extremes[count - i] = c * c;
   }
 }
 
@@ -115,6 +123,26 @@ CharacteristicRoots ClassicalRoots(ApproximationKind shape, int n, long double a
     roots.r = roots.p;
   }
   return roots;
+}
+
+CharacteristicExtremes ClassicalExtremes(ApproximationKind shape, int n, long double alpha) {
+  CharacteristicExtremes extremes;
+  const int count = n / 2;  // mx or my of the side with roots
+  const long double w0 = std::cosh(std::acosh(alpha) / n);
+  if (shape == ApproximationKind::kChebyshev) ChebyshevExtremeSquares(n, w0, count, extremes.y);
+  if (shape == ApproximationKind::kInverseChebyshev) {
+    ChebyshevExtremeSquares(n, w0, count, extremes.t);
+  }
+  if (shape == ApproximationKind::kElliptic) {
+    const EllipticModulus modulus = SelectivityModulus(n, 1 / (alpha * alpha));
+    for (int i = count; i >= 1; --i) {
+      const long double cd =
+          2 * i == n ? 0 : JacobiCd({static_cast<long double>(2 * i) / n, 0}, modulus).re;
+      extremes.y[count - i] = modulus.k * cd * cd;
+    }
+    extremes.t = extremes.y;
+  }
+  return extremes;
 }
 
 CharacteristicRoots ChebyshevStart(int n, int nx0, int ny0) {

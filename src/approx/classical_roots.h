@@ -6,7 +6,8 @@
 
 namespace velk {
 
-// The classical approximations in closed form, so that the exchange only has to confirm them.
+// The classical approximations in closed form, their roots and their extremes, so that the
+// exchange only has to confirm them.
 
 // The classical approximation whose shape the design's settings describe: roots at the origin
 // n or n mod 2 on each side and every prescribed value the ±1 of InitExtremeTargets.
@@ -20,6 +21,14 @@ ApproximationKind ClassicalShape(const Design& design);
 // - elliptic: p_i = r_i = k·cd²((2i - 1)K/n, k), k the selectivity modulus of k1 = 1/alpha²;
 // - Butterworth: no roots besides those at the origin.
 CharacteristicRoots ClassicalRoots(ApproximationKind shape, int n, long double alpha);
+
+// The extremes of |K| of ClassicalRoots on both sides, as FindSideExtremes orders them, from the
+// same closed forms at the even multiples where the roots are the odd ones:
+// - Chebyshev: y = cos²(iπ/n)/w0² in the passband, i = mx..1 (y = 0 for i = n/2);
+// - inverse Chebyshev: the same values as t in the stopband;
+// - elliptic: y = t = k·cd²(2iK/n, k), i = mx..1 (y = 0 for i = n/2, where cd vanishes);
+// - Butterworth: none.
+CharacteristicExtremes ClassicalExtremes(ApproximationKind shape, int n, long double alpha);
 
 // The roots of the starting point w^k·C_m(w) on both sides (InitialApproximation): the squared
 // roots cos²((2i - 1)π/2m) of C_m, for settings that no classical approximation has.

@@ -77,6 +77,10 @@ void StoreExtremes(const std::array<long double, kMaxSideRoots>& y,
   for (int e = 0; e < my; ++e) wy[e + 1] = std::sqrt(t[e]);
 }
 
+// A step that moves no root by more than this fraction of optimizationTolerance settles the
+// exchange without a search of the extremes of the moved roots.
+constexpr long double kUnsearchedFraction = 1e-3L;
+
 // A frequency that moved by no more than optimizationTolerance, measured against at least 1.
 bool Unmoved(long double now, long double before, long double optimizationTolerance) {
   return std::fabs(now - before) <= optimizationTolerance * std::max(1.0L, std::fabs(before));
@@ -87,7 +91,8 @@ bool Unmoved(long double now, long double before, long double optimizationTolera
 ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
                                  const ExtremeArray& fy, long double alpha,
                                  const CharacteristicRoots& start, const ExtremeArray& startWx,
-                                 const ExtremeArray& startWy) {
+                                 const ExtremeArray& startWy,
+                                 const CharacteristicExtremes* knownExtremes) {
   ExchangeOutcome outcome{.roots = start, .extremes = {}, .wx = startWx, .wy = startWy};
   CharacteristicRoots& roots = outcome.roots;
   ExtremeArray& wx = outcome.wx;
@@ -108,7 +113,13 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
     ++outcome.passes;
     const Side passband = PassbandSide(roots);
     const Side stopband = StopbandSide(roots);
-    if (!extremesFound) {
+    if (outcome.passes == 1 && knownExtremes != nullptr) {
+      if (!RootsInOrder(roots)) {
+        outcome.failed = true;
+        return outcome;
+      }
+      extremes = *knownExtremes;
+    } else if (!extremesFound) {
       const std::optional<CharacteristicExtremes> found =
           FindExtremes(passband, stopband, outcome.passes > 1, extremes);
       if (!found) {
@@ -153,15 +164,24 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
     const std::array<long double, kMaxUnknowns>& step = *solved;
     const long double fraction = std::min(StepFraction(roots.p.data(), step.data(), mx),
                                           StepFraction(roots.r.data(), step.data() + mx, my));
-    bool rootsUnmoved = true;
+    long double largestChange = 0;  // relative to the root; NaN when a change is
     for (int i = 0; i < size; ++i) {
       long double& root = i < mx ? roots.p[i] : roots.r[i - mx];
       const long double change = fraction * step[i];
-      rootsUnmoved = rootsUnmoved && std::fabs(change) <= limits.optimizationTolerance * root;
+      const long double relative = std::fabs(change) / root;
+      largestChange = std::isnan(relative) ? relative : std::max(largestChange, relative);
       root += change;
     }
     if (!RootsInOrder(roots)) {
       outcome.failed = true;
+      return outcome;
+    }
+    const bool rootsUnmoved = largestChange <= limits.optimizationTolerance;
+    if (largestChange <= limits.optimizationTolerance * kUnsearchedFraction) {
+      // An extreme lies between the roots around it and moves with them by no more than a few
+      // times their motion: a thousandth of the tolerance leaves it unmoved, and the extremes
+      // found before the step stand for those of the moved roots.
+      outcome.settled = true;
       return outcome;
     }
     if (rootsUnmoved) {

@@ -27,12 +27,16 @@ struct ExchangeOutcome {
 // A pass is settled when its step moved no root by more than optimizationTolerance of its value and
 // the extremes of the moved roots lie within optimizationTolerance of those the step was taken at
 // (measured against at least 1): both the solution and the frequencies it is judged at stand still.
-// A closed-form start settles in its first pass. Stops when settled or after maxIterations + 1
-// passes. The sides are not alternated, so the passes on one side before switching
-// (passesBeforeInversion) do not apply here.
+// A step that moved no root by more than a thousandth of optimizationTolerance settles the pass
+// without that search, the extremes found before it standing for those of the moved roots. A
+// closed-form start settles in its first pass. `knownExtremes`, the extremes of `start` when
+// they are known in closed form, stand for the first pass's search. Stops when settled or after
+// maxIterations + 1 passes. The sides are not alternated, so the passes on one side before
+// switching (passesBeforeInversion) do not apply here.
 ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArray& fx,
                                  const ExtremeArray& fy, long double alpha,
                                  const CharacteristicRoots& start, const ExtremeArray& wx,
-                                 const ExtremeArray& wy);
+                                 const ExtremeArray& wy,
+                                 const CharacteristicExtremes* knownExtremes = nullptr);
 
 }  // namespace velk

@@ -113,9 +113,15 @@ std::optional<bool> ApproximateInProductForm(Workspace& workspace, const Precisi
           : ClassicalRoots(shape, design.filter.n, design.filter.alpha);
   start.nx0 = design.filter.nx0;
   start.ny0 = design.filter.ny0;
+  // The extremes of a classical start are known in closed form as well: the first pass takes
+  // them instead of searching.
+  const std::optional<CharacteristicExtremes> known =
+      shape != ApproximationKind::kIrregular
+          ? std::optional(ClassicalExtremes(shape, design.filter.n, design.filter.alpha))
+          : std::nullopt;
   const ExchangeOutcome outcome =
       ExchangeExtremes(limits, design.filter.fx, design.filter.fy, design.filter.alpha, start,
-                       design.filter.wx, design.filter.wy);
+                       design.filter.wx, design.filter.wy, known ? &*known : nullptr);
   if (outcome.failed || (!outcome.settled && !(outcome.residual <= kNearlySettled))) {
     return std::nullopt;
   }

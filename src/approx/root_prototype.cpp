@@ -23,9 +23,16 @@ Complex Reciprocal(Complex z) {
   return {z.re / size, -z.im / size};
 }
 
-// f(w) = D(w) + j·N(w) and the Newton correction f/f', from the product forms of N and D and
-// their logarithmic derivatives N'/N = nx0/w + 2w·Σ 1/(w² - p_i), D'/D = -2w·Σ r_j/(1 - r_j·w²).
-Complex NewtonCorrection(const EdgeRoots& edge, Complex w, Complex* value = nullptr) {
+// D(w) and N(w), K = N/D, and their logarithmic derivatives N'/N = nx0/w + 2w·Σ 1/(w² - p_i),
+// D'/D = -2w·Σ r_j/(1 - r_j·w²), from the product forms.
+struct Evaluation {
+  Complex d;
+  Complex n;
+  Complex dLog;
+  Complex nLog;
+};
+
+Evaluation Evaluate(const EdgeRoots& edge, Complex w) {
   const CharacteristicRoots& roots = edge.roots;
   const Complex w2 = ComplexMul(w, w);
   Complex n = {edge.gain, 0};
@@ -36,10 +43,10 @@ Complex NewtonCorrection(const EdgeRoots& edge, Complex w, Complex* value = null
     n = ComplexMul(n, factor);
     nSum = ComplexAdd(nSum, Reciprocal(factor));
   }
-  Complex dn = ComplexMul({2 * w.re, 2 * w.im}, nSum);
+  Complex nLog = ComplexMul({2 * w.re, 2 * w.im}, nSum);
   if (roots.nx0 > 0) {
     const Complex inverse = Reciprocal(w);
-    dn = ComplexAdd(dn, {roots.nx0 * inverse.re, roots.nx0 * inverse.im});
+    nLog = ComplexAdd(nLog, {roots.nx0 * inverse.re, roots.nx0 * inverse.im});
   }
   Complex d = {1, 0};
   Complex dSum = {0, 0};
@@ -49,23 +56,34 @@ Complex NewtonCorrection(const EdgeRoots& edge, Complex w, Complex* value = null
     const Complex inverse = Reciprocal(factor);
     dSum = ComplexAdd(dSum, {roots.r[j] * inverse.re, roots.r[j] * inverse.im});
   }
-  const Complex dd = ComplexMul({-2 * w.re, -2 * w.im}, dSum);
-  const Complex jn = {-n.im, n.re};
-  const Complex f = ComplexAdd(d, jn);
-  const Complex slope = ComplexAdd(ComplexMul(d, dd), ComplexMul(jn, dn));
-  if (value != nullptr) *value = f;
-  return ComplexDiv(f, slope);
+  return {d, n, ComplexMul({-2 * w.re, -2 * w.im}, dSum), nLog};
+}
+
+// f = D + jN at w, or at its mirror w̄ when `mirrored`, and the Newton correction f/f' there,
+// from one evaluation at w: D and N are real polynomials, so f(w̄) = conj(D(w) - jN(w)) and
+// f'(w̄) = conj(D'(w) - jN'(w)).
+Complex Correction(const Evaluation& at, bool mirrored, Complex* value = nullptr) {
+  const Complex jn = mirrored ? Complex{at.n.im, -at.n.re} : Complex{-at.n.im, at.n.re};
+  const Complex f = ComplexAdd(at.d, jn);
+  const Complex slope = ComplexAdd(ComplexMul(at.d, at.dLog), ComplexMul(jn, at.nLog));
+  const Complex correction = ComplexDiv(f, slope);
+  if (value != nullptr) *value = mirrored ? Complex{f.re, -f.im} : f;
+  return mirrored ? Complex{correction.re, -correction.im} : correction;
+}
+
+Complex NewtonCorrection(const EdgeRoots& edge, Complex w) {
+  return Correction(Evaluate(edge, w), false);
 }
 
 // The root of D + jN nearest a guessed pole s = -|b| + j·a: w = a + jb with b of either sign.
 Complex StartingPoint(const EdgeRoots& edge, Complex pole) {
-  const Complex up = {pole.im, -pole.re};
   const Complex down = {pole.im, pole.re};
-  Complex upValue;
+  const Evaluation at = Evaluate(edge, down);
   Complex downValue;
-  NewtonCorrection(edge, up, &upValue);
-  NewtonCorrection(edge, down, &downValue);
-  return ComplexSize(upValue) <= ComplexSize(downValue) ? up : down;
+  Complex upValue;
+  Correction(at, false, &downValue);
+  Correction(at, true, &upValue);
+  return ComplexSize(upValue) <= ComplexSize(downValue) ? Complex{down.re, -down.im} : down;
 }
 
 // Poles sorted by descending imaginary part, each pair k, n-1-k made exact conjugates (the mean
@@ -162,15 +180,19 @@ std::optional<EdgeRoots> NormalizeEdgeRoots(const CharacteristicRoots& roots,
 namespace {
 
 // Newton steps on D + jN from w, whose first correction is given, until they reach the rounding
-// level or stop shrinking (at most 8). False when the last step was still above 1e-14 of the
-// root.
+// level or stop shrinking (at most 8). A correction of at most 64 ulps is the last one: Newton's
+// error after it is of the order of its square over the distance to the nearest other root, below
+// the rounding unless two roots lie within 1e-13 of each other. False when the last step was
+// still above 1e-14 of the root.
 bool PolishRoot(const EdgeRoots& edge, Complex& w, Complex correction) {
   long double last = std::numeric_limits<long double>::infinity();
   for (int step = 0; step < 8; ++step) {
     const long double size = ComplexSize(correction);
     w = ComplexSub(w, correction);
-    if (size <= 4 * kEpsilon * ComplexSize(w) || (size >= last && size <= 1e-14L * ComplexSize(w)))
+    if (size <= 64 * kEpsilon * ComplexSize(w) ||
+        (size >= last && size <= 1e-14L * ComplexSize(w))) {
       return true;
+    }
     last = size;
     correction = NewtonCorrection(edge, w);
   }
@@ -191,11 +213,11 @@ bool PolishGuessedPoles(const EdgeRoots& edge, const Complex* guesses, Complex* 
   for (int k = 0; k < (n + 1) / 2; ++k) {
     const Complex guess = sorted[k];
     Complex w = {guess.im, -guess.re};
-    Complex correction = NewtonCorrection(edge, w);
-    const Complex mirrored = {guess.im, guess.re};
-    const Complex mirroredCorrection = NewtonCorrection(edge, mirrored);
+    const Evaluation at = Evaluate(edge, w);
+    Complex correction = Correction(at, false);
+    const Complex mirroredCorrection = Correction(at, true);
     if (ComplexSize(mirroredCorrection) < ComplexSize(correction)) {
-      w = mirrored;
+      w = {w.re, -w.im};
       correction = mirroredCorrection;
     }
     const Complex start = w;

@@ -15,6 +15,7 @@ constexpr long double kRootTolerance = 1e-12L;
 }  // namespace
 
 void PrintPolynomial(MessageLog& log, const std::string& name, const Polynomial& p) {
+  if (!log.sink) return;  // a listing nobody receives is not worth its lines
   LogMessage(log, "Polynomial %s:", name.c_str());
   for (int i = 0; i <= p.degree; ++i) {
     LogMessage(log, "a(%d): %Lg", i, WithoutNegativeZero(p.a[static_cast<std::size_t>(i)]));
@@ -23,6 +24,7 @@ void PrintPolynomial(MessageLog& log, const std::string& name, const Polynomial&
 }
 
 void PrintRoots(MessageLog& log, const std::string& name, const RootSet& roots, int count) {
+  if (!log.sink) return;  // a listing nobody receives is not worth its lines
   LogMessage(log, "Roots of %s:", name.c_str());
   for (int k = 1; k <= count; ++k) {
     const auto i = static_cast<std::size_t>(k);
