@@ -20,16 +20,30 @@ Complex Times(Complex v, long double k) {
   return {v.re * k, v.im * k};
 }
 
-// cos v = cos(a)·cosh(b) - j·sin(a)·sinh(b) for v = a + jb; cosh and sinh from one expm1, which
-// keeps sinh b to its last digits for a small b.
-Complex ComplexCos(Complex v) {
+// sin and cos of x·π/2 from an argument within π/4, where the library needs no long reduction:
+// for x in (1/2, 3/2], cos(xπ/2) = sin((1 - x)π/2) and sin(xπ/2) = cos((1 - x)π/2), 1 - x
+// being exact there.
+void QuarterTurnSineCosine(long double x, long double& sine, long double& cosine) {
+  const long double halfPi = kPi / 2;
+  if (x > 0.5L && x <= 1.5L) {
+    sincosl((1 - x) * halfPi, &cosine, &sine);
+    return;
+  }
+  sincosl(x * halfPi, &sine, &cosine);
+}
+
+// cos v for v = x·π/2 = a + jb: cos(a)·cosh(b) - j·sin(a)·sinh(b); cosh and sinh from one
+// expm1, which keeps sinh b to its last digits for a small b.
+Complex QuarterTurnCos(Complex x) {
   long double sine = 0;
   long double cosine = 0;
-  sincosl(v.re, &sine, &cosine);
-  const long double grown = std::expm1(std::fabs(v.im));  // e^|b| - 1
+  QuarterTurnSineCosine(x.re, sine, cosine);
+  if (x.im == 0) return {cosine, 0};
+  const long double b = x.im * (kPi / 2);
+  const long double grown = std::expm1(std::fabs(b));  // e^|b| - 1
   const long double sinhSize = (grown + grown / (grown + 1)) / 2;
   const long double coshB = (grown + 1 + 1 / (grown + 1)) / 2;
-  const long double sinhB = v.im < 0 ? -sinhSize : sinhSize;
+  const long double sinhB = b < 0 ? -sinhSize : sinhSize;
   return {cosine * coshB, -sine * sinhB};
 }
 
@@ -105,6 +119,61 @@ long double ThetaFourAtZero(long double q) {
   return sum;
 }
 
+// e^z - 1 for a real z, and for a complex one: e^a·cos b - 1 + j·e^a·sin b, whose real part is
+// expm1(a)·cos b + (cos b - 1) with cos b - 1 = -sin²b/(1 + cos b) near b = 0.
+long double ExpMinusOne(long double z) {
+  return std::expm1(z);
+}
+Complex ExpMinusOne(Complex z) {
+  long double sine = 0;
+  long double cosine = 0;
+  sincosl(z.im, &sine, &cosine);
+  const long double grown = std::expm1(z.re);
+  const long double cosMinusOne = cosine > 0 ? -sine * sine / (1 + cosine) : cosine - 1;
+  return {grown * cosine + cosMinusOne, (grown + 1) * sine};
+}
+long double Over(long double a, long double b) {
+  return a / b;
+}
+Complex Over(Complex a, Complex b) {
+  const long double size = b.re * b.re + b.im * b.im;
+  return {(a.re * b.re + a.im * b.im) / size, (a.im * b.re - a.re * b.im) / size};
+}
+
+// θ3(v) and θ4(v) in the nome q' = e^L at v = j·x·L/2, with each term m >= 0 paired with the
+// term -(m + 1) of Σ over all integers m of (±1)^m·e^((m² + m·x)·L):
+//   θ3 = Σ e^(m(m + x)L)·(2 + G_(2m+1)),  θ4 = -Σ (-1)^m·e^(m(m + x)L)·G_(2m+1),
+// G_k = e^(k(1 - x)L) - 1, from G_1 = expm1((1 - x)L) by G_(k+1) = G_k·(1 + G_1) + G_1. The
+// pairs keep θ4 to its last digits where it vanishes, at x = 1 (cd(K) = 0); 1 - x is exact for x
+// in [1/2, 2]. Value is long double for a real x or Complex.
+template <typename Value>
+void ComplementThetas(Value x, long double logNome, Value& theta3, Value& theta4) {
+  const long double q = std::exp(logNome);
+  const Value one = Value{1};
+  const Value g1 = ExpMinusOne(Times(Minus(one, x), logNome));
+  const Value growth = Plus(one, g1);           // e^((1 - x)L)
+  const Value xPower = Over(Value{q}, growth);  // e^(xL) = q'/e^((1 - x)L)
+  Value weight = one;                           // e^(m(m + x)L)
+  Value g = g1;                                 // G_(2m+1)
+  long double oddPower = q;                     // q'^(2m+1) for the next m
+  theta3 = Plus(Times(weight, 2), g);
+  theta4 = Minus(Value{0}, g);
+  for (int m = 1; m < 100; ++m) {
+    weight = Times(Times(weight, xPower), oddPower);
+    oddPower *= q * q;
+    g = Plus(Times(g, growth), g1);  // G_(2m)
+    g = Plus(Times(g, growth), g1);  // G_(2m+1)
+    const Value term3 = Times(weight, Plus(Value{2}, g));
+    const Value term4 = Times(weight, g);
+    theta3 = Plus(theta3, term3);
+    theta4 = m % 2 == 0 ? Minus(theta4, term4) : Plus(theta4, term4);
+    if (Size(term3) + Size(term4) <= kEpsilon * Size(theta3) / 8) break;
+  }
+}
+
+// The nome above which cd comes from the complementary nome, e^(-π), where the two are equal.
+constexpr long double kLargestDirectNome = 0.0432139182637722497744L;
+
 }  // namespace
 
 long double ArithmeticGeometricMean(long double a, long double b) {
@@ -123,7 +192,17 @@ EllipticModulus ModulusOfNome(long double nome) {
   ThetaTwoAndThree(1.0L, nome, quarterPower, theta2, theta3);
   const long double root = theta2 / theta3;
   const long double rootComplement = ThetaFourAtZero(nome) / theta3;
-  return {nome, root * root, rootComplement * rootComplement, theta2, theta3, quarterPower};
+  EllipticModulus modulus = {nome,   root * root, rootComplement * rootComplement,
+                             theta2, theta3,      quarterPower};
+  if (nome > kLargestDirectNome) {
+    const long double pi = kPi;
+    modulus.complementLogNome = pi * pi / std::log(nome);
+    long double complementTheta3 = 0;
+    long double complementTheta4 = 0;
+    ComplementThetas(0.0L, modulus.complementLogNome, complementTheta3, complementTheta4);
+    modulus.complementScale = complementTheta3 / complementTheta4;
+  }
+  return modulus;
 }
 
 EllipticModulus SelectivityModulus(int n, long double k1) {
@@ -135,18 +214,30 @@ EllipticModulus SelectivityModulus(int n, long double k1) {
 }
 
 Complex JacobiCd(Complex x, const EllipticModulus& modulus) {
-  const long double halfPi = kPi / 2;
+  if (modulus.nome > kLargestDirectNome) {
+    // cd(xK, k) = nd(-jxK, k') = (θ3(0)/θ4(0))·θ4(v)/θ3(v) in q', v = j·x·L/2.
+    if (x.im == 0) {
+      long double theta3 = 0;
+      long double theta4 = 0;
+      ComplementThetas(x.re, modulus.complementLogNome, theta3, theta4);
+      return {modulus.complementScale * theta4 / theta3, 0};
+    }
+    Complex theta3;
+    Complex theta4;
+    ComplementThetas(x, modulus.complementLogNome, theta3, theta4);
+    return Times(Over(theta4, theta3), modulus.complementScale);
+  }
   const long double scale = modulus.theta3 / modulus.theta2;
+  const Complex cosV = QuarterTurnCos(x);
   if (x.im == 0) {
     long double theta2 = 0;
     long double theta3 = 0;
-    ThetaTwoAndThree(std::cos(x.re * halfPi), modulus.nome, modulus.quarterPower, theta2, theta3);
+    ThetaTwoAndThree(cosV.re, modulus.nome, modulus.quarterPower, theta2, theta3);
     return {theta2 / theta3 * scale, 0};
   }
   Complex theta2;
   Complex theta3;
-  ThetaTwoAndThree(ComplexCos(Times(x, halfPi)), modulus.nome, modulus.quarterPower, theta2,
-                   theta3);
+  ThetaTwoAndThree(cosV, modulus.nome, modulus.quarterPower, theta2, theta3);
   // (θ2(v)/θ3(v))·(θ3(0)/θ2(0)).
   const long double size = theta3.re * theta3.re + theta3.im * theta3.im;
   const Complex quotient = {(theta2.re * theta3.re + theta2.im * theta3.im) / size,

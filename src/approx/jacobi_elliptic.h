@@ -22,6 +22,10 @@ struct EllipticModulus {
   long double theta2 = 0;
   long double theta3 = 1;
   long double quarterPower = 0;  // q^(1/4), the first factor of θ2
+  // For a nome above e^(-π), where the complementary nome q' is the smaller one: ln q' = π²/ln q
+  // and θ3(0)/θ4(0) at q', for cd from the theta functions of q'.
+  long double complementLogNome = 0;
+  long double complementScale = 1;
 };
 EllipticModulus ModulusOfNome(long double nome);
 
@@ -31,7 +35,10 @@ EllipticModulus ModulusOfNome(long double nome);
 EllipticModulus SelectivityModulus(int n, long double k1);
 
 // cd(x·K, k) for a complex x, from theta quotients: with v = x·π/2,
-// cd = (θ3(0)/θ2(0))·θ2(v)/θ3(v) (Whittaker and Watson, 22.11 and 21.61).
+// cd = (θ3(0)/θ2(0))·θ2(v)/θ3(v) (Whittaker and Watson, 22.11 and 21.61). For a nome above
+// e^(-π) (k near 1: high orders, narrow transitions), from Jacobi's imaginary transformation
+// instead, cd(u, k) = nd(-ju, k'), whose theta series in the complementary nome need two or three
+// terms where those in q need ten or more.
 Complex JacobiCd(Complex x, const EllipticModulus& modulus);
 
 // F(φ, k), the incomplete elliptic integral of the first kind, by Carlson's duplication for

@@ -43,6 +43,29 @@ TEST(JacobiCdTest, HalfPeriodValuesOfTheLemniscaticCase) {
   EXPECT_PRED_FORMAT3(LongDoubleNear, onAxis.im, 0, 1e-18L);
 }
 
+// Quarter- and half-period values that hold for every modulus: cd(K/2) = 1/sqrt(1 + k'),
+// cd(jK'/2) = 1/sqrt(k) and, as cd(u + jK') = 1/(k·cd(u)), cd(K/2 + jK') = sqrt(1 + k')/k; with
+// K'/K = -ln(q)/π. Nomes on both sides of e^(-π), where cd changes from the series in q to those
+// in the complementary nome.
+TEST(JacobiCdTest, QuarterPeriodValuesOnBothSidesOfTheLemniscaticNome) {
+  for (const long double q : {0.01L, 0.04L, 0.05L, 0.1L, 0.3L, 0.58L}) {
+    SCOPED_TRACE(static_cast<double>(q));
+    const EllipticModulus m = ModulusOfNome(q);
+    const long double ratio = -std::log(q) / kPi;  // K'/K
+    const long double half = 1 / std::sqrt(1 + m.kc);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, JacobiCd({0, 0}, m).re, 1, 2e-19L);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, JacobiCd({1, 0}, m).re, 0, 1e-19L);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, JacobiCd({0.5L, 0}, m).re, half, 4e-19L);
+    const Complex onAxis = JacobiCd({0, ratio / 2}, m);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, onAxis.re, 1 / std::sqrt(m.k), 1e-17L / std::sqrt(m.k));
+    EXPECT_PRED_FORMAT3(LongDoubleNear, onAxis.im, 0, 1e-18L / std::sqrt(m.k));
+    const Complex shifted = JacobiCd({0.5L, ratio}, m);
+    const long double expected = std::sqrt(1 + m.kc) / m.k;
+    EXPECT_PRED_FORMAT3(LongDoubleNear, shifted.re, expected, 1e-17L * expected);
+    EXPECT_PRED_FORMAT3(LongDoubleNear, shifted.im, 0, 1e-17L * expected);
+  }
+}
+
 TEST(EllipticIntegralFTest, ClosedFormsAtTheEndsOfTheModulusRange) {
   for (const long double phi : {0.1L, 0.7L, 1.2L}) {
     EXPECT_PRED_FORMAT3(LongDoubleNear, EllipticIntegralF(phi, 0), phi, 1e-18L) << phi;
