@@ -140,22 +140,21 @@ Complex Over(Complex a, Complex b) {
   return {(a.re * b.re + a.im * b.im) / size, (a.im * b.re - a.re * b.im) / size};
 }
 
-// θ3(v) and θ4(v) in the nome q' = e^L at v = j·x·L/2, with each term m >= 0 paired with the
+// θ3(v) and θ4(v) in the nome q = e^L at v = j·x·L/2, with each term m >= 0 paired with the
 // term -(m + 1) of Σ over all integers m of (±1)^m·e^((m² + m·x)·L):
 //   θ3 = Σ e^(m(m + x)L)·(2 + G_(2m+1)),  θ4 = -Σ (-1)^m·e^(m(m + x)L)·G_(2m+1),
 // G_k = e^(k(1 - x)L) - 1, from G_1 = expm1((1 - x)L) by G_(k+1) = G_k·(1 + G_1) + G_1. The
 // pairs keep θ4 to its last digits where it vanishes, at x = 1 (cd(K) = 0); 1 - x is exact for x
 // in [1/2, 2]. Value is long double for a real x or Complex.
 template <typename Value>
-void ComplementThetas(Value x, long double logNome, Value& theta3, Value& theta4) {
-  const long double q = std::exp(logNome);
+void ComplementThetas(Value x, long double q, long double logNome, Value& theta3, Value& theta4) {
   const Value one = Value{1};
   const Value g1 = ExpMinusOne(Times(Minus(one, x), logNome));
   const Value growth = Plus(one, g1);           // e^((1 - x)L)
-  const Value xPower = Over(Value{q}, growth);  // e^(xL) = q'/e^((1 - x)L)
+  const Value xPower = Over(Value{q}, growth);  // e^(xL) = q/e^((1 - x)L)
   Value weight = one;                           // e^(m(m + x)L)
   Value g = g1;                                 // G_(2m+1)
-  long double oddPower = q;                     // q'^(2m+1) for the next m
+  long double oddPower = q;                     // q^(2m-1) for the next m
   theta3 = Plus(Times(weight, 2), g);
   theta4 = Minus(Value{0}, g);
   for (int m = 1; m < 100; ++m) {
@@ -197,9 +196,11 @@ EllipticModulus ModulusOfNome(long double nome) {
   if (nome > kLargestDirectNome) {
     const long double pi = kPi;
     modulus.complementLogNome = pi * pi / std::log(nome);
+    modulus.complementNome = std::exp(modulus.complementLogNome);
     long double complementTheta3 = 0;
     long double complementTheta4 = 0;
-    ComplementThetas(0.0L, modulus.complementLogNome, complementTheta3, complementTheta4);
+    ComplementThetas(0.0L, modulus.complementNome, modulus.complementLogNome, complementTheta3,
+                     complementTheta4);
     modulus.complementScale = complementTheta3 / complementTheta4;
   }
   return modulus;
@@ -219,12 +220,12 @@ Complex JacobiCd(Complex x, const EllipticModulus& modulus) {
     if (x.im == 0) {
       long double theta3 = 0;
       long double theta4 = 0;
-      ComplementThetas(x.re, modulus.complementLogNome, theta3, theta4);
+      ComplementThetas(x.re, modulus.complementNome, modulus.complementLogNome, theta3, theta4);
       return {modulus.complementScale * theta4 / theta3, 0};
     }
     Complex theta3;
     Complex theta4;
-    ComplementThetas(x, modulus.complementLogNome, theta3, theta4);
+    ComplementThetas(x, modulus.complementNome, modulus.complementLogNome, theta3, theta4);
     return Times(Over(theta4, theta3), modulus.complementScale);
   }
   const long double scale = modulus.theta3 / modulus.theta2;

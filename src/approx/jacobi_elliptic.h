@@ -25,6 +25,7 @@ struct EllipticModulus {
   // For a nome above e^(-π), where the complementary nome q' is the smaller one: ln q' = π²/ln q
   // and θ3(0)/θ4(0) at q', for cd from the theta functions of q'.
   long double complementLogNome = 0;
+  long double complementNome = 0;
   long double complementScale = 1;
 };
 EllipticModulus ModulusOfNome(long double nome);

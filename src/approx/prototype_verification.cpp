@@ -31,14 +31,20 @@ struct StoredPrototype {
   std::array<long double, kMaxSideRoots> zeros{};
 };
 
-// |E(jw)/P(jw)|² of the stored prototype.
+// |E(jw)/P(jw)|² of the stored prototype, whose poles k and n - 1 - k are exact conjugates.
 long double StoredRatioSquared(const StoredPrototype& stored, long double w) {
   const CharacteristicRoots& r = stored.edge.roots;
   long double numerator = stored.eMultiplier * stored.edge.gain;
   numerator *= numerator;
-  for (int i = 0; i < r.n; ++i) {
-    const long double im = w - stored.poles[i].im;
-    numerator *= stored.poles[i].re * stored.poles[i].re + im * im;
+  for (int k = 0; k < r.n / 2; ++k) {
+    const long double re = stored.poles[k].re;
+    const long double below = w - stored.poles[k].im;
+    const long double above = w + stored.poles[k].im;
+    numerator *= (re * re + below * below) * (re * re + above * above);
+  }
+  if (r.n % 2 == 1) {
+    const Complex real = stored.poles[r.n / 2];
+    numerator *= real.re * real.re + (w - real.im) * (w - real.im);
   }
   long double denominator = 1;
   for (int j = 0; j < r.my(); ++j) {

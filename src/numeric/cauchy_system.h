@@ -8,8 +8,7 @@ namespace velk {
 // the residue P(v_k)/B'(v_k):
 //   x_k = [A(v_k)/B'(v_k)]·Σ_e [b_e·B(u_e)/A'(u_e)]/(v_k - u_e),  A(z) = Π(z - u_e).
 // The u_e must be distinct, the v_k too, and no u equal to a v. False, with x unspecified, when a
-// result is not finite. Each quotient of products is accumulated factor by factor, so it stays
-// within range while the nodes of both kinds interlace.
+// result is not finite, as when a product of distances leaves the range of long double.
 bool SolveCauchySystem(const long double* u, const long double* v, const long double* b, int n,
                        long double* x);
 
