@@ -59,7 +59,8 @@ void BM_ApproximateLowPass(benchmark::State& state, ApproximationKind kind) {
 
 // Arguments: order, Amin in dB. Every classical design starts from its closed form, which the
 // first pass confirms; order 16 at 100 dB and order 20 at 120 dB are the most selective of the
-// table.
+// table. Order 50 at 100 dB is the prototype scipy's ellip(50, 1, 100, 1, analog=True,
+// output='zpk') returns, with the engine's own check of it.
 BENCHMARK_CAPTURE(BM_ApproximateLowPass, Elliptic, ApproximationKind::kElliptic)
     ->ArgNames({"order", "Amin"})
     ->Args({5, 40})
@@ -67,6 +68,7 @@ BENCHMARK_CAPTURE(BM_ApproximateLowPass, Elliptic, ApproximationKind::kElliptic)
     ->Args({10, 100})
     ->Args({16, 100})
     ->Args({20, 120})
+    ->Args({50, 100})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ApproximateLowPass, Chebyshev, ApproximationKind::kChebyshev)
     ->ArgNames({"order", "Amin"})

@@ -18,8 +18,8 @@ constexpr int kMaxUnknowns = 2 * kMaxSideRoots;
 // the roots carried to the same line by x -> 1/(x - 1), an extreme at y (passband) as
 // u = 1/(y - 1) and one at t = 1/y (stopband) as u = t/(1 - t), a root p_i as v = 1/(p_i - 1)
 // and a root r_j = 1/R_j as v = r_j/(1 - r_j), the derivatives of V(y) - V(1)
-//   d/d own_i = (y - 1)/((y - own_i)(1 - own_i)),  d/d other_j = (y - 1)/((1 - other_j·y)(1 -
-//   other_j))
+//   d/d own_i = (y - 1)/((y - own_i)(1 - own_i)),
+//   d/d other_j = (y - 1)/((1 - other_j·y)(1 - other_j))
 // become ±1/((1 - root_k)²·(u_e - v_k)), + on a passband row and - on a stopband one. The
 // system for the steps d_k is then Σ_k x_k/(u_e - v_k) = ±b_e with d_k = (1 - root_k)²·x_k: a
 // Cauchy system, solved in O(n²). An extreme at t = 0 (y = infinity) is u = 0.
@@ -43,6 +43,52 @@ std::optional<std::array<long double, kMaxUnknowns>> SolveStep(const CauchyNewto
     const long double root = k < mx ? roots.p[k] : roots.r[k - mx];
     step[k] *= (1 - root) * (1 - root);
     if (!std::isfinite(step[k])) return std::nullopt;
+  }
+  return step;
+}
+
+// The two sides mirror each other, as the classical elliptic function's do: as many roots, the
+// same roots, as many roots at the origin and the same targets. The stopband's rows of the
+// Newton system are then the passband's with the opposite sign, and the two sides take the same
+// step.
+bool Mirrored(const CharacteristicRoots& roots,
+              const std::array<long double, kMaxUnknowns>& target) {
+  const int mx = roots.mx();
+  if (roots.nx0 != roots.ny0 || mx != roots.my()) return false;
+  for (int i = 0; i < mx; ++i) {
+    if (roots.p[i] != roots.r[i] || target[i] != target[mx + i]) return false;
+  }
+  return true;
+}
+
+// The Newton step of mirrored sides, the same for p_i and r_i, from the passband's rows alone.
+// The mirror takes u to -1 - u (an extreme at y to the one at t = y) and v to -1 - v (p_i to
+// r_i = p_i); with s = u + 1/2 and w = v + 1/2 it takes s to -s and w to -w, so that a passband
+// row with x_k on both sides reads Σ_k x_k·(1/(s_e - w_k) + 1/(s_e + w_k)) = b_e: the Cauchy
+// system Σ_k x_k/(s_e² - w_k²) = b_e/(2·s_e) of half the size, with s_e = (1 + y)/(2(y - 1)) and
+// w_k = (1 + p_k)/(2(p_k - 1)).
+std::optional<std::array<long double, kMaxUnknowns>> SolveMirroredStep(
+    const CharacteristicRoots& roots, const SideExtremes& y,
+    const std::array<long double, kMaxUnknowns>& residual) {
+  const int m = roots.mx();
+  CauchyNewtonSystem system;
+  for (int e = 0; e < m; ++e) {
+    const long double s = (1 + y[e]) / (2 * (y[e] - 1));
+    system.u[e] = s * s;
+    system.b[e] = residual[e] / (2 * s);
+  }
+  for (int k = 0; k < m; ++k) {
+    const long double w = (1 + roots.p[k]) / (2 * (roots.p[k] - 1));
+    system.v[k] = w * w;
+  }
+  std::array<long double, kMaxUnknowns> step{};
+  if (!SolveCauchySystem(system.u.data(), system.v.data(), system.b.data(), m, step.data())) {
+    return std::nullopt;
+  }
+  for (int k = 0; k < m; ++k) {
+    step[k] *= (1 - roots.p[k]) * (1 - roots.p[k]);
+    if (!std::isfinite(step[k])) return std::nullopt;
+    step[m + k] = step[k];
   }
   return step;
 }
@@ -140,23 +186,34 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
     }
 
     // Unknowns: p_0..p_(mx-1), then r_0..r_(my-1); rows: passband extremes, then stopband ones.
-    CauchyNewtonSystem system;
-    for (int i = 0; i < mx; ++i) system.v[i] = 1 / (roots.p[i] - 1);
-    for (int j = 0; j < my; ++j) system.v[mx + j] = roots.r[j] / (1 - roots.r[j]);
+    // Mirrored sides have the passband's residuals on the stopband too.
+    const bool mirrored = Mirrored(roots, target);
+    std::array<long double, kMaxUnknowns> residual{};
     outcome.residual = 0;
-    for (int e = 0; e < mx; ++e) {
-      const long double residual = target[e] - SideLogRatio(passband, y[e]);
-      system.u[e] = 1 / (y[e] - 1);
-      system.b[e] = residual;
-      outcome.residual = std::max(outcome.residual, std::fabs(residual));
-    }
+    for (int e = 0; e < mx; ++e) residual[e] = target[e] - SideLogRatio(passband, y[e]);
     for (int e = 0; e < my; ++e) {
-      const long double residual = target[mx + e] - SideLogRatio(stopband, t[e]);
-      system.u[mx + e] = t[e] / (1 - t[e]);
-      system.b[mx + e] = -residual;
-      outcome.residual = std::max(outcome.residual, std::fabs(residual));
+      residual[mx + e] = mirrored ? residual[e] : target[mx + e] - SideLogRatio(stopband, t[e]);
     }
-    const std::optional<std::array<long double, kMaxUnknowns>> solved = SolveStep(system, roots);
+    for (int i = 0; i < size; ++i) {
+      outcome.residual = std::max(outcome.residual, std::fabs(residual[i]));
+    }
+    std::optional<std::array<long double, kMaxUnknowns>> solved;
+    if (mirrored) {
+      solved = SolveMirroredStep(roots, y, residual);
+    } else {
+      CauchyNewtonSystem system;
+      for (int i = 0; i < mx; ++i) system.v[i] = 1 / (roots.p[i] - 1);
+      for (int j = 0; j < my; ++j) system.v[mx + j] = roots.r[j] / (1 - roots.r[j]);
+      for (int e = 0; e < mx; ++e) {
+        system.u[e] = 1 / (y[e] - 1);
+        system.b[e] = residual[e];
+      }
+      for (int e = 0; e < my; ++e) {
+        system.u[mx + e] = t[e] / (1 - t[e]);
+        system.b[mx + e] = -residual[mx + e];
+      }
+      solved = SolveStep(system, roots);
+    }
     if (!solved) {
       outcome.failed = true;
       return outcome;

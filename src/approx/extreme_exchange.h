@@ -27,6 +27,8 @@ struct ExchangeOutcome {
 // A pass is settled when its step moved no root by more than optimizationTolerance of its value and
 // the extremes of the moved roots lie within optimizationTolerance of those the step was taken at
 // (measured against at least 1): both the solution and the frequencies it is judged at stand still.
+// Sides that mirror each other (as many roots, the same roots and roots at the origin, the same
+// targets: the classical elliptic function) take the same step from a system of half the size.
 // A step that moved no root by more than a thousandth of optimizationTolerance settles the pass
 // without that search, the extremes found before it standing for those of the moved roots. A
 // closed-form start settles in its first pass. `knownExtremes`, the extremes of `start` when
