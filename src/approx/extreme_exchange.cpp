@@ -149,9 +149,17 @@ ExchangeOutcome ExchangeExtremes(const PrecisionLimits& limits, const ExtremeArr
   CharacteristicExtremes& extremes = outcome.extremes;
   SideExtremes& y = extremes.y;
   SideExtremes& t = extremes.t;
-  std::array<long double, kMaxUnknowns> target{};  // log(|value|/alpha) of every extreme
-  for (int e = 0; e < mx; ++e) target[e] = std::log(std::fabs(fx[e + 1]) / alpha);
-  for (int e = 0; e < my; ++e) target[mx + e] = std::log(std::fabs(fy[e + 1]) / alpha);
+  // log(|value|/alpha) of every extreme, taken once for a run of equal magnitudes (the ±1 of a
+  // classical side).
+  std::array<long double, kMaxUnknowns> target{};
+  const auto fillTargets = [alpha](const ExtremeArray& values, int count, long double* logs) {
+    for (int e = 0; e < count; ++e) {
+      const long double size = std::fabs(values[e + 1]);
+      logs[e] = e > 0 && size == std::fabs(values[e]) ? logs[e - 1] : std::log(size / alpha);
+    }
+  };
+  fillTargets(fx, mx, target.data());
+  fillTargets(fy, my, target.data() + mx);
   // The extremes of the current roots; found at the start of a pass, or carried over from the
   // check of the last pass's step.
   bool extremesFound = false;

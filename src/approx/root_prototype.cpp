@@ -19,8 +19,8 @@ constexpr int kMaxEdgeSteps = 100;
 constexpr int kMaxPoleSweeps = 100;
 
 Complex Reciprocal(Complex z) {
-  const long double size = z.re * z.re + z.im * z.im;
-  return {z.re / size, -z.im / size};
+  const long double inverse = 1 / (z.re * z.re + z.im * z.im);
+  return {z.re * inverse, -z.im * inverse};
 }
 
 // D(w) and N(w), K = N/D, and their logarithmic derivatives N'/N = nx0/w + 2w·Σ 1/(w² - p_i),

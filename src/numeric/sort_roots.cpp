@@ -13,8 +13,8 @@ void SortRoots(RootSet& set, int count, RootOrder order) {
   const auto before = [order](Complex a, Complex b) {
     return order == RootOrder::kRealAscending ? a.re < b.re : a.im > b.im;
   };
-  std::array<Complex, kMaxDegree> roots{};
-  bool ordered = true;  // every key compares: no NaN
+  std::array<Complex, kMaxDegree> roots;  // the first `count` are written below
+  bool ordered = true;                    // every key compares: no NaN
   for (int k = 1; k <= count; ++k) {
     roots[k - 1] = {set.re[k], set.im[k]};
     ordered = ordered && !std::isnan(set.re[k]) && !std::isnan(set.im[k]);
@@ -23,7 +23,7 @@ void SortRoots(RootSet& set, int count, RootOrder order) {
     // Stable: roots with equal keys keep their order, the order an exchange sort of neighbours
     // gives. The positions sort with the keys, the earlier first among equal keys, which needs
     // no buffer as a stable sort of the roots themselves would.
-    std::array<int, kMaxDegree> positions{};
+    std::array<int, kMaxDegree> positions;  // the first `count` are written below
     for (int k = 0; k < count; ++k) positions[k] = k;
     std::sort(positions.begin(), positions.begin() + count, [&](int a, int b) {
       if (before(roots[a], roots[b])) return true;
