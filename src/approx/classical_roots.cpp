@@ -74,10 +74,15 @@ void EllipticPoles(int n, long double epsilon, long double alpha, Complex* poles
   const long double k1c = std::sqrt((1 - k1) * (1 + k1));
   const long double completeK1 = kHalfTurn / (2 * ArithmeticGeometricMean(1, k1c));
   const long double v0 = EllipticIntegralF(std::atan(1 / epsilon), k1c) / (n * completeK1);
+  // cd at u_i - j·v0, u_i = (2i - 1)/n: points of one line.
+  const int upper = (n + 1) / 2;
+  std::array<long double, kMaxDegree> u{};
+  for (int i = 1; i <= upper; ++i) u[i - 1] = static_cast<long double>(2 * i - 1) / n;
+  std::array<Complex, kMaxDegree> w{};
+  JacobiCdOnLine(u.data(), upper, -v0, modulus, w.data());
   int count = 0;
-  for (int i = 1; 2 * i - 1 <= n; ++i) {
-    const Complex w = JacobiCd({static_cast<long double>(2 * i - 1) / n, -v0}, modulus);
-    const Complex pole = {-std::fabs(w.im), w.re};
+  for (int i = 1; i <= upper; ++i) {
+    const Complex pole = {-std::fabs(w[i - 1].im), w[i - 1].re};
     poles[count++] = pole;
     if (2 * i - 1 < n) poles[count++] = {pole.re, -pole.im};
   }

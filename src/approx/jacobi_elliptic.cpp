@@ -32,19 +32,24 @@ void QuarterTurnSineCosine(long double x, long double& sine, long double& cosine
   sincosl(x * halfPi, &sine, &cosine);
 }
 
-// cos v for v = x·π/2 = a + jb: cos(a)·cosh(b) - j·sin(a)·sinh(b); cosh and sinh from one
-// expm1, which keeps sinh b to its last digits for a small b.
-Complex QuarterTurnCos(Complex x) {
-  long double sine = 0;
-  long double cosine = 0;
-  QuarterTurnSineCosine(x.re, sine, cosine);
-  if (x.im == 0) return {cosine, 0};
-  const long double b = x.im * (kPi / 2);
+// cosh b and sinh b from one expm1, which keeps sinh b to its last digits for a small b.
+struct Hyperbolic {
+  long double cosh;
+  long double sinh;
+};
+Hyperbolic HyperbolicOf(long double b) {
   const long double grown = std::expm1(std::fabs(b));  // e^|b| - 1
   const long double sinhSize = (grown + grown / (grown + 1)) / 2;
-  const long double coshB = (grown + 1 + 1 / (grown + 1)) / 2;
-  const long double sinhB = b < 0 ? -sinhSize : sinhSize;
-  return {cosine * coshB, -sine * sinhB};
+  return {(grown + 1 + 1 / (grown + 1)) / 2, b < 0 ? -sinhSize : sinhSize};
+}
+
+// cos v for v = x·π/2 = a + jb, x = x_re + j·x_im: cos(a)·cosh(b) - j·sin(a)·sinh(b), with the
+// hyperbolic functions of b given.
+Complex QuarterTurnCos(long double re, const Hyperbolic& b) {
+  long double sine = 0;
+  long double cosine = 0;
+  QuarterTurnSineCosine(re, sine, cosine);
+  return {cosine * b.cosh, -sine * b.sinh};
 }
 
 // The arithmetic of the theta series on a real argument and on a complex one.
@@ -119,18 +124,23 @@ long double ThetaFourAtZero(long double q) {
   return sum;
 }
 
-// e^z - 1 for a real z, and for a complex one: e^a·cos b - 1 + j·e^a·sin b, whose real part is
-// expm1(a)·cos b + (cos b - 1) with cos b - 1 = -sin²b/(1 + cos b) near b = 0.
-long double ExpMinusOne(long double z) {
-  return std::expm1(z);
+// cos b and sin b of an angle.
+struct Turn {
+  long double cos;
+  long double sin;
+};
+Turn TurnOf(long double b) {
+  Turn turn{};
+  sincosl(b, &turn.sin, &turn.cos);
+  return turn;
 }
-Complex ExpMinusOne(Complex z) {
-  long double sine = 0;
-  long double cosine = 0;
-  sincosl(z.im, &sine, &cosine);
-  const long double grown = std::expm1(z.re);
-  const long double cosMinusOne = cosine > 0 ? -sine * sine / (1 + cosine) : cosine - 1;
-  return {grown * cosine + cosMinusOne, (grown + 1) * sine};
+
+// e^z - 1 for z = a + jb, with the turn of b given: e^a·cos b - 1 + j·e^a·sin b, whose real part
+// is expm1(a)·cos b + (cos b - 1) with cos b - 1 = -sin²b/(1 + cos b) near b = 0.
+Complex ExpMinusOne(long double a, const Turn& b) {
+  const long double grown = std::expm1(a);
+  const long double cosMinusOne = b.cos > 0 ? -b.sin * b.sin / (1 + b.cos) : b.cos - 1;
+  return {grown * b.cos + cosMinusOne, (grown + 1) * b.sin};
 }
 long double Over(long double a, long double b) {
   return a / b;
@@ -143,13 +153,13 @@ Complex Over(Complex a, Complex b) {
 // θ3(v) and θ4(v) in the nome q = e^L at v = j·x·L/2, with each term m >= 0 paired with the
 // term -(m + 1) of Σ over all integers m of (±1)^m·e^((m² + m·x)·L):
 //   θ3 = Σ e^(m(m + x)L)·(2 + G_(2m+1)),  θ4 = -Σ (-1)^m·e^(m(m + x)L)·G_(2m+1),
-// G_k = e^(k(1 - x)L) - 1, from G_1 = expm1((1 - x)L) by G_(k+1) = G_k·(1 + G_1) + G_1. The
-// pairs keep θ4 to its last digits where it vanishes, at x = 1 (cd(K) = 0); 1 - x is exact for x
-// in [1/2, 2]. Value is long double for a real x or Complex.
+// G_k = e^(k(1 - x)L) - 1, from G_1 = expm1((1 - x)L) (given) by G_(k+1) = G_k·(1 + G_1) + G_1,
+// and e^(xL) = q/(1 + G_1).
+// The pairs keep θ4 to its last digits where it vanishes, at x = 1 (cd(K) = 0); 1 - x is exact
+// for x in [1/2, 2]. Value is long double for a real x or Complex.
 template <typename Value>
-void ComplementThetas(Value x, long double q, long double logNome, Value& theta3, Value& theta4) {
+void ComplementThetas(Value g1, long double q, Value& theta3, Value& theta4) {
   const Value one = Value{1};
-  const Value g1 = ExpMinusOne(Times(Minus(one, x), logNome));
   const Value growth = Plus(one, g1);           // e^((1 - x)L)
   const Value xPower = Over(Value{q}, growth);  // e^(xL) = q/e^((1 - x)L)
   Value weight = one;                           // e^(m(m + x)L)
@@ -199,8 +209,8 @@ EllipticModulus ModulusOfNome(long double nome) {
     modulus.complementNome = std::exp(modulus.complementLogNome);
     long double complementTheta3 = 0;
     long double complementTheta4 = 0;
-    ComplementThetas(0.0L, modulus.complementNome, modulus.complementLogNome, complementTheta3,
-                     complementTheta4);
+    ComplementThetas(std::expm1(modulus.complementLogNome), modulus.complementNome,
+                     complementTheta3, complementTheta4);
     modulus.complementScale = complementTheta3 / complementTheta4;
   }
   return modulus;
@@ -214,36 +224,53 @@ EllipticModulus SelectivityModulus(int n, long double k1) {
   return ModulusOfNome(std::exp(logQ1 / n));
 }
 
-Complex JacobiCd(Complex x, const EllipticModulus& modulus) {
+void JacobiCdOnLine(const long double* re, int count, long double im,
+                    const EllipticModulus& modulus, Complex* values) {
   if (modulus.nome > kLargestDirectNome) {
-    // cd(xK, k) = nd(-jxK, k') = (θ3(0)/θ4(0))·θ4(v)/θ3(v) in q', v = j·x·L/2.
-    if (x.im == 0) {
-      long double theta3 = 0;
-      long double theta4 = 0;
-      ComplementThetas(x.re, modulus.complementNome, modulus.complementLogNome, theta3, theta4);
-      return {modulus.complementScale * theta4 / theta3, 0};
+    // cd(xK, k) = nd(-jxK, k') = (θ3(0)/θ4(0))·θ4(v)/θ3(v) in q', v = j·x·L/2; the turn of
+    // Im((1 - x)L) = -im·L is the same for every point.
+    const long double logNome = modulus.complementLogNome;
+    const Turn turn = TurnOf(-im * logNome);
+    for (int i = 0; i < count; ++i) {
+      if (im == 0) {
+        long double theta3 = 0;
+        long double theta4 = 0;
+        ComplementThetas(std::expm1((1 - re[i]) * logNome), modulus.complementNome, theta3, theta4);
+        values[i] = {modulus.complementScale * theta4 / theta3, 0};
+        continue;
+      }
+      Complex theta3;
+      Complex theta4;
+      ComplementThetas(ExpMinusOne((1 - re[i]) * logNome, turn), modulus.complementNome, theta3,
+                       theta4);
+      values[i] = Times(Over(theta4, theta3), modulus.complementScale);
     }
-    Complex theta3;
-    Complex theta4;
-    ComplementThetas(x, modulus.complementNome, modulus.complementLogNome, theta3, theta4);
-    return Times(Over(theta4, theta3), modulus.complementScale);
+    return;
   }
+  // (θ2(v)/θ3(v))·(θ3(0)/θ2(0)), v = x·π/2; the hyperbolic functions of Im v are the same for
+  // every point.
   const long double scale = modulus.theta3 / modulus.theta2;
-  const Complex cosV = QuarterTurnCos(x);
-  if (x.im == 0) {
-    long double theta2 = 0;
-    long double theta3 = 0;
-    ThetaTwoAndThree(cosV.re, modulus.nome, modulus.quarterPower, theta2, theta3);
-    return {theta2 / theta3 * scale, 0};
+  const Hyperbolic hyperbolic = HyperbolicOf(im * (kPi / 2));
+  for (int i = 0; i < count; ++i) {
+    const Complex cosV = QuarterTurnCos(re[i], hyperbolic);
+    if (im == 0) {
+      long double theta2 = 0;
+      long double theta3 = 0;
+      ThetaTwoAndThree(cosV.re, modulus.nome, modulus.quarterPower, theta2, theta3);
+      values[i] = {theta2 / theta3 * scale, 0};
+      continue;
+    }
+    Complex theta2;
+    Complex theta3;
+    ThetaTwoAndThree(cosV, modulus.nome, modulus.quarterPower, theta2, theta3);
+    values[i] = Times(Over(theta2, theta3), scale);
   }
-  Complex theta2;
-  Complex theta3;
-  ThetaTwoAndThree(cosV, modulus.nome, modulus.quarterPower, theta2, theta3);
-  // (θ2(v)/θ3(v))·(θ3(0)/θ2(0)).
-  const long double size = theta3.re * theta3.re + theta3.im * theta3.im;
-  const Complex quotient = {(theta2.re * theta3.re + theta2.im * theta3.im) / size,
-                            (theta2.im * theta3.re - theta2.re * theta3.im) / size};
-  return Times(quotient, scale);
+}
+
+Complex JacobiCd(Complex x, const EllipticModulus& modulus) {
+  Complex value;
+  JacobiCdOnLine(&x.re, 1, x.im, modulus, &value);
+  return value;
 }
 
 long double EllipticIntegralF(long double phi, long double k) {

@@ -42,6 +42,11 @@ EllipticModulus SelectivityModulus(int n, long double k1);
 // terms where those in q need ten or more.
 Complex JacobiCd(Complex x, const EllipticModulus& modulus);
 
+// JacobiCd at the count points re[i] + j·im of one horizontal line, into values: what depends on
+// im alone (a turn, or cosh and sinh) is found once for all of them.
+void JacobiCdOnLine(const long double* re, int count, long double im,
+                    const EllipticModulus& modulus, Complex* values);
+
 // F(φ, k), the incomplete elliptic integral of the first kind, by Carlson's duplication for
 // R_F: F = sin φ · R_F(cos² φ, 1 - k² sin² φ, 1) (Carlson 1995), for 0 <= φ <= π/2.
 long double EllipticIntegralF(long double phi, long double k);

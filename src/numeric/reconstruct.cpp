@@ -19,7 +19,11 @@ bool PairConjugates(const RootSet& roots, int n, std::array<int, kMaxDegree + 1>
     used[i] = true;
     order[count++] = i;
     if (roots.im[i] == 0) continue;
-    const int partner = ConjugatePartner(roots, i, n, used, 0, 0);
+    // Roots listed with each conjugate next to its partner find it at once; any other exact
+    // conjugate gives the same product.
+    const bool next =
+        i < n && !used[i + 1] && roots.re[i + 1] == roots.re[i] && roots.im[i + 1] == -roots.im[i];
+    const int partner = next ? i + 1 : ConjugatePartner(roots, i, n, used, 0, 0);
     if (partner == 0) return false;
     used[partner] = true;
     order[count++] = partner;

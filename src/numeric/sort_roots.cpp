@@ -19,6 +19,9 @@ void SortRoots(RootSet& set, int count, RootOrder order) {
     roots[k - 1] = {set.re[k], set.im[k]};
     ordered = ordered && !std::isnan(set.re[k]) && !std::isnan(set.im[k]);
   }
+  bool sorted = ordered;  // already in order: a stable sort leaves the set as it is
+  for (int k = 1; sorted && k < count; ++k) sorted = !before(roots[k], roots[k - 1]);
+  if (sorted) return;
   if (ordered) {
     // Stable: roots with equal keys keep their order, the order an exchange sort of neighbours
     // gives. The positions sort with the keys, the earlier first among equal keys, which needs
