@@ -339,11 +339,18 @@ bool BuildPrototypeFromRoots(Workspace& workspace, Design& design, const Charact
     LogMessage(workspace.log, "* Precision not attained");
     return false;
   }
-  // Listed in ascending real part of s², as the poles come from the roots in s² otherwise.
-  std::array<Complex, kMaxDegree> listed = poles;
-  std::stable_sort(listed.begin(), listed.begin() + n, [](Complex a, Complex b) {
-    return a.re * a.re - a.im * a.im < b.re * b.re - b.im * b.im;
-  });
+  // Listed in ascending real part of s², as the poles come from the roots in s² otherwise; poles
+  // of equal keys keep their order. The poles are finite here: the check above refuses a NaN.
+  std::array<long double, kMaxDegree> key{};
+  std::array<int, kMaxDegree> order{};
+  for (int k = 0; k < n; ++k) {
+    key[k] = poles[k].re * poles[k].re - poles[k].im * poles[k].im;
+    order[k] = k;
+  }
+  std::sort(order.begin(), order.begin() + n,
+            [&key](int a, int b) { return key[a] < key[b] || (!(key[b] < key[a]) && a < b); });
+  std::array<Complex, kMaxDegree> listed{};
+  for (int k = 0; k < n; ++k) listed[k] = poles[order[k]];
   RootSet listedRoots;
   StoreRoots(listedRoots, listed.data(), n);
   PrintRoots(workspace.log, "E(s)", listedRoots, n);
