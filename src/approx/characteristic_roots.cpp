@@ -136,6 +136,14 @@ bool RootsInOrder(const CharacteristicRoots& roots) {
   return Ascending(roots.p.data(), roots.mx()) && Ascending(roots.r.data(), roots.my());
 }
 
+bool SidesMirrored(const CharacteristicRoots& roots) {
+  if (roots.nx0 != roots.ny0) return false;
+  for (int i = 0; i < roots.mx(); ++i) {
+    if (roots.p[i] != roots.r[i]) return false;
+  }
+  return true;
+}
+
 Polynomial EvenProduct(int z, const long double* c, int count, bool minus) {
   // q(y) = Π(y ∓ c_i), multiplied in from the top so that each new coefficient uses old ones.
   std::array<long double, kMaxSideRoots + 1> q{};

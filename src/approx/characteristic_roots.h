@@ -67,6 +67,10 @@ struct CharacteristicExtremes {
 // True when both sides hold strictly ascending roots inside (0, 1).
 bool RootsInOrder(const CharacteristicRoots& roots);
 
+// True when the sides mirror each other, as the classical elliptic function's do: as many roots
+// at the origin and the same roots, p_i = r_i.
+bool SidesMirrored(const CharacteristicRoots& roots);
+
 // X and Y as monomial polynomials (degree n, multiplier 1, X(1) = Y(1) = 1), multiplied out from
 // the roots for the listing and for a later run that starts from them.
 Polynomial PassbandPolynomial(const CharacteristicRoots& roots);

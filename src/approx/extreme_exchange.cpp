@@ -53,10 +53,10 @@ std::optional<std::array<long double, kMaxUnknowns>> SolveStep(const CauchyNewto
 // step.
 bool Mirrored(const CharacteristicRoots& roots,
               const std::array<long double, kMaxUnknowns>& target) {
+  if (!SidesMirrored(roots)) return false;
   const int mx = roots.mx();
-  if (roots.nx0 != roots.ny0 || mx != roots.my()) return false;
   for (int i = 0; i < mx; ++i) {
-    if (roots.p[i] != roots.r[i] || target[i] != target[mx + i]) return false;
+    if (target[i] != target[mx + i]) return false;
   }
   return true;
 }

@@ -129,7 +129,9 @@ std::optional<bool> ApproximateInProductForm(Workspace& workspace, const Precisi
   design.filter.wy = outcome.wy;
   if (outcome.passes > limits.maxIterations) LogMessage(workspace.log, "* Precision not attained");
   design.filter.X = PassbandPolynomial(outcome.roots);
-  design.filter.Y = StopbandPolynomial(outcome.roots);
+  // Sides that mirror each other (the classical elliptic function's) have one polynomial.
+  design.filter.Y =
+      SidesMirrored(outcome.roots) ? design.filter.X : StopbandPolynomial(outcome.roots);
   PrintPolynomial(workspace.log, "X(w)", design.filter.X);
   PrintPolynomial(workspace.log, "Y(w)", design.filter.Y);
   return BuildPrototypeFromRoots(workspace, design, outcome.roots, outcome.extremes, shape,
