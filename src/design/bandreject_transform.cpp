@@ -22,13 +22,17 @@ Filter TransformBandReject(Filter filter, long double B, MessageLog& log) {
   Polynomial& E = filter.Es;
   Polynomial& P = filter.Ps;
   Polynomial& F = filter.Fs;
-  const int nx0 = filter.nx0;
-  // Gains of the high-pass step; the band-pass step leaves a factor (B·s) for each of F's nx0
-  // roots that went to infinity.
+  const MappedRoots inverseAttenuationZeros = MapRootsHighPass(filter.attenuationZeros, F.degree);
+  const int fDegree = inverseAttenuationZeros.count;
+  // F's roots at the origin, counted rather than taken from the characteristic function's roots at
+  // w = 0: an all-pole approximation has F roots away from the origin although its X is w^n.
+  const int fAtOrigin = F.degree - fDegree;
+  // Gains of the high-pass step; the band-pass step leaves a factor (B·s) for each of F's roots
+  // at the origin, which stay there.
   const long double eGain = E.cte * E.a[0];
   const long double k1 = P.cte * P.a[0] / eGain;
-  const long double k2 = F.cte * F.a[static_cast<std::size_t>(nx0)] / eGain *
-                         std::pow(B, static_cast<long double>(nx0));
+  const long double k2 = F.cte * F.a[static_cast<std::size_t>(fAtOrigin)] / eGain *
+                         std::pow(B, static_cast<long double>(fAtOrigin));
   const int zerosAtInfinity = E.degree - P.degree;
 
   const MappedRoots poles = MapRootsHighPass(filter.poles, E.degree);
@@ -45,11 +49,9 @@ Filter TransformBandReject(Filter filter, long double B, MessageLog& log) {
   P = Reconstruct(zeros, 2 * pDegree + 2 * zerosAtInfinity, k1, log);  // 2·nE roots
   filter.zeros = zeros;
 
-  const MappedRoots inverseAttenuationZeros = MapRootsHighPass(filter.attenuationZeros, F.degree);
-  const int fDegree = inverseAttenuationZeros.count;
   RootSet attenuationZeros = MapRootsBandPass(inverseAttenuationZeros.roots, fDegree, B);
-  for (int i = 1; i <= nx0; ++i) PutRoot(attenuationZeros, 2 * fDegree + i, 0, 0);
-  F = Reconstruct(attenuationZeros, 2 * fDegree + nx0, k2, log);
+  for (int i = 1; i <= fAtOrigin; ++i) PutRoot(attenuationZeros, 2 * fDegree + i, 0, 0);
+  F = Reconstruct(attenuationZeros, 2 * fDegree + fAtOrigin, k2, log);
   filter.attenuationZeros = attenuationZeros;
   return filter;
 }

@@ -36,11 +36,14 @@ Filter TransformHighPass(Filter filter, MessageLog& log) {
   Polynomial& E = filter.Es;
   Polynomial& P = filter.Ps;
   Polynomial& F = filter.Fs;
+  const MappedRoots attenuationZeros = MapRootsHighPass(filter.attenuationZeros, F.degree);
   // Gains of the inverted polynomials: E(1/s) = cE·E.a[0]·s^-nE·Π(s - 1/r), and likewise for P
-  // and for F past its nx0 factors s.
+  // and for F past its factors s (counted: an all-pole approximation's F has roots away from the
+  // origin although its X is w^n).
   const long double eGain = E.cte * E.a[0];
   const long double k1 = P.cte * P.a[0] / eGain;
-  const long double k2 = F.cte * F.a[static_cast<std::size_t>(filter.nx0)] / eGain;
+  const auto fAtOrigin = static_cast<std::size_t>(F.degree - attenuationZeros.count);
+  const long double k2 = F.cte * F.a[fAtOrigin] / eGain;
 
   const MappedRoots poles = MapRootsHighPass(filter.poles, E.degree);
   E = Reconstruct(poles.roots, poles.count, 1, log);
@@ -57,7 +60,6 @@ Filter TransformHighPass(Filter filter, MessageLog& log) {
   }
   filter.zeros = zeros.roots;
 
-  const MappedRoots attenuationZeros = MapRootsHighPass(filter.attenuationZeros, F.degree);
   F = Reconstruct(attenuationZeros.roots, attenuationZeros.count, k2, log);
   filter.attenuationZeros = attenuationZeros.roots;
   return filter;
