@@ -71,6 +71,7 @@ MainWindow::MainWindow() {
     });
     commandActions[static_cast<std::size_t>(i)] = action;
   }
+  editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
   exportMenu = menuBar()->addMenu(QStringLiteral("Export"));
   for (int i = 0; i < kExportCommandCount; ++i) {
     QAction* action = exportMenu->addAction(QString::fromLatin1(kExportCaptions[i]));
@@ -115,6 +116,18 @@ QDockWidget* MainWindow::AddToolDock(QWidget* tool, const QString& name) {
   dock->hide();
   viewMenu->insertAction(dockItemsEnd_, dock->toggleViewAction());
   return dock;
+}
+
+void MainWindow::AddUndoActions(QAction* undo, QAction* redo) {
+  undoAction = undo;
+  redoAction = redo;
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  // The docks may float as windows of their own; the keys work in every one of them.
+  for (QAction* action : {undo, redo}) {
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    editMenu->addAction(action);
+  }
 }
 
 void MainWindow::ShowRecentSessions(const std::vector<std::string>& paths) {

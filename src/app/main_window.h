@@ -20,7 +20,8 @@ inline constexpr int kMenuCommandCount = 13;
 inline constexpr int kExportCommandCount = 4;
 
 // The main window "VELK": the frequency response plot in the centre with the tool windows docked
-// around it; the menu "Menu" with the thirteen commands, the menu "Export" with the four formats
+// around it; the menu "Menu" with the thirteen commands, the menu "Edit" with Undo and Redo, the
+// menu "Export" with the four formats
 // of a designed cascade, the menu "Session" that saves and opens session files, the menu "View"
 // with a check item for each dock and "Reset layout", and the menu "Help" with the plot's key list.
 // Its key and mouse events become plot commands.
@@ -32,6 +33,9 @@ class MainWindow : public QMainWindow {
   PaintBox* responsePlot;
   QMenu* commandMenu;
   std::array<QAction*, kMenuCommandCount> commandActions{};  // in menu order
+  QMenu* editMenu;  // Undo and Redo of the changes of the designs
+  QAction* undoAction = nullptr;
+  QAction* redoAction = nullptr;
   QMenu* exportMenu;
   std::array<QAction*, kExportCommandCount> exportActions{};  // sos, MATLAB, CMSIS-DSP, JSON
   QMenu* sessionMenu;
@@ -57,6 +61,9 @@ class MainWindow : public QMainWindow {
   // Puts `tool` into a dock titled with its caption and named `name` (the name its place is saved
   // under), closed, with its check item in the menu "View".
   QDockWidget* AddToolDock(QWidget* tool, const QString& name);
+
+  // Puts Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) into the menu "Edit".
+  void AddUndoActions(QAction* undo, QAction* redo);
 
   // Makes "Recent sessions" list `paths`, in their order; disabled while there are none.
   void ShowRecentSessions(const std::vector<std::string>& paths);

@@ -44,6 +44,7 @@
 #include "design/limits_window_choice.h"
 #include "design/read_design_request.h"
 #include "design/request_box_checks.h"
+#include "design/shown_request.h"
 #include "design/windows/approximation_window.h"
 #include "design/windows/bandpass_limits_window.h"
 #include "design/windows/bandreject_limits_window.h"
@@ -155,6 +156,9 @@ Application::Application(const QString& layoutFile)
   mainWindow->onResetLayoutTriggered = [this] { ResetLayout(); };
   mainWindow->onClosing = [this] { SaveLayout(); };
   WireSessionMenu();
+  mainWindow->AddUndoActions(
+      history.stack.createUndoAction(mainWindow.get(), QStringLiteral("Undo")),
+      history.stack.createRedoAction(mainWindow.get(), QStringLiteral("Redo")));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     FillScreen(screen);
   } else {
@@ -226,48 +230,70 @@ bool Application::RestoreLayout() {
 void Application::WireApproximationWindow() {
   ApproximationWindow& w = *approximationWindow;
   w.designButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  // An edit that clears the design keeps what was typed in the slot, so that the slot shows it
+  // when it is selected again, and Undo brings the design back.
   w.onFilterTypeChanged = [this] {
     ShowLimitsWindow(*this, approximationWindow->Settings().filterType);
-    ClearDesign(session);  // the plot redraws with the new type's mask
+    Changing("Change filter type", [this] {
+      ClearDesign(session);  // the plot redraws with the new type's mask
+      KeepShownRequest(session.table.Current(), ReadDesignInputs());
+    });
   };
   w.onRequestEdited = [this] {
-    ClearDesign(session);
+    Changing("Edit design", [this] {
+      ClearDesign(session);
+      KeepShownRequest(session.table.Current(), ReadDesignInputs());
+    });
     ClearSettledRefusals();
   };
   w.onNumberBoxEdited = [this](QLineEdit* box) {
     // A refused value changes nothing, and neither does the value the design was made with.
     if (!CheckRequestBox(box)) return;
     const auto kind = RequestBoxOf(box);
-    if (!kind ||
-        ChangesRequest(*kind, approximationWindow->Settings(), session.table.Current().request)) {
-      ClearDesign(session);
-    }
+    Changing("Edit design", [&] {
+      if (!kind ||
+          ChangesRequest(*kind, approximationWindow->Settings(), session.table.Current().request)) {
+        ClearDesign(session);
+      }
+      KeepShownRequest(session.table.Current(), ReadDesignInputs());
+    });
   };
   w.onDesignClicked = [this] {
     RunReportingErrors(approximationWindow.get(), [this] {
       if (!CheckDesignBoxes()) return;
-      const bool fresh = !session.table.Current().filter.designed;  // before the run sets it
-      const DesignInputs inputs = ReadDesignInputs();
-      const DesignOutcome outcome = DesignCommand(session, inputs);
-      if (outcome == DesignOutcome::kRefused) return;
-      Design& d = session.table.Current();
-      // The order found from the limits is shown where the order is typed otherwise.
-      if (d.request.leastOrder) {
-        approximationWindow->orderBox->setText(QString::number(d.request.order));
-      }
-      // The Irregular window follows the design: its root counts for a fresh design, its
-      // extremes when it waits for them.
-      IrregularSettings shown = irregularWindow->Settings();
-      if (fresh) shown = ShowRootCounts(d, shown);
-      if (outcome == DesignOutcome::kAwaitingIrregular) {
-        shown = ShowExtremes(d, session.log, shown);
-      }
-      irregularWindow->Load(shown);
-      RepaintPairing();  // the run emptied the sections
+      Changing("Design", [this] { RunDesignCommand(); });
     });
   };
-  w.onTitleLeft = [this] { StoreTitle(session, approximationWindow->Settings().title); };
+  w.onTitleLeft = [this] {
+    Changing("Change title",
+             [this] { StoreTitle(session, approximationWindow->Settings().title); });
+  };
   w.onDesignNumberEdited = [this] { LoadSelectedDesign(); };
+}
+
+void Application::RunDesignCommand() {
+  const bool fresh = !session.table.Current().filter.designed;  // before the run sets it
+  const DesignInputs inputs = ReadDesignInputs();
+  const DesignOutcome outcome = DesignCommand(session, inputs);
+  if (outcome == DesignOutcome::kRefused) return;
+  Design& d = session.table.Current();
+  // The order found from the limits is shown where the order is typed otherwise.
+  if (d.request.leastOrder) {
+    approximationWindow->orderBox->setText(QString::number(d.request.order));
+  }
+  // The Irregular window follows the design: its root counts for a fresh design, its
+  // extremes when it waits for them.
+  IrregularSettings shown = irregularWindow->Settings();
+  if (fresh) shown = ShowRootCounts(d, shown);
+  if (outcome == DesignOutcome::kAwaitingIrregular) {
+    shown = ShowExtremes(d, session.log, shown);
+  }
+  irregularWindow->Load(shown);
+  RepaintPairing();  // the run emptied the sections
+}
+
+void Application::Changing(const char* label, const std::function<void()>& change) {
+  history.Record(QString::fromLatin1(label), change);
 }
 
 bool Application::CheckBox(QLineEdit* box, const std::string& refusal) {
@@ -378,6 +404,16 @@ void Application::LoadSelectedDesign() {
   if (settings->filterType != shownType) ShowLimitsWindow(*this, settings->filterType);
   views.pairing = {};  // a pole typed for the design shown before
   ShowDesigns();
+}
+
+void Application::ShowRestoredDesigns() {
+  approximationWindow->designNumberBox->setText(QString::number(session.table.currentDesign + 1));
+  LoadSelectedDesign();
+  for (QLineEdit* box : RequestBoxes()) ClearBoxRefusal(box);
+  const Design& current = session.table.Current();
+  if (current.filter.designed && current.request.approximation == ApproximationKind::kIrregular) {
+    irregularWindow->Load(ShowRootCounts(current, irregularWindow->Settings()));
+  }
 }
 
 void Application::LoadDesignEdges(const Design& design) {
@@ -570,21 +606,26 @@ void Application::WirePairingWindow() {
     PaintPairing(canvas, session.table.Current());
   };
   w.translator.procedure = [this](char command, int x, int y) {
-    if (PairingCommand(views.pairing, session.table.Current(), command, x, y)) {
-      RepaintPairing();
-    }
+    Changing("Pairing", [&] {
+      if (PairingCommand(views.pairing, session.table.Current(), command, x, y)) {
+        RepaintPairing();
+      }
+    });
   };
   w.onHelpClicked = [this] { LogPairingHelp(session.log); };
   w.onAutoPairClicked = [this] {
     views.pairing.typedPole = 0;  // a number typed before must not move a pole afterwards
-    if (AutoPair(session.log, session.table.Current())) RepaintPairing();
+    Changing("Auto pairing", [this] {
+      if (AutoPair(session.log, session.table.Current())) RepaintPairing();
+    });
   };
   w.onDesignBiquadsClicked = [this] {
     RunReportingErrors(pairingWindow.get(), [this] {
       const std::vector<long double> frequencies =
           PlotAngularFrequencies(ReadPlotRange(PlotSettingsInForce()));
-      Design& design = session.table.Current();
-      if (DesignCascade(session.log, design, frequencies)) RepaintResponse();
+      Changing("Design biquads", [&] {
+        if (DesignCascade(session.log, session.table.Current(), frequencies)) RepaintResponse();
+      });
     });
   };
 }
@@ -597,7 +638,9 @@ void Application::WireIrregularWindow() {
     return [this, operation, edited] {
       IrregularWindow& window = *irregularWindow;
       try {
-        window.Load(operation(session.table.Current(), session.log, window.Settings()));
+        Changing("Irregular settings", [&] {
+          window.Load(operation(session.table.Current(), session.log, window.Settings()));
+        });
         ClearBoxRefusal(edited);
       } catch (const NotANumber& error) {
         QLineEdit* holder = edited;
@@ -624,7 +667,7 @@ void Application::WireIrregularWindow() {
   w.onCompleteDesignClicked = [this] {
     RunReportingErrors(irregularWindow.get(), [this] {
       const DesignInputs inputs = ReadDesignInputs();
-      CompleteDesign(session, inputs);
+      Changing("Complete design", [&] { CompleteDesign(session, inputs); });
       RepaintPairing();  // the run emptied the sections
     });
   };
@@ -876,9 +919,15 @@ bool Application::OpenSession(const std::string& requested) {
     ShowErrorReport(mainWindow.get(), std::runtime_error(reading.error));
     return false;
   }
+  if (DesignsChangedSinceSave() &&
+      !AskYesNo(
+          "Designs changed since the last save are not saved.\nOpen " + path + " in their place?",
+          "Confirmation")) {
+    return false;
+  }
   bool opened = false;
   RunReportingErrors(mainWindow.get(), [&] {
-    ShowSession(*reading.session, path);
+    Changing("Open session", [&] { ShowSession(*reading.session, path); });
     RememberSession(path, CaptureSession());
     opened = true;
   });

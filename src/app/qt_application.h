@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/design_history.h"
 #include "app/dock_arrangement.h"
 #include "app/menu_command.h"
 #include "app/view_state.h"
@@ -83,6 +84,8 @@ class Application : public Ui {
 
   DesignSession session{*this};
   ViewState views;
+  // Undo and Redo of every change of the designs (the menu "Edit").
+  DesignHistory history{session.table, [this] { ShowRestoredDesigns(); }};
   // Asks for the file an export is written to, offering the given name; empty when cancelled.
   std::function<std::string(const std::string&)> askExportPath;
   // Asks for the folder design and multiplier files are written to, starting at the given one;
@@ -137,6 +140,8 @@ class Application : public Ui {
  private:
   void Activate();
   void WireApproximationWindow();
+  // The Design button: the design run of the windows' request, and the windows following it.
+  void RunDesignCommand();
   void WireResponsePlot();
   void WireIrregularWindow();
   void WirePairingWindow();
@@ -178,6 +183,10 @@ class Application : public Ui {
   // request in the Approximation window, its band edges in its type's limits window.
   void LoadSelectedDesign();
   void LoadDesignEdges(const Design& design);
+  // After Undo or Redo: the windows show the slot made current and what every slot holds.
+  void ShowRestoredDesigns();
+  // Runs a window's operation that may change the designs, recording its change for Undo.
+  void Changing(const char* label, const std::function<void()>& change);
   // Every view redraws what the slots hold: the response plot, the roots plot, the pairing, the
   // time response.
   void ShowDesigns();

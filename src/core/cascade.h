@@ -18,6 +18,8 @@ struct BiquadSection {
   long double a2 = 0, a1 = 0, a0 = 0;
   long double b2 = 0, b1 = 0, b0 = 0;
   long double gain = 0;
+
+  friend bool operator==(const BiquadSection&, const BiquadSection&) = default;
 };
 
 // The cascade of a filter: the pairing of its poles and zeros into sections (from index 1), the
@@ -27,6 +29,8 @@ struct Cascade {
   std::array<BiquadSection, kMaxSections + 1> sections{};
   // Set when the gains and coefficients were computed from the sections' pairing.
   bool designed = false;
+
+  friend bool operator==(const Cascade&, const Cascade&) = default;
 };
 
 }  // namespace velk

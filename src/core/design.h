@@ -14,6 +14,7 @@ struct Design {
   Cascade cascade;
 
   bool IsDigital() const { return request.IsDigital(); }
+  friend bool operator==(const Design&, const Design&) = default;
 };
 
 }  // namespace velk

@@ -79,6 +79,7 @@ struct DesignRequest {
   bool UsesStopbandAttenuation() const {
     return !IsAllPoleApproximation(approximation) || MadeFromLimits();
   }
+  friend bool operator==(const DesignRequest&, const DesignRequest&) = default;
 };
 
 // The number of band edges of `filterType`: 2 for low- and high-pass, 4 for band-pass and

@@ -39,6 +39,8 @@ struct Filter {
   long double normalization = 1;
   // Set when the design run ended with a filter that passed its final check.
   bool designed = false;
+
+  friend bool operator==(const Filter&, const Filter&) = default;
 };
 
 }  // namespace velk

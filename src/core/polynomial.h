@@ -15,6 +15,8 @@ struct Polynomial {
   int degree = 0;
   long double cte = 0;
   std::array<long double, kMaxDegree + 1> a{};
+
+  friend bool operator==(const Polynomial&, const Polynomial&) = default;
 };
 
 // The constant polynomial 1: degree 0, cte 1, a[0] = 1.

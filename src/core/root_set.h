@@ -11,6 +11,8 @@ namespace velk {
 struct RootSet {
   std::array<long double, kMaxDegree + 1> re{};
   std::array<long double, kMaxDegree + 1> im{};
+
+  friend bool operator==(const RootSet&, const RootSet&) = default;
 };
 
 }  // namespace velk

@@ -52,7 +52,12 @@ struct Program {
     QObject::connect(&closer, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         boxes.push_back({box->windowTitle(), box->text()});
-        box->reject();
+        // Opening a session in place of unsaved designs is what these tests ask for.
+        if (box->text().endsWith(QStringLiteral(" in their place?"))) {
+          box->button(QMessageBox::Yes)->click();
+        } else {
+          box->reject();
+        }
       }
     });
     closer.start();
@@ -163,7 +168,7 @@ struct SessionMenu : ::testing::Test {
 TEST_F(SessionMenu, TheMenuStandsBesideExport) {
   QStringList titles;
   for (QAction* action : app.mainWindow->menuBar()->actions()) titles << action->text();
-  EXPECT_EQ(titles.mid(0, 3), (QStringList{"Menu", "Export", "Session"}));
+  EXPECT_EQ(titles.mid(0, 4), (QStringList{"Menu", "Edit", "Export", "Session"}));
   QStringList items;
   for (QAction* action : app.mainWindow->sessionMenu->actions()) items << action->text();
   EXPECT_EQ(items, (QStringList{"Save session", "Save session as...", "Open session...",
@@ -200,7 +205,10 @@ TEST_F(SessionMenu, AnOpenedSessionBringsBackEverySlotTheCurrentOneAndThePlot) {
 
   Open(path);
 
-  EXPECT_EQ(program.boxes.size(), 0u);
+  ASSERT_EQ(program.boxes.size(), 1u);
+  EXPECT_EQ(program.boxes[0].second,
+            QString::fromStdString("Designs changed since the last save are not saved.\nOpen " +
+                                   path + " in their place?"));
   EXPECT_TRUE(program.Log().contains(
       QString::fromStdString("Session " + path + " opened: 3 designs made again")));
   const auto reopened = Listings(app.session.table);
