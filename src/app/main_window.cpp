@@ -114,7 +114,12 @@ QDockWidget* MainWindow::AddToolDock(QWidget* tool, const QString& name) {
   dock->setObjectName(name);
   dock->setWidget(tool);
   dock->hide();
-  viewMenu->insertAction(dockItemsEnd_, dock->toggleViewAction());
+  QAction* item = dock->toggleViewAction();
+  viewMenu->insertAction(dockItemsEnd_, item);
+  // A dock tabbed with others comes to the front of its group when its item opens it.
+  connect(item, &QAction::triggered, dock, [dock](bool shown) {
+    if (shown) dock->raise();
+  });
   return dock;
 }
 

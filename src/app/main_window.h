@@ -59,7 +59,8 @@ class MainWindow : public QMainWindow {
   std::function<void()> onClosing;  // before the window closes and the program ends
 
   // Puts `tool` into a dock titled with its caption and named `name` (the name its place is saved
-  // under), closed, with its check item in the menu "View".
+  // under), closed, with its check item in the menu "View", which brings it to the front of its
+  // tab group when it opens it.
   QDockWidget* AddToolDock(QWidget* tool, const QString& name);
 
   // Puts Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) into the menu "Edit".

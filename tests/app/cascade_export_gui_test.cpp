@@ -106,11 +106,11 @@ TEST_F(CascadeSession, AutoFillsTheTableWhichDesignBiquadsThenUses) {
   EXPECT_TRUE(d.cascade.designed) << LastLogLine().toStdString();
 }
 
-TEST_F(CascadeSession, TheExportMenuFollowsTheMainMenuWithTheFourFormats) {
+TEST_F(CascadeSession, TheExportMenuFollowsTheEditMenuWithTheFourFormats) {
   const QList<QAction*> menus = app.mainWindow->menuBar()->actions();
   QStringList titles;
   for (QAction* menu : menus) titles << menu->text();
-  EXPECT_EQ(titles, (QStringList{"Menu", "Export", "Session", "View", "Help"}));
+  EXPECT_EQ(titles, (QStringList{"Menu", "Edit", "Export", "Session", "View", "Help"}));
   QStringList captions;
   for (QAction* action : app.mainWindow->exportMenu->actions()) captions << action->text();
   EXPECT_EQ(captions, (QStringList{"Second-order sections (sos)...", "MATLAB script...",

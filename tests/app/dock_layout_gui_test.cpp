@@ -189,6 +189,30 @@ TEST_F(DockLayout, EachWindowOpensThroughItsCommandInFront) {
   }
 }
 
+// A dock opened from the menu "View" (the Time response one with Ctrl+T too) comes to the front
+// of the tab group it joins.
+TEST_F(DockLayout, EachDockOpenedFromTheViewMenuComesToTheFront) {
+  Start(app);
+  DesignBandPassCascade();
+  Command(MenuCommand::kPolesAndZeros);
+  for (QDockWidget* dock : {app.Dock(WindowId::kParameters), app.QuantizationDock(),
+                            app.TimeResponseDock(), app.Dock(WindowId::kPrecision)}) {
+    SCOPED_TRACE(dock->windowTitle().toStdString());
+    dock->close();
+    dock->toggleViewAction()->trigger();
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(app.mainWindow->rect().contains(dock->geometry()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dock->visibleRegion().isEmpty(); }, 500))
+        << "behind another dock's tab";
+  }
+  app.TimeResponseDock()->close();
+  Command(MenuCommand::kPolesAndZeros);
+  QTest::keyClick(app.mainWindow.get(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(app.TimeResponseDock()->isVisible());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !app.TimeResponseDock()->visibleRegion().isEmpty(); }, 500));
+}
+
 TEST_F(DockLayout, EachDockIsTitledWithItsWindowsCaptionAndListedInTheViewMenu) {
   const QList<QAction*> items = app.mainWindow->viewMenu->actions();
   for (int i = 1; i < kWindowCount; ++i) {

@@ -190,14 +190,17 @@ TEST_F(ApproximationWindowFixture, TheLeastOrderComesFromTheLimitsAndComesBackWi
 TEST_F(ApproximationWindowFixture, AnOrderThatCannotMeetItsLimitsIsRefusedAndChangesNothing) {
   Retype(w.orderBox, QStringLiteral("28"));
   ClickItem(w.matchSelector, 1);  // Stopband
+  // The slot holds what was typed, as the window shows it.
+  const Design& d = app.session.table.Current();
+  EXPECT_EQ(d.request.order, 28);
+  EXPECT_EQ(d.request.match, MatchedEdges::kStopband);
+  const Design typed = d;
   QTest::mouseClick(w.designButton, Qt::LeftButton);
   // ln D/ln 1.2 = 28.96 for Amax 1 dB and Amin 40 dB.
   EXPECT_EQ(Log().last(), QStringLiteral("Order 28 cannot meet the limits; the least order of a "
                                          "low-pass Butterworth design is 29."));
-  const Design& d = app.session.table.Current();
   EXPECT_FALSE(d.filter.designed);
-  EXPECT_EQ(d.request.order, 5);
-  EXPECT_EQ(d.request.match, MatchedEdges::kPassband);
+  EXPECT_TRUE(d == typed) << "the refused design changed nothing";
 }
 
 constexpr int kElliptic = static_cast<int>(ApproximationKind::kElliptic);
