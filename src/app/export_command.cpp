@@ -21,15 +21,16 @@ std::string SuggestedExportName(const Design& design, ExportFormat format) {
 }
 
 void ExportCommand(DesignSession& session, ExportFormat format,
-                   const std::function<std::string(const std::string&)>& askPath) {
+                   const std::function<std::string(const std::string&)>& askPath,
+                   const std::optional<CoefficientFormat>& quantize) {
   const Design& design = session.table.Current();
-  if (const auto refusal = ExportRefusal(design, format)) {
+  if (const auto refusal = ExportRefusal(design, format, quantize)) {
     LogMessage(session.log, "%s", refusal->c_str());
     return;
   }
   const std::string path = askPath(SuggestedExportName(design, format));
   if (path.empty()) return;
-  ExportCascade(session.log, design, format, path);
+  ExportCascade(session.log, design, format, path, quantize);
 }
 
 }  // namespace velk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "design/design_session.h"
@@ -15,8 +16,10 @@ std::string SuggestedExportName(const Design& design, ExportFormat format);
 // A command of the Export menu on the current design: a refused export (no cascade, a
 // continuous design for the C header, ...) logs its refusal and asks nothing; otherwise
 // `askPath` is asked for the file, offering SuggestedExportName, and the cascade is exported
-// there, unless the answer is empty (the user cancelled).
+// there, unless the answer is empty (the user cancelled). With `quantize`, the file holds the
+// coefficients in that number format too.
 void ExportCommand(DesignSession& session, ExportFormat format,
-                   const std::function<std::string(const std::string&)>& askPath);
+                   const std::function<std::string(const std::string&)>& askPath,
+                   const std::optional<CoefficientFormat>& quantize = std::nullopt);
 
 }  // namespace velk

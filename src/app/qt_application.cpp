@@ -572,7 +572,8 @@ void Application::WirePictures() {
       PlotSettings settings = PlotSettingsInForce();
       PlotScales scales;
       PlotResponse(canvas, session.table, settings, ReadLimitsMask(settings), scales,
-                   views.responseCache, nullptr, PaletteFor(background));
+                   views.responseCache, nullptr, PaletteFor(background),
+                   QuantizedGainOverlay(settings));
     };
   };
   PictureSource response{[this] { return mainWindow->responsePlot->size(); },
@@ -581,17 +582,24 @@ void Application::WirePictures() {
   QAction* saveResponse = AddPictureActions(mainWindow->responsePlot, response, log, run);
   saveResponse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   saveResponse->setShortcutContext(Qt::WindowShortcut);
-  PictureSource roots{[this] { return rootsWindow->rootsPlot->size(); },
-                      [this](Canvas& canvas) {
-                        RootsScales scales;
-                        RootCursor cursor;
-                        PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsView,
-                                  scales, cursor);
-                      }};
+  PictureSource roots{
+      [this] { return rootsWindow->rootsPlot->size(); },
+      [this](Canvas& canvas) {
+        RootsScales scales;
+        RootCursor cursor;
+        PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsView, scales, cursor,
+                  quantizationView_ ? quantizationView_->RootsOverlayFor() : nullptr);
+      }};
   AddPictureActions(rootsWindow->rootsPlot, roots, log, run);
   PictureSource structure{[] { return QSize(kStructureWidth, kStructureHeight); },
                           [](Canvas& canvas) { DrawBiquadStructure(canvas); }};
   AddPictureActions(structureWindow->structurePicture, structure, log, run);
+}
+
+const GainOverlay* Application::QuantizedGainOverlay(const PlotSettings& settings) {
+  return settings.plottedFunction == kInverseH && quantizationView_
+             ? quantizationView_->ResponseOverlay()
+             : nullptr;
 }
 
 void Application::RepaintPairing() {
@@ -720,11 +728,8 @@ void Application::WireResponsePlot() {
       PlotSettings settings = PlotSettingsInForce();
       const LimitsMaskInputs mask = ReadLimitsMask(settings);
       try {
-        const GainOverlay* overlay = settings.plottedFunction == kInverseH && quantizationView_
-                                         ? quantizationView_->ResponseOverlay()
-                                         : nullptr;
         PlotResponse(canvas, session.table, settings, mask, views.plotScales, views.responseCache,
-                     &views.responseCommand.cursor, kDarkPalette, overlay);
+                     &views.responseCommand.cursor, kDarkPalette, QuantizedGainOverlay(settings));
       } catch (...) {
         parametersWindow->frequencyScaleSelector->setItemIndex(settings.frequencyScale);
         throw;
@@ -852,8 +857,14 @@ void Application::RunExportCommand(int index) {
   static constexpr ExportFormat kFormats[] = {ExportFormat::kSos, ExportFormat::kMatlab,
                                               ExportFormat::kCmsis, ExportFormat::kJson};
   if (index < 0 || index >= kExportCommandCount) return;
-  RunReportingErrors(mainWindow.get(),
-                     [this, index] { ExportCommand(session, kFormats[index], askExportPath); });
+  RunReportingErrors(mainWindow.get(), [this, index] {
+    // The coefficients the Quantisation window analysed go into the file with the exact ones.
+    const ExportFormat format = kFormats[index];
+    const std::optional<CoefficientFormat> quantize =
+        format != ExportFormat::kMatlab && quantizationView_ ? quantizationView_->FormatInForce()
+                                                             : std::nullopt;
+    ExportCommand(session, format, askExportPath, quantize);
+  });
 }
 
 void Application::WireSessionMenu() {

@@ -19,6 +19,7 @@
 #include "design/request_box_checks.h"
 #include "output/session_file.h"
 #include "response/limits_mask.h"
+#include "response/plot_response.h"
 
 class QDockWidget;
 class QLineEdit;
@@ -150,6 +151,9 @@ class Application : public Ui {
   void WireRootsPlot();
   void WireTimeResponse();
   void WireQuantization();
+  // The quantised cascade's gain drawn over the response, while the Quantisation window shows an
+  // analysis of the current design's cascade and the plot shows the gain.
+  const GainOverlay* QuantizedGainOverlay(const PlotSettings& settings);
   // "Save picture..." and "Copy picture" of the response plot, the roots plot and the structure.
   void WirePictures();
   // Everything a design run reads from the windows, as they stand now.

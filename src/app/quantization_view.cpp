@@ -81,6 +81,11 @@ void QuantizationView::Log() {
   }
 }
 
+std::optional<CoefficientFormat> QuantizationView::FormatInForce() const {
+  if (!Current() || !analysis_->cascade.refusal.empty()) return std::nullopt;
+  return analysis_->cascade.format;
+}
+
 const GainOverlay* QuantizationView::ResponseOverlay() {
   if (!window_.Settings().drawn || !Current() || !analysis_->cascade.refusal.empty()) {
     return nullptr;

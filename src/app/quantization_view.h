@@ -25,6 +25,9 @@ class QuantizationView {
   // The overlays of the frequency response and roots plots; none while there is nothing to draw.
   const GainOverlay* ResponseOverlay();
   const RootsOverlay* RootsOverlayFor();
+  // The number format of the analysis shown, while it still describes the current design's
+  // cascade and the cascade could be quantised in it; none otherwise.
+  std::optional<CoefficientFormat> FormatInForce() const;
 
  private:
   void Analyse();

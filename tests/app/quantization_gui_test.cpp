@@ -6,11 +6,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/main_window.h"
@@ -119,6 +125,52 @@ TEST_F(QuantizationFixture, RefusesWhatCannotBeQuantisedAndKeepsTheDesign) {
   EXPECT_TRUE(
       Log().endsWith(QStringLiteral("* Quantisation: Allowance: it cannot be below 0 dB.")));
   EXPECT_TRUE(app.session.table.Current().cascade.designed);
+}
+
+// What the windows write and copy holds the quantised cascade the Quantisation window shows: the
+// C header its q15 words beside the float ones, the JSON its quantised block, the copied picture
+// the dotted quantised gain.
+TEST_F(QuantizationFixture, ExportsAndPicturesHoldTheQuantisedCascadeShown) {
+  QTemporaryDir directory;
+  std::string path;
+  app.askExportPath = [&](const std::string&) { return path; };
+  const auto exported = [&](int index, const char* name) {
+    path = QDir(directory.path()).filePath(QString::fromLatin1(name)).toStdString();
+    app.mainWindow->exportActions[static_cast<std::size_t>(index)]->trigger();
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  const auto copied = [&] {
+    for (QAction* action : app.mainWindow->responsePlot->actions()) {
+      if (action->text() == QStringLiteral("Copy picture")) action->trigger();
+    }
+    return QGuiApplication::clipboard()->image();
+  };
+  app.QuantizationDock()->show();
+  DesignCascade();
+  const QImage exact = copied();
+  EXPECT_FALSE(exported(2, "exact.h").contains(QStringLiteral("_coeffs_q15")));
+
+  Choose(q().formatSelector, 1);  // q15
+  QTest::mouseClick(q().analyseButton, Qt::LeftButton);
+  const QString header = exported(2, "bp.h");
+  EXPECT_TRUE(header.contains(QStringLiteral("_coeffs_q15")));
+  EXPECT_TRUE(header.contains(QStringLiteral("_coeffs_f32")));
+  EXPECT_TRUE(exported(3, "bp.json").contains(QStringLiteral("\"quantized\"")));
+  EXPECT_TRUE(exported(1, "bp.m").contains(QStringLiteral("sos")))
+      << "a MATLAB script keeps the exact coefficients alone";
+  const QImage withQuantised = copied();
+  EXPECT_NE(withQuantised, exact) << "the dotted curve and its legend line are in the picture";
+  q().drawnCheckBox->click();
+  EXPECT_EQ(copied(), exact);
+
+  // Once the cascade changes, the old analysis no longer goes into the files.
+  q().drawnCheckBox->click();
+  Retype(app.approximationWindow->orderBox, QStringLiteral("3"));
+  QTest::mouseClick(app.approximationWindow->designButton, Qt::LeftButton);
+  QTest::mouseClick(app.pairingWindow->autoPairButton, Qt::LeftButton);
+  QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
+  EXPECT_FALSE(exported(2, "order3.h").contains(QStringLiteral("_coeffs_q15")));
 }
 
 }  // namespace
