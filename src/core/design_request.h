@@ -8,6 +8,7 @@
 
 namespace velk {
 
+// The most characters (Unicode code points, not bytes) a design title holds; a title is UTF-8 text.
 inline constexpr int kMaxTitleLength = 59;
 
 // The kinds a design is made of; their values are the item indexes of the Approximation window's
@@ -54,7 +55,7 @@ struct DesignRequest {
   long double samplingFrequency = 10;  // Hz
   long double Amax = 1;                // dB, the largest passband attenuation
   long double Amin = 40;               // dB, the smallest stopband attenuation
-  std::string title = "filter1";       // at most kMaxTitleLength characters
+  std::string title = "filter1";       // UTF-8, at most kMaxTitleLength characters
   // The boxes of filterType's limits window, in window order: passband then stopband edge for a
   // low-pass, stopband then passband for a high-pass, four edges from the lowest for band-pass and
   // band-reject.

@@ -39,8 +39,19 @@ std::string ExactBoxText(long double value) {
   return text;
 }
 
-long double Fixed(long double value) {
-  return WithoutNegativeZero(value, kFixedDecimals);
+std::string ColumnNumber(long double value) {
+  const long double shown = WithoutNegativeZero(value);
+  const int length = std::snprintf(nullptr, 0, "%20.15Lf", shown);  // 4950 characters at most
+  std::string fixed(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(fixed.data(), fixed.size(), "%20.15Lf", shown);
+  fixed.resize(static_cast<std::size_t>(length));
+  // Fewer than 15 significant digits exactly when the rounded value shows "0.0" before its
+  // first digit (so 0.0999999999999999999, which rounds to 0.100000000000000, stays fixed).
+  const std::size_t first = fixed.find_first_not_of(" -");
+  if (shown == 0.0L || fixed.compare(first, 3, "0.0") != 0) return fixed;
+  char exponent[32];  // "-1.23456789012345e-4951" at the longest
+  std::snprintf(exponent, sizeof exponent, "%20.14Le", shown);
+  return exponent;
 }
 
 }  // namespace velk

@@ -13,13 +13,12 @@ long double WithoutNegativeZero(long double value);
 // becomes +0, as does a negative zero; every other value passes unchanged. `decimals` >= 0.
 long double WithoutNegativeZero(long double value, int decimals);
 
-// The decimals of "%20.15Lf", the fixed-point format of every coefficient, root and multiplier in
-// the listings and files.
-inline constexpr int kFixedDecimals = 15;
-
-// A value made ready for "%20.15Lf": WithoutNegativeZero at its 15 decimals, so that nothing
-// prints as "-0.000000000000000".
-long double Fixed(long double value);
+// A coefficient, root, gain or multiplier as the design files, the multipliers file and the
+// cascade listing write it, right-aligned in 20 characters: "%20.15Lf" where those 15 decimals
+// hold 15 significant digits or more (zero, and every value that rounds to 0.1 or more in size),
+// otherwise "%20.14Le", 15 significant digits in exponent form, so that a tiny value (a gain of
+// 1e-25) reads back to its digits instead of to 0.000000000000000. Never "-0".
+std::string ColumnNumber(long double value);
 
 // A number as the program writes it into a text box (a design's stored values, the plot ranges
 // set by the cursor and zoom commands): "%Lg", six significant digits, and "0" rather than "-0".

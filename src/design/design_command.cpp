@@ -5,6 +5,7 @@
 
 #include "approx/characteristic_function.h"
 #include "approx/order_capacity.h"
+#include "core/utf8_text.h"
 #include "design/design_driver.h"
 #include "design/limits_design.h"
 #include "design/order_limits.h"
@@ -15,7 +16,7 @@ namespace {
 
 void StoreRequest(Design& d, const DesignRequest& request) {
   d.request = request;
-  d.request.title = request.title.substr(0, kMaxTitleLength);
+  d.request.title = FirstCodePoints(request.title, kMaxTitleLength);
 }
 
 // 10^(0.1·A) - 1 for an attenuation of A dB, computed as expm1 so that a small attenuation keeps

@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "core/text_conversion.h"
+#include "core/utf8_text.h"
 
 namespace velk {
 
@@ -88,7 +89,7 @@ void ClearDesign(DesignSession& session) {
 }
 
 void StoreTitle(DesignSession& session, const std::string& title) {
-  session.table.Current().request.title = title.substr(0, kMaxTitleLength);
+  session.table.Current().request.title = FirstCodePoints(title, kMaxTitleLength);
 }
 
 }  // namespace velk

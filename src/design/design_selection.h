@@ -26,7 +26,8 @@ std::vector<std::string> EdgeTexts(const DesignRequest& request, FrequencyUnit s
 // neither plotted nor listed and the next design run starts afresh; the views redraw without it.
 void ClearDesign(DesignSession& session);
 
-// Copies the title text into the current design, cut to the longest title a design holds.
+// Copies the title text (UTF-8) into the current design, cut after the longest title a design
+// holds, kMaxTitleLength characters, never inside a character.
 void StoreTitle(DesignSession& session, const std::string& title);
 
 }  // namespace velk

@@ -13,13 +13,9 @@ namespace velk {
 namespace {
 
 void LogMultipliers(MessageLog& log, int i, const BiquadMultipliers& m) {
-  const auto fixed = [](long double value) { return WithoutNegativeZero(value, 15); };
-  LogMessage(log, "A%d %20.15Lf", i, fixed(m.A));
-  LogMessage(log, "C%d %20.15Lf", i, fixed(m.C));
-  LogMessage(log, "F%d %20.15Lf", i, fixed(m.F));
-  LogMessage(log, "L%d %20.15Lf", i, fixed(m.L));
-  LogMessage(log, "B%d %20.15Lf", i, fixed(m.B));
-  LogMessage(log, "H%d %20.15Lf", i, fixed(m.H));
+  for (const auto& [name, value] : MultiplierRows(m)) {
+    LogMessage(log, "%s%d %s", name, i, ColumnNumber(value).c_str());
+  }
 }
 
 }  // namespace

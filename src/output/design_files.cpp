@@ -33,11 +33,15 @@ std::string DesignFilePath(const std::string& directory, const std::string& base
 bool WritePolynomialFile(MessageLog& log, const std::string& directory, const std::string& base,
                          const std::string& extension, const Polynomial& p, long double factor) {
   TextFile file;
-  file.Print("%d", p.degree);
-  for (int i = 0; i <= p.degree; ++i) {
-    file.Print("%20.15Lf\n", Fixed(p.a[static_cast<std::size_t>(i)]));
+  // The degree is glued to the column of a[0]; a value in exponent form fills the column (or
+  // more), so a blank keeps the two numbers apart, as the fixed form's leading blanks do.
+  const std::string first = ColumnNumber(p.a[0]);
+  const bool exponentForm = first.find('e') != std::string::npos;
+  file.Print("%d%s%s\n", p.degree, exponentForm ? " " : "", first.c_str());
+  for (int i = 1; i <= p.degree; ++i) {
+    file.Print("%s\n", ColumnNumber(p.a[static_cast<std::size_t>(i)]).c_str());
   }
-  file.Print("%20.15Lf\n%20.15Lg\n", Fixed(p.cte), General(factor));
+  file.Print("%s\n%20.15Lg\n", ColumnNumber(p.cte).c_str(), General(factor));
   return WriteAndReport(log, file, DesignFilePath(directory, base, extension), "Polynomial");
 }
 
@@ -48,10 +52,14 @@ bool WriteRootsFile(MessageLog& log, const std::string& directory, const std::st
   file.Print("%d\n", p.degree);
   for (int k = 1; k <= p.degree; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    file.Print("%20.15Lf %20.15Lf\n", Fixed(roots.re[i]), Fixed(roots.im[i]));
+    file.Print("%s %s\n", ColumnNumber(roots.re[i]).c_str(), ColumnNumber(roots.im[i]).c_str());
   }
-  file.Print("%20.15Lf\n%20.15Lg", Fixed(p.cte), General(factor));
+  file.Print("%s\n%20.15Lg", ColumnNumber(p.cte).c_str(), General(factor));
   return WriteAndReport(log, file, DesignFilePath(directory, base, extension), "Roots");
+}
+
+std::array<std::pair<const char*, long double>, 6> CoefficientRows(const BiquadSection& s) {
+  return {{{"b2", s.b2}, {"b1", s.b1}, {"b0", s.b0}, {"a2", s.a2}, {"a1", s.a1}, {"a0", s.a0}}};
 }
 
 bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design& design) {
@@ -62,11 +70,9 @@ bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design
   file.Print("NB %d\nNO %20.15Lg\n", design.cascade.sectionCount, General(factor));
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {
     const BiquadSection& s = design.cascade.sections[static_cast<std::size_t>(i)];
-    file.Print(
-        "b2%d %20.15Lf\nb1%d %20.15Lf\nb0%d %20.15Lf\na2%d %20.15Lf\na1%d %20.15Lf\na0%d "
-        "%20.15Lf\n",
-        i, Fixed(s.b2), i, Fixed(s.b1), i, Fixed(s.b0), i, Fixed(s.a2), i, Fixed(s.a1), i,
-        Fixed(s.a0));
+    for (const auto& [name, value] : CoefficientRows(s)) {
+      file.Print("%s%d %s\n", name, i, ColumnNumber(value).c_str());
+    }
   }
   return WriteAndReport(log, file, DesignFilePath(directory, design.request.title, "biq"),
                         "Biquads");

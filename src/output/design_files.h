@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/design.h"
@@ -19,7 +21,8 @@ namespace velk {
 std::string DesignFilePath(const std::string& directory, const std::string& base,
                            const std::string& extension);
 
-// The degree glued to a[0], the coefficients a[0..degree], the multiplier and `factor`.
+// The degree glued to a[0] (a blank between them when a[0] is in exponent form, which fills its
+// column), the coefficients a[0..degree], the multiplier and `factor`.
 bool WritePolynomialFile(MessageLog& log, const std::string& directory, const std::string& base,
                          const std::string& extension, const Polynomial& p, long double factor);
 
@@ -28,6 +31,10 @@ bool WritePolynomialFile(MessageLog& log, const std::string& directory, const st
 bool WriteRootsFile(MessageLog& log, const std::string& directory, const std::string& base,
                     const std::string& extension, const RootSet& roots, const Polynomial& p,
                     long double factor);
+
+// The six coefficients of a section with their names, in the order of its block in the biquad
+// file and in the cascade listing: b2, b1, b0, a2, a1, a0.
+std::array<std::pair<const char*, long double>, 6> CoefficientRows(const BiquadSection& section);
 
 // The coefficients of the cascade sections 1..nSections of `design`, in "<title>.biq".
 bool WriteBiquadFile(MessageLog& log, const std::string& directory, const Design& design);

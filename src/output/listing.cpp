@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/number_format.h"
+#include "output/design_files.h"
 #include "roots/continuous_equivalent.h"
 
 namespace velk {
@@ -61,12 +62,9 @@ void PrintCascade(MessageLog& log, const Design& design) {
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {
     const BiquadSection& section = design.cascade.sections[static_cast<std::size_t>(i)];
     LogMessage(log, "Section %d:", i);
-    LogMessage(log, "b2%d %20.15Lf", i, Fixed(section.b2));
-    LogMessage(log, "b1%d %20.15Lf", i, Fixed(section.b1));
-    LogMessage(log, "b0%d %20.15Lf", i, Fixed(section.b0));
-    LogMessage(log, "a2%d %20.15Lf", i, Fixed(section.a2));
-    LogMessage(log, "a1%d %20.15Lf", i, Fixed(section.a1));
-    LogMessage(log, "a0%d %20.15Lf", i, Fixed(section.a0));
+    for (const auto& [name, value] : CoefficientRows(section)) {
+      LogMessage(log, "%s%d %s", name, i, ColumnNumber(value).c_str());
+    }
   }
 }
 

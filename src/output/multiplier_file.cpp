@@ -6,6 +6,10 @@
 
 namespace velk {
 
+std::array<std::pair<const char*, long double>, 6> MultiplierRows(const BiquadMultipliers& m) {
+  return {{{"A", m.A}, {"C", m.C}, {"F", m.F}, {"L", m.L}, {"B", m.B}, {"H", m.H}}};
+}
+
 bool WriteMultiplierFile(MessageLog& log, const std::string& directory, const Design& design,
                          const std::vector<NumberedMultipliers>& blocks) {
   TextFile file;
@@ -14,9 +18,9 @@ bool WriteMultiplierFile(MessageLog& log, const std::string& directory, const De
   for (const NumberedMultipliers& block : blocks) {
     const int i = block.section;
     const BiquadMultipliers& m = block.values;
-    file.Print(
-        "A%d %20.15Lf\nC%d %20.15Lf\nF%d %20.15Lf\nL%d %20.15Lf\nB%d %20.15Lf\nH%d %20.15Lf\n", i,
-        Fixed(m.A), i, Fixed(m.C), i, Fixed(m.F), i, Fixed(m.L), i, Fixed(m.B), i, Fixed(m.H));
+    for (const auto& [name, value] : MultiplierRows(m)) {
+      file.Print("%s%d %s\n", name, i, ColumnNumber(value).c_str());
+    }
   }
   const std::string path = DesignFilePath(directory, design.request.title, "mul");
   if (!file.Write(log, path)) return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "biquad/section_multipliers.h"
@@ -14,6 +16,10 @@ struct NumberedMultipliers {
   int section = 0;
   BiquadMultipliers values;
 };
+
+// The six multipliers with their letters, in the order of the file's blocks and the log: A, C, F,
+// L, B, H.
+std::array<std::pair<const char*, long double>, 6> MultiplierRows(const BiquadMultipliers& m);
 
 // Writes "<title>.mul" in `directory` (empty: the current directory): the sampling frequency,
 // the number of sections of `design`, then one block of six lines for each entry of `blocks`,

@@ -13,6 +13,7 @@
 
 #include "core/number_format.h"
 #include "core/polynomial.h"
+#include "core/utf8_text.h"
 #include "design/read_design_request.h"
 #include "output/export_description.h"
 #include "output/json_value.h"
@@ -361,7 +362,11 @@ SavedDesign ReadDesign(const JsonValue& value, const std::string& path, int slot
   }
   reader.Choice("unit", r.frequencyUnit, {"hz", "rad/s"});
   r.precision = ReadPrecision(reader);
-  if (r.title.size() > static_cast<std::size_t>(kMaxTitleLength)) {
+  if (!IsUtf8(r.title)) {
+    Refuse(*reader.Find("title"), reader.PathOf("title"),
+           "a title of valid UTF-8 text is expected");
+  }
+  if (CodePointCount(r.title) > static_cast<std::size_t>(kMaxTitleLength)) {
     Refuse(*reader.Find("title"), reader.PathOf("title"),
            "a title of at most 59 characters is expected");
   }

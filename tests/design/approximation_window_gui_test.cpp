@@ -60,7 +60,6 @@ TEST_F(ApproximationWindowFixture, ShowsTheDefaultsOfDesignOne) {
   EXPECT_EQ(s.number, "1");
   EXPECT_EQ(w.designButton->text(), QStringLiteral("Design"));
   EXPECT_EQ(w.filterTypeSelector->title(), QStringLiteral("Filter type"));
-  EXPECT_EQ(w.titleBox->maxLength(), 59);
 }
 
 TEST_F(ApproximationWindowFixture, TypingADesignNumberLoadsThatDesign) {
@@ -151,6 +150,27 @@ TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPoly
 TEST_F(ApproximationWindowFixture, LeavingTheTitleStoresIt) {
   Retype(w.titleBox, QStringLiteral("my lowpass"));
   EXPECT_EQ(app.session.table.Current().request.title, "my lowpass");
+}
+
+// The title box counts characters as the rest of the program does: 59 of "ü", or of an emoji
+// (two UTF-16 units each), fill it and one more is refused; its tooltip says what a title may be.
+TEST_F(ApproximationWindowFixture, TheTitleBoxHoldsFiftyNineCharactersAndSaysWhatATitleMayBe) {
+  const QString umlaut(QChar(0x00FC));
+  w.titleBox->clear();
+  for (int i = 0; i < 60; ++i) {  // typed: keyClicks takes only ASCII
+    QTest::sendKeyEvent(QTest::Click, w.titleBox, Qt::Key_unknown, umlaut, Qt::NoModifier);
+  }
+  EXPECT_EQ(w.titleBox->text(), umlaut.repeated(59));
+  QTest::keyClick(w.titleBox, Qt::Key_Return);
+  EXPECT_EQ(app.session.table.Current().request.title, umlaut.repeated(59).toStdString());
+
+  const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+  w.titleBox->clear();
+  for (int i = 0; i < 60; ++i) w.titleBox->insert(emoji);
+  EXPECT_EQ(w.titleBox->text(), emoji.repeated(59));
+
+  EXPECT_TRUE(w.titleBox->toolTip().startsWith(QStringLiteral("At most 59 characters.")))
+      << w.titleBox->toolTip().toStdString();
 }
 
 // Clicks the item `index` of a selector as the user does.

@@ -151,5 +151,23 @@ TEST_F(SelectionFixture, TitlesAreStoredAndCutToFiftyNineCharacters) {
   EXPECT_EQ(r.session.table.designs[1].request.title, "filter2");
 }
 
+// The limit counts characters: 59 of "ü" (118 bytes) stay whole, and a longer title is cut
+// after its 59th character, never inside one.
+TEST_F(SelectionFixture, TitlesAreCutAtFiftyNineCharactersNotBytes) {
+  const auto repeated = [](const std::string& text, int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += text;
+    return all;
+  };
+  StoreTitle(r.session, repeated("\xc3\xbc", 30));
+  EXPECT_EQ(r.session.table.Current().request.title, repeated("\xc3\xbc", 30));
+  StoreTitle(r.session, repeated("\xc3\xbc", 59));
+  EXPECT_EQ(r.session.table.Current().request.title, repeated("\xc3\xbc", 59));
+  StoreTitle(r.session, "a" + repeated("\xe2\x82\xac", 70));  // a and 70 euro signs
+  EXPECT_EQ(r.session.table.Current().request.title, "a" + repeated("\xe2\x82\xac", 58));
+  StoreTitle(r.session, repeated("\xf0\x9f\x98\x80", 60));
+  EXPECT_EQ(r.session.table.Current().request.title, repeated("\xf0\x9f\x98\x80", 59));
+}
+
 }  // namespace
 }  // namespace velk

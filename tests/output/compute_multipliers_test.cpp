@@ -31,7 +31,8 @@ struct MultipliersFixture : ::testing::Test, testing::TempDirectory {
     d.cascade.designed = true;
     d.cascade.sectionCount = 3;
     // A double pole at 0.5 (D = 0.25: A = C = 0.5, F = 2) with b1 = 1, b0 = 0.5 (L = 1.5 / 0.25
-    // = 6, B = 1 / 0.5 = 2) and a b2 of -1e-30, which must not print as "-0".
+    // = 6, B = 1 / 0.5 = 2) and a b2 of -1e-30, H, which keeps its digits in exponent form rather
+    // than print as "0.000000000000000" (or "-0.000000000000000").
     d.cascade.sections[1] = MakeSection(1, -1, 0.25L, -1e-30L, 1, 0.5L);
     // Poles 2 and 0.5 (z^2 - 2.5 z + 1): 1 + a1 + a0 = -0.5.
     d.cascade.sections[2] = MakeSection(1, -2.5L, 1, 0, 0, 1);
@@ -50,7 +51,7 @@ TEST_F(MultipliersFixture, TheLogShowsEverySectionAndTheFileHoldsTheComputedBloc
       "Biquad multipliers:",     "Session 1: second order",
       "A1    0.500000000000000", "C1    0.500000000000000",
       "F1    2.000000000000000", "L1    6.000000000000000",
-      "B1    2.000000000000000", "H1    0.000000000000000",
+      "B1    2.000000000000000", "H1 -1.00000000000000e-30",
       "Session 2: second order", "* The design of biquad #2 is not possible.",
       "Session 3: first order",  "A3    1.000000000000000",
       "C3    0.000000000000000", "F3    0.500000000000000",
@@ -67,7 +68,7 @@ TEST_F(MultipliersFixture, TheLogShowsEverySectionAndTheFileHoldsTheComputedBloc
       "F1    2.000000000000000\r\n"
       "L1    6.000000000000000\r\n"
       "B1    2.000000000000000\r\n"
-      "H1    0.000000000000000\r\n"
+      "H1 -1.00000000000000e-30\r\n"
       "A3    1.000000000000000\r\n"
       "C3    0.000000000000000\r\n"
       "F3    0.500000000000000\r\n"

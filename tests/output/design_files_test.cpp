@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "biquad/section_multipliers.h"
 #include "core/design_table.h"
+#include "output/compute_multipliers.h"
+#include "output/multiplier_file.h"
+#include "support/designed_cascades.h"
+#include "support/long_double_near.h"
 #include "support/temp_directory.h"
 
 namespace velk {
@@ -74,9 +81,10 @@ TEST_F(FilesFixture, PolynomialFileGluesTheDegreeToTheFirstCoefficient) {
        "   1.000000000000000\r\n"
        "   1.000000000000000\r\n"
        "                   1\r\n"},
-      {"never a negative zero", MakePolynomial(-0.0L, {-0.0L, -1e-30L, 1}), -0.0L,
+      {"never a negative zero; a tiny value in exponent form",
+       MakePolynomial(-0.0L, {-0.0L, -1e-30L, 1}), -0.0L,
        "2   0.000000000000000\r\n"
-       "   0.000000000000000\r\n"
+       "-1.00000000000000e-30\r\n"
        "   1.000000000000000\r\n"
        "   0.000000000000000\r\n"
        "                   0\r\n"},
@@ -84,6 +92,22 @@ TEST_F(FilesFixture, PolynomialFileGluesTheDegreeToTheFirstCoefficient) {
        "0   0.250000000000000\r\n"
        "1000000.000000000000000\r\n"
        "             1.5e-07\r\n"},
+      {"a first coefficient in exponent form stands a blank apart from the degree",
+       MakePolynomial(1, {4.17949505178329e-3L, -0.05L, 1}), 1,
+       "2 4.17949505178329e-03\r\n"
+       "-5.00000000000000e-02\r\n"
+       "   1.000000000000000\r\n"
+       "   1.000000000000000\r\n"
+       "                   1\r\n"},
+      {"a negative one too", MakePolynomial(1, {-0.05L}), 1,
+       "0 -5.00000000000000e-02\r\n"
+       "   1.000000000000000\r\n"
+       "                   1\r\n"},
+      {"a tiny multiplier keeps its digits in the same column", MakePolynomial(1.41652e-25L, {1}),
+       1,
+       "0   1.000000000000000\r\n"
+       "1.41652000000000e-25\r\n"
+       "                   1\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,11 +138,11 @@ TEST_F(FilesFixture, RootsFileEndsRightAfterTheFactor) {
        "0\r\n"
        "   0.500000000000000\r\n"
        "                 2.5"},
-      {"negative zeros of real roots", MakeRoots({{-0.0L, -0.0L}, {-4e-20L, 0}}),
-       MakePolynomial(1, {0, 0, 1}), 1,
+      {"negative zeros of real roots; a tiny one in exponent form",
+       MakeRoots({{-0.0L, -0.0L}, {-4e-20L, 0}}), MakePolynomial(1, {0, 0, 1}), 1,
        "2\r\n"
        "   0.000000000000000    0.000000000000000\r\n"
-       "   0.000000000000000    0.000000000000000\r\n"
+       "-4.00000000000000e-20    0.000000000000000\r\n"
        "   1.000000000000000\r\n"
        "                   1"},
   };
@@ -286,7 +310,9 @@ TEST_F(SaveFixture, NothingIsWrittenForADesignWithoutApproximationOrOutsideTheTa
 }
 
 TEST_F(SaveFixture, TitlesThatCannotNameAFileAreRefusedAndNothingIsWritten) {
-  const char* refused[] = {"", ".", "..", "a/b", "/", "tab\there", "new\nline", "del\x7f"};
+  const char* refused[] = {"",         ".",         "..",        "a/b",
+                           "/",        "tab\there", "new\nline", "del\x7f",
+                           "\xff\xfe", "cut\xc3",   "\xc0\xaf",  "next line \xc2\x85"};
   for (const char* title : refused) {
     SCOPED_TRACE(title);
     lines.clear();
@@ -295,7 +321,8 @@ TEST_F(SaveFixture, TitlesThatCannotNameAFileAreRefusedAndNothingIsWritten) {
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(lines, Lines{"The title of design 1 cannot name a file."});
   }
-  const char* accepted[] = {"...", "low pass (2nd try)", "a\\b", "\xc3\xa9t\xc3\xa9", "-x"};
+  const char* accepted[] = {"...", "low pass (2nd try)", "a\\b",         "\xc3\xa9t\xc3\xa9",
+                            "-x",  "\xc2\xa0no-break",   "\xe2\x82\xac", "\xf0\x9f\x98\x80"};
   for (const char* title : accepted) {
     SCOPED_TRACE(title);
     table.designs[0].request.title = title;
@@ -341,6 +368,137 @@ TEST_F(SaveFixture, AFileThatCannotBeWrittenIsReportedAndTheSaveStops) {
                           "* Could not write file " + PathOf("filter1.es") + ": Is a directory"}));
   EXPECT_EQ(Files(), (std::set<std::string>{"plain", "filter1.ps", "filter1.es"}));
   EXPECT_TRUE(fs::is_directory(fs::path(dir) / "filter1.es"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every number of the files of a real design reads back to the value computed, tiny ones too.
+
+// One number of a file against the value it was written from: equal when the value is 0,
+// otherwise within half a unit of the 15th significant digit (and the rounding of strtold).
+::testing::AssertionResult ReadsBack(const char* readText, const char* valueText, long double read,
+                                     long double value) {
+  const long double halfUnit =
+      value == 0 ? 0 : 0.5L * std::pow(10.0L, std::floor(std::log10(std::fabs(value))) - 14);
+  if (std::fabs(read - value) <= halfUnit + 1e-18L * std::fabs(value)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << readText << " = " << testing::LongDoubleText(read) << " does not read back to "
+         << valueText << " = " << testing::LongDoubleText(value);
+}
+
+// The numbers of a file in order, read as another program reads them: strtold from one to the
+// next; a word before a number ("b21", "NB") is skipped.
+std::vector<long double> NumbersOf(const std::string& bytes) {
+  std::vector<long double> numbers;
+  const char* at = bytes.c_str();
+  while (*at != '\0') {
+    char* end = nullptr;
+    const long double number = std::strtold(at, &end);
+    if (end != at) {
+      numbers.push_back(number);
+      at = end;
+      continue;
+    }
+    while (*at != '\0' && *at != ' ' && *at != '\n') ++at;  // the word before the number
+    while (*at == ' ' || *at == '\r' || *at == '\n') ++at;
+  }
+  return numbers;
+}
+
+std::vector<long double> PolynomialNumbers(const Polynomial& p, long double factor) {
+  std::vector<long double> numbers{static_cast<long double>(p.degree)};
+  for (int i = 0; i <= p.degree; ++i) numbers.push_back(p.a[static_cast<std::size_t>(i)]);
+  numbers.insert(numbers.end(), {p.cte, factor});
+  return numbers;
+}
+
+std::vector<long double> RootNumbers(const RootSet& roots, const Polynomial& p,
+                                     long double factor) {
+  std::vector<long double> numbers{static_cast<long double>(p.degree)};
+  for (int k = 1; k <= p.degree; ++k) {
+    numbers.insert(numbers.end(),
+                   {roots.re[static_cast<std::size_t>(k)], roots.im[static_cast<std::size_t>(k)]});
+  }
+  numbers.insert(numbers.end(), {p.cte, factor});
+  return numbers;
+}
+
+TEST_F(FilesFixture, EveryNumberOfTheFilesOfDesignsWithTinyValuesReadsBack) {
+  struct Case {
+    const char* name;
+    DesignRequest request;
+    long double (*tinyValue)(const Design&);  // a value of the design the case is about,
+    long double bound;                        // which lies below this
+  };
+  DesignRequest bandPass = testing::BilinearRequest(
+      FilterType::kBandPass, ApproximationKind::kElliptic, 50, {0.5L, 0.8L, 1.25L, 2});
+  bandPass.Amax = 0.1L;
+  bandPass.Amin = 500;
+  DesignRequest highPass;
+  highPass.filterType = FilterType::kHighPass;
+  highPass.approximation = ApproximationKind::kInverseChebyshev;
+  highPass.order = 4;
+  highPass.edges = DefaultBandEdges(FilterType::kHighPass);
+  const Case cases[] = {
+      {"order-10 Butterworth low-pass, bilinear: a cte of 1.4e-13",
+       testing::BilinearRequest(FilterType::kLowPass, ApproximationKind::kButterworth, 10,
+                                DefaultBandEdges(FilterType::kLowPass)),
+       [](const Design& d) { return d.filter.Pz.cte; }, 1e-12L},
+      {"order-50 elliptic band-pass, bilinear: a cte of 1.4e-25", bandPass,
+       [](const Design& d) { return d.filter.Pz.cte; }, 1e-24L},
+      {"order-4 inverse Chebyshev high-pass, continuous: a[0] of P(s) below 0.1", highPass,
+       [](const Design& d) { return d.filter.Ps.a[0]; }, 0.1L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignTable table;
+    InitDesignTable(table);
+    table.designs[0] = testing::DesignedCascade(c.request);
+    const Design& d = table.designs[0];
+    ASSERT_TRUE(d.cascade.designed);
+    EXPECT_GT(c.tinyValue(d), 0);
+    EXPECT_LT(c.tinyValue(d), c.bound);
+    const bool digital = d.IsDigital();
+    for (const std::string& file : Files()) fs::remove(fs::path(dir) / file);
+    ASSERT_TRUE(SaveDesign(log, table, 0, dir));
+    ASSERT_EQ(ComputeMultipliers(log, table, 0, dir), digital);
+
+    const Polynomial& numerator = digital ? d.filter.Pz : d.filter.Ps;
+    const Polynomial& denominator = digital ? d.filter.Ez : d.filter.Es;
+    const long double factor = digital ? 1 : d.filter.normalization;
+    std::vector<std::pair<std::string, std::vector<long double>>> files = {
+        {digital ? "filter1.pz" : "filter1.ps", PolynomialNumbers(numerator, factor)},
+        {digital ? "filter1.ez" : "filter1.es", PolynomialNumbers(denominator, factor)},
+        {digital ? "filter1.rpz" : "filter1.rps", RootNumbers(d.filter.zeros, numerator, factor)},
+        {digital ? "filter1.rez" : "filter1.res", RootNumbers(d.filter.poles, denominator, factor)},
+    };
+    // The biquad file's NO is written with "%20.15Lg", which keeps 15 significant digits too;
+    // the names with their section numbers ("b21", "A1") are skipped as words.
+    const bool bilinear = c.request.timeKind == TimeKind::kBilinear;
+    std::vector<long double> biquads{static_cast<long double>(d.cascade.sectionCount),
+                                     bilinear ? d.filter.normalization : 1};
+    std::vector<long double> multipliers{c.request.samplingFrequency,
+                                         static_cast<long double>(d.cascade.sectionCount)};
+    for (int i = 1; i <= d.cascade.sectionCount; ++i) {
+      const BiquadSection& section = d.cascade.sections[static_cast<std::size_t>(i)];
+      for (const auto& [coefficient, value] : CoefficientRows(section)) biquads.push_back(value);
+      BiquadMultipliers m;
+      if (ComputeSectionMultipliers(section, m) != MultiplierOutcome::kComputed) continue;
+      for (const auto& [multiplier, value] : MultiplierRows(m)) multipliers.push_back(value);
+    }
+    files.emplace_back("filter1.biq", biquads);
+    if (digital) files.emplace_back("filter1.mul", multipliers);
+    EXPECT_EQ(Files().size(), files.size());
+    for (const auto& [name, expected] : files) {
+      SCOPED_TRACE(name);
+      const std::vector<long double> read = NumbersOf(Read(name));
+      ASSERT_EQ(read.size(), expected.size());
+      for (std::size_t k = 0; k < read.size(); ++k) {
+        EXPECT_PRED_FORMAT2(ReadsBack, read[k], expected[k]) << "number " << k;
+      }
+    }
+  }
 }
 
 }  // namespace

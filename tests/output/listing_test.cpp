@@ -392,7 +392,7 @@ TEST(ListDesign, DesignNotApproximatedOrOutsideTheUsableSlotsLogsNothing) {
   EXPECT_EQ(out.lines, Lines{});
 }
 
-TEST(ListDesign, NoNumberIsShownAsNegativeZero) {
+TEST(ListDesign, NoNumberIsShownAsNegativeZeroAndTinyCoefficientsKeepTheirDigits) {
   DesignTable table;
   table.designCount = 1;
   Design& d = table.designs[0];
@@ -409,10 +409,10 @@ TEST(ListDesign, NoNumberIsShownAsNegativeZero) {
   s.poles = {1, 0};
   s.gain = -0.0L;
   s.b2 = -0.0L;
-  s.b1 = -6e-16L;  // rounds to -1e-15: a true negative value, shown with its sign
-  s.b0 = -1e-30L;  // rounds to zero at 15 decimals
+  s.b1 = -6e-16L;  // fewer than 15 digits at 15 decimals: exponent form, with its sign
+  s.b0 = -1e-30L;  // rounds to zero at 15 decimals: exponent form, with its sign
   s.a2 = 1;
-  s.a1 = -4e-16L;  // rounds to zero at 15 decimals
+  s.a1 = -4e-16L;  // the same
   s.a0 = 1;
   CapturedLog out;
   ListDesign(out.log, table, 0);
@@ -434,10 +434,10 @@ TEST(ListDesign, NoNumberIsShownAsNegativeZero) {
                               "Biquad coefficients:",
                               "Section 1:",
                               "b21    0.000000000000000",
-                              "b11   -0.000000000000001",
-                              "b01    0.000000000000000",
+                              "b11 -6.00000000000000e-16",
+                              "b01 -1.00000000000000e-30",
                               "a21    1.000000000000000",
-                              "a11    0.000000000000000",
+                              "a11 -4.00000000000000e-16",
                               "a01    1.000000000000000",
                               "Normalization factor: 0"}));
 }

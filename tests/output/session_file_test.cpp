@@ -182,6 +182,44 @@ TEST(SessionFile, RefusesABadFileNamingThePlaceAndTheReason) {
   }
 }
 
+// A title is UTF-8 text of at most 59 characters, counted as characters, not bytes.
+TEST(SessionFile, RefusesATitleThatIsNotTextOrLongerThanFiftyNineCharacters) {
+  const std::string head = R"({"format": "velk-session", "version": 1, "designs": [{"title": ")";
+  const auto repeated = [](const std::string& text, int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += text;
+    return all;
+  };
+  const std::string notText =
+      "f.velk:1:64: designs[0].title: a title of valid UTF-8 text is expected";
+  const std::string tooLong =
+      "f.velk:1:64: designs[0].title: a title of at most 59 characters is expected";
+  struct Case {
+    const char* name;
+    std::string quoted;  // the bytes between the quotes
+    std::string error;   // empty: the title is read
+    std::string title;   // the title read
+  };
+  const Case cases[] = {
+      {"the bytes FF FE", "\xff\xfe", notText, ""},
+      {"Latin-1", "\xe9t\xe9", notText, ""},
+      {"a truncated sequence", "ab\xe2\x82", notText, ""},
+      {"59 two-byte characters", repeated("\xc3\xbc", 59), "", repeated("\xc3\xbc", 59)},
+      {"60 two-byte characters", repeated("\xc3\xbc", 60), tooLong, ""},
+      {"59 escaped characters beyond U+FFFF", repeated("\\ud83d\\ude00", 59), "",
+       repeated("\xf0\x9f\x98\x80", 59)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SessionReading reading = ReadSession(head + c.quoted + "\"}]}", "f.velk");
+    EXPECT_EQ(reading.error, c.error);
+    if (c.error.empty()) {
+      ASSERT_TRUE(reading.session.has_value());
+      EXPECT_EQ(reading.session->designs[0].request.title, c.title);
+    }
+  }
+}
+
 // Every value of a valid file replaced by one of another kind: the reader refuses the file and
 // names the key, or (for an unknown key, a null) reads it; it never crashes.
 TEST(SessionFile, RefusesEveryKeyGivenAValueOfTheWrongKind) {

@@ -322,6 +322,48 @@ TEST_F(VelkDesign, SessionOptionsThatCannotWorkAreRefused) {
   for (const auto& [arguments, line] : cases) ExpectRefused(arguments, line);
 }
 
+// A title names the design's files, so it must be text: bytes that are not UTF-8 are refused
+// wherever a title enters; its 59 characters are counted as characters, not bytes.
+std::string Repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
+TEST_F(VelkDesign, ATitleIsUtf8TextOfAtMostFiftyNineCharacters) {
+  const std::pair<std::string, const char*> refused[] = {
+      {"\xff\xfe", "velk-design: the title is not valid UTF-8 text"},
+      {"caf\xe9", "velk-design: the title is not valid UTF-8 text"},
+      {"cut\xe2\x82", "velk-design: the title is not valid UTF-8 text"},
+      {Repeated("\xc3\xbc", 60), "velk-design: the title has more than 59 characters"},
+  };
+  for (const auto& [title, line] : refused) ExpectRefused("--save --title '" + title + "'", line);
+  EXPECT_TRUE(Files().empty());
+
+  // 59 characters of two bytes each: a title of 118 bytes.
+  const std::string umlauts = Repeated("\xc3\xbc", 59);
+  const Result r = RunVelkDesign("--save --title '" + umlauts + "'", directory);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(directory / (umlauts + ".ps")));
+}
+
+TEST_F(VelkDesign, ASessionWhoseTitleIsNotTextIsRefusedAndNothingIsWritten) {
+  ASSERT_EQ(RunVelkDesign("--title ab --save-session s.velk", directory).status, 0);
+  std::string session = ReadFile(directory / "s.velk");
+  const std::size_t at = session.find("\"title\": \"ab\"");
+  ASSERT_NE(at, std::string::npos);
+  session.replace(at + 10, 2, "\xff\xfe");
+  std::ofstream(directory / "s.velk", std::ios::binary) << session;
+  // The place of the title's value: its line and column, from 1.
+  const std::size_t lineStart = session.rfind('\n', at) + 1;
+  const auto line = 1 + std::count(session.begin(), session.begin() + at, '\n');
+  const std::size_t column = at + 9 - lineStart + 1;
+  ExpectRefused("--session s.velk --save --dir .",
+                "velk-design: s.velk:" + std::to_string(line) + ":" + std::to_string(column) +
+                    ": designs[0].title: a title of valid UTF-8 text is expected");
+  EXPECT_EQ(Files(), std::vector<fs::path>{directory / "s.velk"});
+}
+
 // ---------------------------------------------------------------------------------------------
 // The cascade options.
 

@@ -23,6 +23,7 @@
 #include "core/headless_ui.h"
 #include "core/number_format.h"
 #include "core/text_conversion.h"
+#include "core/utf8_text.h"
 #include "design/design_command.h"
 #include "design/design_session.h"
 #include "design/limits_design.h"
@@ -279,7 +280,10 @@ Options ParseArguments(const std::vector<std::string>& args) {
   if (!o.plot.empty() && !EndsWith(o.plot, ".png") && !EndsWith(o.plot, ".svg")) {
     throw Refusal("velk-design: --plot needs a name ending in .png or .svg");
   }
-  if (request.title.size() > kMaxTitleLength) {
+  if (!IsUtf8(request.title)) {
+    throw Refusal("velk-design: the title is not valid UTF-8 text");
+  }
+  if (CodePointCount(request.title) > kMaxTitleLength) {
     throw Refusal("velk-design: the title has more than 59 characters");
   }
   if (o.sessionFile.empty()) {

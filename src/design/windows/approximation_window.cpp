@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "core/design.h"
+#include "core/utf8_text.h"
 #include "design/request_box_checks.h"
 #include "platform/radio_group.h"
 
@@ -19,6 +21,16 @@ namespace {
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
+
+// Refuses an edit that would make the title longer than kMaxTitleLength characters (code points:
+// QLineEdit's own limit counts UTF-16 units, two for a character beyond U+FFFF).
+class TitleLengthValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& text, int&) const override {
+    return CodePointCount(text.toStdString()) <= kMaxTitleLength ? Acceptable : Invalid;
+  }
+};
 
 }  // namespace
 
@@ -48,7 +60,10 @@ ApproximationWindow::ApproximationWindow()
   groupDelayBox = new QLineEdit(Text(defaults.groupDelay));
   designButton = new QPushButton(QStringLiteral("Design"));
   titleBox = new QLineEdit(Text(defaults.title));
-  titleBox->setMaxLength(kMaxTitleLength);
+  titleBox->setValidator(new TitleLengthValidator(titleBox));
+  titleBox->setToolTip(QStringLiteral("At most %1 characters. The title names the design's files: "
+                                      "no /, no control characters, not . or ..")
+                           .arg(kMaxTitleLength));
   designNumberBox = new QLineEdit(Text(defaults.number));
   designNumberBox->setStyleSheet(QStringLiteral("color: red"));
   auto* numberLabel = new QLabel(QStringLiteral("Design #"));
