@@ -581,10 +581,8 @@ void Application::WirePairingWindow() {
   };
   w.onDesignBiquadsClicked = [this] {
     RunReportingErrors(pairingWindow.get(), [this] {
-      const std::vector<long double> frequencies =
-          PlotAngularFrequencies(ReadPlotRange(PlotSettingsInForce()));
       Design& design = session.table.Current();
-      if (DesignCascade(session.log, design, frequencies)) RepaintResponse();
+      if (DesignCascade(session.log, design)) RepaintResponse();
     });
   };
 }
