@@ -7,11 +7,9 @@
 
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
-#include "biquad/cascade_range.h"
 #include "core/headless_ui.h"
 #include "design/design_command.h"
 #include "output/session_restore.h"
-#include "response/plot_points.h"
 
 namespace velk {
 namespace {
@@ -25,7 +23,7 @@ void DesignSlot(DesignSession& session, int slot, DesignRequest request, bool ca
     outcome = FinishDesign(session, d);
   }
   if (outcome == DesignOutcome::kDesigned && cascade && AutoPair(session.log, d)) {
-    DesignCascade(session.log, d, PlotAngularFrequencies(CascadeRangeOf(d.request)));
+    DesignCascade(session.log, d);
   }
 }
 

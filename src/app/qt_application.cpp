@@ -629,10 +629,8 @@ void Application::WirePairingWindow() {
   };
   w.onDesignBiquadsClicked = [this] {
     RunReportingErrors(pairingWindow.get(), [this] {
-      const std::vector<long double> frequencies =
-          PlotAngularFrequencies(ReadPlotRange(PlotSettingsInForce()));
-      Changing("Design biquads", [&] {
-        if (DesignCascade(session.log, session.table.Current(), frequencies)) RepaintResponse();
+      Changing("Design biquads", [this] {
+        if (DesignCascade(session.log, session.table.Current())) RepaintResponse();
       });
     });
   };

@@ -1,12 +1,10 @@
 #include "biquad/cascade_design.h"
 
-#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
-#include "biquad/cascade_range.h"
-#include "core/number_format.h"
-#include "response/section_response.h"
+#include "biquad/section_peaks.h"
 
 namespace velk {
 
@@ -48,45 +46,34 @@ bool CheckAssignment(MessageLog& log, Design& design) {
   return true;
 }
 
-// The largest output magnitude of every section over the frequencies, with the gains the
-// sections hold now.
-SectionMagnitudes MeasureSectionPeaks(const Design& design,
-                                      const std::vector<long double>& frequencies) {
-  SectionMagnitudes peaks{};
-  for (const long double w : frequencies) {
-    const SectionMagnitudes magnitudes = SectionOutputMagnitudes(design, w);
-    for (int i = 1; i <= design.cascade.sectionCount; ++i) {
-      const auto k = static_cast<std::size_t>(i);
-      if (magnitudes[k] > peaks[k]) peaks[k] = magnitudes[k];
-    }
+// True when the sections 1..last of a continuous design hold more zeros than poles: the output of
+// section `last` then grows without bound.
+bool MoreZerosThanPoles(Design& design, int last) {
+  if (design.IsDigital()) return false;
+  int excess = 0;
+  for (int i = 1; i <= last; ++i) {
+    for (const int zero : SectionOf(design, i).zeros) excess += zero != 0;
+    for (const int pole : SectionOf(design, i).poles) excess -= pole != 0;
   }
-  return peaks;
+  return excess > 0;
 }
 
-// Gains equalised over frequencies that the design does not pass would put the passband gain
-// wherever the stopband happens to be: a range without a passband frequency is refused.
-bool CheckRangeHoldsPassband(MessageLog& log, const Design& design,
-                             const std::vector<long double>& frequencies) {
-  if (frequencies.empty()) return true;  // no output anywhere: refused by the peak check
-  const std::vector<FrequencyInterval> passband = Passband(design.request);
-  if (HoldsPassbandFrequency(frequencies, passband)) return true;
-  const FrequencyUnit unit = design.request.frequencyUnit;
-  const long double perUnit = RadiansPerSecondPerUnit(unit);
-  const auto [lowest, highest] = std::minmax_element(frequencies.begin(), frequencies.end());
-  const char* unitName = unit == FrequencyUnit::kHertz ? "Hz" : "rad/s";
-  LogMessage(log,
-             "The range %Lg to %Lg %s holds no passband frequency (passband %s %s); no biquads "
-             "designed.",
-             WithoutNegativeZero(*lowest / perUnit), WithoutNegativeZero(*highest / perUnit),
-             unitName, PassbandText(passband, unit).c_str(), unitName);
-  return false;
-}
-
-// A section whose output vanishes at every frequency cannot be scaled to a 0 dB peak.
-bool CheckPeaks(MessageLog& log, const Design& design, const SectionMagnitudes& peaks) {
+// A section whose output vanishes at every frequency cannot be scaled to a 0 dB peak, nor one
+// whose output has no finite peak.
+bool CheckPeaks(MessageLog& log, Design& design, const SectionPeaks& peaks) {
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {
-    if (peaks[static_cast<std::size_t>(i)] > 0) continue;
-    LogMessage(log, "Section %d has no output in the displayed range.", i);
+    const long double peak = peaks[static_cast<std::size_t>(i)].magnitude;
+    if (peak > 0 && std::isfinite(peak)) continue;
+    if (peak == 0) {
+      LogMessage(log, "Section %d has no output at any frequency.", i);
+    } else if (MoreZerosThanPoles(design, i)) {
+      LogMessage(log,
+                 "Section %d has more zeros than poles up to its output, which grows without "
+                 "bound at high frequencies.",
+                 i);
+    } else {
+      LogMessage(log, "Section %d has no finite peak: a pole lies on the frequency axis.", i);
+    }
     return false;
   }
   return true;
@@ -94,10 +81,10 @@ bool CheckPeaks(MessageLog& log, const Design& design, const SectionMagnitudes& 
 
 // Scales the gains so that the product of the gains of sections 1..i is the old product divided
 // by the old peak of output i: every output then peaks at exactly 1.
-void EqualizeGains(Design& design, const SectionMagnitudes& peaks) {
+void EqualizeGains(Design& design, const SectionPeaks& peaks) {
   long double previous = 1;
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {
-    const long double peak = peaks[static_cast<std::size_t>(i)];
+    const long double peak = peaks[static_cast<std::size_t>(i)].magnitude;
     SectionOf(design, i).gain *= previous / peak;
     previous = peak;
   }
@@ -133,11 +120,10 @@ void SetSectionCoefficients(BiquadSection& section, const RootSet& poles, const 
   section.b0 = n.x0 * section.gain;
 }
 
-bool DesignCascade(MessageLog& log, Design& design, const std::vector<long double>& frequencies) {
+bool DesignCascade(MessageLog& log, Design& design) {
   if (!design.filter.designed) return false;
   if (!CheckAssignment(log, design)) return false;
-  if (!CheckRangeHoldsPassband(log, design, frequencies)) return false;
-  const SectionMagnitudes peaks = MeasureSectionPeaks(design, frequencies);
+  const SectionPeaks peaks = FindSectionPeaks(design);
   if (!CheckPeaks(log, design, peaks)) return false;
   EqualizeGains(design, peaks);
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {

@@ -14,7 +14,7 @@ void LogPairingHelp(MessageLog& log) {
       "2-Select zeros with the mouse left button.",
       "3-Press the Design button. The frequency",
       "  response to each biquad output, equalized",
-      "  in the displayed range, will be displayed.",
+      "  at its peak over all frequencies, is shown.",
       "4-If there is too much attenuation at pass-",
       "  band at some output, try a different order",
       "  or pairing.",

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "design/windows/approximation_window.h"
 #include "design/windows/lowpass_limits_window.h"
 #include "platform/radio_group.h"
+#include "response/windows/parameters_window.h"
 #include "support/gui_events.h"
 #include "support/temp_directory.h"
 
@@ -178,6 +180,26 @@ TEST_F(CascadeSession, CancellingTheFileChoiceWritesNothing) {
   answer = files.PathOf("lp.sos");
   Export(0);
   EXPECT_EQ(files.Files(), (std::set<std::string>{"lp.sos"}));
+}
+
+// The windows and velk-design scale one design's cascade alike: the plot's range, here 3 to 4
+// rad/s, beyond the passband (edge 1 rad/s), does not enter, and the sos files are the same.
+TEST_F(CascadeSession, TheWindowsExportTheSectionsVelkDesignExports) {
+  app.parametersWindow->frequencyMinBox->setText(QStringLiteral("3"));
+  app.parametersWindow->frequencyMaxBox->setText(QStringLiteral("4"));
+  Design(TimeKind::kBilinear);
+  DesignAutomaticCascade();
+  answer = files.PathOf("windows.sos");
+  Export(0);
+  ASSERT_EQ(files.Files(), (std::set<std::string>{"windows.sos"}));
+
+  const std::string command = "cd '" + files.PathOf("") +
+                              "' && '" VELK_DESIGN_PROGRAM
+                              "' --time bilinear --biquads auto --export sos --out tool.sos "
+                              "> /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_FALSE(files.Read("windows.sos").empty());
+  EXPECT_EQ(files.Read("windows.sos"), files.Read("tool.sos"));
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "biquad/cascade_design.h"
 #include "numeric/complex_arithmetic.h"
-#include "response/plot_points.h"
 #include "support/captured_log.h"
 #include "support/designed_filters.h"
 #include "support/hand_designs.h"
@@ -216,11 +216,11 @@ Complex PlanePoint(const Design& d, long double w) {
   return {std::cos(w / d.request.samplingFrequency), std::sin(w / d.request.samplingFrequency)};
 }
 
-// Automatic pairing and the cascade over the plot's default range (0.2 to 5 rad/s, 300 points
-// spaced by a constant ratio), on designs of every type and realization. Checked against the
-// design's polynomial coefficients, not its roots: the cascade of all sections is the transfer
-// function P/E times one constant at frequencies in and beyond the range, and the output of
-// every section peaks at exactly 1 over the range's points.
+// Automatic pairing and the cascade, on designs of every type and realization. Checked against
+// the design's polynomial coefficients, not its roots: the cascade of all sections is the
+// transfer function P/E times one constant, and the output of every section peaks at 1 over the
+// whole axis: a dense grid (w = 0 and 200,001 points spaced by a constant ratio from 1e-4 to 1e4
+// rad/s, or from 0 to half the sampling frequency) comes within 1e-4 of it and never above.
 TEST(AutoPairing, TheAutomaticCascadeIsTheTransferFunctionAndEveryOutputPeaksAtZeroDecibels) {
   const FilterRequest requests[] = {
       {FilterType::kBandPass, ApproximationKind::kElliptic, 4, TimeKind::kBilinear},
@@ -239,15 +239,20 @@ TEST(AutoPairing, TheAutomaticCascadeIsTheTransferFunctionAndEveryOutputPeaksAtZ
     CapturedLog kept;
     ASSERT_TRUE(AutoPair(kept.log, d));
     ExpectEachRootOnce(d);
-    ASSERT_TRUE(DesignCascade(kept.log, d, PlotAngularFrequencies(PlotRange{})))
-        << kept.lines.back();
+    ASSERT_TRUE(DesignCascade(kept.log, d)) << kept.lines.back();
     const Polynomial& P = d.IsDigital() ? d.filter.Pz : d.filter.Ps;
     const Polynomial& E = d.IsDigital() ? d.filter.Ez : d.filter.Es;
 
     std::vector<long double> peaks(static_cast<std::size_t>(d.cascade.sectionCount) + 1, 0);
-    const long double ratio = std::pow(25.0L, 1.0L / 299);  // 0.2 to 5 in 299 steps
-    long double w = 0.2L;
-    for (int k = 0; k <= 299; ++k, w *= ratio) {
+    constexpr int kPoints = 200000;
+    for (int k = 0; k <= kPoints + 1; ++k) {
+      long double w = 0;
+      if (d.IsDigital()) {
+        w = std::numbers::pi_v<long double> * d.request.samplingFrequency * std::min(k, kPoints) /
+            kPoints;
+      } else if (k > 0) {
+        w = std::pow(10.0L, -4 + 8.0L * (k - 1) / kPoints);
+      }
       Complex output{1, 0};
       for (int i = 1; i <= d.cascade.sectionCount; ++i) {
         output = ComplexMul(output, SectionResponse(Section(d, i), PlanePoint(d, w)));
@@ -256,7 +261,8 @@ TEST(AutoPairing, TheAutomaticCascadeIsTheTransferFunctionAndEveryOutputPeaksAtZ
       }
     }
     for (int i = 1; i <= d.cascade.sectionCount; ++i) {
-      EXPECT_NEAR(peaks[static_cast<std::size_t>(i)], 1, 1e-12L) << "output of section " << i;
+      EXPECT_LE(peaks[static_cast<std::size_t>(i)], 1 + 1e-12L) << "output of section " << i;
+      EXPECT_GE(peaks[static_cast<std::size_t>(i)], 1 - 1e-4L) << "output of section " << i;
     }
 
     Complex constant{0, 0};

@@ -64,9 +64,10 @@ struct PairingWindowFixture : ::testing::Test {
     };
     window.onHelpClicked = [this] { LogPairingHelp(kept.log); };
     window.onDesignBiquadsClicked = [this] {
-      // The parameters window's defaults: 0.2 to 5 rad/s, 299 segments.
+      // The section outputs drawn over the parameters window's defaults: 0.2 to 5 rad/s, 299
+      // segments.
+      if (!DesignCascade(kept.log, design)) return;
       const std::vector<long double> frequencies = PlotAngularFrequencies(PlotRange{});
-      if (!DesignCascade(kept.log, design, frequencies)) return;
       plot.Draw([&](Canvas& canvas) { DrawSectionOutputs(canvas, design, frequencies, scales); });
     };
     plot.resize(852, 675);

@@ -34,17 +34,14 @@ using testing::MakeSettings;
 using testing::NotchedThirdOrder;
 using testing::RecordingCanvas;
 
-constexpr long double kSqrt2 = 1.4142135623730950488016887242097L;
-
 struct CascadeDesign : ::testing::Test {
-  // Designs the cascade of `d` over the points of the plot of `settings` and, when it is made,
-  // draws the section outputs into that plot as the "Design biquads" button does.
+  // Designs the cascade of `d` and, when it is made, draws the section outputs into the plot of
+  // `settings` as the "Design biquads" button does.
   bool Run(Design& d, const PlotSettings& settings) {
     const PlotRange range = ReadPlotRange(settings);
     scales = MakeScales(range.fmin, range.fmax, range.segments, range.logarithmic);
-    const std::vector<long double> frequencies = PlotAngularFrequencies(range);
-    if (!DesignCascade(kept.log, d, frequencies)) return false;
-    DrawSectionOutputs(canvas, d, frequencies, scales);
+    if (!DesignCascade(kept.log, d)) return false;
+    DrawSectionOutputs(canvas, d, PlotAngularFrequencies(range), scales);
     return true;
   }
 
@@ -58,12 +55,14 @@ const BiquadSection& Section(const Design& d, int i) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// H(s) = 2 (s^2 + 4) / ((s^2 + s + 1)(s + 1)) at w = 1, 2, 3 rad/s, section 1 holding the complex
-// poles and both zeros, section 2 the real pole, each with the gain sqrt(2).
-// Output 1 with unit gain, |(4 - w^2) / (1 - w^2 + jw)|: 3, 0, 5/sqrt(73) -> peak 3 at w = 1.
-// Output 2 with unit gains, also divided by |1 + jw|: 3/sqrt(2), 0, ... -> peak 3/sqrt(2).
-// Old peaks: 3 sqrt(2) and 2 * 3/sqrt(2) = 3 sqrt(2). New gains: sqrt(2) / (3 sqrt(2)) = 1/3 and
-// sqrt(2) * (3 sqrt(2)) / (3 sqrt(2)) = sqrt(2).
+// H(s) = 2 (s^2 + 4) / ((s^2 + s + 1)(s + 1)), section 1 holding the complex poles and both zeros,
+// section 2 the real pole, each with the gain sqrt(2). With x = w^2:
+// output 1 with unit gain, |(4 - x) / (1 - x + jw)|^2 = (4 - x)^2 / (1 - x + x^2), whose
+// derivative has the factor -(4 - x)(7x - 2): largest at x = 2/7, 676/39, so the peak sqrt(676/39)
+// lies between the plot's points 1, 2 and 3 rad/s, at w = 0.53;
+// output 2 with unit gains, (4 - x)^2 / (1 + x^3), falls from x = 0: peak 4 at w = 0.
+// Old peaks: sqrt(2) sqrt(676/39) and 2 * 4 = 8. New gains: sqrt(2) / (sqrt(2) sqrt(676/39)) =
+// sqrt(39/676) and sqrt(2) * sqrt(2) sqrt(676/39) / 8 = sqrt(676/39) / 4.
 
 TEST_F(CascadeDesign, SectionCoefficientsOfAHandDesignMatchTheHandComputation) {
   Design d = NotchedThirdOrder();
@@ -71,23 +70,24 @@ TEST_F(CascadeDesign, SectionCoefficientsOfAHandDesignMatchTheHandComputation) {
   Assign(d, 2, {2, 0}, {0, 0});
   ASSERT_TRUE(Run(d, MakeSettings("1", "3", 2, false)));
 
+  const long double g1 = std::sqrt(39.0L / 676), g2 = std::sqrt(676.0L / 39) / 4;
   const BiquadSection& s1 = Section(d, 1);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.gain, 1.0L / 3, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.gain, g1, 1e-18L);
   EXPECT_EQ(s1.a2, 1);
   EXPECT_PRED_FORMAT3(LongDoubleNear, s1.a1, 1, 1e-18L);  // -(-1/2 - 1/2)
   EXPECT_PRED_FORMAT3(LongDoubleNear, s1.a0, 1, 1e-18L);  // 1/4 + 3/4
-  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.b2, 1.0L / 3, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.b2, g1, 1e-18L);
   EXPECT_PRED_FORMAT3(LongDoubleNear, s1.b1, 0, 1e-18L);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.b0, 4.0L / 3, 1e-18L);  // (j2)(-j2) = 4, times 1/3
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s1.b0, 4 * g1, 1e-18L);  // (j2)(-j2) = 4, times g1
 
   const BiquadSection& s2 = Section(d, 2);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, s2.gain, kSqrt2, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s2.gain, g2, 1e-18L);
   EXPECT_EQ(s2.a2, 0);
   EXPECT_EQ(s2.a1, 1);
   EXPECT_EQ(s2.a0, 1);  // -(-1)
   EXPECT_EQ(s2.b2, 0);
   EXPECT_EQ(s2.b1, 0);
-  EXPECT_PRED_FORMAT3(LongDoubleNear, s2.b0, kSqrt2, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, s2.b0, g2, 1e-18L);
 
   EXPECT_TRUE(d.cascade.designed);
   EXPECT_TRUE(kept.lines.empty());
@@ -154,8 +154,34 @@ Design NotchedThirdOrderRealPoleFirst() {
 class CascadeProperties : public CascadeDesign,
                           public ::testing::WithParamInterface<CascadeCase> {};
 
-// Every section output peaks at exactly 0 dB over the displayed points, and the cascade of all
-// sections is the transfer function times one positive constant.
+// The largest magnitude of every section output, evaluated from the section coefficients, over
+// a dense grid of the whole axis: w = 0 and 200,001 points spaced by a constant ratio from 1e-4
+// to 1e4 times the normalization for a continuous design; 200,001 points from 0 to half the
+// sampling frequency for a digital one.
+std::vector<long double> DenseGridPeaks(const Design& d) {
+  std::vector<long double> peaks(static_cast<std::size_t>(d.cascade.sectionCount) + 1, 0);
+  constexpr int kPoints = 200000;
+  for (int k = 0; k <= kPoints + 1; ++k) {
+    long double w = 0;
+    if (d.IsDigital()) {
+      w = std::numbers::pi_v<long double> * d.request.samplingFrequency * std::min(k, kPoints) /
+          kPoints;
+    } else if (k > 0) {
+      w = d.filter.normalization * std::pow(10.0L, -4 + 8.0L * (k - 1) / kPoints);
+    }
+    Complex output{1, 0};
+    for (int i = 1; i <= d.cascade.sectionCount; ++i) {
+      output = ComplexMul(output, SectionResponse(Section(d, i), PlanePoint(d, w)));
+      peaks[static_cast<std::size_t>(i)] =
+          std::max(peaks[static_cast<std::size_t>(i)], Magnitude(output));
+    }
+  }
+  return peaks;
+}
+
+// Every section output peaks at exactly 0 dB over the whole axis: neither the displayed points
+// nor a dense grid of the whole axis rise above it, and the grid comes within 1e-6 of it. The
+// cascade of all sections is the transfer function times one positive constant.
 TEST_P(CascadeProperties, OutputsPeakAtZeroDecibelsAndTheCascadeIsTheTransferFunction) {
   Design d = GetParam().make();
   const PlotSettings& settings = GetParam().settings;
@@ -165,15 +191,13 @@ TEST_P(CascadeProperties, OutputsPeakAtZeroDecibelsAndTheCascadeIsTheTransferFun
       settings.frequencyUnit == FrequencyUnit::kHertz ? 2 * std::numbers::pi_v<long double> : 1;
   const int n = TextToInteger(settings.segments);
   long double f = TextToNumber(settings.frequencyMin);
-  std::vector<long double> peaks(static_cast<std::size_t>(d.cascade.sectionCount) + 1, 0);
   long double ratio = 0;
   for (int k = 0; k <= n; ++k) {
     const Complex x = PlanePoint(d, unit * f);
     Complex output{1, 0};
     for (int i = 1; i <= d.cascade.sectionCount; ++i) {
       output = ComplexMul(output, SectionResponse(Section(d, i), x));
-      peaks[static_cast<std::size_t>(i)] =
-          std::max(peaks[static_cast<std::size_t>(i)], Magnitude(output));
+      EXPECT_LE(Magnitude(output), 1 + 1e-15L) << "section " << i << ", point " << k;
     }
     const Complex h = TransferFunction(d, x);
     if (Magnitude(h) > 1e-6L) {
@@ -185,9 +209,10 @@ TEST_P(CascadeProperties, OutputsPeakAtZeroDecibelsAndTheCascadeIsTheTransferFun
     f = settings.IsLogarithmic() ? f * scales.frequencyStep : f + scales.frequencyStep;
   }
   EXPECT_GT(ratio, 0);
+  const std::vector<long double> peaks = DenseGridPeaks(d);
   for (int i = 1; i <= d.cascade.sectionCount; ++i) {
-    EXPECT_PRED_FORMAT3(LongDoubleNear, peaks[static_cast<std::size_t>(i)], 1, 1e-15L)
-        << "section " << i;
+    EXPECT_LE(peaks[static_cast<std::size_t>(i)], 1 + 1e-15L) << "section " << i;
+    EXPECT_GE(peaks[static_cast<std::size_t>(i)], 1 - 1e-6L) << "section " << i;
   }
 }
 
@@ -229,8 +254,10 @@ TEST_F(CascadeDesign, ADesignWithoutZerosGetsConstantNumerators) {
     EXPECT_EQ(Section(d, i).b0, Section(d, i).gain);
   }
   // A third-order Butterworth low-pass: output 1 = 1/(s^2 + s + 1) peaks above 1 near w = 0.7
-  // (|.|^2 = 1/(1 - w^2 + w^4), largest 4/3 at w^2 = 1/2), so its gain is about sqrt(3)/2.
-  EXPECT_NEAR(Section(d, 1).gain, h, 1e-4L);
+  // (|.|^2 = 1/(1 - w^2 + w^4), largest 4/3 at w^2 = 1/2), so its gain is sqrt(3)/2; output 2,
+  // |.|^2 = 1/(1 + w^6), peaks at 1 at w = 0, so the gains multiply to 1.
+  EXPECT_PRED_FORMAT3(LongDoubleNear, Section(d, 1).gain, h, 1e-18L);
+  EXPECT_PRED_FORMAT3(LongDoubleNear, Section(d, 1).gain * Section(d, 2).gain, 1, 1e-18L);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,7 +298,9 @@ TEST(SectionCoefficients, EachSlotLayoutGivesItsPolynomial) {
 // ---------------------------------------------------------------------------------------------
 // Drawing into the plot.
 
-TEST_F(CascadeDesign, EachSectionCurveIsDrawnInItsColourAndTouchesZeroDecibels) {
+// The outputs peak at 0 dB over the whole axis, which reaches beyond the displayed range: no
+// curve rises above 0 dB.
+TEST_F(CascadeDesign, EachSectionCurveIsDrawnInItsColourAndNeverRisesAboveZeroDecibels) {
   Design d = DigitalFifthOrder();
   ASSERT_TRUE(Run(d, MakeSettings("0.2", "5", 299, true)));
   const int zeroDb = ValueToPixel(scales, 0, scales.gainScale, scales.gainOffset);
@@ -286,7 +315,7 @@ TEST_F(CascadeDesign, EachSectionCurveIsDrawnInItsColourAndTouchesZeroDecibels) 
     EXPECT_EQ(lines.back().x2, scales.right);
     int highest = scales.bottom;
     for (const auto& line : lines) highest = std::min({highest, line.y1, line.y2});
-    EXPECT_EQ(highest, zeroDb) << "section " << i;
+    EXPECT_GE(highest, zeroDb) << "section " << i;
     EXPECT_EQ(lines.front().penMode, PenMode::kCopy);
   }
 }
@@ -381,36 +410,14 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 1; i <= 2; ++i)
                         d.cascade.sections[static_cast<std::size_t>(i)].gain = 0;
                     },
-                    "Section 1 has no output in the displayed range."},
-        // The points from 1 to 3 rad/s against passbands that lie elsewhere.
-        RefusalCase{"LowPassEdgeBelowTheRange",
+                    "Section 1 has no output at any frequency."},
+        RefusalCase{"MoreZerosThanPolesUpToAnOutput",  // the real pole with both zeros
                     [](Design& d) {
-                      d.request.edges = {0.5L, 0.6L};
+                      Assign(d, 1, {2, 0}, {1, 2});
+                      Assign(d, 2, {1, 3}, {0, 0});
                     },
-                    "The range 1 to 3 rad/s holds no passband frequency (passband 0 to 0.5 "
-                    "rad/s); no biquads designed."},
-        RefusalCase{"HighPassEdgeAboveTheRange",
-                    [](Design& d) {
-                      d.request.filterType = FilterType::kHighPass;
-                      d.request.edges = {10, 20};
-                    },
-                    "The range 1 to 3 rad/s holds no passband frequency (passband above 20 "
-                    "rad/s); no biquads designed."},
-        RefusalCase{"BandPassInHertzAboveTheRange",  // 1 to 3 rad/s is 1/2pi to 3/2pi Hz
-                    [](Design& d) {
-                      d.request.filterType = FilterType::kBandPass;
-                      d.request.frequencyUnit = FrequencyUnit::kHertz;
-                      d.request.edges = {800, 1000, 2000, 2500};
-                    },
-                    "The range 0.159155 to 0.477465 Hz holds no passband frequency (passband "
-                    "1000 to 2000 Hz); no biquads designed."},
-        RefusalCase{"BandRejectStopbandOverTheRange",
-                    [](Design& d) {
-                      d.request.filterType = FilterType::kBandReject;
-                      d.request.edges = {0.1L, 0.2L, 5, 6};
-                    },
-                    "The range 1 to 3 rad/s holds no passband frequency (passband 0 to 0.1 and "
-                    "above 6 rad/s); no biquads designed."}),
+                    "Section 1 has more zeros than poles up to its output, which grows without "
+                    "bound at high frequencies."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadPlotRange, AnUnreadableSegmentsFieldThrowsAndMoreThan399SegmentsGive399) {

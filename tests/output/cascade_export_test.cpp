@@ -16,7 +16,6 @@
 #include "biquad/quantized_cascade.h"
 #include "biquad/section_rows.h"
 #include "output/export_texts.h"
-#include "response/plot_points.h"
 #include "support/captured_log.h"
 #include "support/designed_filters.h"
 #include "support/hand_designs.h"
@@ -338,7 +337,7 @@ TEST_F(Export, TheCHeaderCompilesAsC99AndFiltersAnImpulseAsTheCascadeDoes) {
   ASSERT_TRUE(d.filter.designed);
   d.request.title = "bp";
   ASSERT_TRUE(AutoPair(kept.log, d));
-  ASSERT_TRUE(DesignCascade(kept.log, d, PlotAngularFrequencies(PlotRange{})));
+  ASSERT_TRUE(DesignCascade(kept.log, d));
   for (int i = 1; i <= d.cascade.sectionCount; ++i)
     ASSERT_EQ(Section(d, i).a2, 1) << "second order";
   ASSERT_EQ(Run(d, ExportFormat::kCmsis, "bp.h"), ExportOutcome::kWritten);

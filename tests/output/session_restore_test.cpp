@@ -13,12 +13,10 @@
 
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
-#include "biquad/cascade_range.h"
 #include "design/design_command.h"
 #include "output/cascade_export.h"
 #include "output/design_files.h"
 #include "output/listing.h"
-#include "response/plot_points.h"
 #include "support/captured_log.h"
 #include "support/recording_ui.h"
 
@@ -34,7 +32,7 @@ void Design(testing::RecordingSession& r, int slot, DesignRequest request, bool 
   if (!cascade) return;
   class Design& d = r.session.table.Current();
   ASSERT_TRUE(AutoPair(r.session.log, d));
-  ASSERT_TRUE(DesignCascade(r.session.log, d, PlotAngularFrequencies(CascadeRangeOf(d.request))));
+  ASSERT_TRUE(DesignCascade(r.session.log, d));
 }
 
 // Five slots: an elliptic low-pass with its cascade, a bilinear Chebyshev band-pass of the largest

@@ -300,16 +300,11 @@ std::vector<long double> PropagatedResponse(const StateSpace& system, TimeInput 
 std::vector<SectionRow> ExportedSections(Design design) {
   testing::CapturedLog kept;
   if (!AutoPair(kept.log, design)) return {};
-  const long double top = design.IsDigital()
-                              ? std::numbers::pi_v<long double> * design.request.samplingFrequency
-                              : 1000 * design.filter.normalization;
-  std::vector<long double> frequencies;
-  for (int i = 1; i <= 2000; ++i) frequencies.push_back(top * i / 2001);
-  if (!DesignCascade(kept.log, design, frequencies)) return {};
+  if (!DesignCascade(kept.log, design)) return {};
   std::vector<SectionRow> rows = CascadeRows(design).rows;
-  // The section gains were equalised so that the cascade peaks at exactly 1 over `frequencies`;
-  // the leading numerator coefficients of the rows multiply to the cascade's gain, which the
-  // last row brings back to the design's.
+  // The section gains were equalised so that the cascade peaks at exactly 1; the leading
+  // numerator coefficients of the rows multiply to the cascade's gain, which the last row brings
+  // back to the design's.
   long double gain = 1;
   for (const SectionRow& row : rows) {
     const std::size_t lead = row.b[0] != 0 ? 0 : (row.b[1] != 0 ? 1 : 2);

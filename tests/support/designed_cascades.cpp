@@ -1,7 +1,5 @@
 #include "support/designed_cascades.h"
 
-#include <numbers>
-
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
 #include "core/headless_ui.h"
@@ -17,10 +15,7 @@ Design DesignedCascade(const DesignRequest& request) {
   if (DesignCommand(session, request) != DesignOutcome::kDesigned) return {};
   Design design = session.table.Current();
   if (!AutoPair(session.log, design)) return design;
-  const long double nyquist = std::numbers::pi_v<long double> * request.samplingFrequency;
-  std::vector<long double> frequencies;
-  for (int k = 0; k <= 4000; ++k) frequencies.push_back(nyquist * k / 4000);
-  DesignCascade(session.log, design, frequencies);
+  DesignCascade(session.log, design);
   return design;
 }
 

@@ -10,8 +10,8 @@
 namespace velk::testing {
 
 // The design of `request` (sampling frequency, edges and their unit as the request says) paired
-// by the nearest rule and its cascade designed with every section peaking at 1 over 4000 points
-// from 0 to the Nyquist frequency; `cascade.designed` is false when a step failed.
+// by the nearest rule and its cascade designed with every section output peaking at 1;
+// `cascade.designed` is false when a step failed.
 Design DesignedCascade(const DesignRequest& request);
 
 // A bilinear request with the given type, approximation, order and edges in rad/s (sampling

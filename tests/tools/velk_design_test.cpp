@@ -450,12 +450,72 @@ long double Magnitude(velk::Complex z) {
   return std::hypot(z.re, z.im);
 }
 
+// The largest value of `f` over lo..hi, found independently of the program: every local maximum
+// of a grid of `intervals` intervals (spaced by a constant ratio when `logarithmic`) refined by
+// golden sections between its two neighbours, down to 1e-21 of their distance.
+template <typename F>
+long double RefinedMaximum(const F& f, long double lo, long double hi, int intervals,
+                           bool logarithmic) {
+  std::vector<long double> x, y;
+  for (int k = 0; k <= intervals; ++k) {
+    const long double t = static_cast<long double>(k) / intervals;
+    x.push_back(logarithmic ? lo * std::pow(hi / lo, t) : lo + (hi - lo) * t);
+    y.push_back(f(x.back()));
+  }
+  long double best = *std::max_element(y.begin(), y.end());
+  const long double ratio = (std::sqrt(5.0L) - 1) / 2;
+  for (std::size_t k = 1; k + 1 < x.size(); ++k) {
+    if (y[k] < y[k - 1] || y[k] < y[k + 1]) continue;
+    long double a = x[k - 1], b = x[k + 1];
+    long double x1 = b - ratio * (b - a), x2 = a + ratio * (b - a);
+    long double y1 = f(x1), y2 = f(x2);
+    for (int step = 0; step < 100; ++step) {
+      if (y1 > y2) {
+        b = x2, x2 = x1, y2 = y1;
+        x1 = b - ratio * (b - a), y1 = f(x1);
+      } else {
+        a = x1, x1 = x2, y1 = y2;
+        x2 = a + ratio * (b - a), y2 = f(x2);
+      }
+    }
+    best = std::max({best, y1, y2});
+  }
+  return best;
+}
+
+// |H| of the first `stages` rows of a sos file: digital rows in z^-1 at the angle θ, continuous
+// rows (b0 s^2 + b1 s + b2) / (a0 s^2 + a1 s + a2) at s = jθ (θ in rad/s).
+long double SosMagnitude(const std::vector<std::vector<long double>>& rows, std::size_t stages,
+                         bool digital, long double theta) {
+  using velk::Complex;
+  // The powers x^0, x^1, x^2 the coefficients multiply, in the row's order.
+  Complex p0{1, 0}, p1{std::cos(theta), -std::sin(theta)}, p2 = Times(p1, p1);
+  if (!digital) {
+    p2 = {1, 0};
+    p1 = {0, theta};
+    p0 = {-theta * theta, 0};
+  }
+  Complex cascade{1, 0};
+  for (std::size_t i = 0; i < stages; ++i) {
+    const auto& row = rows[i];
+    const Complex n{row[0] * p0.re + row[1] * p1.re + row[2] * p2.re,
+                    row[0] * p0.im + row[1] * p1.im + row[2] * p2.im};
+    const Complex d{row[3] * p0.re + row[4] * p1.re + row[5] * p2.re,
+                    row[3] * p0.im + row[4] * p1.im + row[5] * p2.im};
+    cascade = Times(cascade, velk::ComplexDiv(n, d));
+  }
+  return Magnitude(cascade);
+}
+
+long double Decibels(long double magnitude) {
+  return 20 * std::log10(magnitude);
+}
+
 // The command a user runs: its sos file, evaluated here section by section in z^-1, is the
 // design's transfer function k prod(z - zero) / prod(z - pole) scaled to peak at 0 dB over the
-// range the design needs (300 points spaced by a constant ratio from a tenth of the lowest band
-// edge, 0.05 rad/s, to half the sampling frequency, 5 Hz = 10 pi rad/s), at 1,000
-// frequencies from 0.01 rad/s up to near half the sampling frequency: to 1e-12 of the 0 dB peak
-// everywhere, and to 1e-12 of its own value down to -40 dB. Deeper in the stopband, next to a
+// whole unit circle (its peak found here by golden sections from a grid of 20,000 intervals), at
+// 1,000 frequencies from 0.01 rad/s up to near half the sampling frequency: to 1e-12 of the 0 dB
+// peak everywhere, and to 1e-12 of its own value down to -40 dB. Deeper in the stopband, next to a
 // transmission zero, 17 significant digits cannot hold the response to 1e-12 of its own value:
 // a coefficient rounded at 1e-17 moves the zero, and the response there is 1e-4 or less.
 TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
@@ -483,14 +543,12 @@ TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
   const auto unitCircle = [](long double w) {
     return Complex{std::cos(w / 10), std::sin(w / 10)};  // sampling 10 Hz, w in rad/s
   };
-  long double peak = 0;
-  const long double step = std::pow(10 * std::numbers::pi_v<long double> / 0.05L, 1.0L / 299);
-  long double w = 0.05L;
-  for (int k = 0; k <= 299; ++k, w *= step)
-    peak = std::max(peak, Magnitude(transfer(unitCircle(w))));
+  const long double peak =
+      RefinedMaximum([&](long double w) { return Magnitude(transfer(unitCircle(w))); }, 0,
+                     10 * std::numbers::pi_v<long double>, 20000, false);
 
   const long double ratio = std::pow(31.0L / 0.01L, 1.0L / 999);
-  w = 0.01L;
+  long double w = 0.01L;
   for (int k = 0; k < 1000; ++k, w *= ratio) {
     const Complex z = unitCircle(w);
     const Complex zi{z.re, -z.im};  // z^-1 on the unit circle
@@ -511,72 +569,106 @@ TEST_F(VelkDesign, TheExportedSosReproducesTheCascadeResponse) {
   }
 }
 
-// The gain in dB of the cascade of sos rows (z^-1 sections) at f Hz, sampled at fs Hz, through
-// its first `stages` sections.
-long double StageGainDb(const std::vector<std::vector<long double>>& rows, std::size_t stages,
-                        long double f, long double fs) {
-  using velk::Complex;
-  const long double theta = 2 * std::numbers::pi_v<long double> * f / fs;
-  const Complex zi{std::cos(theta), -std::sin(theta)};
-  const Complex zi2 = Times(zi, zi);
-  Complex cascade{1, 0};
-  for (std::size_t i = 0; i < stages; ++i) {
-    const auto& row = rows[i];
-    const Complex n{row[0] + row[1] * zi.re + row[2] * zi2.re, row[1] * zi.im + row[2] * zi2.im};
-    const Complex p{row[3] + row[4] * zi.re + row[5] * zi2.re, row[4] * zi.im + row[5] * zi2.im};
-    cascade = Times(cascade, velk::ComplexDiv(n, p));
-  }
-  return 20 * std::log10(Magnitude(cascade));
-}
-
-// The band-pass of 1000 to 2000 Hz sampled at 8000 Hz, its cascade made without --range: the
-// range must be one that holds the passband (in Hz, the unit of its edges), so the cascade passes
-// its passband at 0 dB (the elliptic ripple between -0.5 and 0 dB, its maxima at 0 dB) and every
-// stage output peaks at about 0 dB. The sections are evaluated here from the sos file on a grid
-// of 20,000 frequencies from 10 Hz to 4000 Hz, finer than any the program uses.
-TEST_F(VelkDesign, ACascadeWithoutRangeIsEqualisedOverTheDesignsPassband) {
-  const Result r = RunVelkDesign(
+// One design's cascade, exported without --range, with a range that holds its passband, with one
+// from 0 (stepped linearly) and with one that misses the passband (0.2 to 5 Hz): the same sos
+// file, for the cascade is scaled at the true peak of every section output over the whole axis.
+// From the rows, evaluated here: the passband edges (1000 and 2000 Hz) lie at Amax, 0.5 dB, the
+// whole cascade and every stage output peak at 0 dB, each within 1e-9 dB, their peaks found here
+// by golden sections from a grid of 20,000 intervals from 10 Hz to 4000 Hz and the two ends.
+TEST_F(VelkDesign, TheCascadeIsScaledAtItsTruePeakWhateverTheRange) {
+  const std::string design =
       "--type bandpass --approximation elliptic --order 6 --time bilinear --unit hz "
       "--sampling 8000 --amax 0.5 --amin 60 --edges 800,1000,2000,2500 --biquads auto "
-      "--export sos --out t.sos",
-      directory);
-  ASSERT_EQ(r.status, 0) << r.out << r.err;
+      "--export sos --out ";
+  std::vector<std::string> files;
+  for (const char* range : {"", "--range 900,2100 ", "--range 0,3000 ", "--range 0.2,5 "}) {
+    SCOPED_TRACE(range);
+    const Result r = RunVelkDesign(design + "t.sos " + range, directory);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    files.push_back(ReadFile(directory / "t.sos"));
+    EXPECT_EQ(files.back(), files.front());
+  }
   const auto rows = ReadSos(directory / "t.sos");
   ASSERT_EQ(rows.size(), 6u);
-  const long double ratio = std::pow(4000.0L / 10, 1.0L / 19999);
-  std::vector<long double> stagePeaks(rows.size(), -1e9L);
-  long double passbandMax = -1e9L, passbandMin = 1e9L;
-  long double f = 10;
-  for (int k = 0; k < 20000; ++k, f *= ratio) {
-    for (std::size_t stage = 1; stage <= rows.size(); ++stage) {
-      stagePeaks[stage - 1] = std::max(stagePeaks[stage - 1], StageGainDb(rows, stage, f, 8000));
-    }
-    if (f >= 1000 && f <= 2000) {
-      const long double gain = StageGainDb(rows, rows.size(), f, 8000);
-      passbandMax = std::max(passbandMax, gain);
-      passbandMin = std::min(passbandMin, gain);
-    }
+  const long double perHertz = 2 * std::numbers::pi_v<long double> / 8000;  // θ of 1 Hz
+  for (const long double edge : {1000.0L, 2000.0L}) {
+    EXPECT_NEAR(Decibels(SosMagnitude(rows, rows.size(), true, edge * perHertz)), -0.5L, 1e-9L)
+        << edge << " Hz";
   }
-  EXPECT_NEAR(static_cast<double>(passbandMax), 0, 0.01);
-  EXPECT_GE(static_cast<double>(passbandMin), -0.5 - 0.01);
-  for (std::size_t stage = 0; stage < rows.size(); ++stage) {
-    EXPECT_NEAR(static_cast<double>(stagePeaks[stage]), 0, 0.1) << "stage " << stage + 1;
+  for (std::size_t stages = 1; stages <= rows.size(); ++stages) {
+    const auto magnitude = [&](long double f) {
+      return SosMagnitude(rows, stages, true, f * perHertz);
+    };
+    const long double peak =
+        std::max({RefinedMaximum(magnitude, 10, 4000, 20000, true), magnitude(0), magnitude(4000)});
+    EXPECT_NEAR(Decibels(peak), 0, 1e-9L) << stages << " stages";
   }
 }
 
-// A range that holds no passband frequency leaves no cascade: the log says why, nothing is
-// exported, and the status is that of a refused cascade.
-TEST_F(VelkDesign, ARangeWithoutPassbandIsRefusedWithStatusFour) {
+// Chebyshev low-passes of odd and even order, continuous, from their sos rows in s (rad/s): the
+// passband edge, 1 rad/s, lies at Amax, and the cascade peaks at 0 dB at the ripple maxima
+// w_k = cos((2k - 1) pi / (2n)) of the Chebyshev polynomial (a search of 1e-4 rad/s on each side
+// finds nothing higher), each within 1e-9 dB; no point of a grid up to 20 rad/s rises above.
+TEST_F(VelkDesign, AChebyshevCascadePeaksAtItsRippleMaximaAndMeetsAmaxAtTheEdge) {
+  for (const int n : {5, 6}) {
+    SCOPED_TRACE(n);
+    const Result r = RunVelkDesign("--approximation chebyshev --order " + std::to_string(n) +
+                                       " --amax 1 --edges 1,1.5 --biquads auto --export sos "
+                                       "--out lp.sos",
+                                   directory);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const auto rows = ReadSos(directory / "lp.sos");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>((n + 1) / 2));
+    const auto magnitude = [&](long double w) { return SosMagnitude(rows, rows.size(), false, w); };
+    EXPECT_NEAR(Decibels(magnitude(1)), -1, 1e-9L);
+    long double peak = 0;
+    for (int k = 1; k <= n; ++k) {
+      const long double wk = std::cos((2 * k - 1) * std::numbers::pi_v<long double> / (2 * n));
+      if (wk < 0) continue;
+      peak = std::max(peak, magnitude(wk));
+      for (int j = -1000; j <= 1000; ++j) peak = std::max(peak, magnitude(wk + j * 1e-7L));
+    }
+    EXPECT_NEAR(Decibels(peak), 0, 1e-9L);
+    for (int k = 0; k <= 20000; ++k) {
+      EXPECT_LE(magnitude(k * 1e-3L), peak * (1 + 1e-12L)) << k * 1e-3L << " rad/s";
+    }
+  }
+}
+
+// A bilinear Chebyshev band-pass: its ripple maxima are those of the prototype, Omega_k =
+// cos((2k - 1) pi / (2n)), through the band-pass map Omega = (x^2 - 1)/(B x) of x = t/t0 with
+// t = tan(theta/2) prewarped, t0 = sqrt(t2 t3) and B = (t3 - t2)/t0 from the passband edges; the
+// passband edges lie at Amax and the maxima at 0 dB, within 1e-9 dB, as the sos rows in z^-1 say.
+TEST_F(VelkDesign, ADigitalChebyshevBandPassCascadePeaksAtItsRippleMaxima) {
   const Result r = RunVelkDesign(
-      "--type bandpass --approximation elliptic --order 6 --time bilinear --unit hz "
-      "--sampling 8000 --amax 0.5 --amin 60 --edges 800,1000,2000,2500 --biquads auto "
-      "--range 0.2,5 --export sos --out t.sos",
+      "--type bandpass --approximation chebyshev --order 4 --time bilinear --sampling 10 "
+      "--amax 0.5 --edges 0.5,0.8,1.25,2 --biquads auto --export sos --out bp.sos",
       directory);
-  EXPECT_EQ(r.status, 4);
-  EXPECT_EQ(Lines(r.out).back(),
-            "The range 0.2 to 5 Hz holds no passband frequency (passband 1000 to 2000 Hz); no "
-            "biquads designed.");
-  EXPECT_FALSE(fs::exists(directory / "t.sos"));
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto rows = ReadSos(directory / "bp.sos");
+  ASSERT_EQ(rows.size(), 4u);
+  const auto magnitude = [&](long double theta) {
+    return SosMagnitude(rows, rows.size(), true, theta);
+  };
+  const long double theta2 = 0.08L, theta3 = 0.125L;  // 0.8 and 1.25 rad/s at 10 Hz
+  EXPECT_NEAR(Decibels(magnitude(theta2)), -0.5L, 1e-9L);
+  EXPECT_NEAR(Decibels(magnitude(theta3)), -0.5L, 1e-9L);
+  const long double t2 = std::tan(theta2 / 2), t3 = std::tan(theta3 / 2);
+  const long double t0 = std::sqrt(t2 * t3), B = (t3 - t2) / t0;
+  long double peak = 0;
+  for (int k = 1; k <= 4; ++k) {
+    const long double omega = std::cos((2 * k - 1) * std::numbers::pi_v<long double> / 8);
+    const long double x = (B * omega + std::sqrt(B * B * omega * omega + 4)) / 2;
+    const long double thetaK = 2 * std::atan(t0 * x);
+    EXPECT_NEAR(Decibels(magnitude(thetaK)), 0, 1e-9L) << "maximum " << k;
+    peak = std::max(peak, magnitude(thetaK));
+    for (int j = -1000; j <= 1000; ++j) peak = std::max(peak, magnitude(thetaK + j * 1e-8L));
+  }
+  EXPECT_NEAR(Decibels(peak), 0, 1e-9L);
+  for (int k = 0; k <= 20000; ++k) {
+    const long double theta = std::numbers::pi_v<long double> * k / 20000;
+    EXPECT_LE(magnitude(theta), peak * (1 + 1e-12L)) << theta;
+  }
 }
 
 // A word of the listing or of a file that shows no usable number: "nan", "inf", "-0" (also as

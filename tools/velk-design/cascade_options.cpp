@@ -1,16 +1,12 @@
 #include "cascade_options.h"
 
-#include <tuple>
-
 #include "biquad/auto_pairing.h"
 #include "biquad/cascade_design.h"
-#include "biquad/cascade_range.h"
 #include "biquad/quantization_analysis.h"
 #include "core/box_number.h"
 #include "core/text_conversion.h"
 #include "output/compute_multipliers.h"
 #include "output/listing.h"
-#include "response/plot_points.h"
 
 namespace velk {
 
@@ -121,16 +117,7 @@ CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOption
   if (!options.automatic) return CascadeStatus::kDone;
   Design& design = session.table.Current();
   if (!AutoPair(session.log, design)) return CascadeStatus::kRefused;
-  PlotRange range;
-  if (options.range) {
-    range.frequencyUnit = design.request.frequencyUnit;
-    std::tie(range.fmin, range.fmax) = *options.range;
-  } else {
-    range = CascadeRangeOf(design.request);
-  }
-  if (!DesignCascade(session.log, design, PlotAngularFrequencies(range))) {
-    return CascadeStatus::kRefused;
-  }
+  if (!DesignCascade(session.log, design)) return CascadeStatus::kRefused;
   if (printCoefficients) PrintCascade(session.log, design);
   return CascadeStatus::kDone;
 }

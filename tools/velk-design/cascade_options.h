@@ -1,8 +1,7 @@
 #pragma once
 
 // The cascade options of velk-design: pair the design's poles and zeros automatically, design
-// its biquad cascade over a frequency range, store its coefficients in a chip's number format,
-// and export the cascade.
+// its biquad cascade, store its coefficients in a chip's number format, and export the cascade.
 
 #include <optional>
 #include <string>
@@ -14,6 +13,8 @@
 
 namespace velk {
 
+// --range is read and checked as it always was, for the scripts that pass it, but it changes
+// nothing: the cascade is scaled at the true peak of every section output over the whole axis.
 struct CascadeOptions {
   bool automatic = false;                                    // --biquads auto
   std::optional<std::pair<long double, long double>> range;  // --range FMIN,FMAX, in the unit
@@ -47,10 +48,9 @@ std::optional<std::string> CheckCascadeOptions(const CascadeOptions& options, Ti
 enum class CascadeStatus { kDone, kRefused, kNotWritten };
 
 // After a design that succeeded: with --biquads auto, pairs the poles and zeros of the current
-// design, designs the cascade over the range of --range, in the frequency unit of the design's
-// band edges, or, when none is given, over the range the design needs (CascadeRangeOf), and,
-// when `printCoefficients`, logs the cascade as the listing shows it. kRefused when the cascade
-// could not be designed.
+// design, designs the cascade as the "Design biquads" button does (every section output scaled
+// at its true peak over the whole axis; --range changes nothing), and, when `printCoefficients`,
+// logs the cascade as the listing shows it. kRefused when the cascade could not be designed.
 CascadeStatus DesignAutomaticCascade(DesignSession& session, const CascadeOptions& options,
                                      bool printCoefficients);
 
