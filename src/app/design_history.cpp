@@ -22,7 +22,8 @@ struct SlotChange {
 class TableChange : public QUndoCommand {
  public:
   TableChange(DesignTable& table, std::vector<SlotChange> changes, int currentBefore,
-              int currentAfter, const std::function<void()>& showTable, const QString& label)
+              int currentAfter, const std::function<void(const QString&)>& showTable,
+              const QString& label)
       : QUndoCommand(label),
         table_(table),
         changes_(std::move(changes)),
@@ -33,21 +34,21 @@ class TableChange : public QUndoCommand {
   void undo() override {
     for (const SlotChange& change : changes_) table_.designs[change.slot] = change.before;
     table_.currentDesign = currentBefore_;
-    showTable_();
+    showTable_(QStringLiteral("Undo ") + text());
   }
 
   void redo() override {
     if (std::exchange(pushed_, true) == false) return;  // made by the operation itself
     for (const SlotChange& change : changes_) table_.designs[change.slot] = change.after;
     table_.currentDesign = currentAfter_;
-    showTable_();
+    showTable_(QStringLiteral("Redo ") + text());
   }
 
  private:
   DesignTable& table_;
   std::vector<SlotChange> changes_;
   int currentBefore_, currentAfter_;
-  std::function<void()> showTable_;
+  std::function<void(const QString&)> showTable_;
   bool pushed_ = false;
 };
 
@@ -63,7 +64,7 @@ bool SameSlot(const Design& a, const Design& b) {
   return a.request == b.request && SameBytes(a.filter, b.filter) && SameBytes(a.cascade, b.cascade);
 }
 
-DesignHistory::DesignHistory(DesignTable& table, std::function<void()> showTable)
+DesignHistory::DesignHistory(DesignTable& table, std::function<void(const QString&)> showTable)
     : table_(table), showTable_(std::move(showTable)) {}
 
 void DesignHistory::Record(const QString& label, const std::function<void()>& change) {

@@ -16,10 +16,11 @@ bool SameSlot(const Design& a, const Design& b);
 // Undo and Redo over every change of the design slots. A change is recorded around the operation
 // that makes it: the slots it changed are kept as they were before and after, with the slot that
 // was current, so that Undo and Redo put back the request, the filter and the cascade exactly.
-// After either, `showTable` makes the windows show what the slots hold.
+// After either, `showTable` makes the windows show what the slots hold; it is told what was done
+// ("Undo Design", "Redo Open session").
 class DesignHistory {
  public:
-  DesignHistory(DesignTable& table, std::function<void()> showTable);
+  DesignHistory(DesignTable& table, std::function<void(const QString&)> showTable);
 
   // Runs `change` and records what it changed under `label` ("Design", "Open session", ...); a
   // change that left every slot as it was is not recorded. A change recorded inside another one
@@ -30,7 +31,7 @@ class DesignHistory {
 
  private:
   DesignTable& table_;
-  std::function<void()> showTable_;
+  std::function<void(const QString&)> showTable_;
   bool recording_ = false;
 };
 

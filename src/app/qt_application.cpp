@@ -406,7 +406,8 @@ void Application::LoadSelectedDesign() {
   ShowDesigns();
 }
 
-void Application::ShowRestoredDesigns() {
+void Application::ShowRestoredDesigns(const QString& done) {
+  LogMessage(session.log, "%s", done.toStdString().c_str());
   approximationWindow->designNumberBox->setText(QString::number(session.table.currentDesign + 1));
   LoadSelectedDesign();
   for (QLineEdit* box : RequestBoxes()) ClearBoxRefusal(box);

@@ -86,7 +86,7 @@ class Application : public Ui {
   DesignSession session{*this};
   ViewState views;
   // Undo and Redo of every change of the designs (the menu "Edit").
-  DesignHistory history{session.table, [this] { ShowRestoredDesigns(); }};
+  DesignHistory history{session.table, [this](const QString& done) { ShowRestoredDesigns(done); }};
   // Asks for the file an export is written to, offering the given name; empty when cancelled.
   std::function<std::string(const std::string&)> askExportPath;
   // Asks for the folder design and multiplier files are written to, starting at the given one;
@@ -187,8 +187,9 @@ class Application : public Ui {
   // request in the Approximation window, its band edges in its type's limits window.
   void LoadSelectedDesign();
   void LoadDesignEdges(const Design& design);
-  // After Undo or Redo: the windows show the slot made current and what every slot holds.
-  void ShowRestoredDesigns();
+  // After Undo or Redo: the log says which (`done`), and the windows show the slot made current
+  // and what every slot holds.
+  void ShowRestoredDesigns(const QString& done);
   // Runs a window's operation that may change the designs, recording its change for Undo.
   void Changing(const char* label, const std::function<void()>& change);
   // Every view redraws what the slots hold: the response plot, the roots plot, the pairing, the

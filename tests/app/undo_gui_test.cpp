@@ -154,6 +154,9 @@ TEST_F(NothingLost, AnEditThatClearsADesignKeepsWhatWasTypedAndUndoBringsTheDesi
   Undo();
   EXPECT_TRUE(Slot(1).filter.designed);
   EXPECT_TRUE(Slot(1) == designed);
+  EXPECT_EQ(app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n')).last(),
+            QStringLiteral("Undo Edit design"))
+      << "the log says the design is back";
   EXPECT_EQ(w.approximationSelector->itemIndex(), 3);
   EXPECT_EQ(w.aminBox->text(), QStringLiteral("60"));
   Redo();
