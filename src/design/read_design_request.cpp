@@ -38,19 +38,6 @@ bool CheckEnteredValues(const DesignRequest& request, MessageLog& log) {
   return true;
 }
 
-std::span<const std::string> BoxesOf(const BandLimits& limits, FilterType filterType) {
-  switch (filterType) {
-    case FilterType::kHighPass:
-      return limits.highPass;
-    case FilterType::kBandPass:
-      return limits.bandPass;
-    case FilterType::kBandReject:
-      return limits.bandReject;
-    default:
-      return limits.lowPass;
-  }
-}
-
 }  // namespace
 
 std::string OrderRule(long double order, FilterType filterType, ApproximationKind approximation) {
@@ -99,9 +86,23 @@ std::string GroupDelayRule(const DesignRequest& request) {
   return "";
 }
 
+std::span<const std::string> EdgeBoxTexts(const BandLimits& limits, FilterType filterType) {
+  switch (filterType) {
+    case FilterType::kHighPass:
+      return limits.highPass;
+    case FilterType::kBandPass:
+      return limits.bandPass;
+    case FilterType::kBandReject:
+      return limits.bandReject;
+    default:
+      return limits.lowPass;
+  }
+}
+
 std::vector<long double> ReadBandEdges(const BandLimits& limits, FilterType filterType) {
   std::vector<long double> edges;
-  for (const std::string& box : BoxesOf(limits, filterType)) edges.push_back(TextToNumber(box));
+  for (const std::string& box : EdgeBoxTexts(limits, filterType))
+    edges.push_back(TextToNumber(box));
   return edges;
 }
 

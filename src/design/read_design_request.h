@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ bool CheckDesignRequest(const DesignRequest& request, MessageLog& log);
 
 // The boxes of the limits window of `filterType`, converted in window order. A box that is not a
 // number throws NotANumber.
+// The texts of the edge boxes of `filterType`'s limits window, in window order.
+std::span<const std::string> EdgeBoxTexts(const BandLimits& limits, FilterType filterType);
+
 std::vector<long double> ReadBandEdges(const BandLimits& limits, FilterType filterType);
 
 }  // namespace velk

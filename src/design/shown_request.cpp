@@ -1,6 +1,7 @@
 #include "design/shown_request.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,22 +35,8 @@ void KeepBoxes(DesignRequest& request, const ApproximationSettings& shown) {
 
 // The edges of the limits window of the request's type, when every box there stands.
 void KeepEdgesOfType(DesignRequest& request, const DesignInputs& shown) {
-  const BandLimits& limits = shown.limits;
-  std::vector<std::string> texts;
-  switch (request.filterType) {
-    case FilterType::kLowPass:
-      texts.assign(limits.lowPass.begin(), limits.lowPass.end());
-      break;
-    case FilterType::kHighPass:
-      texts.assign(limits.highPass.begin(), limits.highPass.end());
-      break;
-    case FilterType::kBandPass:
-      texts.assign(limits.bandPass.begin(), limits.bandPass.end());
-      break;
-    case FilterType::kBandReject:
-      texts.assign(limits.bandReject.begin(), limits.bandReject.end());
-      break;
-  }
+  const std::span<const std::string> boxes = EdgeBoxTexts(shown.limits, request.filterType);
+  const std::vector<std::string> texts(boxes.begin(), boxes.end());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (!EdgeBoxRefusal(i, texts, shown.approximation, shown.frequencyUnit).empty()) {
       request.edges = DefaultBandEdges(request.filterType);
