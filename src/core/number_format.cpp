@@ -41,10 +41,9 @@ std::string ExactBoxText(long double value) {
 
 std::string ColumnNumber(long double value) {
   const long double shown = WithoutNegativeZero(value);
-  const int length = std::snprintf(nullptr, 0, "%20.15Lf", shown);  // 4950 characters at most
-  std::string fixed(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(fixed.data(), fixed.size(), "%20.15Lf", shown);
-  fixed.resize(static_cast<std::size_t>(length));
+  char digits[5000];  // the largest long double takes 4950 characters
+  std::snprintf(digits, sizeof digits, "%20.15Lf", shown);
+  const std::string fixed = digits;
   // Fewer than 15 significant digits exactly when the rounded value shows "0.0" before its
   // first digit (so 0.0999999999999999999, which rounds to 0.100000000000000, stays fixed).
   const std::size_t first = fixed.find_first_not_of(" -");
