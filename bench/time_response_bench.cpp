@@ -3,8 +3,10 @@
 // them over a time range given and over the automatic duration, which finds every design's
 // settled length first; and one repaint of the time plot with its cache invalidated, so that
 // everything is computed and drawn, on the real image canvas of the plot's size. The goal of a
-// repaint is at most 2 ms. It runs under the main of qt_bench_main.cpp, a QGuiApplication on the
-// offscreen platform, which the canvas's font needs.
+// repaint is at most 2 ms. Then the whole time response of one design of order 50 (its plot over
+// the automatic duration and its figures, as the Time response window shows them after a
+// design), whose goal is at most 50 ms. It runs under the main of qt_bench_main.cpp, a
+// QGuiApplication on the offscreen platform, which the canvas's font needs.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include "platform/image_canvas.h"
 #include "response/partial_fractions.h"
 #include "response/plot_settings.h"
+#include "response/time_figures.h"
 #include "response/time_plot.h"
 #include "response/time_response.h"
 
@@ -182,6 +185,71 @@ BENCHMARK(BM_PlotTimeResponseOverTheAutomaticDuration)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+// One design of order 50 in the first slot, as the Design button makes it.
+struct Order50Design {
+  explicit Order50Design(const DesignRequest& request) : session(ui) {
+    session.log.sink = [](const std::string&) {};
+    designed = DesignCommand(session, request) == DesignOutcome::kDesigned;
+  }
+  HeadlessUi ui;
+  DesignSession session;
+  bool designed = false;
+};
+
+// The designs of order 50 timed: the elliptic band-pass whose time response took seconds, a
+// Chebyshev and a Bessel low-pass, and a bilinear elliptic low-pass.
+DesignRequest Order50Request(int which) {
+  DesignRequest request;
+  request.order = 50;
+  request.Amin = 100;
+  switch (which) {
+    case 0:
+      request.filterType = FilterType::kBandPass;
+      request.approximation = ApproximationKind::kElliptic;
+      break;
+    case 1:
+      request.approximation = ApproximationKind::kChebyshev;
+      break;
+    case 2:
+      request.approximation = ApproximationKind::kBessel;
+      break;
+    default:
+      request.approximation = ApproximationKind::kElliptic;
+      request.timeKind = TimeKind::kBilinear;
+      break;
+  }
+  request.edges = DefaultBandEdges(request.filterType);
+  return request;
+}
+
+const char* const kOrder50Labels[] = {"elliptic band-pass", "Chebyshev low-pass", "Bessel low-pass",
+                                      "bilinear elliptic low-pass"};
+
+// Everything the Time response window computes and draws for one design after it is made: the
+// step response's plot over the automatic duration, and the figures of its table.
+void BM_Order50TimeResponse(benchmark::State& state) {
+  Order50Design design(Order50Request(static_cast<int>(state.range(0))));
+  if (!design.designed) return state.SkipWithError("the design failed");
+  TimePlot plot;
+  for (auto _ : state) {
+    plot.Repaint(design.session.table);
+    benchmark::DoNotOptimize(TimeFiguresOf(design.session.table.designs[0]));
+  }
+  state.SetLabel(kOrder50Labels[state.range(0)]);
+}
+BENCHMARK(BM_Order50TimeResponse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The figures alone, to show where the time goes.
+void BM_Order50TimeFigures(benchmark::State& state) {
+  Order50Design design(Order50Request(static_cast<int>(state.range(0))));
+  if (!design.designed) return state.SkipWithError("the design failed");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TimeFiguresOf(design.session.table.designs[0]));
+  }
+  state.SetLabel(kOrder50Labels[state.range(0)]);
+}
+BENCHMARK(BM_Order50TimeFigures)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velk

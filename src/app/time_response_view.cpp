@@ -30,6 +30,7 @@ TimeResponseView::TimeResponseView(TimeResponseWindow& window, DesignSession& se
     if (CheckBoxes()) Repaint();
   };
   window_.onLogFiguresClicked = [this] { run_([this] { LogFigures(); }); };
+  window_.onCancelFiguresClicked = [this] { CancelFigures(); };
   for (QLineEdit* box : {window_.timeMinBox, window_.timeMaxBox, window_.valueMinBox,
                          window_.valueMaxBox, window_.pointsBox}) {
     QObject::connect(box, &QLineEdit::editingFinished, &window_, [this] { CheckBoxes(); });
@@ -56,14 +57,20 @@ bool TimeResponseView::Visible() const {
 void TimeResponseView::DesignsChanged() {
   InvalidateTimeResponse(cache_);
   stale_ = true;
-  if (Visible()) Shown();
+  figuresCurrent_ = false;
+  figuresTask_.Cancel();
+  if (Visible()) {
+    Shown();
+  } else {
+    window_.ShowFiguresBusy(false);
+  }
 }
 
 void TimeResponseView::Shown() {
   if (!stale_) return;
   stale_ = false;
   Repaint();
-  run_([this] { ShowFigures(); });
+  ComputeFigures();
 }
 
 void TimeResponseView::Repaint() {
@@ -102,14 +109,61 @@ bool TimeResponseView::CheckBoxes() {
   return accepted;
 }
 
-void TimeResponseView::ShowFigures() {
-  std::vector<TimeResponseWindow::FigureColumn> columns;
+namespace {
+
+// The figures of the designed slots of `table`, computed on a worker: none once `stop` is raised.
+std::vector<std::pair<int, TimeFigures>> FiguresOf(
+    const std::vector<std::pair<int, Design>>& designs, const BackgroundTask::StopFlag& stop) {
+  std::vector<std::pair<int, TimeFigures>> figures;
+  for (const auto& [slot, design] : designs) {
+    if (stop.load()) return {};
+    figures.emplace_back(slot, TimeFiguresOf(design));
+  }
+  return figures;
+}
+
+}  // namespace
+
+void TimeResponseView::ComputeFigures() {
+  std::vector<std::pair<int, Design>> designs;
   const DesignTable& table = session_.table;
   for (int j = 0; j < table.designCount; ++j) {
     const Design& d = table.designs[static_cast<std::size_t>(j)];
-    if (!d.filter.designed) continue;
+    if (d.filter.designed) designs.emplace_back(j, d);
+  }
+  window_.ShowFiguresBusy(true);
+  figuresTask_.Start([this, designs = std::move(designs)](const BackgroundTask::StopFlag& stop) {
+    return [this, figures = FiguresOf(designs, stop)] { FiguresComputed(figures); };
+  });
+}
+
+void TimeResponseView::FiguresComputed(std::vector<std::pair<int, TimeFigures>> figures) {
+  figures_ = std::move(figures);
+  figuresCurrent_ = true;
+  window_.ShowFiguresBusy(false);
+  ShowFigures();
+  if (logWhenComputed_) {
+    logWhenComputed_ = false;
+    LogFigures();
+  }
+}
+
+void TimeResponseView::CancelFigures() {
+  if (!figuresTask_.Running()) return;
+  figuresTask_.Cancel();
+  logWhenComputed_ = false;
+  window_.ShowFiguresBusy(false);
+  stale_ = true;  // shown again, the window computes them anew
+  LogMessage(session_.log, "Time response figures cancelled");
+}
+
+void TimeResponseView::ShowFigures() {
+  std::vector<TimeResponseWindow::FigureColumn> columns;
+  const DesignTable& table = session_.table;
+  for (const auto& [slot, figures] : figures_) {
+    const Design& d = table.designs[static_cast<std::size_t>(slot)];
     columns.push_back(
-        {"#" + std::to_string(j + 1) + " " + d.request.title, TimeFigureRows(TimeFiguresOf(d))});
+        {"#" + std::to_string(slot + 1) + " " + d.request.title, TimeFigureRows(figures)});
   }
   // A figure no design has (the impulse at t = 0 of most) takes no row.
   for (std::size_t r = columns.empty() ? 0 : columns.front().rows.size(); r-- > 0;) {
@@ -122,17 +176,20 @@ void TimeResponseView::ShowFigures() {
 }
 
 void TimeResponseView::LogFigures() {
+  if (!figuresCurrent_) {
+    // Logged once they are computed.
+    logWhenComputed_ = true;
+    if (!figuresTask_.Running()) ComputeFigures();
+    return;
+  }
   const DesignTable& table = session_.table;
-  bool any = false;
-  for (int j = 0; j < table.designCount; ++j) {
-    const Design& d = table.designs[static_cast<std::size_t>(j)];
-    if (!d.filter.designed) continue;
-    any = true;
-    for (const std::string& line : TimeFigureLines(TimeFiguresOf(d), j + 1, d.request.title)) {
+  for (const auto& [slot, figures] : figures_) {
+    const Design& d = table.designs[static_cast<std::size_t>(slot)];
+    for (const std::string& line : TimeFigureLines(figures, slot + 1, d.request.title)) {
       LogMessage(session_.log, "%s", line.c_str());
     }
   }
-  if (!any) LogMessage(session_.log, "No design to show the time response of");
+  if (figures_.empty()) LogMessage(session_.log, "No design to show the time response of");
 }
 
 void TimeResponseView::RunCommand(char command, int x, int y) {

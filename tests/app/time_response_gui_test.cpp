@@ -3,13 +3,16 @@
 // figures on request.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -18,10 +21,20 @@
 #include "app/messages_window.h"
 #include "app/qt_application.h"
 #include "design/windows/approximation_window.h"
+#include "platform/radio_group.h"
 #include "response/windows/time_response_window.h"
 
 namespace velk {
 namespace {
+
+// Chooses an item of a radio group by a real click on its button, as the user does.
+void ClickItem(RadioGroup* group, int index) {
+  for (QAbstractButton* button : group->findChildren<QAbstractButton*>()) {
+    if (group->findChild<QButtonGroup*>()->id(button) == index) {
+      QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+    }
+  }
+}
 
 struct TimeResponseFixture : ::testing::Test {
   TimeResponseFixture() {
@@ -39,6 +52,13 @@ struct TimeResponseFixture : ::testing::Test {
     QTest::keyClick(box, Qt::Key_Return);
   }
   QString Log() const { return app.messagesWindow->logView->toPlainText(); }
+  // The figures are computed on a worker thread: true once they are in the table.
+  bool FiguresShown(int columns) {
+    return QTest::qWaitFor([&] { return w().figuresTable->columnCount() == columns; }, 20000);
+  }
+  bool Logged(const QString& line) {
+    return QTest::qWaitFor([&] { return Log().contains(line); }, 20000);
+  }
   QString Heading(int column) const {
     QTableWidgetItem* item = w().figuresTable->horizontalHeaderItem(column);
     return item ? item->text() : QString();
@@ -68,7 +88,7 @@ TEST_F(TimeResponseFixture, ShownFromTheViewMenuItFollowsTheDesigns) {
   const int empty = WhitePixels();
 
   Design();
-  ASSERT_EQ(w().figuresTable->columnCount(), 1);
+  ASSERT_TRUE(FiguresShown(1));
   EXPECT_EQ(Heading(0), QStringLiteral("#1 filter1"));
   // The default Butterworth 5 settles at 1: its automatic time range and a step drawn in white.
   EXPECT_EQ(w().timeMinBox->text(), QStringLiteral("0"));
@@ -79,7 +99,7 @@ TEST_F(TimeResponseFixture, ShownFromTheViewMenuItFollowsTheDesigns) {
   // A second design while the window is shown: a second column.
   Retype(app.approximationWindow->designNumberBox, QStringLiteral("2"));
   Design();
-  EXPECT_EQ(w().figuresTable->columnCount(), 2);
+  EXPECT_TRUE(FiguresShown(2));
   EXPECT_EQ(Heading(1), QStringLiteral("#2 filter2"));
 }
 
@@ -109,12 +129,43 @@ TEST_F(TimeResponseFixture, BadBoxesAreRefusedWhereTheyAreTypedAndThePlotKeepsIt
 TEST_F(TimeResponseFixture, LogFiguresWritesEveryDesignsFigures) {
   app.TimeResponseDock()->show();
   QTest::mouseClick(w().logFiguresButton, Qt::LeftButton);
-  EXPECT_TRUE(Log().endsWith(QStringLiteral("No design to show the time response of")));
+  EXPECT_TRUE(Logged(QStringLiteral("No design to show the time response of")));
   Design();
   QTest::mouseClick(w().logFiguresButton, Qt::LeftButton);
-  EXPECT_TRUE(Log().contains(QStringLiteral("Time response of design 1 (filter1):")));
+  EXPECT_TRUE(Logged(QStringLiteral("Time response of design 1 (filter1):")));
   EXPECT_TRUE(Log().contains(QStringLiteral("  Overshoot: ")));
   EXPECT_TRUE(Log().contains(QStringLiteral("  Settling time to +-0.1%: ")));
+}
+
+// The figures of an order-50 elliptic band-pass are computed on a worker thread: right after
+// Design the window shows them as being computed, answers a click on a box and on Cancel, and
+// keeps the table empty; "Log figures" computes them again.
+TEST_F(TimeResponseFixture, TheWindowAnswersWhileTheFiguresAreComputedAndCancelStopsThem) {
+  app.TimeResponseDock()->show();
+  ApproximationWindow& a = *app.approximationWindow;
+  ClickItem(a.filterTypeSelector, static_cast<int>(FilterType::kBandPass));
+  ClickItem(a.approximationSelector, static_cast<int>(ApproximationKind::kElliptic));
+  Retype(a.orderBox, QStringLiteral("50"));
+  Retype(a.aminBox, QStringLiteral("100"));
+  Design();
+  ASSERT_TRUE(app.session.table.designs[0].filter.designed);
+  EXPECT_TRUE(w().figuresProgress->isVisible());
+  EXPECT_TRUE(w().cancelFiguresButton->isVisible());
+  EXPECT_EQ(w().figuresTable->columnCount(), 0);
+
+  // Events reach the windows meanwhile: a typed title, then Cancel.
+  Retype(a.titleBox, QStringLiteral("bp50"));
+  EXPECT_EQ(app.session.table.designs[0].request.title, "bp50");
+  QTest::mouseClick(w().cancelFiguresButton, Qt::LeftButton);
+  EXPECT_FALSE(w().figuresProgress->isVisible());
+  EXPECT_TRUE(Log().endsWith(QStringLiteral("Time response figures cancelled")));
+  QTest::qWait(50);
+  EXPECT_EQ(w().figuresTable->columnCount(), 0);  // the dropped figures never arrive
+
+  QTest::mouseClick(w().logFiguresButton, Qt::LeftButton);
+  EXPECT_TRUE(Logged(QStringLiteral("Time response of design 1 (bp50):")));
+  EXPECT_EQ(w().figuresTable->columnCount(), 1);
+  EXPECT_FALSE(w().cancelFiguresButton->isVisible());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -45,6 +46,18 @@ TimeResponseWindow::TimeResponseWindow()
   gridCheckBox = new QCheckBox(QStringLiteral("Grid"));
   applyButton = new QPushButton(QStringLiteral("Apply"));
   logFiguresButton = new QPushButton(QStringLiteral("Log figures"));
+  figuresProgress = new QProgressBar;
+  figuresProgress->setRange(0, 0);
+  figuresProgress->setTextVisible(false);
+  figuresProgress->setAccessibleName(QStringLiteral("Computing the figures"));
+  cancelFiguresButton = new QPushButton(QStringLiteral("Cancel"));
+  // The busy bar and Cancel keep their place while hidden, so nothing moves when they show.
+  for (QWidget* busy : std::initializer_list<QWidget*>{figuresProgress, cancelFiguresButton}) {
+    QSizePolicy policy = busy->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    busy->setSizePolicy(policy);
+    busy->hide();
+  }
   figuresTable = new QTableWidget(this);
   figuresTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   figuresTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -75,6 +88,8 @@ TimeResponseWindow::TimeResponseWindow()
   buttons->addWidget(inputSelector);
   buttons->addWidget(applyButton);
   buttons->addWidget(logFiguresButton);
+  buttons->addWidget(figuresProgress);
+  buttons->addWidget(cancelFiguresButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
@@ -106,6 +121,8 @@ TimeResponseWindow::TimeResponseWindow()
   connect(pointsBox, &QLineEdit::editingFinished, this, [this] { Call(onSettingChanged); });
   connect(applyButton, &QPushButton::clicked, this, [this] { Call(onApplyClicked); });
   connect(logFiguresButton, &QPushButton::clicked, this, [this] { Call(onLogFiguresClicked); });
+  connect(cancelFiguresButton, &QPushButton::clicked, this,
+          [this] { Call(onCancelFiguresClicked); });
 }
 
 TimeResponseWindow::~TimeResponseWindow() {
@@ -174,6 +191,12 @@ void TimeResponseWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   translator.KeyPress(event);
+}
+
+void TimeResponseWindow::ShowFiguresBusy(bool busy) {
+  if (busy) ShowFigures({});
+  figuresProgress->setVisible(busy);
+  cancelFiguresButton->setVisible(busy);
 }
 
 }  // namespace velk

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -42,6 +43,9 @@ class TimeResponseWindow : public ToolWindow {
   };
   // Fills the figures table, one column a design; no columns leave it empty.
   void ShowFigures(const std::vector<FigureColumn>& columns);
+  // While the figures are computed the table is empty and a busy bar and Cancel show beside
+  // "Log figures".
+  void ShowFiguresBusy(bool busy);
 
   PaintBox* timePlot;
   RadioGroup* inputSelector;  // step, impulse
@@ -55,12 +59,15 @@ class TimeResponseWindow : public ToolWindow {
   QCheckBox* gridCheckBox;
   QPushButton* applyButton;
   QPushButton* logFiguresButton;
+  QProgressBar* figuresProgress;     // busy while the figures are computed
+  QPushButton* cancelFiguresButton;  // stops that computation
   QTableWidget* figuresTable;
   CommandTranslator translator{CommandTranslator::ViewKind::kPlot};
 
   std::function<void()> onSettingChanged;  // the response must be computed again
   std::function<void()> onApplyClicked;    // repaint the plot
   std::function<void()> onLogFiguresClicked;
+  std::function<void()> onCancelFiguresClicked;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
