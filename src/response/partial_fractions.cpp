@@ -171,6 +171,12 @@ long double Weighted(const PoleTerm& term, ComplexL value) {
   return (term.pair ? 2 : 1) * value.real();
 }
 
+// a·b written out: std::complex's product checks for infinities and NaN in a library call, which
+// costs several times the four products when a response runs a pole's powers over many points.
+ComplexL Times(ComplexL a, ComplexL b) {
+  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
 ComplexL PowerOf(ComplexL p, long double n) {
   return p == ComplexL{} ? ComplexL{n == 0 ? 1.0L : 0.0L} : std::pow(p, n);
 }
@@ -227,33 +233,44 @@ std::vector<long double> ResponseValues(const PartialFractions& f, long double s
                                         long double start) {
   constexpr int kRestart = 128;
   std::vector<long double> values(static_cast<std::size_t>(std::max(count, 0)), 0);
+  const auto exact = [&f](ComplexL pole, long double t) {
+    return f.digital ? PowerOf(pole, t) : std::exp(pole * t);
+  };
+  // The simple poles, the bulk of every response: a term c·e^(pt) or c·p^n runs its powers with c
+  // in them, and the terms advance side by side one point at a time, so that the products of
+  // different poles overlap instead of waiting on each other.
+  std::vector<const PoleTerm*> simple;
   for (const PoleTerm& term : f.terms) {
-    const ComplexL factor = f.digital ? PowerOf(term.pole, step) : std::exp(term.pole * step);
-    ComplexL running = 0;
-    if (term.coefficients.size() == 1 && term.pole != ComplexL{}) {
-      // A simple pole's term is c·e^(pt) or c·p^n itself: the powers run with c in them.
-      const ComplexL c = term.coefficients[0];
-      const long double weight = term.pair ? 2 : 1;
-      for (int i = 0; i < count; ++i) {
-        if (i % kRestart == 0) {
-          const long double t = start + i * step;
-          running = c * (f.digital ? PowerOf(term.pole, t) : std::exp(term.pole * t));
-        } else {
-          running *= factor;
-        }
-        values[static_cast<std::size_t>(i)] += weight * running.real();
-      }
-      continue;
+    if (term.coefficients.size() == 1 && term.pole != ComplexL{}) simple.push_back(&term);
+  }
+  std::vector<ComplexL> factors, running(simple.size());
+  std::vector<long double> weights;
+  for (const PoleTerm* term : simple) {
+    factors.push_back(exact(term->pole, step));
+    weights.push_back(term->pair ? 2 : 1);
+  }
+  for (int first = 0; first < count; first += kRestart) {
+    for (std::size_t k = 0; k < simple.size(); ++k) {
+      running[k] = simple[k]->coefficients[0] * exact(simple[k]->pole, start + first * step);
     }
+    for (int i = first; i < std::min(count, first + kRestart); ++i) {
+      long double sum = 0;
+      for (std::size_t k = 0; k < simple.size(); ++k) {
+        sum += weights[k] * running[k].real();
+        running[k] = Times(running[k], factors[k]);
+      }
+      values[static_cast<std::size_t>(i)] = sum;
+    }
+  }
+  for (const PoleTerm& term : f.terms) {
+    if (term.coefficients.size() == 1 && term.pole != ComplexL{}) continue;
+    const ComplexL factor = exact(term.pole, step);
+    ComplexL power = 0;
     for (int i = 0; i < count; ++i) {
       const long double t = start + i * step;
-      if (i % kRestart == 0) {
-        running = f.digital ? PowerOf(term.pole, t) : std::exp(term.pole * t);
-      } else {
-        running *= factor;
-      }
+      power = i % kRestart == 0 ? exact(term.pole, t) : Times(power, factor);
       const ComplexL value =
-          f.digital ? SampleSum(term, t, running) : TimePolynomial(term, t) * running;
+          f.digital ? SampleSum(term, t, power) : TimePolynomial(term, t) * power;
       values[static_cast<std::size_t>(i)] += Weighted(term, value);
     }
   }

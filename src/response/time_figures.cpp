@@ -7,122 +7,51 @@
 
 #include "core/number_format.h"
 #include "response/partial_fractions.h"
+#include "response/response_search.h"
 #include "response/time_response.h"
 
 namespace velk {
 
 namespace {
 
-constexpr int kFigurePoints = 8000;
-constexpr long double kDigitalSampleLimit = 1000000;
-constexpr int kBisections = 64;
 constexpr long double kNotApplicable = std::numeric_limits<long double>::quiet_NaN();
+// The points a response is sampled at for a first scale of it.
+constexpr int kScalePoints = 4000;
 
-// One response sampled for reading figures, times as multiples of `step` (seconds or samples),
-// and what refines it between the samples of a continuous design. `sign` turns a response whose
-// final value is negative around, so that levels are read upwards.
-struct Trace {
-  PartialFractions response;
-  PartialFractions slope;
-  long double step = 0;
-  long double sign = 1;
-  std::vector<long double> values;
-
-  bool Refined() const { return !response.digital; }
-  long double At(long double t) const { return sign * ResponseAt(response, t); }
-  long double SlopeAt(long double t) const { return sign * ResponseAt(slope, t); }
-  long double Time(std::size_t i) const { return static_cast<long double>(i) * step; }
-};
-
-Trace TraceOf(const Design& d, TimeInput input, long double sign) {
-  Trace trace;
-  trace.response = ResponseFractions(d, input);
-  trace.slope = TimeDerivative(trace.response);
-  trace.sign = sign;
-  // Twice the settled length, so that the 0.1% band is reached within it in any case.
-  const long double length = 2 * SettledLength(d, input);
-  int count = kFigurePoints;
-  if (trace.response.digital) {
-    const long double last = std::round(length * d.request.samplingFrequency);
-    trace.step = std::max(1.0L, std::ceil(last / kDigitalSampleLimit));
-    count = static_cast<int>(std::floor(last / trace.step)) + 1;
-  } else {
-    trace.step = length / (kFigurePoints - 1);
+// The fractions of -response, so that a response whose final value is negative is searched
+// upwards.
+PartialFractions Negated(PartialFractions f) {
+  for (PoleTerm& term : f.terms) {
+    for (auto& c : term.coefficients) c = -c;
   }
-  trace.values = ResponseValues(trace.response, trace.step, count);
-  for (long double& v : trace.values) v *= sign;
-  return trace;
+  f.impulseWeight = -f.impulseWeight;
+  return f;
 }
 
-// The point between a and b where g changes sign, by bisection.
-template <typename Function>
-long double Bisect(const Function& g, long double a, long double b) {
-  const bool aNegative = g(a) < 0;
-  for (int i = 0; i < kBisections; ++i) {
-    const long double middle = (a + b) / 2;
-    if ((g(middle) < 0) == aNegative) {
-      a = middle;
-    } else {
-      b = middle;
-    }
+// The largest magnitude of a response sampled over the stretch where its departure may still
+// reach a hundredth of its bound at the start of its fall: a first scale of the response, never
+// above its peak.
+long double ScaleOf(const PartialFractions& response, TimeInput input, long double finalValue) {
+  const long double limit =
+      0.01L * std::max(std::fabs(finalValue), StartingDeparture(response, input));
+  const long double length = LengthWithin(response, input, limit);
+  long double step = length / (kScalePoints - 1);
+  if (response.digital) step = std::max(1.0L, std::ceil(step));
+  long double scale = std::fabs(finalValue);
+  const int count = static_cast<int>(std::floor(length / step)) + 1;
+  for (const long double v : ResponseValues(response, step, count)) {
+    scale = std::max(scale, std::fabs(v));
   }
-  return (a + b) / 2;
+  return scale;
 }
 
-// The first time the response reaches `level` from below; NaN when it never does.
-long double FirstCrossing(const Trace& trace, long double level) {
-  for (std::size_t i = 0; i < trace.values.size(); ++i) {
-    if (!(trace.values[i] >= level)) continue;
-    if (i == 0 || !trace.Refined()) return trace.Time(i);
-    return Bisect([&](long double t) { return trace.At(t) - level; }, trace.Time(i - 1),
-                  trace.Time(i));
-  }
-  return kNotApplicable;
-}
+using Point = ResponseSearch::Point;
 
-// The last time the response leaves centre +- band: for a digital design the first sample of the
-// stretch that stays inside. 0 when it never leaves it.
-long double LastExit(const Trace& trace, long double centre, long double band) {
-  const auto outside = [&](long double v) { return !(std::fabs(v - centre) <= band); };
-  for (std::size_t i = trace.values.size(); i-- > 0;) {
-    if (!outside(trace.values[i])) continue;
-    if (i + 1 == trace.values.size()) return kNotApplicable;
-    if (!trace.Refined()) return trace.Time(i + 1);
-    return Bisect([&](long double t) { return band - std::fabs(trace.At(t) - centre); },
-                  trace.Time(i), trace.Time(i + 1));
-  }
-  return 0;
-}
-
-struct Extreme {
-  long double time = 0;
-  long double value = 0;
-};
-
-// The largest (direction +1) or smallest (-1) value, refined where the slope changes sign
-// between the neighbours of the largest sample.
-Extreme ExtremeOf(const Trace& trace, int direction) {
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < trace.values.size(); ++i) {
-    if (direction * trace.values[i] > direction * trace.values[best]) best = i;
-  }
-  Extreme extreme{trace.Time(best), trace.values[best]};
-  if (!trace.Refined() || best == 0 || best + 1 == trace.values.size()) return extreme;
-  const long double a = trace.Time(best - 1);
-  const long double b = trace.Time(best + 1);
-  if (!(direction * trace.SlopeAt(a) > 0 && direction * trace.SlopeAt(b) < 0)) return extreme;
-  const long double t = Bisect([&](long double u) { return -direction * trace.SlopeAt(u); }, a, b);
-  const long double value = trace.At(t);
-  if (direction * value > direction * extreme.value) extreme = {t, value};
-  return extreme;
-}
-
-// The extreme of largest magnitude, with the response's own sign.
-Extreme PeakOf(const Trace& trace) {
-  const Extreme high = ExtremeOf(trace, 1);
-  const Extreme low = ExtremeOf(trace, -1);
-  Extreme peak = std::fabs(low.value) > std::fabs(high.value) ? low : high;
-  peak.value *= trace.sign;
+// Of the largest and the smallest value, the one of largest magnitude, with the response's own
+// sign.
+Point PeakOf(const Point& high, const Point& low, long double sign) {
+  Point peak = std::fabs(low.value) > std::fabs(high.value) ? low : high;
+  peak.value *= sign;
   return peak;
 }
 
@@ -134,41 +63,55 @@ TimeFigures TimeFiguresOf(const Design& d) {
   figures.samplingFrequency = figures.digital ? d.request.samplingFrequency : 0;
   figures.finalValue = DirectCurrentGain(d);
   const long double unit = figures.digital ? figures.samplingFrequency : 1;  // per second
-  const Trace step = TraceOf(d, TimeInput::kStep, figures.finalValue < 0 ? -1 : 1);
-  const Trace impulse = TraceOf(d, TimeInput::kImpulse, 1);
-  figures.impulseWeight = impulse.response.impulseWeight;
+  const FilterType type = d.request.filterType;
+  const PartialFractions stepResponse = ResponseFractions(d, TimeInput::kStep);
+  const PartialFractions impulseResponse = ResponseFractions(d, TimeInput::kImpulse);
+  figures.impulseWeight = impulseResponse.impulseWeight;
 
-  const Extreme stepPeak = PeakOf(step);
+  // Each response is searched up to where nothing later can count: the step until it stays
+  // within the narrowest settling band (a thousandth of its final value, or of its scale when it
+  // ends at zero), the impulse until it stays below half the magnitude it already reached.
+  const long double stepScale = ScaleOf(stepResponse, TimeInput::kStep, figures.finalValue);
+  const bool nearZero = !(std::fabs(figures.finalValue) > 1e-9L * stepScale);
+  const bool toZero = type == FilterType::kHighPass || type == FilterType::kBandPass || nearZero;
+  const long double narrowest = 0.001L * (toZero ? stepScale : std::fabs(figures.finalValue));
+  const long double sign = figures.finalValue < 0 ? -1 : 1;
+  const ResponseSearch step(sign < 0 ? Negated(stepResponse) : stepResponse,
+                            LengthWithin(stepResponse, TimeInput::kStep, narrowest));
+  const long double impulseScale = ScaleOf(impulseResponse, TimeInput::kImpulse, 0);
+  const ResponseSearch impulse(
+      impulseResponse, LengthWithin(impulseResponse, TimeInput::kImpulse, 0.5L * impulseScale));
+
+  const Point highest = step.Extreme(1);
+  const Point lowest = step.Extreme(-1);
+  const Point stepPeak = PeakOf(highest, lowest, sign);
   figures.stepPeak = stepPeak.value;
   figures.stepPeakTime = stepPeak.time / unit;
-  const Extreme impulsePeak = PeakOf(impulse);
+  const Point impulsePeak = PeakOf(impulse.Extreme(1), impulse.Extreme(-1), 1);
   figures.impulsePeak = impulsePeak.value;
   figures.impulsePeakTime = impulsePeak.time / unit;
 
   const long double target = std::fabs(figures.finalValue);
   // A high-pass or band-pass step ends at 0, or at the small gain an even-order elliptic
   // band-pass's stopband leaves at zero frequency: percentages of that are no figure.
-  const FilterType type = d.request.filterType;
   figures.endsAtZero = type == FilterType::kHighPass || type == FilterType::kBandPass ||
                        !(target > 1e-9L * std::fabs(figures.stepPeak));
   if (figures.endsAtZero) {
     const long double peak = std::fabs(figures.stepPeak);
     figures.overshoot = figures.undershoot = figures.riseTime = figures.delayTime = kNotApplicable;
-    figures.settlingTime1 = LastExit(step, target, 0.01L * peak) / unit;
-    figures.settlingTime01 = LastExit(step, target, 0.001L * peak) / unit;
+    figures.settlingTime1 = step.SettledFrom(target, 0.01L * peak) / unit;
+    figures.settlingTime01 = step.SettledFrom(target, 0.001L * peak) / unit;
     return figures;
   }
-  const long double highest = ExtremeOf(step, 1).value;
-  const long double lowest = ExtremeOf(step, -1).value;
   // Departures within the rounding of the response (1e-12 of the final value) are none.
   const long double rounding = 1e-12L * target;
-  figures.overshoot = highest - target > rounding ? (highest - target) / target * 100 : 0;
-  figures.undershoot = lowest < -rounding ? -lowest / target * 100 : 0;
-  figures.riseTime =
-      (FirstCrossing(step, 0.9L * target) - FirstCrossing(step, 0.1L * target)) / unit;
-  figures.delayTime = FirstCrossing(step, 0.5L * target) / unit;
-  figures.settlingTime1 = LastExit(step, target, 0.01L * target) / unit;
-  figures.settlingTime01 = LastExit(step, target, 0.001L * target) / unit;
+  figures.overshoot =
+      highest.value - target > rounding ? (highest.value - target) / target * 100 : 0;
+  figures.undershoot = lowest.value < -rounding ? -lowest.value / target * 100 : 0;
+  figures.riseTime = (step.FirstReaching(0.9L * target) - step.FirstReaching(0.1L * target)) / unit;
+  figures.delayTime = step.FirstReaching(0.5L * target) / unit;
+  figures.settlingTime1 = step.SettledFrom(target, 0.01L * target) / unit;
+  figures.settlingTime01 = step.SettledFrom(target, 0.001L * target) / unit;
   return figures;
 }
 

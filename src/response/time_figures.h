@@ -29,10 +29,10 @@ struct TimeFigures {
   long double impulseWeight = 0;  // of the impulse at t = 0 a continuous design passes on
 };
 
-// The figures of a designed filter from its exact responses. Continuous: each response is sampled
-// at 8,000 points over its settled length, and each crossing, last exit and extreme is refined by
-// bisection between the samples around it on the response (crossings, exits) or on its time
-// derivative (extremes). Digital: read from every sample (every s-th beyond 1,000,000 samples).
+// The figures of a designed filter from its exact responses, found rather than read off a grid:
+// each response is searched (ResponseSearch) up to where the bound of its departure proves that
+// nothing later counts, the step until it stays within its narrowest settling band, the impulse
+// until it stays below half the magnitude it reached. A digital design's times are whole samples.
 TimeFigures TimeFiguresOf(const Design& d);
 
 // One figure as the window and the log show it: its name and its value with the unit, the value

@@ -70,7 +70,66 @@ long double SearchStep(const PartialFractions& f, long double length) {
   return f.digital ? std::max(1.0L, std::ceil(step)) : step;
 }
 
+// The time from which every term of the departure falls: t^k·e^(Re p·t) falls beyond
+// k/(-Re p), and a term at z = 0 has ended after its multiplicity. Infinite when a term does
+// not decay.
+long double FallingFrom(const PartialFractions& f, TimeInput input) {
+  long double from = 0;
+  for (const PoleTerm& term : f.terms) {
+    if (IsFinalValueTerm(f, term, input)) continue;
+    const auto k = static_cast<long double>(term.coefficients.size() - 1);
+    const long double magnitude = std::abs(term.pole);
+    if (f.digital && magnitude == 0) {
+      from = std::max(from, k + 1);
+      continue;
+    }
+    const long double decay = f.digital ? -std::log(magnitude) : -term.pole.real();
+    if (!(decay > 0)) return std::numeric_limits<long double>::infinity();
+    from = std::max(from, k / decay);
+  }
+  return from;
+}
+
+// The least time from which the bound of the departure stays within `limit`: beyond
+// FallingFrom the bound only falls, so the time is found by doubling a step and bisection.
+// Infinite when a term does not decay.
+long double BoundWithinFrom(const PartialFractions& f, TimeInput input, long double limit) {
+  const long double from = FallingFrom(f, input);
+  if (!std::isfinite(from)) return from;
+  const auto within = [&](long double t) { return DepartureBound(f, input, t) <= limit; };
+  if (within(from)) return from;
+  const long double decay = SlowestDecay(f, input);
+  long double low = from;
+  long double step = std::isfinite(decay) && decay > 0 ? 1 / decay : 1;
+  long double high = from + step;
+  for (int doubling = 0; doubling < 200 && !within(high); ++doubling) {
+    low = high;
+    step *= 2;
+    high = from + step;
+  }
+  for (int i = 0; i < 100 && high - low > 1e-15L * high; ++i) {
+    const long double middle = (low + high) / 2;
+    (within(middle) ? high : low) = middle;
+  }
+  return high;
+}
+
 }  // namespace
+
+long double LengthWithin(const PartialFractions& f, TimeInput input, long double limit) {
+  long double length = BoundWithinFrom(f, input, limit);
+  if (!std::isfinite(length) || !(length > 0)) {
+    const long double decay = SlowestDecay(f, input);
+    const auto m = static_cast<long double>(LargestMultiplicity(f));
+    length = std::isfinite(decay) && decay > 0 ? (20 + 5 * (m - 1)) / decay : m;
+  }
+  return f.digital ? std::max(1.0L, std::ceil(length)) : length;
+}
+
+long double StartingDeparture(const PartialFractions& f, TimeInput input) {
+  const long double start = FallingFrom(f, input);
+  return std::isfinite(start) ? DepartureBound(f, input, start) : 0;
+}
 
 long double SettledLength(const Design& d, TimeInput input) {
   return SettledLength(ResponseFractions(d, input), input,
@@ -80,26 +139,22 @@ long double SettledLength(const Design& d, TimeInput input) {
 
 long double SettledLength(const PartialFractions& f, TimeInput input, long double finalValue,
                           long double samplingFrequency) {
-  const long double decay = SlowestDecay(f, input);
-  const auto m = static_cast<long double>(LargestMultiplicity(f));
-  long double length = std::isfinite(decay) && decay > 0 ? (20 + 5 * (m - 1)) / decay : m;
-  if (f.digital) length = std::ceil(length);
   const auto sample = [&f](long double over, long double& step) {
     step = SearchStep(f, over);
     return ResponseValues(f, step, static_cast<int>(std::floor(over / step)) + 1);
   };
-  long double step = 0;
-  std::vector<long double> values = sample(length, step);
+  // The response's scale (its final value or its peak) is read where its departure may still
+  // reach a ten-thousandth of what the bound allows at the start of its fall.
   long double scale = std::fabs(finalValue);
-  for (const long double v : values) scale = std::max(scale, std::fabs(v));
-  const long double band = kSettledBand * scale;
-  // Longer until nothing but the final value can reach half the band beyond the end.
-  const long double first = length;
-  for (int doubling = 0; doubling < 60 && !(DepartureBound(f, input, length) <= band / 2);
-       ++doubling) {
-    length *= 2;
+  const long double firstLimit = kSettledBand / 2 * std::max(scale, StartingDeparture(f, input));
+  long double step = 0;
+  for (const long double v : sample(LengthWithin(f, input, firstLimit), step)) {
+    scale = std::max(scale, std::fabs(v));
   }
-  if (length != first) values = sample(length, step);
+  // Nothing but the final value can reach half the band beyond the length; the response is
+  // settled after the last of its samples outside the band.
+  const long double band = kSettledBand * scale;
+  const std::vector<long double> values = sample(LengthWithin(f, input, band / 2), step);
   int last = -1;
   const int count = static_cast<int>(values.size());
   for (int i = 0; i < count; ++i) {

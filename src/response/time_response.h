@@ -17,15 +17,25 @@ inline constexpr int kMaxTimePoints = 100000;
 
 // The time after which the response of `d` to `input` stays within kSettledBand of its final
 // value: seconds, for a digital design a whole number of samples over the sampling frequency.
-// The slowest pole gives a first length; the response is sampled over it and the length doubled
-// until a bound of everything but the final value, Σ|c_k|·t^k/k!·e^(Re p·t) over the terms, lies
-// below half the band at its end. The length is then the first sample after the last one outside
-// the band.
+// A bound of everything but the final value, Σ|c_k|·t^k/k!·e^(Re p·t) over the terms, falls
+// once every term falls; the least time from which it stays below half the band is found by
+// bisection (each term counts with its own residue, so a slow pole of small residue does not
+// stretch the length). The response is sampled over that length and the settled length is the
+// first sample after the last one outside the band.
 long double SettledLength(const Design& d, TimeInput input);
 
 // The same from the response's fractions, its final value and the design's sampling frequency.
 long double SettledLength(const PartialFractions& f, TimeInput input, long double finalValue,
                           long double samplingFrequency);
+
+// The length, in the fractions' own time (seconds, or samples of a digital design, at least
+// one), from which the bound of the response's departure from its final value stays within
+// `limit`, so that no later value lies further than `limit` from it. Where a term does not
+// decay: the time the slowest decaying term takes to fall by e^-20.
+long double LengthWithin(const PartialFractions& f, TimeInput input, long double limit);
+
+// The bound of the departure where every term has begun to fall: a first scale of the response.
+long double StartingDeparture(const PartialFractions& f, TimeInput input);
 
 // A longest settled length rounded up to a multiple of its 1-2-5 grid step; 1 s when there is
 // none.
