@@ -12,6 +12,7 @@
 #include "support/hand_designs.h"
 #include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
+#include "support/root_marks.h"
 
 namespace velk {
 namespace {
@@ -24,7 +25,11 @@ using testing::RecordingCanvas;
 using testing::SetFactored;
 using testing::SetRoot;
 using Kind = RecordingCanvas::Kind;
-using Pixel = std::pair<int, int>;
+using testing::Crosses;
+using testing::Pixel;
+using testing::Tips;
+using testing::Triangle;
+using testing::Triangles;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
@@ -78,22 +83,6 @@ TEST(RootPixels, MapTheViewOntoTheSquareAndClampEverythingElseToItsBorder) {
     EXPECT_EQ(RealToPixel(s, c.v), c.x) << "re " << static_cast<double>(c.v);
     EXPECT_EQ(ImagToPixel(s, c.v), c.y) << "im " << static_cast<double>(c.v);
   }
-}
-
-// Centres of the 9 x 9 crosses drawn in `color`, in drawing order.
-std::vector<Pixel> Crosses(const RecordingCanvas& canvas, Color color) {
-  std::vector<Pixel> centres;
-  const auto lines = canvas.Lines();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    const auto& a = lines[i];
-    const auto& b = lines[i + 1];
-    if (a.penColor == color && b.penColor == color && a.x2 - a.x1 == 8 && a.y2 - a.y1 == 8 &&
-        b.x1 == a.x1 && b.y1 == a.y2 && b.x2 == a.x2 && b.y2 == a.y1) {
-      centres.emplace_back(a.x1 + 4, a.y1 + 4);
-      ++i;
-    }
-  }
-  return centres;
 }
 
 // Centres of the circles drawn in `color`, each filled with the black brush.
@@ -339,31 +328,6 @@ TEST_F(RootsPlotFixture, ContinuousAndDigitalDesignsGetAPlaneEachWithItsOwnAxes)
   EXPECT_EQ(layout.count, 1);
   EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{355, 186}, {355, 308}}));
   EXPECT_EQ(Captions(canvas), (std::vector<Label>{{543, 491 - 13, "z plane"}}));
-}
-
-// The tip and the two base corners of each open triangle drawn in `color` as three lines
-// tip -> corner -> corner -> tip.
-struct Triangle {
-  Pixel tip, corner1, corner2;
-};
-std::vector<Triangle> Triangles(const RecordingCanvas& canvas, Color color) {
-  std::vector<Triangle> triangles;
-  const auto lines = canvas.Lines();
-  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
-    const auto &a = lines[i], &b = lines[i + 1], &c = lines[i + 2];
-    if (a.penColor == color && b.penColor == color && c.penColor == color && a.x2 == b.x1 &&
-        a.y2 == b.y1 && b.x2 == c.x1 && b.y2 == c.y1 && c.x2 == a.x1 && c.y2 == a.y1) {
-      triangles.push_back({{a.x1, a.y1}, {a.x2, a.y2}, {b.x2, b.y2}});
-      i += 2;
-    }
-  }
-  return triangles;
-}
-
-std::vector<Pixel> Tips(const std::vector<Triangle>& triangles) {
-  std::vector<Pixel> tips;
-  for (const Triangle& t : triangles) tips.push_back(t.tip);
-  return tips;
 }
 
 // Bessel poles as shown for a filter normalized to 1 rad/s: -2.56 and -2.35 +- 1.22j lie left of
