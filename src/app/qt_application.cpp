@@ -522,14 +522,14 @@ void Application::DesignsChanged() {
 
 void Application::WireRootsPlot() {
   rootsWindow->rootsPlot->paintProcedure = [this](Canvas& canvas) {
-    PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsView, views.rootsScales,
+    PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsViews, views.rootsLayout,
               views.rootsCommand.cursor,
               quantizationView_ ? quantizationView_->RootsOverlayFor() : nullptr);
   };
   rootsWindow->translator.procedure = [this](char command, int x, int y) {
     bool viewChanged = false;
     rootsWindow->rootsPlot->Draw([&](Canvas& canvas) {
-      viewChanged = RootsCommand(canvas, views.rootsCommand, views.rootsView, views.rootsScales,
+      viewChanged = RootsCommand(canvas, views.rootsCommand, views.rootsViews, views.rootsLayout,
                                  session.table, PlotSettingsInForce(), command, x, y);
     });
     if (viewChanged) RepaintRoots();
@@ -586,9 +586,9 @@ void Application::WirePictures() {
   PictureSource roots{
       [this] { return rootsWindow->rootsPlot->size(); },
       [this](Canvas& canvas) {
-        RootsScales scales;
+        RootsLayout layout;
         RootCursor cursor;
-        PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsView, scales, cursor,
+        PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsViews, layout, cursor,
                   quantizationView_ ? quantizationView_->RootsOverlayFor() : nullptr);
       }};
   AddPictureActions(rootsWindow->rootsPlot, roots, log, run);

@@ -8,7 +8,7 @@
 #include "response/response_cache.h"
 #include "response/response_command.h"
 #include "roots/roots_command.h"
-#include "roots/roots_scales.h"
+#include "roots/roots_layout.h"
 
 namespace velk {
 
@@ -20,8 +20,8 @@ struct ViewState {
   PlotScales plotScales;                 // the frequency response plot's mappings
   ResponseCache responseCache;           // the plot's evaluated points
   ResponseCommandState responseCommand;  // the plot's cursor, zoom rectangle and previous view
-  RootsView rootsView;                   // the visible square of the roots plot
-  RootsScales rootsScales;               // its mapping as the last repaint left it
+  RootsViews rootsViews;                 // the visible square of each plane of the roots plot
+  RootsLayout rootsLayout;               // their areas and mappings as the last repaint left them
   RootsCommandState rootsCommand;        // its read-out cursor and zoom square
   PairingState pairing;                  // the pairing window's typed pole and pointer
   bool activated = false;                // set by the first activation of the main window

@@ -9,12 +9,15 @@
 #include "core/plot_colors.h"
 #include "roots/continuous_equivalent.h"
 #include "roots/plotted_roots.h"
+#include "roots/root_position.h"
 
 namespace velk {
 
 namespace {
 
 constexpr long double kNoRootYet = 1e38L;
+constexpr int kPanelWidth = 90;
+constexpr int kTallestPanel = 107;  // seven lines, for a digital root
 
 // The marker: a 12 by 12 square around the root, by exclusive-or. The black brush leaves its
 // interior as it is.
@@ -29,8 +32,9 @@ void MoveMarker(Canvas& canvas, RootCursor& cursor, const RootsScales& scales) {
   canvas.SetBrushStyle(BrushStyle::kSolid);
   canvas.SetBrushColor(kBlack);
   DrawMarker(canvas, cursor.markerX, cursor.markerY);
-  cursor.markerX = RealToPixel(scales, cursor.re);
-  cursor.markerY = ImagToPixel(scales, cursor.im);
+  const RootPosition p = PositionOfRoot(scales, cursor.re, cursor.im);
+  cursor.markerX = p.x;
+  cursor.markerY = p.y;
   DrawMarker(canvas, cursor.markerX, cursor.markerY);
   canvas.SetPenMode(PenMode::kCopy);
 }
@@ -48,6 +52,19 @@ std::string RootLabel(const RootCursor& cursor) {
   return text;
 }
 
+// The panel left beside the other plane's square goes: only one root is read out at a time.
+void ClearOtherPanel(Canvas& canvas, RootCursor& cursor, const RootsScales& scales) {
+  const int x = scales.right + 2, y = scales.top;
+  if (cursor.panelX != kMarkerNotDrawn && (cursor.panelX != x || cursor.panelY != y)) {
+    canvas.SetBrushStyle(BrushStyle::kSolid);
+    canvas.SetBrushColor(kBlack);
+    canvas.FillRect(cursor.panelX, cursor.panelY, cursor.panelX + kPanelWidth,
+                    cursor.panelY + kTallestPanel);
+  }
+  cursor.panelX = x;
+  cursor.panelY = y;
+}
+
 void DrawReadOutPanel(Canvas& canvas, const RootCursor& cursor, const Design& design,
                       const RootsScales& scales) {
   canvas.SetBrushStyle(BrushStyle::kSolid);
@@ -57,8 +74,8 @@ void DrawReadOutPanel(Canvas& canvas, const RootCursor& cursor, const Design& de
   // A digital root is read in z; its w and Q are those of its continuous equivalent, which a
   // seventh line names.
   const bool digital = design.IsDigital();
-  canvas.Rectangle(scales.right + 2, scales.top, scales.right + 92,
-                   scales.top + (digital ? 107 : 92));
+  canvas.Rectangle(scales.right + 2, scales.top, scales.right + 2 + kPanelWidth,
+                   scales.top + (digital ? kTallestPanel : 92));
   const NaturalFrequencyAndQ wq = RootNaturalFrequencyAndQ(design, cursor.re, cursor.im);
   const int x = scales.right + 5;
   canvas.Text(x, scales.top + 2, design.request.title);
@@ -91,13 +108,15 @@ void FindNearestRoot(RootCursor& cursor, long double cr, long double ci, int des
 }
 
 void ShowRootReadOut(Canvas& canvas, RootCursor& cursor, const DesignTable& table,
-                     const PlotSettings& settings, const RootsScales& scales, int x, int y) {
+                     const PlotSettings& settings, const RootsLayout& layout, int x, int y) {
+  const PlaneArea& area = AreaAt(layout, x, y);
+  const RootsScales& scales = area.scales;
   const long double cr = (x - scales.xOffset) / scales.xScale;
   const long double ci = (y - scales.yOffset) / scales.yScale;
   cursor.best = kNoRootYet;
   for (int i = 0; i < table.designCount; ++i) {
     const Design& design = table.designs[static_cast<std::size_t>(i)];
-    if (!design.filter.designed) continue;
+    if (!design.filter.designed || PlaneOf(design) != area.plane) continue;
     const PlottedRoots roots = RootsToPlot(design, settings.plottedFunction);
     FindNearestRoot(cursor, cr, ci, i, RootKind::kPole, *roots.crosses, roots.crossCount,
                     roots.scale);
@@ -108,6 +127,7 @@ void ShowRootReadOut(Canvas& canvas, RootCursor& cursor, const DesignTable& tabl
   // root that is not in the plot.
   if (!(cursor.best < kNoRootYet)) return;
   MoveMarker(canvas, cursor, scales);
+  ClearOtherPanel(canvas, cursor, scales);
   DrawReadOutPanel(canvas, cursor, table.designs[static_cast<std::size_t>(cursor.design)], scales);
 }
 

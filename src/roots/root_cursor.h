@@ -4,6 +4,7 @@
 #include "core/design_table.h"
 #include "core/root_set.h"
 #include "response/plot_settings.h"
+#include "roots/roots_layout.h"
 #include "roots/roots_scales.h"
 
 namespace velk {
@@ -13,8 +14,9 @@ inline constexpr int kMarkerNotDrawn = -100;
 
 enum class RootKind { kPole, kZero };
 
-// The root the read-out found last (its design slot, kind, 1-based index and plotted value) and
-// where its marker was drawn, so that drawing the marker there again by exclusive-or erases it.
+// The root the read-out found last (its design slot, kind, 1-based index and plotted value), where
+// its marker was drawn, so that drawing the marker there again by exclusive-or erases it, and the
+// top-left corner of the read-out panel, which a read-out in the other plane clears.
 struct RootCursor {
   int design = 0;
   RootKind kind = RootKind::kPole;
@@ -23,11 +25,15 @@ struct RootCursor {
   long double best = 0;        // distance of that root from the cursor point, in plane units
   int markerX = kMarkerNotDrawn;
   int markerY = kMarkerNotDrawn;
+  int panelX = kMarkerNotDrawn;
+  int panelY = kMarkerNotDrawn;
 };
 
-// A repaint clears the plot and the marker with it: the next read-out has no marker to erase.
+// A repaint clears the plot, the marker and the panel with it: the next read-out has nothing to
+// erase.
 inline void ForgetRootMarker(RootCursor& cursor) {
   cursor.markerX = cursor.markerY = kMarkerNotDrawn;
+  cursor.panelX = cursor.panelY = kMarkerNotDrawn;
 }
 
 // Takes into `cursor` the first of roots 1..count (each multiplied by m) that lies strictly
@@ -39,14 +45,16 @@ void FindNearestRoot(RootCursor& cursor, long double cr, long double ci, int des
 // The line under w and Q of a digital root's read-out: they are those of s = fs ln z.
 inline constexpr const char* kContinuousEquivalentNote = "(s = fs ln z)";
 
-// The read-out at pixel (x, y): finds the plotted root of any approximated design nearest to the
-// point under (x, y), moves the yellow marker onto it (by exclusive-or, clamped to the plot
-// square) and writes the design's title, the root's number, real and imaginary parts, natural
-// frequency w and quality factor Q in a panel to the right of the square. `scales` are those of
-// the last repaint. For a digital design w and Q are those of the root's continuous equivalent
-// (ContinuousEquivalent), as the automatic pairing ranks it, and a seventh line says so. Draws
-// nothing when no design shows a root.
+// The read-out at pixel (x, y) in the plane under it (AreaAt of the last repaint's `layout`):
+// finds the plotted root of the approximated designs of that plane nearest to the point under
+// (x, y), moves the yellow marker onto it (by exclusive-or; a root beyond the square has it on the
+// border where its triangle is) and writes the design's title, the root's number, real and
+// imaginary parts, natural frequency w and quality factor Q in a panel to the right of that
+// plane's square, clearing the panel that an earlier read-out left beside the other plane. For a
+// digital design w and Q are those of the root's continuous equivalent (ContinuousEquivalent), as
+// the automatic pairing ranks it, and a seventh line says so. Draws nothing when no design shows a
+// root.
 void ShowRootReadOut(Canvas& canvas, RootCursor& cursor, const DesignTable& table,
-                     const PlotSettings& settings, const RootsScales& scales, int x, int y);
+                     const PlotSettings& settings, const RootsLayout& layout, int x, int y);
 
 }  // namespace velk

@@ -2,21 +2,23 @@
 
 namespace velk {
 
-bool RootsCommand(Canvas& canvas, RootsCommandState& state, RootsView& view,
-                  const RootsScales& scales, const DesignTable& table, const PlotSettings& settings,
+bool RootsCommand(Canvas& canvas, RootsCommandState& state, RootsViews& views,
+                  const RootsLayout& layout, const DesignTable& table, const PlotSettings& settings,
                   char command, int x, int y) {
   if (state.zoom.active) {
+    const PlaneArea& dragged = AreaAt(layout, state.zoom.x0, state.zoom.y0);
     if (command == '@') {
-      MoveZoomSquare(canvas, state.zoom, scales, y);
+      MoveZoomSquare(canvas, state.zoom, dragged.scales, y);
       return false;
     }
-    return ReleaseZoomSquare(canvas, state.zoom, view, scales);
+    return ReleaseZoomSquare(canvas, state.zoom, views.Of(dragged.plane), dragged.scales);
   }
+  RootsView& view = views.Of(AreaAt(layout, x, y).plane);
   switch (command) {
     case '@':
     case ' ':
     case '}':
-      ShowRootReadOut(canvas, state.cursor, table, settings, scales, x, y);
+      ShowRootReadOut(canvas, state.cursor, table, settings, layout, x, y);
       return false;
     case '(':
       view.realMin -= view.side / 4;

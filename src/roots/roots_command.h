@@ -4,7 +4,7 @@
 #include "core/design_table.h"
 #include "response/plot_settings.h"
 #include "roots/root_cursor.h"
-#include "roots/roots_scales.h"
+#include "roots/roots_layout.h"
 #include "roots/zoom_square.h"
 
 namespace velk {
@@ -20,12 +20,13 @@ struct RootsCommandState {
 // zooming into the square when it was dragged downwards; the command does nothing else. Otherwise
 // the at sign, space and "}" show the read-out of the nearest root, the arrows "(" ")" "^" "_" pan
 // by a quarter of the side, "+" and "-" zoom in and out twice about the centre, "{" starts a zoom
-// square; any other command does nothing.
+// square; any other command does nothing. Each acts in the plane under (x, y), a drag in the plane
+// where it started.
 //
-// Draws the read-out and the square on `canvas` with `scales` as the last repaint left them.
-// Returns true when `view` changed: the caller then repaints the plot.
-bool RootsCommand(Canvas& canvas, RootsCommandState& state, RootsView& view,
-                  const RootsScales& scales, const DesignTable& table, const PlotSettings& settings,
+// Draws the read-out and the square on `canvas` with `layout` as the last repaint left it.
+// Returns true when a view of `views` changed: the caller then repaints the plot.
+bool RootsCommand(Canvas& canvas, RootsCommandState& state, RootsViews& views,
+                  const RootsLayout& layout, const DesignTable& table, const PlotSettings& settings,
                   char command, int x, int y);
 
 }  // namespace velk

@@ -8,12 +8,16 @@
 #include "response/draw_axes.h"
 #include "response/plot_scales.h"
 #include "roots/plotted_roots.h"
+#include "roots/root_position.h"
+#include "roots/unit_circle.h"
 
 namespace velk {
 
 namespace {
 
 constexpr long double kSameRoot = 1e-12L;
+constexpr long double kArrowLength = 9;
+constexpr long double kArrowHalfWidth = 4;
 
 // 1 plus the number of other roots of the set that coincide with root k.
 int Multiplicity(const RootSet& roots, int count, int k) {
@@ -37,20 +41,11 @@ void DrawPlaneAxes(Canvas& canvas, const RootsScales& scales) {
   canvas.Line(x, scales.top, x, scales.bottom);
 }
 
-// The whole unit circle around the unclamped pixel of the origin, for a digital design; it may
-// run beyond the square.
-void DrawUnitCircle(Canvas& canvas, const RootsScales& scales) {
-  const int r = RoundToPixel(scales.xScale);
-  const int cx = RoundToPixel(scales.xOffset);
-  const int cy = RoundToPixel(scales.yOffset);
-  canvas.Arc(cx - r, cy - r, cx + r, cy + r, 100, 0, 100, 0);
-}
-
 void DrawDesign(Canvas& canvas, const RootsScales& scales, const Design& design, Color color,
                 int plottedFunction) {
   canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenColor(kRed);
-  if (design.IsDigital()) {
+  if (PlaneOf(design) == RootPlane::kZ) {
     DrawUnitCircle(canvas, scales);
   } else {
     DrawPlaneAxes(canvas, scales);
@@ -61,56 +56,96 @@ void DrawDesign(Canvas& canvas, const RootsScales& scales, const Design& design,
   DrawRootMarks(canvas, scales, *roots.circles, roots.circleCount, false, roots.scale);
 }
 
+// A root beyond the square: an open triangle whose tip touches the border where the line from
+// the centre towards the root crosses it, 9 pixels long and 8 wide, pointing outwards, and the
+// multiplicity j (when above 1) centred 17 pixels inwards of the tip.
+void DrawOutsideMark(Canvas& canvas, const RootPosition& p, int j) {
+  const long double baseX = p.x - kArrowLength * p.dx, baseY = p.y - kArrowLength * p.dy;
+  const int x1 = RoundToPixel(baseX - kArrowHalfWidth * p.dy);
+  const int y1 = RoundToPixel(baseY + kArrowHalfWidth * p.dx);
+  const int x2 = RoundToPixel(baseX + kArrowHalfWidth * p.dy);
+  const int y2 = RoundToPixel(baseY - kArrowHalfWidth * p.dx);
+  canvas.Line(p.x, p.y, x1, y1);
+  canvas.Line(x1, y1, x2, y2);
+  canvas.Line(x2, y2, p.x, p.y);
+  if (j < 2) return;
+  const std::string label = std::to_string(j);
+  canvas.Text(RoundToPixel(p.x - 17 * p.dx) - canvas.TextWidth(label) / 2,
+              RoundToPixel(p.y - 17 * p.dy) - canvas.TextHeight() / 2, label);
+}
+
+// "s plane" or "z plane", right of the square at its foot, below where the read-out stands.
+void DrawPlaneCaption(Canvas& canvas, const PlaneArea& area) {
+  canvas.SetFontColor(kWhite);
+  canvas.Text(area.scales.right + 5, area.scales.bottom - canvas.TextHeight(),
+              PlaneCaption(area.plane));
+}
+
+void DrawPlane(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
+               const RootsView& view, const PlaneArea& area, bool captioned,
+               const RootsOverlay* overlay) {
+  const RootsScales& scales = area.scales;
+  DrawAxes(canvas, view.realMin, view.realMin + view.side, view.imagMin, view.imagMin + view.side,
+           scales.left, scales.right, scales.top, scales.bottom, false, settings.grid);
+  if (captioned) DrawPlaneCaption(canvas, area);
+  for (int i = 0; i < table.designCount; ++i) {
+    const Design& design = table.designs[static_cast<std::size_t>(i)];
+    if (design.filter.designed && PlaneOf(design) == area.plane) {
+      DrawDesign(canvas, scales, design, kDesignColors[static_cast<std::size_t>(i)],
+                 settings.plottedFunction);
+    }
+  }
+  if (overlay && area.plane == RootPlane::kZ) {
+    canvas.SetPenStyle(PenStyle::kSolid);
+    canvas.SetPenColor(kRed);
+    canvas.SetBrushColor(kBlack);
+    DrawRootMarks(canvas, scales, overlay->poles, overlay->poleCount, true, 1);
+    DrawRootMarks(canvas, scales, overlay->zeros, overlay->zeroCount, false, 1);
+  }
+}
+
 }  // namespace
 
 void DrawRootMarks(Canvas& canvas, const RootsScales& scales, const RootSet& roots, int count,
                    bool cross, long double m) {
   for (int k = 1; k <= count; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const int x = RealToPixel(scales, roots.re[i] * m);
-    const int y = ImagToPixel(scales, roots.im[i] * m);
-    if (cross) {
-      canvas.Line(x - 4, y - 4, x + 4, y + 4);
-      canvas.Line(x - 4, y + 4, x + 4, y - 4);
-    } else {
-      canvas.Ellipse(x - 4, y - 4, x + 4, y + 4);
-    }
+    const RootPosition p = PositionOfRoot(scales, roots.re[i] * m, roots.im[i] * m);
+    if (p.kind == RootPosition::Kind::kNowhere) continue;
     const int j = Multiplicity(roots, count, k);
+    if (p.kind == RootPosition::Kind::kOutside) {
+      DrawOutsideMark(canvas, p, j);
+      continue;
+    }
+    if (cross) {
+      canvas.Line(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
+      canvas.Line(p.x - 4, p.y + 4, p.x + 4, p.y - 4);
+    } else {
+      canvas.Ellipse(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
+    }
     if (j > 1) {
       // At the lower right of the mark; at its upper right when that would reach below the
       // square, where the labels of the horizontal axis stand.
-      const int below = y + 2;
-      const int above = y - 2 - canvas.TextHeight();
-      canvas.Text(x + 5, below + canvas.TextHeight() > scales.bottom ? above : below,
+      const int below = p.y + 2;
+      const int above = p.y - 2 - canvas.TextHeight();
+      canvas.Text(p.x + 5, below + canvas.TextHeight() > scales.bottom ? above : below,
                   std::to_string(j));
     }
   }
 }
 
 void PlotRoots(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
-               const RootsView& view, RootsScales& scales, RootCursor& cursor,
+               const RootsViews& views, RootsLayout& layout, RootCursor& cursor,
                const RootsOverlay* overlay) {
-  SetRootsScales(scales, view, canvas.Width(), canvas.Height());
+  layout = LayOutRoots(table, views, canvas.Width(), canvas.Height());
   ForgetRootMarker(cursor);
   canvas.SetPenMode(PenMode::kCopy);
   canvas.SetBrushStyle(BrushStyle::kSolid);
   canvas.SetBrushColor(kBlack);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-  DrawAxes(canvas, view.realMin, view.realMin + view.side, view.imagMin, view.imagMin + view.side,
-           scales.left, scales.right, scales.top, scales.bottom, false, settings.grid);
-  for (int i = 0; i < table.designCount; ++i) {
-    const Design& design = table.designs[static_cast<std::size_t>(i)];
-    if (design.filter.designed) {
-      DrawDesign(canvas, scales, design, kDesignColors[static_cast<std::size_t>(i)],
-                 settings.plottedFunction);
-    }
-  }
-  if (overlay) {
-    canvas.SetPenStyle(PenStyle::kSolid);
-    canvas.SetPenColor(kRed);
-    canvas.SetBrushColor(kBlack);
-    DrawRootMarks(canvas, scales, overlay->poles, overlay->poleCount, true, 1);
-    DrawRootMarks(canvas, scales, overlay->zeros, overlay->zeroCount, false, 1);
+  for (int a = 0; a < layout.count; ++a) {
+    const PlaneArea& area = layout.areas[static_cast<std::size_t>(a)];
+    DrawPlane(canvas, table, settings, views.Of(area.plane), area, layout.captioned, overlay);
   }
 }
 

@@ -5,12 +5,13 @@
 
 namespace velk {
 
-void SetRootsScales(RootsScales& scales, const RootsView& view, int width, int height) {
-  scales.left = 50;
-  scales.top = 3;
+void SetRootsScales(RootsScales& scales, const RootsView& view, int width, int height, int cellLeft,
+                    int cellTop) {
+  scales.left = cellLeft + 50;
+  scales.top = cellTop + 3;
   // The square fills the height, unless the width leaves too little room for it and the read-out
   // box beside it.
-  const int side = std::max(1, std::min(height - 23, width - scales.left - kReadOutRoom));
+  const int side = std::max(1, std::min(height - 23, width - 50 - kReadOutRoom));
   scales.bottom = scales.top + side;
   scales.right = scales.left + side;
   scales.xScale = (scales.right - scales.left) / view.side;

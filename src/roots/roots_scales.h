@@ -26,10 +26,11 @@ struct RootsScales {
 // Pixels right of the plot square kept for the read-out box.
 inline constexpr int kReadOutRoom = 95;
 
-// The plot square inside a paint box of the given size (left 50, top 3, bottom = height - 20, or
-// smaller when the width leaves less than that beside kReadOutRoom) and the mapping that puts
-// `view` on it.
-void SetRootsScales(RootsScales& scales, const RootsView& view, int width, int height);
+// The plot square inside a cell of the given size whose top-left corner is (cellLeft, cellTop):
+// left 50 and top 3 from that corner, bottom 20 above the cell's lower edge, or smaller when the
+// width leaves less than that beside kReadOutRoom; and the mapping that puts `view` on it.
+void SetRootsScales(RootsScales& scales, const RootsView& view, int width, int height,
+                    int cellLeft = 0, int cellTop = 0);
 
 // The x pixel of real value v, within left..right: beyond the square it is the nearer border,
 // and a value with no pixel (NaN) is left.

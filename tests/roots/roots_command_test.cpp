@@ -23,9 +23,15 @@ using testing::SetFactored;
 using testing::SetRoot;
 using Kind = RecordingCanvas::Kind;
 
+// A box twice as tall as the Roots window's, so that the s plane, above, has the window's usual
+// square (x 50..538, y 3..491, origin (294, 247)) and the z plane the same square 511 pixels
+// lower (y 514..1002, origin (294, 758)).
+constexpr int kTwoPlanesHeight = 2 * kRootsHeight;
+
 // Design 1 shows the poles -0.6 +- 0.8j (w = 1, Q = 0.5 / 0.6) at pixels (221, 149) and
-// (221, 345) and the zeros +-1.5j at (294, 64) and (294, 430); design 2, digital, the poles
-// 0.5 +- 0.5j at (355, 186) and (355, 308) and the double zero -1 at (172, 247).
+// (221, 345) and the zeros +-1.5j at (294, 64) and (294, 430) in the s plane; design 2, digital,
+// the poles 0.5 +- 0.5j at (355, 697) and (355, 819) and the double zero -1 at (172, 758) in the
+// z plane.
 struct RootsCommandFixture : ::testing::Test {
   RootsCommandFixture() {
     InitDesignTable(table);
@@ -35,14 +41,14 @@ struct RootsCommandFixture : ::testing::Test {
   }
 
   void Repaint() {
-    RecordingCanvas canvas(kRootsWidth, kRootsHeight);
-    PlotRoots(canvas, table, settings, view, scales, state.cursor);
+    RecordingCanvas canvas(kRootsWidth, kTwoPlanesHeight);
+    PlotRoots(canvas, table, settings, views, layout, state.cursor);
   }
 
   // Runs one command: what it drew is in `drawn`; the repaint it asks for is made.
   bool Run(char command, int x = 0, int y = 0) {
-    drawn = RecordingCanvas(kRootsWidth, kRootsHeight);
-    const bool changed = RootsCommand(drawn, state, view, scales, table, settings, command, x, y);
+    drawn = RecordingCanvas(kRootsWidth, kTwoPlanesHeight);
+    const bool changed = RootsCommand(drawn, state, views, layout, table, settings, command, x, y);
     if (changed) Repaint();
     return changed;
   }
@@ -64,10 +70,10 @@ struct RootsCommandFixture : ::testing::Test {
 
   DesignTable table;
   PlotSettings settings;
-  RootsView view;
-  RootsScales scales;
+  RootsViews views;
+  RootsLayout layout;
   RootsCommandState state;
-  RecordingCanvas drawn{kRootsWidth, kRootsHeight};
+  RecordingCanvas drawn{kRootsWidth, kTwoPlanesHeight};
 };
 
 TEST_F(RootsCommandFixture, TheReadOutNamesTheNearestRootWithItsNaturalFrequencyAndQ) {
@@ -89,13 +95,13 @@ TEST_F(RootsCommandFixture, TheReadOutNamesTheNearestRootWithItsNaturalFrequency
       // = -3.46574 + 7.85398j, so w = 8.58466 and Q = w / 6.93147 = 1.2385, named on a seventh
       // line.
       {355,
-       186,
+       697,
        {"filter2", "Pole(1):", "Re:       0.5", "Im:       0.5", "w:    8.58466", "Q:     1.2385",
         "(s = fs ln z)"}},
       // Two coincident zeros: the first wins; its negative zero imaginary part shows as 0. On the
       // unit circle at z = -1: s = 10 j pi, w = 31.4159, Q infinite.
       {172,
-       247,
+       758,
        {"filter2", "Zero(1):", "Re:        -1", "Im:         0", "w:    31.4159", "Q: infinite",
         "(s = fs ln z)"}},
   };
@@ -127,24 +133,35 @@ TEST_F(RootsCommandFixture, TheReadOutMovesTheMarkerAndRedrawsThePanelBesideTheS
   }
   EXPECT_EQ(lineTops, (std::vector<int>{5, 20, 35, 50, 65, 80}));
 
-  Run('@', 355, 186);  // the old marker is erased where it was drawn
+  Run('@', 355, 697);  // the old marker is erased where it was drawn
   EXPECT_EQ(Rectangles()[0], (std::vector<int>{215, 143, 227, 155}));
-  EXPECT_EQ(Rectangles()[1], (std::vector<int>{349, 180, 361, 192}));
-  // A digital root's panel is a line taller: the seventh line says what w and Q are of.
-  EXPECT_EQ(Rectangles()[2], (std::vector<int>{540, 3, 630, 110}));
+  EXPECT_EQ(Rectangles()[1], (std::vector<int>{349, 691, 361, 703}));
+  // The panel beside the s plane is cleared; the new one stands beside the z plane, a line
+  // taller: the seventh line says what w and Q are of.
+  const auto cleared = drawn.Of(Kind::kFillRect);
+  ASSERT_EQ(cleared.size(), 1u);
+  EXPECT_EQ(std::vector<int>({cleared[0].x1, cleared[0].y1, cleared[0].x2, cleared[0].y2}),
+            std::vector<int>({540, 3, 630, 110}));
+  EXPECT_EQ(cleared[0].brushColor, kBlack);
+  EXPECT_EQ(Rectangles()[2], (std::vector<int>{540, 514, 630, 621}));
   lineTops.clear();
   for (const auto& t : drawn.Of(Kind::kText)) lineTops.push_back(t.y1);
-  EXPECT_EQ(lineTops, (std::vector<int>{5, 20, 35, 50, 65, 80, 95}));
+  EXPECT_EQ(lineTops, (std::vector<int>{516, 531, 546, 561, 576, 591, 606}));
+
+  // A read-out in the same plane leaves its panel to be overwritten.
+  Run('@', 355, 819);
+  EXPECT_TRUE(drawn.Of(Kind::kFillRect).empty());
 }
 
-TEST_F(RootsCommandFixture, TheMarkerOfARootOutsideTheViewSitsOnTheBorder) {
+TEST_F(RootsCommandFixture, TheMarkerOfARootOutsideTheViewSitsOnItsBorderMark) {
   table.designs[1].filter.designed = false;
   Design& d = table.designs[0];
   SetFactored(d.filter.Ps, 0, 1);
   SetFactored(d.filter.Es, 1, 1);
-  SetRoot(d.filter.poles, 1, 2.5L, 2.5L);  // shown at 5 + 5j
+  SetRoot(d.filter.poles, 1, 2.5L, 1.25L);  // shown at 5 + 2.5j, beyond the right border
   Run(' ', 500, 10);
-  EXPECT_EQ(Rectangles()[1], (std::vector<int>{532, -3, 544, 9}));
+  // From the centre (294, 247) towards (904, -58): the border x = 538 is met 122 pixels up.
+  EXPECT_EQ(Rectangles()[1], (std::vector<int>{532, 119, 544, 131}));
   EXPECT_EQ(ReadOut()[2], "Re:         5");
 }
 
@@ -223,18 +240,24 @@ TEST_F(RootsCommandFixture, KeysPanByAQuarterAndZoomTwiceAboutTheCentre) {
       {'_', {-2, -3, 4}}, {'+', {-1, -1, 2}}, {'-', {-4, -4, 8}},
   };
   for (const Case& c : cases) {
-    view = RootsView{};
-    EXPECT_TRUE(Run(c.command, 100, 100)) << c.command;
-    EXPECT_EQ(view, c.expected) << c.command;
+    // In the s plane, and in the z plane below it; the other plane's view stays.
+    for (const int y : {100, 600}) {
+      views = RootsViews{};
+      EXPECT_TRUE(Run(c.command, 100, y)) << c.command;
+      EXPECT_EQ(y < 511 ? views.s : views.z, c.expected) << c.command << " at y " << y;
+      EXPECT_EQ(y < 511 ? views.z : views.s, RootsView{}) << c.command << " at y " << y;
+    }
   }
-  view = RootsView{};
+  views = RootsViews{};
   Run('+');
   Run('-');
-  EXPECT_EQ(view, RootsView{});
+  EXPECT_EQ(views, RootsViews{});
   // The repaint after a command maps the new view: -1..1 now spans the square.
   Run('+');
+  const RootsScales& scales = layout.areas[0].scales;
   EXPECT_EQ(scales.xScale, 244);
   EXPECT_EQ(RealToPixel(scales, 1), 538);
+  EXPECT_EQ(layout.areas[1].scales.xScale, 122);
 
   for (char ignored : {'U', 'x', 'A', '\0'}) {
     EXPECT_FALSE(Run(ignored, 100, 100));
@@ -255,8 +278,17 @@ TEST_F(RootsCommandFixture, ADownwardDragZoomsIntoTheSquare) {
   }
   EXPECT_TRUE(Run('U', 1000, 369));
   EXPECT_EQ(Rectangles(), (std::vector<std::vector<int>>{{294, 247, 416, 369}}));  // erased
-  EXPECT_EQ(view, (RootsView{0, -1, 1}));
+  EXPECT_EQ(views.s, (RootsView{0, -1, 1}));
+  EXPECT_EQ(views.z, RootsView{});
   EXPECT_FALSE(state.zoom.active);
+
+  // In the z plane from its origin down to pixel 1002, the bottom of the window: the z view
+  // becomes 0..2 by -2..0 with the mapping of the plane where the drag started.
+  Run('{', 294, 758);
+  Run('@', 294, 1002);
+  EXPECT_TRUE(Run('U', 294, 1002));
+  EXPECT_EQ(views.z, (RootsView{0, -2, 2}));
+  EXPECT_EQ(views.s, (RootsView{0, -1, 1}));
 }
 
 TEST_F(RootsCommandFixture, AnUpwardOrStillDragLeavesTheView) {
@@ -265,21 +297,21 @@ TEST_F(RootsCommandFixture, AnUpwardOrStillDragLeavesTheView) {
   EXPECT_EQ(Rectangles()[1], (std::vector<int>{172, 125, 294, 247}));  // drawn as a square too
   EXPECT_FALSE(Run('U', 294, 125));
   EXPECT_EQ(Rectangles(), (std::vector<std::vector<int>>{{172, 125, 294, 247}}));
-  EXPECT_EQ(view, RootsView{});
+  EXPECT_EQ(views, RootsViews{});
 
   Run('{', 294, 247);
   EXPECT_FALSE(Run('U', 294, 247));
-  EXPECT_EQ(view, RootsView{});
+  EXPECT_EQ(views, RootsViews{});
 }
 
 TEST_F(RootsCommandFixture, AKeyDuringADragOnlyEndsTheDragAndLaterDragsReadOut) {
   Run('{', 294, 247);
   Run('@', 294, 369);
   EXPECT_TRUE(Run('+', 294, 369));
-  EXPECT_EQ(view, (RootsView{0, -1, 1}));  // the square, not zoomed in further
-  // The button is still down: the next moves give read-outs.
+  EXPECT_EQ(views.s, (RootsView{0, -1, 1}));  // the square, not zoomed in further
+  // The button is still down: the next moves give read-outs, of the s plane's roots only.
   Run('@', 294, 369);
-  EXPECT_EQ(ReadOut().size(), 7u);  // the nearest root is digital design 2's
+  EXPECT_EQ(ReadOut()[0], "filter1");
   EXPECT_EQ(drawn.Of(Kind::kRectangle).size(), 3u);
 }
 

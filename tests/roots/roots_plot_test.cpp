@@ -12,6 +12,7 @@
 #include "support/hand_designs.h"
 #include "support/plot_geometry.h"
 #include "support/recording_canvas.h"
+#include "support/root_marks.h"
 
 namespace velk {
 namespace {
@@ -24,7 +25,11 @@ using testing::RecordingCanvas;
 using testing::SetFactored;
 using testing::SetRoot;
 using Kind = RecordingCanvas::Kind;
-using Pixel = std::pair<int, int>;
+using testing::Crosses;
+using testing::Pixel;
+using testing::Tips;
+using testing::Triangle;
+using testing::Triangles;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
@@ -80,22 +85,6 @@ TEST(RootPixels, MapTheViewOntoTheSquareAndClampEverythingElseToItsBorder) {
   }
 }
 
-// Centres of the 9 x 9 crosses drawn in `color`, in drawing order.
-std::vector<Pixel> Crosses(const RecordingCanvas& canvas, Color color) {
-  std::vector<Pixel> centres;
-  const auto lines = canvas.Lines();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    const auto& a = lines[i];
-    const auto& b = lines[i + 1];
-    if (a.penColor == color && b.penColor == color && a.x2 - a.x1 == 8 && a.y2 - a.y1 == 8 &&
-        b.x1 == a.x1 && b.y1 == a.y2 && b.x2 == a.x2 && b.y2 == a.y1) {
-      centres.emplace_back(a.x1 + 4, a.y1 + 4);
-      ++i;
-    }
-  }
-  return centres;
-}
-
 // Centres of the circles drawn in `color`, each filled with the black brush.
 std::vector<Pixel> Circles(const RecordingCanvas& canvas, Color color) {
   std::vector<Pixel> centres;
@@ -115,11 +104,12 @@ struct Label {
   friend bool operator==(const Label&, const Label&) = default;
 };
 
-// Text drawn inside the plot square: the multiplicity labels (the range labels lie outside it).
+// Text drawn inside the plot square: the multiplicity labels (the range labels and the plane's
+// caption lie outside it).
 std::vector<Label> Labels(const RecordingCanvas& canvas) {
   std::vector<Label> labels;
   for (const auto& t : canvas.Of(Kind::kText)) {
-    if (t.x1 > 50 && t.y1 < 491) {
+    if (t.x1 > 50 && t.x1 < 538 && t.y1 < 491) {
       EXPECT_EQ(t.fontColor, kWhite);
       EXPECT_EQ(t.brushColor, kBlack);
       labels.push_back({t.x1, t.y1, t.text});
@@ -146,13 +136,13 @@ struct RootsPlotFixture : ::testing::Test {
 
   void Plot() {
     canvas = RecordingCanvas(kRootsWidth, kRootsHeight);
-    PlotRoots(canvas, table, settings, view, scales, cursor);
+    PlotRoots(canvas, table, settings, views, layout, cursor);
   }
 
   DesignTable table;
   PlotSettings settings;
-  RootsView view;
-  RootsScales scales;
+  RootsViews views;
+  RootsLayout layout;
   RootCursor cursor;
   RecordingCanvas canvas{kRootsWidth, kRootsHeight};
 };
@@ -206,7 +196,7 @@ TEST_F(RootsPlotFixture, AContinuousDesignDrawsTheAxesThroughTheOriginInRed) {
   EXPECT_TRUE(canvas.Of(Kind::kArc).empty());
 
   // The origin below and to the left of the view: the axes run along the nearest borders.
-  view = {1, 1, 4};
+  views.s = {1, 1, 4};
   Plot();
   const auto clamped = RedLines(canvas);
   ASSERT_EQ(clamped.size(), 2u);
@@ -228,32 +218,65 @@ TEST_F(RootsPlotFixture, ADigitalDesignShowsItsZPlaneRootsAsStoredAndTheUnitCirc
   EXPECT_EQ(std::vector<int>({arcs[0].x1, arcs[0].y1, arcs[0].x2, arcs[0].y2}),
             std::vector<int>({172, 125, 416, 369}));
   EXPECT_EQ(arcs[0].penColor, kRed);
+}
 
-  // Zoomed in around the origin the circle is drawn whole, far beyond the square.
-  view = {-0.25L, -0.25L, 0.5L};  // 976 pixels per unit
+TEST_F(RootsPlotFixture, TheUnitCircleIsDrawnOnlyWithinTheSquare) {
+  MakeDigitalPair(table.designs[0]);
+  // Zoomed in around the origin (976 pixels per unit, the square reaching 244 pixels from the
+  // origin) the circle lies wholly outside the square: nothing of it is drawn.
+  views.z = {-0.25L, -0.25L, 0.5L};
   Plot();
-  const auto zoomed = canvas.Of(Kind::kArc);
-  ASSERT_EQ(zoomed.size(), 1u);
-  EXPECT_EQ(std::vector<int>({zoomed[0].x1, zoomed[0].y1, zoomed[0].x2, zoomed[0].y2}),
-            std::vector<int>({294 - 976, 247 - 976, 294 + 976, 247 + 976}));
+  EXPECT_TRUE(canvas.Of(Kind::kArc).empty());
+  EXPECT_TRUE(RedLines(canvas).empty());
+
+  // Re 0.5..1.5 by Im -0.5..0.5, 488 pixels per unit, origin at pixel (-194, 247): the arc from
+  // 0.866 + 0.5j (pixel 228.6, 3) through z = 1 (294, 247) to 0.866 - 0.5j (228.6, 491).
+  views.z = {0.5L, -0.5L, 1};
+  Plot();
+  EXPECT_TRUE(canvas.Of(Kind::kArc).empty());
+  const auto chords = RedLines(canvas);
+  ASSERT_FALSE(chords.empty());
+  int topmost = 491, lowest = 3;
+  bool throughOne = false;
+  for (const auto& line : chords) {
+    for (const Pixel& p : {Pixel{line.x1, line.y1}, Pixel{line.x2, line.y2}}) {
+      EXPECT_GE(p.first, 50);
+      EXPECT_LE(p.first, 538);
+      EXPECT_GE(p.second, 3);
+      EXPECT_LE(p.second, 491);
+      EXPECT_NEAR(std::hypot(p.first + 194.0, p.second - 247.0), 488, 1);
+      topmost = std::min(topmost, p.second);
+      lowest = std::max(lowest, p.second);
+      throughOne = throughOne || p == Pixel{294, 247};
+    }
+  }
+  EXPECT_EQ(topmost, 3);
+  EXPECT_EQ(lowest, 491);
+  EXPECT_TRUE(throughOne);
+}
+
+// Centres of the captions "s plane" and "z plane", by text.
+std::vector<Label> Captions(const RecordingCanvas& canvas) {
+  std::vector<Label> captions;
+  for (const auto& t : canvas.Of(Kind::kText)) {
+    if (t.text.find("plane") != std::string::npos) captions.push_back({t.x1, t.y1, t.text});
+  }
+  return captions;
 }
 
 TEST_F(RootsPlotFixture, EveryApproximatedUsableDesignIsDrawnInItsColourInSlotOrder) {
   MakeUnitButterworth(table.designs[0], 3, 1);
-  MakeDigitalPair(table.designs[1]);
+  MakeUnitButterworth(table.designs[1], 2, 1);
   MakeUnitButterworth(table.designs[3], 1, 1);
   table.designs[3].filter.designed = false;  // not drawn
   MakeUnitButterworth(table.designs[4], 2, 1);
   table.designCount = 4;  // slot 5 not usable: not drawn
   Plot();
   EXPECT_EQ(Crosses(canvas, kWhite).size(), 3u);
-  EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{355, 186}, {355, 308}}));
-  EXPECT_EQ(Circles(canvas, kYellow).size(), 2u);
+  // Poles -1/sqrt2 +- j/sqrt2: 122 / sqrt2 = 86.27 pixels from the origin on both axes.
+  EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{208, 161}, {208, 333}}));
   EXPECT_TRUE(Crosses(canvas, kGreen).empty());
   EXPECT_TRUE(Crosses(canvas, kFuchsia).empty());
-  // Both kinds of reference: the axes of design 1 and the circle of design 2.
-  EXPECT_EQ(RedLines(canvas).size(), 2u);
-  EXPECT_EQ(canvas.Of(Kind::kArc).size(), 1u);
   // Design 1 first.
   const auto lines = canvas.Lines();
   std::size_t firstWhite = lines.size(), firstYellow = lines.size();
@@ -262,26 +285,131 @@ TEST_F(RootsPlotFixture, EveryApproximatedUsableDesignIsDrawnInItsColourInSlotOr
     if (lines[i].penColor == kWhite && lines[i].x2 - lines[i].x1 == 8) firstWhite = i;
   }
   EXPECT_LT(firstWhite, firstYellow);
+  EXPECT_EQ(Captions(canvas), (std::vector<Label>{{543, 491 - 13, "s plane"}}));
 }
 
-TEST_F(RootsPlotFixture, RootsOutsideTheViewAreDrawnOnTheBorderOfTheSquare) {
-  Design& d = table.designs[0];
-  MakeUnitButterworth(d, 2, 1);
-  SetRoot(d.filter.poles, 1, 10, -10);
-  SetRoot(d.filter.poles, 2, -3, 0.5L);
+// A continuous and a digital design: each plane on axes of its own, one above the other in the
+// 682 x 511 box (squares of 232 pixels, against 196 side by side). The s plane's square is
+// x 50..282, y 3..235 with the origin at (166, 119); the z plane's the same 255 pixels lower,
+// y 258..490, origin (166, 374); 58 pixels per unit in both.
+TEST_F(RootsPlotFixture, ContinuousAndDigitalDesignsGetAPlaneEachWithItsOwnAxes) {
+  MakeUnitButterworth(table.designs[0], 3, 1);
+  MakeDigitalPair(table.designs[1]);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{538, 491}, {50, 186}}));
+  ASSERT_EQ(layout.count, 2);
+  EXPECT_EQ(layout.areas[0].plane, RootPlane::kS);
+  EXPECT_EQ(layout.areas[1].plane, RootPlane::kZ);
+  // s: poles -1/2 +- j sqrt(3)/2 and -1 (58 * sqrt(3)/2 = 50.23).
+  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{137, 69}, {108, 119}, {137, 169}}));
+  // z: poles 0.5 +- 0.5j, the double zero at -1.
+  EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{195, 345}, {195, 403}}));
+  EXPECT_EQ(Circles(canvas, kYellow), (std::vector<Pixel>{{108, 374}, {108, 374}}));
+  // The red axes of s stay in the s square; the unit circle is only in the z square.
+  const auto red = RedLines(canvas);
+  ASSERT_EQ(red.size(), 2u);
+  EXPECT_EQ(std::vector<int>({red[0].x1, red[0].y1, red[0].x2, red[0].y2}),
+            std::vector<int>({50, 119, 282, 119}));
+  EXPECT_EQ(std::vector<int>({red[1].x1, red[1].y1, red[1].x2, red[1].y2}),
+            std::vector<int>({166, 3, 166, 235}));
+  const auto arcs = canvas.Of(Kind::kArc);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(std::vector<int>({arcs[0].x1, arcs[0].y1, arcs[0].x2, arcs[0].y2}),
+            std::vector<int>({108, 316, 224, 432}));
+  // Each square has its own frame and range labels, and its caption beside it at its foot.
+  int frames = 0;
+  for (const auto& t : canvas.Of(Kind::kText)) frames += t.text == " -2.0" ? 1 : 0;
+  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(Captions(canvas),
+            (std::vector<Label>{{287, 235 - 13, "s plane"}, {287, 490 - 13, "z plane"}}));
+
+  // A digital design alone has the whole box, as before.
+  table.designs[0].filter.designed = false;
+  Plot();
+  EXPECT_EQ(layout.count, 1);
+  EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{355, 186}, {355, 308}}));
+  EXPECT_EQ(Captions(canvas), (std::vector<Label>{{543, 491 - 13, "z plane"}}));
 }
 
-TEST_F(RootsPlotFixture, AMultiplicityOnTheBottomBorderStandsAboveItsMarkClearOfTheAxisLabels) {
+// Bessel poles as shown for a filter normalized to 1 rad/s: -2.56 and -2.35 +- 1.22j lie left of
+// the initial view -2..2. They are not drawn at x = -2 (pixel 50, where the old clamping put them)
+// as if they were there, but marked by triangles on the left border pointing at them.
+TEST_F(RootsPlotFixture, RootsBeyondTheViewAreMarkedOnTheBorderTowardsThemAndNotDrawnThere) {
+  Design& d = table.designs[0];
+  MakeUnitButterworth(d, 3, 1);
+  SetRoot(d.filter.poles, 1, -2.35L, 1.22L);
+  SetRoot(d.filter.poles, 2, -2.56L, 0);
+  SetRoot(d.filter.poles, 3, -2.35L, -1.22L);
+  Plot();
+  EXPECT_TRUE(Crosses(canvas, kWhite).empty());
+  // -2.56 lies 312.32 pixels left of the centre (294, 247): straight left onto (50, 247).
+  // -2.35 + 1.22j lies at (-286.7, -148.84) from the centre: the border x = 50 is reached
+  // 244 * 148.84 / 286.7 = 126.67 pixels up, at y = 120.33.
+  const auto triangles = Triangles(canvas, kWhite);
+  EXPECT_EQ(Tips(triangles), (std::vector<Pixel>{{50, 120}, {50, 247}, {50, 374}}));
+  // The straight-left one: base 9 pixels inside, 8 wide.
+  EXPECT_EQ(triangles[1].corner1, (Pixel{59, 243}));
+  EXPECT_EQ(triangles[1].corner2, (Pixel{59, 251}));
+  for (const Triangle& t : triangles) {
+    for (const Pixel& c : {t.corner1, t.corner2}) {
+      EXPECT_GT(c.first, 50) << "the triangle stands inside the square, its tip on the border";
+    }
+  }
+  // Zoomed out so that -4..4 shows, they are crosses again (61 pixels per unit).
+  views.s = {-4, -4, 8};
+  Plot();
+  EXPECT_TRUE(Triangles(canvas, kWhite).empty());
+  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{151, 173}, {138, 247}, {151, 321}}));
+}
+
+TEST_F(RootsPlotFixture, OutsideMarksFollowTheDirectionAndRootsWithNoPlaceAreLeftOut) {
+  constexpr long double kHalfPixel = 0.5L / 122;
+  struct Case {
+    const char* name;
+    long double re, im;
+    std::vector<Pixel> crosses, tips;
+  };
+  const Case cases[] = {
+      {"a tenth of a pixel beyond -2 rounds onto the border",
+       -2 - kHalfPixel / 5,
+       0,
+       {{50, 247}},
+       {}},
+      {"over half a pixel beyond -2 is outside", -2 - 2 * kHalfPixel, 0, {}, {{50, 247}}},
+      {"towards the lower right corner", 10, -10, {}, {{538, 491}}},
+      {"far above the origin", 0, 1e3000L, {}, {{294, 3}}},
+      {"minus infinity: straight left", -kInf, 0.5L, {}, {{50, 247}}},
+      {"infinite below: straight down", 1, -kInf, {}, {{294, 491}}},
+      {"both infinite: the upper right corner", kInf, kInf, {}, {{538, 3}}},
+      {"no place", kNaN, 0, {}, {}},
+      {"no place either", 0.5L, kNaN, {}, {}},
+  };
+  for (const Case& c : cases) {
+    Design& d = table.designs[0];
+    MakeUnitButterworth(d, 1, 1);
+    SetRoot(d.filter.poles, 1, c.re, c.im);
+    Plot();
+    EXPECT_EQ(Crosses(canvas, kWhite), c.crosses) << c.name;
+    EXPECT_EQ(Tips(Triangles(canvas, kWhite)), c.tips) << c.name;
+  }
+}
+
+TEST_F(RootsPlotFixture, AMultiplicityNearTheBottomBorderStandsAboveItsMarkClearOfTheAxisLabels) {
   Design& d = table.designs[0];
   MakeUnitButterworth(d, 2, 1);
-  SetRoot(d.filter.poles, 1, 0, -10);  // a double pole far below the view, drawn on the bottom line
+  SetRoot(d.filter.poles, 1, 0, -1.98L);  // a double pole 2.44 pixels above the bottom line
+  SetRoot(d.filter.poles, 2, 0, -1.98L);
+  Plot();
+  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(2, {294, 489})));
+  // At the upper right: x + 5, y - 2 - 13 (the text height), so it ends above the bottom line.
+  EXPECT_EQ(Labels(canvas), (std::vector<Label>(2, {299, 489 - 2 - 13, "2"})));
+
+  // Far below the view: a triangle pointing down from (294, 491), the label centred 17 pixels
+  // above its tip (the recording canvas's text is 6 pixels a character and 13 high).
+  SetRoot(d.filter.poles, 1, 0, -10);
   SetRoot(d.filter.poles, 2, 0, -10);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(2, {294, 491})));
-  // At the upper right: x + 5, y - 2 - 13 (the text height), so it ends above the bottom line.
-  EXPECT_EQ(Labels(canvas), (std::vector<Label>(2, {299, 491 - 2 - 13, "2"})));
+  EXPECT_EQ(Tips(Triangles(canvas, kWhite)), (std::vector<Pixel>(2, {294, 491})));
+  EXPECT_EQ(Labels(canvas), (std::vector<Label>(2, {294 - 3, 491 - 17 - 6, "2"})));
 }
 
 TEST_F(RootsPlotFixture, OneOverKShowsTheAttenuationZerosAsCrossesAndKeepsTheCircles) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/image_canvas.h"
@@ -25,10 +26,14 @@ using testing::MakeDigitalPair;
 using testing::SendKey;
 using testing::SendMouse;
 
-// Design 1 (white) shows a pole at pixel (221, 149), design 2 (yellow, digital) at (355, 186).
-// The first lies on the unit circle of design 2, which is drawn over it.
+// Twice the Roots window's height: the s plane above with its usual square, the z plane below.
+constexpr int kTwoPlanesHeight = 2 * kRootsHeight;
+
+// Design 1 (white) shows a pole at pixel (221, 149) in the s plane, design 2 (yellow, digital) at
+// (355, 697) in the z plane. The first lies where the unit circle of z would be, were the planes
+// drawn on one pair of axes.
 struct ImageRootsFixture : ::testing::Test {
-  ImageRootsFixture() : image(kRootsWidth, kRootsHeight, QImage::Format_RGB32) {
+  ImageRootsFixture() : image(kRootsWidth, kTwoPlanesHeight, QImage::Format_RGB32) {
     image.fill(Qt::white);
     InitDesignTable(table);
     MakeContinuousPair(table.designs[0]);
@@ -38,7 +43,7 @@ struct ImageRootsFixture : ::testing::Test {
 
   void Repaint() {
     ImageCanvas canvas(image);
-    PlotRoots(canvas, table, settings, view, scales, state.cursor);
+    PlotRoots(canvas, table, settings, views, layout, state.cursor);
   }
 
   // The command's canvas is closed before the repaint opens its own, as in the window.
@@ -46,7 +51,7 @@ struct ImageRootsFixture : ::testing::Test {
     bool repaint = false;
     {
       ImageCanvas canvas(image);
-      repaint = RootsCommand(canvas, state, view, scales, table, settings, command, x, y);
+      repaint = RootsCommand(canvas, state, views, layout, table, settings, command, x, y);
     }
     if (repaint) Repaint();
   }
@@ -54,16 +59,17 @@ struct ImageRootsFixture : ::testing::Test {
   QImage image;
   DesignTable table;
   PlotSettings settings;
-  RootsView view;
-  RootsScales scales;
+  RootsViews views;
+  RootsLayout layout;
   RootsCommandState state;
 };
 
-TEST_F(ImageRootsFixture, MarksAreDrawnInTheDesignColours) {
-  EXPECT_EQ(image.pixel(221, 149), qRgb(255, 0, 0));
+TEST_F(ImageRootsFixture, MarksAreDrawnInTheDesignColoursEachInItsPlane) {
+  EXPECT_EQ(image.pixel(221, 149), qRgb(255, 255, 255)) << "no unit circle over the s plane";
   EXPECT_EQ(image.pixel(217, 145), qRgb(255, 255, 255));  // the end of a cross arm
-  EXPECT_EQ(image.pixel(355, 186), qRgb(255, 255, 0));
-  EXPECT_EQ(image.pixel(600, 300), qRgb(0, 0, 0));  // the background, right of the square
+  EXPECT_EQ(image.pixel(355, 697), qRgb(255, 255, 0));
+  EXPECT_EQ(image.pixel(221, 149 + 511), qRgb(255, 0, 0));  // the unit circle of z
+  EXPECT_EQ(image.pixel(600, 300), qRgb(0, 0, 0));          // the background, right of the square
 }
 
 TEST_F(ImageRootsFixture, TheCursorDrawnTwiceLeavesTheImageAsItWas) {
@@ -74,11 +80,11 @@ TEST_F(ImageRootsFixture, TheCursorDrawnTwiceLeavesTheImageAsItWas) {
   Run(' ', 221, 149);
   EXPECT_EQ(image, first) << "the marker was erased and drawn again in place";
 
-  Run(' ', 355, 186);
+  Run(' ', 355, 697);
   const QImage moved = image;
   Repaint();
   ASSERT_EQ(image, plot);
-  Run(' ', 355, 186);
+  Run(' ', 355, 697);
   EXPECT_EQ(image, moved) << "the first marker was erased pixel for pixel";
 }
 
@@ -90,7 +96,7 @@ TEST_F(ImageRootsFixture, ASquareDraggedUpwardsLeavesNoTrace) {
   Run('@', 250, 200);
   Run('U', 250, 200);
   EXPECT_EQ(image, plot);
-  EXPECT_EQ(view, RootsView{});
+  EXPECT_EQ(views, RootsViews{});
 }
 
 // With VELK_SCREENSHOT_DIR set, the window is also saved there as a PNG picture.
@@ -107,53 +113,61 @@ TEST(RootsWindow, KeysAndTheMouseZoomPanAndReadOut) {
   MakeContinuousPair(table.designs[0]);
   MakeDigitalPair(table.designs[1]);
   PlotSettings settings;
-  RootsView view;
-  RootsScales scales;
+  RootsViews views;
+  RootsLayout layout;
   RootsCommandState state;
 
   RootsWindow rootsWindow;
   EXPECT_EQ(rootsWindow.windowTitle(), QStringLiteral("Roots"));
   rootsWindow.rootsPlot->paintProcedure = [&](Canvas& canvas) {
-    PlotRoots(canvas, table, settings, view, scales, state.cursor);
+    PlotRoots(canvas, table, settings, views, layout, state.cursor);
   };
   rootsWindow.translator.procedure = [&](char command, int x, int y) {
     bool viewChanged = false;
     rootsWindow.rootsPlot->Draw([&](Canvas& canvas) {
-      viewChanged = RootsCommand(canvas, state, view, scales, table, settings, command, x, y);
+      viewChanged = RootsCommand(canvas, state, views, layout, table, settings, command, x, y);
     });
     if (viewChanged) rootsWindow.rootsPlot->Repaint();
   };
   rootsWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&rootsWindow));
-  EXPECT_EQ(scales.bottom, rootsWindow.rootsPlot->height() - 20);
+  // Two planes, s and z, in cells of their own, each with its square and read-out room.
+  ASSERT_EQ(layout.count, 2);
+  const RootsScales& s = layout.areas[0].scales;
+  const RootsScales& z = layout.areas[1].scales;
+  EXPECT_TRUE(z.top > s.bottom + 20 || z.left > s.right + kReadOutRoom) << "the planes overlap";
+  EXPECT_LE(std::max(s.right, z.right) + kReadOutRoom, rootsWindow.rootsPlot->width());
+  EXPECT_LE(z.bottom + 20, rootsWindow.rootsPlot->height());
   SaveScreenshot(&rootsWindow, "roots-window-initial");
 
+  // Keys act on the plane under the pointer: the s plane, where the mouse was last (0, 0).
   SendKey(&rootsWindow, Qt::Key_Plus, QStringLiteral("+"));
-  EXPECT_EQ(view, (RootsView{-1, -1, 2}));
+  EXPECT_EQ(views.s, (RootsView{-1, -1, 2}));
   SendKey(&rootsWindow, Qt::Key_Left);
-  EXPECT_EQ(view, (RootsView{-1.5L, -1, 2}));
-  EXPECT_EQ(scales.xScale, (scales.right - scales.left) / 2.0L) << "repainted for the new view";
+  EXPECT_EQ(views.s, (RootsView{-1.5L, -1, 2}));
+  EXPECT_EQ(views.z, RootsView{});
+  EXPECT_EQ(s.xScale, (s.right - s.left) / 2.0L) << "repainted for the new view";
 
   // Dragged 100 pixels down from the origin: the view becomes the square below it.
   PaintBox* plot = rootsWindow.rootsPlot;
-  const int x0 = RealToPixel(scales, 0), y0 = ImagToPixel(scales, 0);
-  const long double pixelsPerUnit = scales.xScale;
+  const int x0 = RealToPixel(s, 0), y0 = ImagToPixel(s, 0);
+  const long double pixelsPerUnit = s.xScale;
   SendMouse(plot, QEvent::MouseButtonPress, x0, y0, Qt::LeftButton, Qt::LeftButton);
   SendMouse(plot, QEvent::MouseMove, x0 + 30, y0 + 100, Qt::NoButton, Qt::LeftButton);
   SendMouse(plot, QEvent::MouseButtonRelease, x0 + 30, y0 + 100, Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(view.side, 100 / pixelsPerUnit);
-  EXPECT_NEAR(static_cast<double>(view.realMin), 0, static_cast<double>(1 / pixelsPerUnit));
-  EXPECT_NEAR(static_cast<double>(view.imagMin + view.side), 0,
+  EXPECT_EQ(views.s.side, 100 / pixelsPerUnit);
+  EXPECT_NEAR(static_cast<double>(views.s.realMin), 0, static_cast<double>(1 / pixelsPerUnit));
+  EXPECT_NEAR(static_cast<double>(views.s.imagMin + views.s.side), 0,
               static_cast<double>(1 / pixelsPerUnit));
+  EXPECT_EQ(views.z, RootsView{});
 
-  // The middle button reads out the root nearest to the click: design 2's pole 0.5 - 0.5j is
-  // nearest to the lower right corner of the view 0..0.38 by -0.38..0.
-  SendMouse(plot, QEvent::MouseButtonPress, scales.right, scales.bottom, Qt::MiddleButton,
-            Qt::MiddleButton);
+  // The middle button in the z plane reads out its root nearest to the click: design 2's pole
+  // 0.5 - 0.5j is nearest to the lower right corner (2 - 2j) of the z view.
+  SendMouse(plot, QEvent::MouseButtonPress, z.right, z.bottom, Qt::MiddleButton, Qt::MiddleButton);
   EXPECT_EQ(state.cursor.design, 1);
   EXPECT_EQ(state.cursor.kind, RootKind::kPole);
   EXPECT_EQ(state.cursor.index, 2);
-  EXPECT_EQ(plot->image().pixel(scales.right + 2, scales.top), qRgb(255, 255, 0));  // the panel
+  EXPECT_EQ(plot->image().pixel(z.right + 2, z.top), qRgb(255, 255, 0));  // the panel
   SaveScreenshot(&rootsWindow, "roots-window");
   rootsWindow.hide();
 }
