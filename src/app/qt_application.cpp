@@ -795,6 +795,7 @@ void Application::Activate() {
 void Application::RunCommand(MenuCommand command) {
   RunReportingErrors(mainWindow.get(), [this, command] {
     MenuSettings settings{approximationWindow->Settings().filterType, &listingLog_, ""};
+    settings.listingDigits = ListingDigits::kAll;  // the Listing window is read and copied
     settings.designsChanged = command == MenuCommand::kQuit && DesignsChangedSinceSave();
     const bool listing =
         command == MenuCommand::kListDesign || command == MenuCommand::kListAllDesigns;
