@@ -505,6 +505,7 @@ void Application::Quit() {
 
 void Application::RepaintResponse() {
   mainWindow->responsePlot->Repaint();
+  if (quantizationView_) quantizationView_->ShowCoefficientBits();  // the cascade may be new
 }
 
 DesignInputs Application::ReadDesignInputs() const {
