@@ -76,7 +76,7 @@ void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSetti
       break;
     case MenuCommand::kListDesign:
       if (CurrentIsDesigned(session))
-        ListDesign(listing, session.table, session.table.currentDesign);
+        ListDesign(listing, session.table, session.table.currentDesign, settings.listingDigits);
       break;
     case MenuCommand::kSaveDesign:
       if (CurrentIsDesigned(session))
@@ -85,7 +85,7 @@ void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSetti
     case MenuCommand::kListAllDesigns:
       if (!AnyIsDesigned(session)) break;
       for (int i = 0; i < session.table.designCount; ++i) {
-        ListDesign(listing, session.table, i);
+        ListDesign(listing, session.table, i, settings.listingDigits);
       }
       break;
     case MenuCommand::kSaveAllDesigns:

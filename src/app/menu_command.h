@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/message_log.h"
+#include "core/number_format.h"
 #include "design/design_session.h"
 
 namespace velk {
@@ -13,6 +14,7 @@ struct MenuSettings {
   MessageLog* listing = nullptr;  // where listings go; the session's log when null
   std::string directory{};        // where design and multiplier files go; "" the current one
   bool designsChanged = false;    // the designs differ from the session last saved or opened
+  ListingDigits listingDigits = ListingDigits::kSix;  // of the numbers a listing shows
 };
 
 // The commands of the main menu, in menu order.

@@ -505,6 +505,7 @@ void Application::Quit() {
 
 void Application::RepaintResponse() {
   mainWindow->responsePlot->Repaint();
+  if (quantizationView_) quantizationView_->ShowCoefficientBits();  // the cascade may be new
 }
 
 DesignInputs Application::ReadDesignInputs() const {
@@ -795,6 +796,7 @@ void Application::Activate() {
 void Application::RunCommand(MenuCommand command) {
   RunReportingErrors(mainWindow.get(), [this, command] {
     MenuSettings settings{approximationWindow->Settings().filterType, &listingLog_, ""};
+    settings.listingDigits = ListingDigits::kAll;  // the Listing window is read and copied
     settings.designsChanged = command == MenuCommand::kQuit && DesignsChangedSinceSave();
     const bool listing =
         command == MenuCommand::kListDesign || command == MenuCommand::kListAllDesigns;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "biquad/coefficient_bits.h"
 #include "biquad/quantization_request.h"
 #include "biquad/windows/quantization_window.h"
 
@@ -38,6 +39,17 @@ QuantizationView::QuantizationView(QuantizationWindow& window, DesignSession& se
   window_.onAnalyseClicked = [this] { Analyse(); };
   window_.onLogClicked = [this] { Log(); };
   window_.onDrawnChanged = [this] { repaintPlots_(); };
+  window_.onFormatChanged = [this] { ShowCoefficientBits(); };
+  ShowCoefficientBits();
+}
+
+void QuantizationView::ShowCoefficientBits() {
+  const QuantizationSettings settings = window_.Settings();
+  static constexpr const char* kNames[] = {"f32", "q15", "q31"};
+  if (settings.format < 0 || settings.format > 2) return;  // qW.F: the boxes are the user's
+  const Rounding rounding = settings.rounding == 1 ? Rounding::kTruncate : Rounding::kNearest;
+  const CoefficientFormat format = *ReadCoefficientFormat(kNames[settings.format], rounding).format;
+  window_.ShowCoefficientBits(CoefficientBitsOf(format, session_.table.Current()));
 }
 
 bool QuantizationView::Current() const {
@@ -70,6 +82,9 @@ void QuantizationView::Analyse() {
   poles_ = d.filter.poles;
   poleCount_ = d.filter.poleCount;
   window_.ShowLines(QuantizationLines(*analysis_));
+  const std::string warning = StabilityWarning(*analysis_);
+  if (!warning.empty()) LogMessage(session_.log, "* Quantisation: %s", warning.c_str());
+  ShowCoefficientBits();
   repaintPlots_();
 }
 
@@ -96,7 +111,7 @@ const GainOverlay* QuantizationView::ResponseOverlay() {
   gainOverlay_ = {
       slot_,
       [cascade, fs, offset](long double w) { return QuantizedGainDb(*cascade, w / fs, offset); },
-      "#" + std::to_string(slot_ + 1) + " " + CoefficientFormatName(cascade->format) + " (dotted)"};
+      QuantizedCurveLegend(slot_, *analysis_)};
   return &gainOverlay_;
 }
 

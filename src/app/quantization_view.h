@@ -28,6 +28,9 @@ class QuantizationView {
   // The number format of the analysis shown, while it still describes the current design's
   // cascade and the cascade could be quantised in it; none otherwise.
   std::optional<CoefficientFormat> FormatInForce() const;
+  // Shows the word length and fraction bits of the format chosen (f32, q15, q31) for the current
+  // design's cascade, whenever the format, the designs or the cascade may have changed.
+  void ShowCoefficientBits();
 
  private:
   void Analyse();

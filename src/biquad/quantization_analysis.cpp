@@ -115,16 +115,13 @@ struct Mask {
   std::vector<BandPoints> passbands, stopbands;
   long double offset = 0;  // dB added to a cascade's gain to normalise it as the design's
   long double passbandLimit = 0, stopbandLimit = 0;
+  bool passbandLimitFromCascade = false, stopbandLimitFromCascade = false;
   long double allowance = 0;
 };
 
 bool Stable(const std::vector<Section>& sections) {
-  for (const Section& s : sections) {
-    for (const ComplexL& pole : PolesOf(s)) {
-      if (!(std::abs(pole) < 1)) return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(sections,
+                             [](const Section& s) { return DenominatorStable(s.a[1], s.a[2]); });
 }
 
 bool Meets(const std::vector<Section>& sections, const Mask& mask) {
@@ -161,6 +158,11 @@ Mask MaskOf(const Design& d, const std::vector<Section>& exact, long double allo
   const BandWorst stop0 = WorstOver(exact, mask.offset, mask.stopbands, -1);
   mask.passbandLimit = std::max(d.filter.passbandAttenuation, pass0.attenuation);
   mask.stopbandLimit = std::min(d.filter.stopbandAttenuation, stop0.attenuation);
+  // A design that meets its limits reaches them up to rounding: only a clear shortfall makes the
+  // exact cascade's own attenuation the limit's origin.
+  constexpr long double kShortfall = 1e-6L;  // dB
+  mask.passbandLimitFromCascade = pass0.attenuation > d.filter.passbandAttenuation + kShortfall;
+  mask.stopbandLimitFromCascade = stop0.attenuation < d.filter.stopbandAttenuation - kShortfall;
   return mask;
 }
 
@@ -255,7 +257,7 @@ void AnalyzeSections(const std::vector<Section>& exact, const std::vector<Sectio
     for (const ComplexL& pole : figures.poles) {
       figures.largestPoleRadius = std::max(figures.largestPoleRadius, std::abs(pole));
     }
-    figures.unstable = !(figures.largestPoleRadius < 1);
+    figures.unstable = !SectionStable(analysis.cascade.sections[i]);
     const auto discriminant = [](const Section& section) {
       return section.a[1] * section.a[1] - 4 * section.a[2];
     };
@@ -315,6 +317,13 @@ QuantizationAnalysis AnalyzeQuantization(const Design& d, const CoefficientForma
   analysis.worstStopbandFrequency = stop.frequency;
   analysis.passbandLimit = mask.passbandLimit;
   analysis.stopbandLimit = mask.stopbandLimit;
+  using Source = QuantizationAnalysis::LimitSource;
+  analysis.passbandLimitSource =
+      mask.passbandLimitFromCascade ? Source::kExactCascade : Source::kDesign;
+  analysis.stopbandLimitSource =
+      mask.stopbandLimitFromCascade ? Source::kExactCascade : Source::kDesign;
+  analysis.designPassbandAttenuation = d.filter.passbandAttenuation;
+  analysis.designStopbandAttenuation = d.filter.stopbandAttenuation;
   analysis.passbandMargin = mask.passbandLimit - pass.attenuation;
   analysis.stopbandMargin = stop.attenuation - mask.stopbandLimit;
   AnalyzeSections(exact, quantized, analysis);
@@ -351,6 +360,27 @@ std::string Format(const char* format, long double value) {
   return text;
 }
 
+// Where a limit of the analysis comes from: the design's own attenuation in that band, or, where
+// the exact cascade does not reach it over the limits' band, what the exact cascade reaches (a
+// quantised cascade cannot be held to more than its design does).
+std::string LimitOrigin(QuantizationAnalysis::LimitSource source, const char* band,
+                        long double designAttenuation) {
+  if (source == QuantizationAnalysis::LimitSource::kDesign) {
+    return std::string("the design's ") + band + " attenuation";
+  }
+  return std::string("what the exact cascade reaches over the limits' ") + band +
+         ", short of the design's " + Format("%.6Lg", designAttenuation) + " dB";
+}
+
+// "section 2", "sections 1, 3".
+std::string SectionList(const std::vector<int>& sections) {
+  std::string text = sections.size() == 1 ? "section " : "sections ";
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    text += (i > 0 ? ", " : "") + std::to_string(sections[i]);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string QuantizationRefusal(const Design& d) {
@@ -381,16 +411,20 @@ std::vector<std::string> QuantizationLines(const QuantizationAnalysis& a) {
     lines.push_back("* " + q.refusal);
     return lines;
   }
+  const std::string warning = StabilityWarning(a);
+  if (!warning.empty()) lines.push_back("* " + warning);
   lines.push_back("  Passband: largest attenuation " + Format("%.6Lg", a.worstPassbandAttenuation) +
                   " dB at " + Format("%.6Lg", a.worstPassbandFrequency) + unit + ", margin " +
                   Format("%.4Lg", a.passbandMargin) + " dB (limit " +
-                  Format("%.6Lg", a.passbandLimit) + " dB, allowance " +
-                  Format("%.6Lg", a.allowance) + " dB)");
+                  Format("%.6Lg", a.passbandLimit) + " dB, " +
+                  LimitOrigin(a.passbandLimitSource, "passband", a.designPassbandAttenuation) +
+                  "; allowance " + Format("%.6Lg", a.allowance) + " dB)");
   lines.push_back(
       "  Stopband: smallest attenuation " + Format("%.6Lg", a.worstStopbandAttenuation) +
       " dB at " + Format("%.6Lg", a.worstStopbandFrequency) + unit + ", margin " +
       Format("%.4Lg", a.stopbandMargin) + " dB (limit " + Format("%.6Lg", a.stopbandLimit) +
-      " dB, allowance " + Format("%.6Lg", a.allowance) + " dB)");
+      " dB, " + LimitOrigin(a.stopbandLimitSource, "stopband", a.designStopbandAttenuation) +
+      "; allowance " + Format("%.6Lg", a.allowance) + " dB)");
   for (std::size_t i = 0; i < a.sections.size(); ++i) {
     const QuantizedSectionFigures& s = a.sections[i];
     const std::string name = "Section " + std::to_string(i + 1);
@@ -431,6 +465,22 @@ std::vector<std::string> QuantizationLines(const QuantizationAnalysis& a) {
                                   " (" + std::to_string(a.leastWordBits) + " bits)") +
       "; of q15 and q31: " + (a.leastCmsisFormat.empty() ? "neither" : a.leastCmsisFormat));
   return lines;
+}
+
+std::string StabilityWarning(const QuantizationAnalysis& a) {
+  const std::vector<int> unstable = UnstableSections(a.cascade);
+  if (unstable.empty()) return "";
+  return "The " + CoefficientFormatName(a.cascade.format) +
+         " cascade is unstable: " + SectionList(unstable) +
+         (unstable.size() == 1 ? " has" : " have") + " a pole on or outside the unit circle.";
+}
+
+std::string QuantizedCurveLegend(int slot, const QuantizationAnalysis& a) {
+  std::string legend =
+      "#" + std::to_string(slot + 1) + " " + CoefficientFormatName(a.cascade.format) + " (dotted)";
+  const std::vector<int> unstable = UnstableSections(a.cascade);
+  if (!unstable.empty()) legend += " unstable: " + SectionList(unstable);
+  return legend;
 }
 
 }  // namespace velk

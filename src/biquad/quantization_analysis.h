@@ -44,8 +44,12 @@ struct QuantizationAnalysis {
   long double worstStopbandAttenuation = 0, worstStopbandFrequency = 0;
   long double passbandMargin = 0, stopbandMargin = 0;
   // The attenuations held to: Amax and Amin of the design, or the exact cascade's own worst
-  // attenuations where it does not meet them itself.
+  // attenuations where it does not meet them itself, and which of the two each is.
   long double passbandLimit = 0, stopbandLimit = 0;
+  enum class LimitSource { kDesign, kExactCascade };
+  LimitSource passbandLimitSource = LimitSource::kDesign;
+  LimitSource stopbandLimitSource = LimitSource::kDesign;
+  long double designPassbandAttenuation = 0, designStopbandAttenuation = 0;
   // How far beyond the limits (dB) a quantised cascade may go and still count as meeting them.
   long double allowance = 0;
   bool meetsMask = false;  // both margins >= -allowance and every section stable
@@ -83,5 +87,13 @@ long double QuantizedGainDb(const QuantizedCascade& cascade, long double theta, 
 
 // The analysis as lines for the log, a heading first.
 std::vector<std::string> QuantizationLines(const QuantizationAnalysis& analysis);
+
+// The sentence that says which sections of the quantised cascade have a pole on or outside the
+// unit circle ("The q8.6 cascade is unstable: section 1 has ..."); empty when none has.
+std::string StabilityWarning(const QuantizationAnalysis& analysis);
+
+// The legend of the quantised gain drawn over design slot `slot` (0-based): "#1 q15 (dotted)",
+// with the unstable sections named after it.
+std::string QuantizedCurveLegend(int slot, const QuantizationAnalysis& analysis);
 
 }  // namespace velk

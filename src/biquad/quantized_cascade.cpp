@@ -112,4 +112,20 @@ QuantizedCascade QuantizeCascade(const std::vector<SectionRow>& rows,
   return cascade;
 }
 
+bool DenominatorStable(long double a1, long double a2) {
+  return std::fabs(a2) < 1 && std::fabs(a1) < 1 + a2;
+}
+
+bool SectionStable(const QuantizedSection& section) {
+  return DenominatorStable(section.a[1], section.a[2]);
+}
+
+std::vector<int> UnstableSections(const QuantizedCascade& cascade) {
+  std::vector<int> unstable;
+  for (std::size_t i = 0; i < cascade.sections.size(); ++i) {
+    if (!SectionStable(cascade.sections[i])) unstable.push_back(static_cast<int>(i) + 1);
+  }
+  return unstable;
+}
+
 }  // namespace velk

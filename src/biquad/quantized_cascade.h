@@ -40,4 +40,13 @@ struct QuantizedCascade {
 QuantizedCascade QuantizeCascade(const std::vector<SectionRow>& rows,
                                  const CoefficientFormat& format);
 
+// Whether every pole of the section lies strictly inside the unit circle, decided on the stored
+// coefficients themselves: the roots of z² + a1 z + a2 do exactly when |a2| < 1 and |a1| < 1 + a2
+// (the stability triangle; a first-order section, a2 = 0, needs |a1| < 1), with no root found.
+bool DenominatorStable(long double a1, long double a2);
+bool SectionStable(const QuantizedSection& section);
+
+// The numbers (from 1) of the sections of `cascade` with a pole on or outside the unit circle.
+std::vector<int> UnstableSections(const QuantizedCascade& cascade);
+
 }  // namespace velk

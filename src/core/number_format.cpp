@@ -39,6 +39,10 @@ std::string ExactBoxText(long double value) {
   return text;
 }
 
+std::string ListedNumber(long double value, ListingDigits digits) {
+  return digits == ListingDigits::kAll ? ExactBoxText(value) : BoxText(value);
+}
+
 std::string ColumnNumber(long double value) {
   const long double shown = WithoutNegativeZero(value);
   char digits[5000];  // the largest long double takes 4950 characters

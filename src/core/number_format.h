@@ -29,4 +29,12 @@ std::string BoxText(long double value);
 // designs the same filter again.
 std::string ExactBoxText(long double value);
 
+// How many digits a listing gives its numbers: six significant digits ("%Lg"), as the message log
+// lists a design, or every digit the long double needs to read back to itself, as the Listing
+// window shows it for reading and copying.
+enum class ListingDigits { kSix, kAll };
+
+// A number of a listing with the digits asked for: BoxText or ExactBoxText.
+std::string ListedNumber(long double value, ListingDigits digits);
+
 }  // namespace velk

@@ -21,25 +21,26 @@ constexpr long double kUpperHalfPlane = 1e-12L;
 // > 1e-12). A zero on the unit circle, of infinite Q, gets no row, as a zero on the imaginary
 // axis of a continuous design gets none.
 void PrintDigitalRoots(MessageLog& log, const Design& design, const std::string& name,
-                       const RootSet& roots, int count) {
+                       const RootSet& roots, int count, ListingDigits digits) {
   LogMessage(log, "Roots of %s:", name.c_str());
   for (int k = 1; k <= count; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    LogMessage(log, "x(%2d):%Lg %Lgj", k, WithoutNegativeZero(roots.re[i]),
-               WithoutNegativeZero(roots.im[i]));
+    LogMessage(log, "x(%2d):%s %sj", k, ListedNumber(roots.re[i], digits).c_str(),
+               ListedNumber(roots.im[i], digits).c_str());
   }
   for (int k = 1; k <= count; ++k) {
     const auto i = static_cast<std::size_t>(k);
     if (roots.im[i] <= kUpperHalfPlane) continue;
     const NaturalFrequencyAndQ wq = RootNaturalFrequencyAndQ(design, roots.re[i], roots.im[i]);
     if (std::isinf(wq.q)) continue;
-    LogMessage(log, "w,Q(%2d):%Lg %Lg", k, WithoutNegativeZero(wq.w), WithoutNegativeZero(wq.q));
+    LogMessage(log, "w,Q(%2d):%s %s", k, ListedNumber(wq.w, digits).c_str(),
+               ListedNumber(wq.q, digits).c_str());
   }
 }
 
 }  // namespace
 
-void PrintCascade(MessageLog& log, const Design& design) {
+void PrintCascade(MessageLog& log, const Design& design, ListingDigits digits) {
   LogMessage(log, "Realization in cascade of biquads:");
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {
     const BiquadSection& section = design.cascade.sections[static_cast<std::size_t>(i)];
@@ -47,28 +48,30 @@ void PrintCascade(MessageLog& log, const Design& design) {
     for (const int pole : section.poles) {
       if (pole == 0) continue;
       const auto p = static_cast<std::size_t>(pole);
-      LogMessage(log, "  Pole: %Lg %Lgj", WithoutNegativeZero(design.filter.poles.re[p]),
-                 WithoutNegativeZero(design.filter.poles.im[p]));
+      LogMessage(log, "  Pole: %s %sj", ListedNumber(design.filter.poles.re[p], digits).c_str(),
+                 ListedNumber(design.filter.poles.im[p], digits).c_str());
     }
     for (const int zero : section.zeros) {
       if (zero == 0) continue;
       const auto z = static_cast<std::size_t>(zero);
-      LogMessage(log, "  Zero: %Lg %Lgj", WithoutNegativeZero(design.filter.zeros.re[z]),
-                 WithoutNegativeZero(design.filter.zeros.im[z]));
+      LogMessage(log, "  Zero: %s %sj", ListedNumber(design.filter.zeros.re[z], digits).c_str(),
+                 ListedNumber(design.filter.zeros.im[z], digits).c_str());
     }
-    LogMessage(log, "  Gain: %Lg", WithoutNegativeZero(section.gain));
+    LogMessage(log, "  Gain: %s", ListedNumber(section.gain, digits).c_str());
   }
   LogMessage(log, "Biquad coefficients:");
   for (int i = 1; i <= design.cascade.sectionCount; ++i) {
     const BiquadSection& section = design.cascade.sections[static_cast<std::size_t>(i)];
     LogMessage(log, "Section %d:", i);
     for (const auto& [name, value] : CoefficientRows(section)) {
-      LogMessage(log, "%s%d %s", name, i, ColumnNumber(value).c_str());
+      const std::string shown =
+          digits == ListingDigits::kAll ? ExactBoxText(value) : ColumnNumber(value);
+      LogMessage(log, "%s%d %20s", name, i, shown.c_str());
     }
   }
 }
 
-void ListDesign(MessageLog& log, const DesignTable& table, int index) {
+void ListDesign(MessageLog& log, const DesignTable& table, int index, ListingDigits digits) {
   if (index < 0 || index >= table.designCount) return;
   const Design& design = table.designs[static_cast<std::size_t>(index)];
   if (!design.filter.designed) return;
@@ -78,18 +81,20 @@ void ListDesign(MessageLog& log, const DesignTable& table, int index) {
   const Polynomial& denominator = digital ? design.filter.Ez : design.filter.Es;
   const char* numeratorName = digital ? "P(z)" : "P(s)";
   const char* denominatorName = digital ? "E(z)" : "E(s)";
-  PrintPolynomial(log, numeratorName, numerator);
-  PrintPolynomial(log, denominatorName, denominator);
+  PrintPolynomial(log, numeratorName, numerator, digits);
+  PrintPolynomial(log, denominatorName, denominator, digits);
   if (digital) {
-    PrintDigitalRoots(log, design, numeratorName, design.filter.zeros, numerator.degree);
-    PrintDigitalRoots(log, design, denominatorName, design.filter.poles, denominator.degree);
+    PrintDigitalRoots(log, design, numeratorName, design.filter.zeros, numerator.degree, digits);
+    PrintDigitalRoots(log, design, denominatorName, design.filter.poles, denominator.degree,
+                      digits);
   } else {
-    PrintRoots(log, numeratorName, design.filter.zeros, numerator.degree);
-    PrintRoots(log, denominatorName, design.filter.poles, denominator.degree);
+    PrintRoots(log, numeratorName, design.filter.zeros, numerator.degree, digits);
+    PrintRoots(log, denominatorName, design.filter.poles, denominator.degree, digits);
   }
-  if (design.cascade.designed) PrintCascade(log, design);
+  if (design.cascade.designed) PrintCascade(log, design, digits);
   if (!digital) {
-    LogMessage(log, "Normalization factor: %Lg", WithoutNegativeZero(design.filter.normalization));
+    LogMessage(log, "Normalization factor: %s",
+               ListedNumber(design.filter.normalization, digits).c_str());
   }
 }
 

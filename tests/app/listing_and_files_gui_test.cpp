@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "app/listing_window.h"
 #include "app/main_window.h"
@@ -78,6 +79,27 @@ TEST_F(ListingAndFiles, AListingGoesToItsOwnDockAndCanBeSearched) {
   QTest::keyClick(app.listingWindow->findBox, Qt::Key_Return);
   EXPECT_GT(view.textCursor().position(), first);
   EXPECT_EQ(view.textCursor().selectedText(), QStringLiteral("a("));
+}
+
+// The Listing window is read and copied: each root it shows reads back to the design's own long
+// double, where six significant digits would not.
+TEST_F(ListingAndFiles, TheListingShowsEveryDigitOfItsNumbers) {
+  Command(MenuCommand::kListDesign);
+  const QStringList lines = Listing().split(QLatin1Char('\n'));
+  const int roots = static_cast<int>(lines.indexOf(QStringLiteral("Roots of E(s):")));
+  ASSERT_GE(roots, 0);
+  const Filter& filter = app.session.table.Current().filter;
+  for (int k = 1; k <= filter.Es.degree; ++k) {
+    const QString line = lines.value(roots + k);
+    const QString prefix = QStringLiteral("x(%1):").arg(k, 2);
+    ASSERT_TRUE(line.startsWith(prefix)) << line.toStdString();
+    const std::string numbers = line.mid(static_cast<int>(prefix.size())).toStdString();
+    char* end = nullptr;
+    EXPECT_EQ(std::strtold(numbers.c_str(), &end), filter.poles.re[static_cast<std::size_t>(k)])
+        << line.toStdString();
+    EXPECT_EQ(std::strtold(end, nullptr), filter.poles.im[static_cast<std::size_t>(k)])
+        << line.toStdString();
+  }
 }
 
 TEST_F(ListingAndFiles, SavingAsksTheFolderRemembersItAndAsksBeforeReplacing) {

@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/messages_window.h"
@@ -125,6 +127,79 @@ TEST_F(QuantizationFixture, RefusesWhatCannotBeQuantisedAndKeepsTheDesign) {
   EXPECT_TRUE(
       Log().endsWith(QStringLiteral("* Quantisation: Allowance: it cannot be below 0 dB.")));
   EXPECT_TRUE(app.session.table.Current().cascade.designed);
+}
+
+// The boxes show the word length and fraction bits in force for the format chosen: q15 and q31
+// those of their word less the postShift the cascade needs (the band-pass has a1 beyond ±1, so
+// postShift 1), f32 none, and qW.F what was typed for it, kept while another format is shown.
+TEST_F(QuantizationFixture, TheBoxesShowTheBitsOfTheFormatChosenNeverStaleOnes) {
+  app.QuantizationDock()->show();
+  const auto shown = [&] {
+    return std::pair{q().wordBitsBox->text(), q().fractionBitsBox->text()};
+  };
+  Choose(q().formatSelector, 1);  // q15, before any cascade exists
+  EXPECT_EQ(shown(), std::pair(QStringLiteral("16"), QString()));
+  EXPECT_TRUE(q().bitsReasonLabel->text().startsWith(
+      QStringLiteral("15 less the postShift the cascade's coefficients need.")));
+  DesignCascade();  // the boxes follow the cascade now designed
+  EXPECT_EQ(shown(), std::pair(QStringLiteral("16"), QStringLiteral("14")));
+  EXPECT_EQ(q().bitsReasonLabel->text(),
+            QStringLiteral("15 less postShift 1: a coefficient reaches ±1."));
+  EXPECT_TRUE(q().fractionBitsBox->isReadOnly());
+  Choose(q().formatSelector, 2);
+  EXPECT_EQ(shown(), std::pair(QStringLiteral("32"), QStringLiteral("30")));
+  Choose(q().formatSelector, 0);
+  EXPECT_EQ(shown(), std::pair(QStringLiteral("32"), QStringLiteral("not applicable")));
+  EXPECT_FALSE(q().bitsReasonLabel->text().isEmpty());
+
+  Choose(q().formatSelector, 3);
+  EXPECT_EQ(shown(), std::pair(QStringLiteral("16"), QStringLiteral("14")));  // the defaults
+  EXPECT_FALSE(q().fractionBitsBox->isReadOnly());
+  EXPECT_TRUE(q().bitsReasonLabel->text().isEmpty());
+  Retype(q().wordBitsBox, QStringLiteral("10"));
+  Retype(q().fractionBitsBox, QStringLiteral("8"));
+  Choose(q().formatSelector, 2);
+  EXPECT_EQ(shown(), std::pair(QStringLiteral("32"), QStringLiteral("30")));
+  Choose(q().formatSelector, 3);
+  EXPECT_EQ(shown(), std::pair(QStringLiteral("10"), QStringLiteral("8")));
+  QTest::mouseClick(q().analyseButton, Qt::LeftButton);
+  EXPECT_TRUE(
+      q().figuresView->toPlainText().startsWith(QStringLiteral("Quantised cascade in q10.8")));
+  // Each limit of the analysis says what it is held to.
+  for (const QString& band : {QStringLiteral("passband"), QStringLiteral("stopband")}) {
+    const QString text = q().figuresView->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral(" dB, the design's ") + band + " attenuation; ") ||
+                text.contains(
+                    QStringLiteral(" dB, what the exact cascade reaches over the limits' ") + band))
+        << text.toStdString();
+  }
+}
+
+// A low-pass whose poles sit next to z = 1 (1 rad/s sampled at 1000 Hz) has a1 ≈ -1.9986 and
+// a2 ≈ 0.9986, which 6 fraction bits store as -2 and 1: a double pole on the unit circle.
+TEST_F(QuantizationFixture, AnUnstableQuantisedCascadeIsNamedInTheWindowAndTheLog) {
+  app.QuantizationDock()->show();
+  ApproximationWindow& a = *app.approximationWindow;
+  Choose(a.timeKindSelector, 1);
+  Retype(a.orderBox, QStringLiteral("2"));
+  Retype(a.samplingFrequencyBox, QStringLiteral("1000"));
+  QTest::mouseClick(a.designButton, Qt::LeftButton);
+  QTest::mouseClick(app.pairingWindow->autoPairButton, Qt::LeftButton);
+  QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
+  ASSERT_TRUE(app.session.table.Current().cascade.designed);
+  Choose(q().formatSelector, 3);
+  Retype(q().wordBitsBox, QStringLiteral("8"));
+  Retype(q().fractionBitsBox, QStringLiteral("6"));
+  QTest::mouseClick(q().analyseButton, Qt::LeftButton);
+  const QString warning = QStringLiteral(
+      "The q8.6 cascade is unstable: section 1 has a pole on or outside the unit circle.");
+  EXPECT_TRUE(q().figuresView->toPlainText().contains(QStringLiteral("* ") + warning));
+  EXPECT_TRUE(Log().endsWith(QStringLiteral("* Quantisation: ") + warning));
+  // A word long enough keeps the poles inside: no warning.
+  Retype(q().wordBitsBox, QStringLiteral("24"));
+  Retype(q().fractionBitsBox, QStringLiteral("22"));
+  QTest::mouseClick(q().analyseButton, Qt::LeftButton);
+  EXPECT_FALSE(q().figuresView->toPlainText().contains(QStringLiteral("unstable")));
 }
 
 // What the windows write and copy holds the quantised cascade the Quantisation window shows: the

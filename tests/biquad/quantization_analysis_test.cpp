@@ -211,6 +211,62 @@ TEST(QuantizationAnalysis, AShortWordMakesPolesMeetAndASectionUnstable) {
       lines.end());
 }
 
+// The same section made unstable says so in one sentence, and the legend of its drawn curve names
+// it; a stable cascade's legend stays plain.
+TEST(QuantizationAnalysis, AnUnstableCascadeIsNamedInTheWarningAndTheCurveLegend) {
+  DesignRequest slow;
+  slow.order = 2;
+  slow.timeKind = TimeKind::kBilinear;
+  slow.samplingFrequency = 1000;
+  const Design d = CascadeOf(slow);
+  const QuantizationAnalysis unstable =
+      AnalyzeQuantization(d, *ReadCoefficientFormat("q8.6").format);
+  EXPECT_EQ(StabilityWarning(unstable),
+            "The q8.6 cascade is unstable: section 1 has a pole on or outside the unit circle.");
+  EXPECT_EQ(QuantizedCurveLegend(1, unstable), "#2 q8.6 (dotted) unstable: section 1");
+  const std::vector<std::string> lines = QuantizationLines(unstable);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "* " + StabilityWarning(unstable)) << "the warning comes first";
+
+  const QuantizationAnalysis stable = AnalyzeQuantization(d, *ReadCoefficientFormat("q31").format);
+  EXPECT_EQ(StabilityWarning(stable), "");
+  EXPECT_EQ(QuantizedCurveLegend(0, stable), "#1 q31 (dotted)");
+}
+
+// A Butterworth low-pass of order 2 (Amax 1 dB at 1 rad/s, sampled at 1000 Hz) reaches at the
+// limits' stopband edge 1.2 rad/s only 10 log10(1 + ε² Ω⁴) dB, ε² = 10^0.1 - 1 and
+// Ω = tan(1.2/2000) / tan(1/2000) the prewarped edge: about 1.87 dB, far short of Amin = 40 dB.
+// The stopband is held to that and says so; the passband, which the design meets, to Amax.
+TEST(QuantizationAnalysis, EachLimitSaysWhereItComesFrom) {
+  DesignRequest slow;
+  slow.order = 2;
+  slow.timeKind = TimeKind::kBilinear;
+  slow.samplingFrequency = 1000;
+  const Design d = CascadeOf(slow);
+  const QuantizationAnalysis a = AnalyzeQuantization(d, *ReadCoefficientFormat("q31").format);
+  const long double omega = std::tan(1.2L / 2000) / std::tan(1.0L / 2000);
+  const long double reached = 10 * std::log10(1 + (std::pow(10.0L, 0.1L) - 1) * std::pow(omega, 4));
+  EXPECT_NEAR(static_cast<double>(a.stopbandLimit), static_cast<double>(reached), 1e-9);
+  EXPECT_EQ(a.stopbandLimitSource, QuantizationAnalysis::LimitSource::kExactCascade);
+  EXPECT_NEAR(static_cast<double>(a.passbandLimit), 1, 1e-9);
+  EXPECT_EQ(a.passbandLimitSource, QuantizationAnalysis::LimitSource::kDesign);
+  const std::vector<std::string> lines = QuantizationLines(a);
+  const auto line = [&](const std::string& start) {
+    for (const std::string& l : lines) {
+      if (l.rfind(start, 0) == 0) return l;
+    }
+    return std::string();
+  };
+  EXPECT_NE(line("  Passband:").find("(limit 1 dB, the design's passband attenuation; allowance"),
+            std::string::npos)
+      << line("  Passband:");
+  EXPECT_NE(line("  Stopband:")
+                .find(", what the exact cascade reaches over the limits' stopband, "
+                      "short of the design's 40 dB; allowance"),
+            std::string::npos)
+      << line("  Stopband:");
+}
+
 TEST(QuantizationAnalysis, RefusesWhatHasNothingToQuantise) {
   Design none;
   EXPECT_EQ(QuantizationRefusal(none), "No design to quantise.");

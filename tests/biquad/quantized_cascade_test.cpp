@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace velk {
 namespace {
 
@@ -90,6 +92,47 @@ TEST(QuantizedCascade, SaysWhatCannotBeRepresented) {
   const QuantizedCascade q31 = QuantizeCascade(rows, *ReadCoefficientFormat("q31").format);
   EXPECT_EQ(q31.refusal, "");
   EXPECT_EQ(q31.postShift, 17);
+}
+
+// A hand-made section with the denominator z² + a1 z + a2 (a2 = 0: the first-order z + a1).
+QuantizedSection WithDenominator(long double a1, long double a2) {
+  QuantizedSection section;
+  section.b = {1, 0, 0};
+  section.a = {1, a1, a2};
+  return section;
+}
+
+// The poles of each case are written out by hand as the roots of the denominator.
+TEST(SectionStable, HoldsExactlyWhenEveryPoleIsInsideTheUnitCircle) {
+  const struct {
+    const char* poles;
+    long double a1, a2;
+    bool stable;
+  } cases[] = {
+      {"0.5 ± 0.5j (radius 0.707)", -1, 0.5L, true},
+      {"double pole at 0.999", -1.998L, 0.998001L, true},
+      {"first-order pole at 0.9", -0.9L, 0, true},
+      {"1 and 1.1, outside", -2.1L, 1.1L, false},
+      {"0.9 ± 0.5j (radius 1.0296), outside", -1.8L, 1.06L, false},
+      {"-1.2 and 0.5: a real pole outside while |a2| < 1", 0.7L, -0.6L, false},
+      {"±j, on the circle", 0, 1, false},
+      {"double pole at z = 1, on the circle", -2, 1, false},
+      {"first-order pole at -1, on the circle", 1, 0, false},
+      {"first-order pole at 1.5", -1.5L, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.poles);
+    EXPECT_EQ(SectionStable(WithDenominator(c.a1, c.a2)), c.stable);
+  }
+}
+
+TEST(UnstableSections, NamesEverySectionWithAPoleOnOrOutsideTheCircleFromOne) {
+  QuantizedCascade cascade;
+  cascade.sections = {WithDenominator(-1, 0.5L), WithDenominator(-2.1L, 1.1L),
+                      WithDenominator(-0.9L, 0), WithDenominator(0, 1)};
+  EXPECT_EQ(UnstableSections(cascade), (std::vector<int>{2, 4}));
+  cascade.sections.resize(1);
+  EXPECT_EQ(UnstableSections(cascade), std::vector<int>{});
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -306,6 +308,47 @@ TEST(ListDesign, ContinuousDesignListsPolynomialsRootsCascadeAndNormalizationFac
                               "a11    2.000000000000000",
                               "a01    2.000000000000000",
                               "Normalization factor: 0.5"}));
+}
+
+// The number after `prefix` in the line that begins with it, read back as a long double, and the
+// text after that number (the next number of the line, or "j").
+struct ReadBack {
+  long double value = 0;
+  std::string rest;
+};
+ReadBack NumberAfter(const Lines& lines, const std::string& prefix) {
+  for (const std::string& line : lines) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    char* end = nullptr;
+    const char* start = line.c_str() + prefix.size();
+    const long double value = std::strtold(start, &end);
+    return {value, end};
+  }
+  ADD_FAILURE() << "no line begins with " << prefix;
+  return {};
+}
+
+// With every digit, each number of the listing reads back to the long double it lists: w = √2 and
+// Q = √2/2 of the poles -1 ± j, a gain of 2/3 and a coefficient of 1/3, where six digits would
+// give 1.41421, 0.707107, 0.666667 and fifteen decimals 0.333333333333333.
+TEST(ListDesign, WithAllDigitsEveryNumberReadsBackToItsValue) {
+  LowPassTable lowPass;
+  BiquadSection& s = lowPass.table.designs[1].cascade.sections[1];
+  s.gain = 2.0L / 3;
+  s.b0 = 1.0L / 3;
+  CapturedLog out;
+  ListDesign(out.log, lowPass.table, 1, ListingDigits::kAll);
+  const ReadBack w = NumberAfter(out.lines, "w,Q( 1):");
+  EXPECT_EQ(w.value, std::sqrt(2.0L));
+  EXPECT_EQ(std::strtold(w.rest.c_str(), nullptr), std::sqrt(2.0L) / 2);
+  EXPECT_EQ(NumberAfter(out.lines, "  Gain: ").value, 2.0L / 3);
+  EXPECT_EQ(NumberAfter(out.lines, "b01 ").value, 1.0L / 3);
+  // Numbers that six digits hold stay as short as before.
+  const ReadBack pole = NumberAfter(out.lines, "x( 1):");
+  EXPECT_EQ(pole.value, -1);
+  EXPECT_EQ(pole.rest, " 1j");
+  EXPECT_NE(std::find(out.lines.begin(), out.lines.end(), "Normalization factor: 0.5"),
+            out.lines.end());
 }
 
 class ListDigitalDesign : public ::testing::TestWithParam<TimeKind> {};

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,8 @@ QuantizationWindow::QuantizationWindow()
       new RadioGroup(QStringLiteral("Coefficient format"), {"f32", "q15", "q31", "qW.F"}, 4);
   wordBitsBox = new QLineEdit(QString::fromStdString(defaults.wordBits));
   fractionBitsBox = new QLineEdit(QString::fromStdString(defaults.fractionBits));
+  bitsReasonLabel = new QLabel;
+  bitsReasonLabel->setWordWrap(true);
   roundingSelector = new RadioGroup(QStringLiteral("Rounding"), {"to the nearest", "truncated"}, 2);
   allowanceBox = new QLineEdit(QString::fromStdString(defaults.allowance));
   drawnCheckBox = new QCheckBox(QStringLiteral("Draw the quantised cascade on the plots"));
@@ -33,11 +36,12 @@ QuantizationWindow::QuantizationWindow()
   formatSelector->setItemIndex(defaults.format);
   roundingSelector->setItemIndex(defaults.rounding);
   drawnCheckBox->setChecked(defaults.drawn);
-  EnableFixedPointBoxes();
+  FormatChosen();
 
   auto* boxes = new QFormLayout;
   boxes->addRow(QStringLiteral("Word length (bits)"), wordBitsBox);
   boxes->addRow(QStringLiteral("Fraction bits"), fractionBitsBox);
+  boxes->addRow(QString(), bitsReasonLabel);
   boxes->addRow(QStringLiteral("Allowance beyond the limits (dB)"), allowanceBox);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(analyseButton);
@@ -51,7 +55,7 @@ QuantizationWindow::QuantizationWindow()
   layout->addLayout(buttons);
   layout->addWidget(figuresView, 1);
 
-  connect(formatSelector, &RadioGroup::itemChanged, this, [this] { EnableFixedPointBoxes(); });
+  connect(formatSelector, &RadioGroup::itemChanged, this, [this] { FormatChosen(); });
   connect(analyseButton, &QPushButton::clicked, this, [this] { Call(onAnalyseClicked); });
   connect(logButton, &QPushButton::clicked, this, [this] { Call(onLogClicked); });
   connect(drawnCheckBox, &QCheckBox::clicked, this, [this] { Call(onDrawnChanged); });
@@ -62,9 +66,14 @@ QuantizationWindow::~QuantizationWindow() {
 }
 
 QuantizationSettings QuantizationWindow::Settings() const {
-  return {formatSelector->itemIndex(),           wordBitsBox->text().toStdString(),
-          fractionBitsBox->text().toStdString(), roundingSelector->itemIndex(),
-          allowanceBox->text().toStdString(),    drawnCheckBox->isChecked()};
+  const QString word = typedTextsShown_ ? wordBitsBox->text() : typedWordBits_;
+  const QString fraction = typedTextsShown_ ? fractionBitsBox->text() : typedFractionBits_;
+  return {formatSelector->itemIndex(),
+          word.toStdString(),
+          fraction.toStdString(),
+          roundingSelector->itemIndex(),
+          allowanceBox->text().toStdString(),
+          drawnCheckBox->isChecked()};
 }
 
 void QuantizationWindow::ShowLines(const std::vector<std::string>& lines) {
@@ -73,10 +82,33 @@ void QuantizationWindow::ShowLines(const std::vector<std::string>& lines) {
   figuresView->setPlainText(text);
 }
 
-void QuantizationWindow::EnableFixedPointBoxes() {
-  const bool fixed = formatSelector->itemIndex() == 3;
-  wordBitsBox->setEnabled(fixed);
-  fractionBitsBox->setEnabled(fixed);
+void QuantizationWindow::ShowCoefficientBits(const CoefficientBits& bits) {
+  if (FixedPointChosen()) return;
+  wordBitsBox->setText(QString::fromStdString(bits.wordBits));
+  fractionBitsBox->setText(QString::fromStdString(bits.fractionBits));
+  bitsReasonLabel->setText(QString::fromStdString(bits.reason));
+}
+
+bool QuantizationWindow::FixedPointChosen() const {
+  return formatSelector->itemIndex() == 3;
+}
+
+void QuantizationWindow::FormatChosen() {
+  const bool fixed = FixedPointChosen();
+  if (typedTextsShown_ && !fixed) {
+    typedWordBits_ = wordBitsBox->text();
+    typedFractionBits_ = fractionBitsBox->text();
+    wordBitsBox->clear();
+    fractionBitsBox->clear();
+  } else if (!typedTextsShown_ && fixed) {
+    wordBitsBox->setText(typedWordBits_);
+    fractionBitsBox->setText(typedFractionBits_);
+    bitsReasonLabel->clear();
+  }
+  typedTextsShown_ = fixed;
+  wordBitsBox->setReadOnly(!fixed);
+  fractionBitsBox->setReadOnly(!fixed);
+  Call(onFormatChanged);
 }
 
 }  // namespace velk
