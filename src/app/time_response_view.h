@@ -36,6 +36,8 @@ class TimeResponseView {
   void Repaint();
   void ShowFigures();
   void LogFigures();
+  // The refusal of one of the window's boxes as its text stands; empty when accepted.
+  std::string RefusalOf(const QLineEdit* box) const;
   bool CheckBoxes();
   void RunCommand(char command, int x, int y);
   bool Visible() const;
