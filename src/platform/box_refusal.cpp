@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
+#include <vector>
 
 namespace velk {
 
@@ -40,6 +41,37 @@ QVBoxLayout* BoxOverNote(QLineEdit* box, QLabel* note) {
   return column;
 }
 
+// Moves every item of `grid` from row `row` on one row down, leaving row `row` empty; an item
+// spanning across it spans one row more.
+void InsertGridRow(QGridLayout* grid, int row) {
+  struct Placed {
+    QLayoutItem* item;
+    int row, column, rowSpan, columnSpan;
+  };
+  std::vector<Placed> moved;
+  for (int i = grid->count() - 1; i >= 0; --i) {
+    Placed p{nullptr, 0, 0, 0, 0};
+    grid->getItemPosition(i, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+    if (p.row + p.rowSpan <= row) continue;
+    if (p.row >= row)
+      ++p.row;
+    else
+      ++p.rowSpan;
+    p.item = grid->takeAt(i);
+    moved.push_back(p);
+  }
+  for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+    // A nested layout is adopted again as the grid's child.
+    if (QLayout* layout = it->item->layout()) {
+      grid->addLayout(layout, it->row, it->column, it->rowSpan, it->columnSpan,
+                      layout->alignment());
+    } else {
+      grid->addItem(it->item, it->row, it->column, it->rowSpan, it->columnSpan,
+                    it->item->alignment());
+    }
+  }
+}
+
 // Puts the note in the box's layout right under the box. False when the box is in no layout.
 bool PlaceUnderBox(QLineEdit* box, QLabel* note) {
   QWidget* parent = box->parentWidget();
@@ -52,11 +84,11 @@ bool PlaceUnderBox(QLineEdit* box, QLabel* note) {
     return true;
   }
   if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
-    const int index = grid->indexOf(box);
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    delete grid->takeAt(index);
-    grid->addLayout(BoxOverNote(box, note), row, column, rowSpan, columnSpan);
+    grid->getItemPosition(grid->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+    const int noteRow = row + rowSpan;
+    InsertGridRow(grid, noteRow);
+    grid->addWidget(note, noteRow, column, 1, grid->columnCount() - column);
     return true;
   }
   if (auto* line = qobject_cast<QBoxLayout*>(holder)) {

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <vector>
@@ -65,6 +66,9 @@ void ExpectNotesBesideTheirBoxes(const QWidget* tool, const std::vector<QLineEdi
     EXPECT_GE(noteArea.top(), boxArea.bottom()) << "under the box";
     EXPECT_LE(noteArea.top() - boxArea.bottom(), 8) << "right under the box";
     EXPECT_TRUE(noteArea.left() <= boxArea.right() && boxArea.left() <= noteArea.right());
+    EXPECT_TRUE(InWindow(tool).contains(noteArea)) << "the whole note lies in its window";
+    EXPECT_TRUE(note->window()->screen()->geometry().contains(note->window()->geometry()))
+        << "the window still fits its screen";
     for (const QWidget* other : tool->findChildren<QWidget*>()) {
       if (other == note || !other->isVisible() || other->isAncestorOf(note)) continue;
       EXPECT_FALSE(InWindow(other).intersects(noteArea))
@@ -139,9 +143,16 @@ TEST_F(RefusalNotes, TwoBadEdgesOfABandLimitWindowBothShowTheirNotesAndClicksRea
             limits.lowerPassbandEdgeBox);
 }
 
+struct RefusalNotesOnScreen : RefusalNotes, ::testing::WithParamInterface<const char*> {};
+
 // Every box of each window refused at once: every note is shown under its own box and none
-// covers another control.
-TEST_F(RefusalNotes, EveryRefusedBoxOfAWindowShowsItsNoteCoveringNothing) {
+// covers another control, on a desktop screen, a laptop's 1366 x 768 and at 200 %.
+TEST_P(RefusalNotesOnScreen, EveryRefusedBoxOfAWindowShowsItsNoteCoveringNothing) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen->name() == QLatin1String(GetParam())) app.FillScreen(screen);
+  }
+  ASSERT_EQ(app.mainWindow->screen()->name(), QLatin1String(GetParam()));
+  QTest::qWait(20);
   ParametersWindow& p = *app.parametersWindow;
   Bring(WindowId::kParameters);
   Retype(p.frequencyMinBox, QStringLiteral("a"));
@@ -178,6 +189,9 @@ TEST_F(RefusalNotes, EveryRefusedBoxOfAWindowShowsItsNoteCoveringNothing) {
   QTest::qWait(20);
   ExpectNotesBesideTheirBoxes(&w, {w.orderBox, w.aminBox});
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RefusalNotesOnScreen,
+                         ::testing::Values("desktop", "laptop", "hidpi"));
 
 // A mark stays while its box is refused and goes as soon as the box's text is accepted: set by a
 // slot change, or made right by an edit of the box it was compared with.
