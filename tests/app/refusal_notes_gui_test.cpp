@@ -20,6 +20,8 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/qt_application.h"
+#include "biquad/windows/pairing_window.h"
+#include "biquad/windows/quantization_window.h"
 #include "design/windows/approximation_window.h"
 #include "design/windows/bandpass_limits_window.h"
 #include "platform/box_refusal.h"
@@ -237,6 +239,39 @@ TEST_F(RefusalNotes, TabbingThroughTheBoxesLogsEachRefusalOnce) {
   for (int i = 0; i < 20; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(Log().count(QStringLiteral("Minimum delay (s): 'oops2' is not a number.")), 1);
   EXPECT_EQ(Log().count(gainRefusal), 1);
+}
+
+// The Quantisation window names every refused box at its box, logs each once however often
+// Analyse is pressed, and a box's mark goes when the format chosen no longer reads it.
+TEST_F(RefusalNotes, EveryRefusedQuantisationBoxIsShownAtItsBox) {
+  QuantizationWindow& q = *app.quantizationWindow;
+  ClickFilterType(kBandPass);
+  w.timeKindSelector->findChildren<QAbstractButton*>()[1]->click();  // bilinear
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  QTest::mouseClick(app.pairingWindow->autoPairButton, Qt::LeftButton);
+  QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
+  ASSERT_TRUE(app.session.table.Current().cascade.designed);
+  app.QuantizationDock()->show();
+  app.QuantizationDock()->raise();
+  q.formatSelector->findChildren<QAbstractButton*>()[3]->click();  // qW.F
+  Retype(q.wordBitsBox, QStringLiteral("99"));
+  Retype(q.allowanceBox, QStringLiteral("-1"));
+  const QString word = QStringLiteral("Word length: The word length must be 2 to 64 bits.");
+  const QString allowance = QStringLiteral("Allowance: it cannot be below 0 dB.");
+  for (int press = 0; press < 3; ++press) QTest::mouseClick(q.analyseButton, Qt::LeftButton);
+  QTest::qWait(20);
+  EXPECT_EQ(BoxRefusal(q.wordBitsBox), word);
+  EXPECT_EQ(BoxRefusal(q.allowanceBox), allowance);
+  EXPECT_TRUE(BoxRefusal(q.fractionBitsBox).isEmpty());
+  ExpectNotesBesideTheirBoxes(&q, {q.wordBitsBox, q.allowanceBox});
+  EXPECT_EQ(Log().count(QStringLiteral("* Quantisation: ") + word), 1);
+  EXPECT_EQ(Log().count(QStringLiteral("* Quantisation: ") + allowance), 1);
+
+  q.formatSelector->findChildren<QAbstractButton*>()[1]->click();  // q15 reads no word length
+  EXPECT_TRUE(BoxRefusal(q.wordBitsBox).isEmpty());
+  EXPECT_EQ(BoxRefusal(q.allowanceBox), allowance);
+  Retype(q.allowanceBox, QStringLiteral("0.5"));
+  EXPECT_TRUE(BoxRefusal(q.allowanceBox).isEmpty());
 }
 
 }  // namespace
