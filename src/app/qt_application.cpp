@@ -250,6 +250,7 @@ void Application::WireApproximationWindow() {
   w.onNumberBoxEdited = [this](QLineEdit* box) {
     // A refused value changes nothing, and neither does the value the design was made with.
     if (!CheckRequestBox(box)) return;
+    ClearSettledRefusals();
     const auto kind = RequestBoxOf(box);
     Changing("Edit design", [&] {
       if (!kind ||
@@ -325,6 +326,15 @@ void Application::ClearSettledRefusals() {
   for (QLineEdit* box : RequestBoxes()) {
     if (!BoxRefusal(box).isEmpty() && RequestBoxRefusal(*RequestBoxOf(box), settings).empty()) {
       ClearBoxRefusal(box);
+    }
+  }
+  // The edges' rules follow the time kind and the sampling frequency.
+  for (int type = 0; type < 4; ++type) {
+    const auto filterType = static_cast<FilterType>(type);
+    for (QLineEdit* box : LimitsWindowOf(filterType).EdgeBoxes()) {
+      if (!BoxRefusal(box).isEmpty() && EdgeRefusalOf(filterType, box).empty()) {
+        ClearBoxRefusal(box);
+      }
     }
   }
 }
@@ -726,6 +736,12 @@ void Application::WireIrregularWindow() {
     });
   };
   w.onHelpClicked = [this] { IrregularHelp(session.log); };
+  // Its boxes are marked only for a text that is not a number: the mark goes once the box holds
+  // one, typed or shown by the program.
+  const QList<QLineEdit*> boxes = w.findChildren<QLineEdit*>();
+  ClearRefusalsOnceAccepted({boxes.begin(), boxes.end()}, [](QLineEdit* box) {
+    return ReadBoxNumber(box->text().toStdString()).refusal;
+  });
 }
 
 LimitsMaskInputs Application::ReadLimitsMask(const PlotSettings& settings) {

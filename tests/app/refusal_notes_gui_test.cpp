@@ -24,6 +24,7 @@
 #include "biquad/windows/quantization_window.h"
 #include "design/windows/approximation_window.h"
 #include "design/windows/bandpass_limits_window.h"
+#include "design/windows/lowpass_limits_window.h"
 #include "platform/box_refusal.h"
 #include "platform/radio_group.h"
 #include "response/windows/parameters_window.h"
@@ -217,6 +218,18 @@ TEST_F(RefusalNotes, AMarkGoesWhenItsBoxHoldsAnAcceptedValueWhoeverSetIt) {
   Retype(p.gainMinBox, QStringLiteral("-400"));
   EXPECT_TRUE(BoxRefusal(p.gainMaxBox).isEmpty());
   EXPECT_EQ(ShownNote(p.gainMaxBox), nullptr);
+
+  // An edge above half the sampling frequency of a digital design stands in a continuous one.
+  LowPassLimitsWindow& limits = *app.lowPassLimitsWindow;
+  const auto timeKinds = w.timeKindSelector->findChildren<QAbstractButton*>();
+  QTest::mouseClick(timeKinds[1], Qt::LeftButton, Qt::NoModifier,
+                    QPoint(4, timeKinds[1]->height() / 2));
+  Retype(limits.EdgeBoxes()[1], QStringLiteral("40"));
+  QTest::mouseClick(limits.applyButton, Qt::LeftButton);
+  ASSERT_FALSE(BoxRefusal(limits.EdgeBoxes()[1]).isEmpty());
+  QTest::mouseClick(timeKinds[0], Qt::LeftButton, Qt::NoModifier,
+                    QPoint(4, timeKinds[0]->height() / 2));
+  EXPECT_TRUE(BoxRefusal(limits.EdgeBoxes()[1]).isEmpty());
 }
 
 TEST_F(RefusalNotes, TabbingThroughTheBoxesLogsEachRefusalOnce) {
