@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTextDocument>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -249,6 +250,7 @@ void Application::WireApproximationWindow() {
   w.onNumberBoxEdited = [this](QLineEdit* box) {
     // A refused value changes nothing, and neither does the value the design was made with.
     if (!CheckRequestBox(box)) return;
+    ClearSettledRefusals();
     const auto kind = RequestBoxOf(box);
     Changing("Edit design", [&] {
       if (!kind ||
@@ -302,8 +304,10 @@ bool Application::CheckBox(QLineEdit* box, const std::string& refusal) {
     return true;
   }
   const QString message = BoxCaption(box) + QStringLiteral(": ") + QString::fromStdString(refusal);
+  // A refusal already shown at its box is in the log already.
+  const bool fresh = message != BoxRefusal(box);
   ShowBoxRefusal(box, message);
-  LogMessage(session.log, "%s", message.toStdString().c_str());
+  if (fresh) LogMessage(session.log, "%s", message.toStdString().c_str());
   return false;
 }
 
@@ -324,6 +328,15 @@ void Application::ClearSettledRefusals() {
       ClearBoxRefusal(box);
     }
   }
+  // The edges' rules follow the time kind and the sampling frequency.
+  for (int type = 0; type < 4; ++type) {
+    const auto filterType = static_cast<FilterType>(type);
+    for (QLineEdit* box : LimitsWindowOf(filterType).EdgeBoxes()) {
+      if (!BoxRefusal(box).isEmpty() && EdgeRefusalOf(filterType, box).empty()) {
+        ClearBoxRefusal(box);
+      }
+    }
+  }
 }
 
 std::array<QLineEdit*, 5> Application::RequestBoxes() const {
@@ -336,20 +349,16 @@ bool Application::CheckRequestBox(QLineEdit* box) {
   return !kind || CheckBox(box, RequestBoxRefusal(*kind, approximationWindow->Settings()));
 }
 
-bool Application::CheckEdgeBoxes(FilterType filterType) {
-  const LimitsWindow& window = LimitsWindowOf(filterType);
+std::string Application::EdgeRefusalOf(FilterType filterType, const QLineEdit* box) const {
+  const std::vector<QLineEdit*> boxes = LimitsWindowOf(filterType).EdgeBoxes();
   std::vector<std::string> texts;
-  for (const QLineEdit* box : window.EdgeBoxes()) texts.push_back(box->text().toStdString());
-  bool accepted = true;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::string refusal = EdgeBoxRefusal(i, texts, approximationWindow->Settings(),
-                                               parametersWindow->Settings().frequencyUnit);
-    accepted = CheckBox(window.EdgeBoxes()[i], refusal) && accepted;
-  }
-  return accepted;
+  for (const QLineEdit* edge : boxes) texts.push_back(edge->text().toStdString());
+  const auto index = static_cast<std::size_t>(std::ranges::find(boxes, box) - boxes.begin());
+  return EdgeBoxRefusal(index, texts, approximationWindow->Settings(),
+                        parametersWindow->Settings().frequencyUnit);
 }
 
-bool Application::CheckPrecisionBoxes() {
+std::string Application::PrecisionRefusalOf(const QLineEdit* box) const {
   const PrecisionWindow& w = *precisionWindow;
   const std::pair<QLineEdit*, PrecisionBox> boxes[] = {
       {w.maxIterationsBox, PrecisionBox::kMaxIterations},
@@ -357,25 +366,73 @@ bool Application::CheckPrecisionBoxes() {
       {w.maxRootToleranceBox, PrecisionBox::kMaxRootTolerance},
       {w.passesBeforeInversionBox, PrecisionBox::kPassesBeforeInversion},
       {w.optimizationToleranceBox, PrecisionBox::kOptimizationTolerance}};
-  bool accepted = true;
-  for (const auto& [box, kind] : boxes) {
-    accepted = CheckBox(box, PrecisionBoxRefusal(kind, w.Settings())) && accepted;
+  for (const auto& [shown, kind] : boxes) {
+    if (shown == box) return PrecisionBoxRefusal(kind, w.Settings());
   }
-  return accepted;
+  return {};
 }
 
-bool Application::CheckPlotBoxes() {
+std::string Application::PlotRefusalOf(const QLineEdit* box) const {
   const ParametersWindow& w = *parametersWindow;
   const std::pair<QLineEdit*, PlotBox> boxes[] = {
       {w.frequencyMinBox, PlotBox::kFrequencyMin}, {w.frequencyMaxBox, PlotBox::kFrequencyMax},
       {w.gainMinBox, PlotBox::kGainMin},           {w.gainMaxBox, PlotBox::kGainMax},
       {w.delayMinBox, PlotBox::kDelayMin},         {w.delayMaxBox, PlotBox::kDelayMax},
       {w.segmentsBox, PlotBox::kSegments}};
+  for (const auto& [shown, kind] : boxes) {
+    if (shown == box) return PlotBoxRefusal(kind, w.Settings());
+  }
+  return {};
+}
+
+std::vector<QLineEdit*> Application::PrecisionBoxes() const {
+  const PrecisionWindow& w = *precisionWindow;
+  return {w.maxIterationsBox, w.minRootToleranceBox, w.maxRootToleranceBox,
+          w.passesBeforeInversionBox, w.optimizationToleranceBox};
+}
+
+std::vector<QLineEdit*> Application::PlotBoxes() const {
+  const ParametersWindow& w = *parametersWindow;
+  return {w.frequencyMinBox, w.frequencyMaxBox, w.gainMinBox, w.gainMaxBox,
+          w.delayMinBox,     w.delayMaxBox,     w.segmentsBox};
+}
+
+bool Application::CheckEdgeBoxes(FilterType filterType) {
   bool accepted = true;
-  for (const auto& [box, kind] : boxes) {
-    accepted = CheckBox(box, PlotBoxRefusal(kind, w.Settings())) && accepted;
+  for (QLineEdit* box : LimitsWindowOf(filterType).EdgeBoxes()) {
+    accepted = CheckBox(box, EdgeRefusalOf(filterType, box)) && accepted;
   }
   return accepted;
+}
+
+bool Application::CheckPrecisionBoxes() {
+  bool accepted = true;
+  for (QLineEdit* box : PrecisionBoxes()) {
+    accepted = CheckBox(box, PrecisionRefusalOf(box)) && accepted;
+  }
+  return accepted;
+}
+
+bool Application::CheckPlotBoxes() {
+  bool accepted = true;
+  for (QLineEdit* box : PlotBoxes()) accepted = CheckBox(box, PlotRefusalOf(box)) && accepted;
+  return accepted;
+}
+
+void Application::WatchBoxRefusals() {
+  const auto requestBoxes = RequestBoxes();
+  ClearRefusalsOnceAccepted({requestBoxes.begin(), requestBoxes.end()}, [this](QLineEdit* box) {
+    return RequestBoxRefusal(*RequestBoxOf(box), approximationWindow->Settings());
+  });
+  for (int type = 0; type < 4; ++type) {
+    const auto filterType = static_cast<FilterType>(type);
+    ClearRefusalsOnceAccepted(
+        LimitsWindowOf(filterType).EdgeBoxes(),
+        [this, filterType](QLineEdit* box) { return EdgeRefusalOf(filterType, box); });
+  }
+  ClearRefusalsOnceAccepted(PrecisionBoxes(),
+                            [this](QLineEdit* box) { return PrecisionRefusalOf(box); });
+  ClearRefusalsOnceAccepted(PlotBoxes(), [this](QLineEdit* box) { return PlotRefusalOf(box); });
 }
 
 bool Application::CheckDesignBoxes() {
@@ -680,6 +737,12 @@ void Application::WireIrregularWindow() {
     });
   };
   w.onHelpClicked = [this] { IrregularHelp(session.log); };
+  // Its boxes are marked only for a text that is not a number: the mark goes once the box holds
+  // one, typed or shown by the program.
+  const QList<QLineEdit*> boxes = w.findChildren<QLineEdit*>();
+  ClearRefusalsOnceAccepted({boxes.begin(), boxes.end()}, [](QLineEdit* box) {
+    return ReadBoxNumber(box->text().toStdString()).refusal;
+  });
 }
 
 LimitsMaskInputs Application::ReadLimitsMask(const PlotSettings& settings) {
@@ -763,20 +826,15 @@ void Application::WireResponsePlot() {
     };
   }
   // The boxes are checked when they are left.
-  for (QLineEdit* box :
-       {parametersWindow->frequencyMinBox, parametersWindow->frequencyMaxBox,
-        parametersWindow->gainMinBox, parametersWindow->gainMaxBox, parametersWindow->delayMinBox,
-        parametersWindow->delayMaxBox, parametersWindow->segmentsBox}) {
+  for (QLineEdit* box : PlotBoxes()) {
     QObject::connect(box, &QLineEdit::editingFinished, parametersWindow.get(),
                      [this] { CheckPlotBoxes(); });
   }
-  for (QLineEdit* box :
-       {precisionWindow->maxIterationsBox, precisionWindow->minRootToleranceBox,
-        precisionWindow->maxRootToleranceBox, precisionWindow->passesBeforeInversionBox,
-        precisionWindow->optimizationToleranceBox}) {
+  for (QLineEdit* box : PrecisionBoxes()) {
     QObject::connect(box, &QLineEdit::editingFinished, precisionWindow.get(),
                      [this] { CheckPrecisionBoxes(); });
   }
+  WatchBoxRefusals();
 }
 
 void Application::Activate() {

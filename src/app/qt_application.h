@@ -174,12 +174,22 @@ class Application : public Ui {
   std::optional<RequestBox> RequestBoxOf(const QLineEdit* box) const;
   // The Approximation window's boxes that hold numbers, in window order.
   std::array<QLineEdit*, 5> RequestBoxes() const;
-  // A choice changed which rules the boxes obey: a box marked as refused whose text now stands
-  // loses its mark; a box still refused keeps it until it is checked again.
+  // A choice or an accepted value changed which rules the boxes obey: a box of the Approximation
+  // or a limits window marked as refused whose text now stands loses its mark; a box still
+  // refused keeps it until it is checked again.
   void ClearSettledRefusals();
+  // The refusal of a box of a limits window, of the Precision window, of the plot's boxes, as
+  // its text stands; empty when accepted.
+  std::string EdgeRefusalOf(FilterType filterType, const QLineEdit* box) const;
+  std::string PrecisionRefusalOf(const QLineEdit* box) const;
+  std::string PlotRefusalOf(const QLineEdit* box) const;
+  std::vector<QLineEdit*> PrecisionBoxes() const;
+  std::vector<QLineEdit*> PlotBoxes() const;
   bool CheckEdgeBoxes(FilterType filterType);
   bool CheckPrecisionBoxes();
   bool CheckPlotBoxes();
+  // A box's mark goes as soon as its text is accepted, whether typed or set by the program.
+  void WatchBoxRefusals();
   bool CheckDesignBoxes();
   LimitsWindow& LimitsWindowOf(FilterType filterType) const;
 

@@ -1,12 +1,15 @@
 #include "app/quantization_view.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <cmath>
 #include <utility>
 
 #include "biquad/coefficient_bits.h"
 #include "biquad/quantization_request.h"
 #include "biquad/windows/quantization_window.h"
+#include "platform/box_refusal.h"
+#include "platform/radio_group.h"
 
 namespace velk {
 
@@ -41,6 +44,21 @@ QuantizationView::QuantizationView(QuantizationWindow& window, DesignSession& se
   window_.onDrawnChanged = [this] { repaintPlots_(); };
   window_.onFormatChanged = [this] { ShowCoefficientBits(); };
   ShowCoefficientBits();
+  // A box's mark goes as soon as its text stands, or the format chosen no longer reads it.
+  std::vector<QLineEdit*> boxes;
+  for (const auto& [box, kind] : Boxes()) boxes.push_back(box);
+  const auto refusalOf = [this](QLineEdit* box) {
+    for (const auto& [shown, kind] : Boxes()) {
+      if (shown == box) return QuantizationBoxRefusal(kind, window_.Settings());
+    }
+    return std::string();
+  };
+  ClearRefusalsOnceAccepted(boxes, refusalOf);
+  QObject::connect(window_.formatSelector, &RadioGroup::itemChanged, &window_, [this, refusalOf] {
+    for (const auto& [box, kind] : Boxes()) {
+      if (refusalOf(box).empty()) ClearBoxRefusal(box);
+    }
+  });
 }
 
 void QuantizationView::ShowCoefficientBits() {
@@ -61,12 +79,42 @@ bool QuantizationView::Current() const {
          d.filter.poles.im == poles_.im;
 }
 
+std::vector<std::string> QuantizationView::CheckBoxes() {
+  std::vector<std::string> refusals;
+  for (const auto& [box, kind] : Boxes()) {
+    const std::string refusal = QuantizationBoxRefusal(kind, window_.Settings());
+    if (refusal.empty()) {
+      ClearBoxRefusal(box);
+      continue;
+    }
+    // A refusal already shown at its box is in the log already.
+    const QString message = QString::fromStdString(refusal);
+    if (message != BoxRefusal(box)) {
+      LogMessage(session_.log, "* Quantisation: %s", refusal.c_str());
+    }
+    ShowBoxRefusal(box, message);
+    refusals.push_back(refusal);
+  }
+  return refusals;
+}
+
+std::vector<std::pair<QLineEdit*, QuantizationBox>> QuantizationView::Boxes() const {
+  return {{window_.wordBitsBox, QuantizationBox::kWordBits},
+          {window_.fractionBitsBox, QuantizationBox::kFractionBits},
+          {window_.allowanceBox, QuantizationBox::kAllowance}};
+}
+
 void QuantizationView::Analyse() {
   analysis_.reset();
   const Design& d = session_.table.Current();
   std::string refusal = QuantizationRefusal(d);
   QuantizationRequest request;
   if (refusal.empty()) {
+    if (const std::vector<std::string> refusals = CheckBoxes(); !refusals.empty()) {
+      window_.ShowLines(refusals);
+      repaintPlots_();
+      return;
+    }
     request = ReadQuantizationRequest(window_.Settings());
     refusal = request.refusal;
   }

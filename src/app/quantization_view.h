@@ -1,13 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "biquad/quantization_analysis.h"
+#include "biquad/quantization_request.h"
 #include "biquad/section_rows.h"
 #include "design/design_session.h"
 #include "response/plot_response.h"
 #include "roots/roots_plot.h"
+
+class QLineEdit;
 
 namespace velk {
 
@@ -34,6 +39,10 @@ class QuantizationView {
 
  private:
   void Analyse();
+  // Marks each box whose text cannot stand with its sentence and logs the refusals not shown
+  // before; clears the others. The refusals, in window order.
+  std::vector<std::string> CheckBoxes();
+  std::vector<std::pair<QLineEdit*, QuantizationBox>> Boxes() const;
   void Log();
   // The analysis still describes the current design's cascade.
   bool Current() const;

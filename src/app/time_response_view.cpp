@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/box_refusal.h"
 #include "platform/picture_actions.h"
 #include "response/time_box_checks.h"
 #include "response/time_figures.h"
@@ -31,10 +32,13 @@ TimeResponseView::TimeResponseView(TimeResponseWindow& window, DesignSession& se
   };
   window_.onLogFiguresClicked = [this] { run_([this] { LogFigures(); }); };
   window_.onCancelFiguresClicked = [this] { CancelFigures(); };
-  for (QLineEdit* box : {window_.timeMinBox, window_.timeMaxBox, window_.valueMinBox,
-                         window_.valueMaxBox, window_.pointsBox}) {
+  const std::vector<QLineEdit*> boxes = {window_.timeMinBox, window_.timeMaxBox,
+                                         window_.valueMinBox, window_.valueMaxBox,
+                                         window_.pointsBox};
+  for (QLineEdit* box : boxes) {
     QObject::connect(box, &QLineEdit::editingFinished, &window_, [this] { CheckBoxes(); });
   }
+  ClearRefusalsOnceAccepted(boxes, [this](QLineEdit* box) { return RefusalOf(box); });
   const auto log = [this](const std::string& line) {
     LogMessage(session_.log, "%s", line.c_str());
   };
@@ -95,16 +99,23 @@ TimePlotSettings TimeResponseView::SettingsInForce() {
   return inForce_;
 }
 
-bool TimeResponseView::CheckBoxes() {
-  const TimePlotSettings shown = window_.Settings();
+std::string TimeResponseView::RefusalOf(const QLineEdit* box) const {
   const std::pair<QLineEdit*, TimeBox> boxes[] = {{window_.timeMinBox, TimeBox::kTimeMin},
                                                   {window_.timeMaxBox, TimeBox::kTimeMax},
                                                   {window_.valueMinBox, TimeBox::kValueMin},
                                                   {window_.valueMaxBox, TimeBox::kValueMax},
                                                   {window_.pointsBox, TimeBox::kPoints}};
+  for (const auto& [shown, kind] : boxes) {
+    if (shown == box) return TimeBoxRefusal(kind, window_.Settings());
+  }
+  return {};
+}
+
+bool TimeResponseView::CheckBoxes() {
   bool accepted = true;
-  for (const auto& [box, kind] : boxes) {
-    accepted = checkBox_(box, TimeBoxRefusal(kind, shown)) && accepted;
+  for (QLineEdit* box : {window_.timeMinBox, window_.timeMaxBox, window_.valueMinBox,
+                         window_.valueMaxBox, window_.pointsBox}) {
+    accepted = checkBox_(box, RefusalOf(box)) && accepted;
   }
   return accepted;
 }

@@ -40,6 +40,8 @@ class TimeResponseView {
   void Repaint();
   void ShowFigures();
   void LogFigures();
+  // The refusal of one of the window's boxes as its text stands; empty when accepted.
+  std::string RefusalOf(const QLineEdit* box) const;
   bool CheckBoxes();
   // Starts computing the figures of the designed slots as they stand.
   void ComputeFigures();

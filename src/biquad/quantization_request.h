@@ -27,4 +27,12 @@ struct QuantizationRequest {
 };
 QuantizationRequest ReadQuantizationRequest(const QuantizationSettings& settings);
 
+// The boxes of the Quantisation window.
+enum class QuantizationBox { kWordBits, kFractionBits, kAllowance };
+
+// Why one box cannot stand, as the sentence that names it ("Word length: ..."); empty when it
+// can, or when the format chosen does not read it. Each box is judged on its own (the fraction
+// bits against the word length only while that stands), so that every refused box is named.
+std::string QuantizationBoxRefusal(QuantizationBox box, const QuantizationSettings& settings);
+
 }  // namespace velk

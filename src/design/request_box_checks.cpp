@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/box_number.h"
 #include "core/design_request.h"
@@ -126,27 +127,32 @@ bool ChangesRequest(RequestBox box, const ApproximationSettings& settings,
 
 std::string EdgeBoxRefusal(std::size_t index, const std::vector<std::string>& texts,
                            const ApproximationSettings& settings, FrequencyUnit unit) {
-  std::vector<long double> edges;
-  for (std::size_t i = 0; i <= index && i < texts.size(); ++i) {
-    const BoxNumber edge = ReadBoxNumber(texts[i]);
-    if (!edge.accepted()) return i == index ? edge.refusal : "";
-    edges.push_back(edge.value);
-  }
   // Half the sampling frequency bounds the edges only while the window asks for a digital
   // design with a sampling frequency that is a number.
   const BoxNumber sampling = ReadBoxNumber(settings.sampling);
   const bool digital = settings.timeKind != static_cast<int>(TimeKind::kContinuous) &&
                        sampling.accepted() && sampling.value > 0;
   const TimeKind time = digital ? static_cast<TimeKind>(settings.timeKind) : TimeKind::kContinuous;
-  const auto refusal = [&](std::size_t count) {
-    const std::vector<long double> first(edges.begin(), edges.begin() + static_cast<long>(count));
+  const auto refusal = [&](const std::vector<long double>& edges) {
     return FirstLine(
-        [&](MessageLog& log) { CheckBandEdges(first, time, sampling.value, unit, log); });
+        [&](MessageLog& log) { CheckBandEdges(edges, time, sampling.value, unit, log); });
   };
-  // The box breaks a rule when the edges up to it do and those before it do not.
-  const std::string upToThis = refusal(edges.size());
-  if (upToThis.empty() || !refusal(edges.size() - 1).empty()) return "";
-  return upToThis;
+  // An edge that stands on its own: a number, positive, within range, below half the sampling
+  // frequency.
+  const auto alone = [&](std::size_t i) -> std::optional<long double> {
+    const BoxNumber edge = ReadBoxNumber(texts[i]);
+    if (!edge.accepted() || !refusal({edge.value}).empty()) return std::nullopt;
+    return edge.value;
+  };
+  const BoxNumber edge = ReadBoxNumber(texts[index]);
+  if (!edge.accepted()) return edge.refusal;
+  if (std::string own = refusal({edge.value}); !own.empty()) return own;
+  // Each box is judged on its own, so that every box breaking a rule is refused at once: the
+  // order against the nearest box before it whose edge stands on its own.
+  for (std::size_t i = index; i-- > 0;) {
+    if (const auto before = alone(i)) return refusal({*before, edge.value});
+  }
+  return "";
 }
 
 }  // namespace velk

@@ -34,9 +34,10 @@ bool ChangesRequest(RequestBox box, const ApproximationSettings& settings,
                     const DesignRequest& stored);
 
 // Why edge box `index` of a limits window (`texts` in window order, in `unit`) cannot stand: its
-// text is not a number, or it is the first box whose edge breaks a band-edge rule (positive,
-// within range, increasing, and below half the sampling frequency of a digital design, as the
-// Approximation window stands). Empty when it can stand.
+// text is not a number, its edge breaks a band-edge rule on its own (positive, within range, and
+// below half the sampling frequency of a digital design, as the Approximation window stands), or
+// it is not above the nearest edge before it that stands on its own. Each box is judged so, and
+// every box that breaks a rule is refused, not only the first. Empty when it can stand.
 std::string EdgeBoxRefusal(std::size_t index, const std::vector<std::string>& texts,
                            const ApproximationSettings& settings, FrequencyUnit unit);
 

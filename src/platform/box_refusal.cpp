@@ -1,45 +1,123 @@
 #include "platform/box_refusal.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <algorithm>
-
-#include "platform/tool_window.h"
+#include <QVariant>
+#include <vector>
 
 namespace velk {
 
 namespace {
 
 constexpr char kRefusalProperty[] = "velkRefusal";
-constexpr char kNoteName[] = "refusalNote";
-
-// The tool window holding the box, docked or floating, else the box's window: the note stays
-// with the box's own controls.
-QWidget* HostOf(const QLineEdit* box) {
-  for (QWidget* w = box->parentWidget(); w; w = w->parentWidget()) {
-    if (qobject_cast<ToolWindow*>(w)) return w;
-  }
-  return box->window();
-}
+constexpr char kNoteProperty[] = "velkRefusalNote";
+constexpr char kWatchedProperty[] = "velkRefusalWatched";
 
 QLabel* NoteOf(const QLineEdit* box) {
-  return HostOf(box)->findChild<QLabel*>(QString::fromLatin1(kNoteName) + box->objectName() +
-                                         QString::number(reinterpret_cast<quintptr>(box)));
+  return qobject_cast<QLabel*>(box->property(kNoteProperty).value<QObject*>());
 }
 
-// The note under the box, created the first time the box is refused.
+// The layout, `layout` or one nested in it, that holds `widget` as an item of its own.
+QLayout* LayoutHolding(QLayout* layout, QWidget* widget) {
+  if (layout->indexOf(widget) >= 0) return layout;
+  for (int i = 0; i < layout->count(); ++i) {
+    if (QLayout* inner = layout->itemAt(i)->layout()) {
+      if (QLayout* found = LayoutHolding(inner, widget)) return found;
+    }
+  }
+  return nullptr;
+}
+
+// A column of the box over its note, to take the box's place in a grid or a line of controls.
+QVBoxLayout* BoxOverNote(QLineEdit* box, QLabel* note) {
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(1);
+  column->addWidget(box);
+  column->addWidget(note);
+  return column;
+}
+
+// Moves every item of `grid` from row `row` on one row down, leaving row `row` empty; an item
+// spanning across it spans one row more.
+void InsertGridRow(QGridLayout* grid, int row) {
+  struct Placed {
+    QLayoutItem* item;
+    int row, column, rowSpan, columnSpan;
+  };
+  std::vector<Placed> moved;
+  for (int i = grid->count() - 1; i >= 0; --i) {
+    Placed p{nullptr, 0, 0, 0, 0};
+    grid->getItemPosition(i, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+    if (p.row + p.rowSpan <= row) continue;
+    if (p.row >= row)
+      ++p.row;
+    else
+      ++p.rowSpan;
+    p.item = grid->takeAt(i);
+    moved.push_back(p);
+  }
+  for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+    // A nested layout is adopted again as the grid's child.
+    if (QLayout* layout = it->item->layout()) {
+      grid->addLayout(layout, it->row, it->column, it->rowSpan, it->columnSpan,
+                      layout->alignment());
+    } else {
+      grid->addItem(it->item, it->row, it->column, it->rowSpan, it->columnSpan,
+                    it->item->alignment());
+    }
+  }
+}
+
+// Puts the note in the box's layout right under the box. False when the box is in no layout.
+bool PlaceUnderBox(QLineEdit* box, QLabel* note) {
+  QWidget* parent = box->parentWidget();
+  QLayout* holder = parent && parent->layout() ? LayoutHolding(parent->layout(), box) : nullptr;
+  if (auto* form = qobject_cast<QFormLayout*>(holder)) {
+    int row = 0;
+    QFormLayout::ItemRole role{};
+    form->getWidgetPosition(box, &row, &role);
+    form->insertRow(row + 1, note);
+    return true;
+  }
+  if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+    const int noteRow = row + rowSpan;
+    InsertGridRow(grid, noteRow);
+    grid->addWidget(note, noteRow, column, 1, grid->columnCount() - column);
+    return true;
+  }
+  if (auto* line = qobject_cast<QBoxLayout*>(holder)) {
+    const int index = line->indexOf(box);
+    delete line->takeAt(index);
+    line->insertLayout(index, BoxOverNote(box, note));
+    return true;
+  }
+  return false;
+}
+
+// The note under the box, made the first time the box is refused; none for a box in no layout,
+// which keeps its frame and tool tip only.
 QLabel* MakeNote(QLineEdit* box) {
   if (QLabel* note = NoteOf(box)) return note;
-  auto* note = new QLabel(HostOf(box));
-  note->setObjectName(QString::fromLatin1(kNoteName) + box->objectName() +
-                      QString::number(reinterpret_cast<quintptr>(box)));
+  auto* note = new QLabel(box->parentWidget());
+  note->setObjectName(QStringLiteral("refusalNote"));
   note->setWordWrap(true);
-  note->setAttribute(Qt::WA_TransparentForMouseEvents);
   note->setStyleSheet(QStringLiteral(
       "QLabel { color: #a00000; background: #fff4d6; border: 1px solid #c00000; padding: 2px; }"));
-  QObject::connect(box, &QLineEdit::textEdited, note, [box] { ClearBoxRefusal(box); });
+  note->hide();
+  if (!PlaceUnderBox(box, note)) {
+    delete note;
+    return nullptr;
+  }
+  box->setProperty(kNoteProperty, QVariant::fromValue<QObject*>(note));
+  QObject::connect(box, &QLineEdit::textEdited, note, [box] {
+    if (!box->property(kWatchedProperty).toBool()) ClearBoxRefusal(box);
+  });
   return note;
 }
 
@@ -60,31 +138,10 @@ void ShowBoxRefusal(QLineEdit* box, const QString& message) {
   box->setProperty(kRefusalProperty, message);
   box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
   box->setToolTip(message);
-  QLabel* note = MakeNote(box);
-  note->setText(message);
-  // Under the box, as wide as the message needs up to the window's width, moved left where the
-  // window's edge would cut it.
-  QWidget* window = HostOf(box);
-  const QPoint below = box->mapTo(window, QPoint(0, box->height()));
-  const int room = std::max(80, window->width() - 8);
-  note->setFixedWidth(std::min(room, note->fontMetrics().horizontalAdvance(message) + 12));
-  note->adjustSize();
-  note->move(std::max(4, std::min(below.x(), window->width() - note->width() - 4)), below.y());
-  // Notes of neighbouring boxes stack instead of covering each other's lines.
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (const QLabel* other : window->findChildren<QLabel*>()) {
-      if (other == note || !other->isVisible() ||
-          !other->objectName().startsWith(QString::fromLatin1(kNoteName)) ||
-          !other->geometry().intersects(note->geometry())) {
-        continue;
-      }
-      note->move(note->x(), other->geometry().bottom() + 1);
-      moved = true;
-    }
+  if (QLabel* note = MakeNote(box)) {
+    note->setText(message);
+    note->show();
   }
-  note->raise();
-  note->show();
 }
 
 void ClearBoxRefusal(QLineEdit* box) {
@@ -97,6 +154,19 @@ void ClearBoxRefusal(QLineEdit* box) {
 
 QString BoxRefusal(const QLineEdit* box) {
   return box->property(kRefusalProperty).toString();
+}
+
+void ClearRefusalsOnceAccepted(const std::vector<QLineEdit*>& boxes,
+                               const std::function<std::string(QLineEdit*)>& refusalOf) {
+  const auto settle = [boxes, refusalOf] {
+    for (QLineEdit* box : boxes) {
+      if (!BoxRefusal(box).isEmpty() && refusalOf(box).empty()) ClearBoxRefusal(box);
+    }
+  };
+  for (QLineEdit* box : boxes) {
+    box->setProperty(kWatchedProperty, true);
+    QObject::connect(box, &QLineEdit::textChanged, box, settle);
+  }
 }
 
 }  // namespace velk

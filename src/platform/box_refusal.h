@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -10,8 +13,9 @@ namespace velk {
 // else its object name.
 QString BoxCaption(const QLineEdit* box);
 
-// Marks `box` as refused: a red frame, and `message` in a note just under the box and in its tool
-// tip. The note goes when the box is edited or the mark is cleared.
+// Marks `box` as refused: a red frame, and `message` in its tool tip and in a note that the box's
+// own layout places right under it (a row of its own in a form, under the box in its cell
+// elsewhere), so that the note moves the controls below instead of covering them.
 void ShowBoxRefusal(QLineEdit* box, const QString& message);
 
 // Takes the mark away.
@@ -19,5 +23,12 @@ void ClearBoxRefusal(QLineEdit* box);
 
 // The message the box is marked with; empty when it is not marked.
 QString BoxRefusal(const QLineEdit* box);
+
+// Keeps the marks of `boxes` true to their texts: whenever the text of one of them changes, typed
+// or set by the program (a slot change, Undo, a session load), each marked box that `refusalOf`
+// no longer refuses loses its mark. A box still refused keeps its mark until it is checked again.
+// Boxes not watched lose their mark as soon as the user edits them.
+void ClearRefusalsOnceAccepted(const std::vector<QLineEdit*>& boxes,
+                               const std::function<std::string(QLineEdit*)>& refusalOf);
 
 }  // namespace velk

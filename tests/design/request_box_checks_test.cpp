@@ -149,5 +149,38 @@ TEST(RequestBoxChecks, AnotherGroupDelayChangesTheRequest) {
   EXPECT_TRUE(ChangesRequest(RequestBox::kGroupDelay, s, stored));
 }
 
+// Every edge box is judged on its own, so that a window shows every refused box at once: its text,
+// its own rules, and its order against the nearest edge before it that stands on its own.
+TEST(RequestBoxChecks, EveryRefusedEdgeBoxIsNamedNotOnlyTheFirst) {
+  const std::string notANumber = "'x' is not a number.";
+  const std::string negative = "Band edges must be positive.";
+  const std::string order = "Band edges must be in increasing order.";
+  const std::string aboveHalf =
+      "Band edges of a digital design must be below half the sampling frequency (50 Hz).";
+  struct Case {
+    std::vector<std::string> texts;
+    bool digital;  // bilinear at 100 Hz
+    std::vector<std::string> refusals;
+  } cases[] = {
+      {{"1", "2", "3", "4"}, false, {"", "", "", ""}},
+      {{"x", "2", "3", "-1"}, false, {notANumber, "", "", negative}},
+      {{"1", "x", "0.5", "4"}, false, {"", notANumber, order, ""}},
+      {{"5", "1", "2", "3"}, false, {"", order, "", ""}},
+      {{"-1", "-2", "3", "3"}, false, {negative, negative, "", order}},
+      {{"1", "60", "x", "70"}, true, {"", aboveHalf, notANumber, aboveHalf}},
+      {{"1", "60", "x", "70"}, false, {"", "", notANumber, ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.texts[0] << " " << c.texts[1] << " " << c.texts[2] << " "
+                                    << c.texts[3] << (c.digital ? " digital" : ""));
+    ApproximationSettings s;
+    s.timeKind = c.digital ? static_cast<int>(TimeKind::kBilinear) : 0;
+    s.sampling = "100";
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(EdgeBoxRefusal(i, c.texts, s, FrequencyUnit::kHertz), c.refusals[i]) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velk
