@@ -168,7 +168,7 @@ TEST_F(RootsPlotFixture, WithoutADesignOnlyTheBackgroundFrameAndRangesAreDrawn) 
 
   std::vector<std::string> texts;
   for (const auto& t : canvas.Of(Kind::kText)) texts.push_back(t.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"  2.0", " -2.0", "  -2.000", "   2.000"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"2", "-2", "-2", "2"}));
   EXPECT_TRUE(RedLines(canvas).empty());
   EXPECT_TRUE(canvas.Of(Kind::kEllipse).empty());
   EXPECT_TRUE(canvas.Of(Kind::kArc).empty());
