@@ -26,6 +26,12 @@ using testing::SetRoot;
 using Kind = RecordingCanvas::Kind;
 using Pixel = std::pair<int, int>;
 
+// The colours of designs 1, 2, 4 and 5.
+constexpr Color kDesign1 = kDesignColors[0];
+constexpr Color kDesign2 = kDesignColors[1];
+constexpr Color kDesign4 = kDesignColors[3];
+constexpr Color kDesign5 = kDesignColors[4];
+
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
@@ -184,14 +190,14 @@ TEST_F(RootsPlotFixture, ButterworthPolesLieOnTheCircleOfTheNormalizationFactor)
   MakeUnitButterworth(table.designs[0], 3, 1);
   Plot();
   // Poles -1/2 + j sqrt(3)/2, -1, -1/2 - j sqrt(3)/2: 122 * sqrt(3)/2 = 105.655 pixels.
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{233, 141}, {172, 247}, {233, 353}}));
-  EXPECT_TRUE(Circles(canvas, kWhite).empty());  // no finite transmission zero
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{233, 141}, {172, 247}, {233, 353}}));
+  EXPECT_TRUE(Circles(canvas, kDesign1).empty());  // no finite transmission zero
   EXPECT_TRUE(Labels(canvas).empty());
 
   // Shown for a filter normalized to 2 rad/s: the poles on the circle of radius 2.
   MakeUnitButterworth(table.designs[0], 3, 2);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{172, 36}, {50, 247}, {172, 458}}));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{172, 36}, {50, 247}, {172, 458}}));
 }
 
 TEST_F(RootsPlotFixture, AContinuousDesignDrawsTheAxesThroughTheOriginInRed) {
@@ -219,8 +225,8 @@ TEST_F(RootsPlotFixture, AContinuousDesignDrawsTheAxesThroughTheOriginInRed) {
 TEST_F(RootsPlotFixture, ADigitalDesignShowsItsZPlaneRootsAsStoredAndTheUnitCircle) {
   MakeDigitalPair(table.designs[0]);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{355, 186}, {355, 308}}));
-  EXPECT_EQ(Circles(canvas, kWhite), (std::vector<Pixel>{{172, 247}, {172, 247}}));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{355, 186}, {355, 308}}));
+  EXPECT_EQ(Circles(canvas, kDesign1), (std::vector<Pixel>{{172, 247}, {172, 247}}));
   EXPECT_EQ(Labels(canvas), (std::vector<Label>{{177, 249, "2"}, {177, 249, "2"}}));
   EXPECT_TRUE(RedLines(canvas).empty());
   const auto arcs = canvas.Of(Kind::kArc);
@@ -246,11 +252,11 @@ TEST_F(RootsPlotFixture, EveryApproximatedUsableDesignIsDrawnInItsColourInSlotOr
   MakeUnitButterworth(table.designs[4], 2, 1);
   table.designCount = 4;  // slot 5 not usable: not drawn
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite).size(), 3u);
-  EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{355, 186}, {355, 308}}));
-  EXPECT_EQ(Circles(canvas, kYellow).size(), 2u);
-  EXPECT_TRUE(Crosses(canvas, kGreen).empty());
-  EXPECT_TRUE(Crosses(canvas, kFuchsia).empty());
+  EXPECT_EQ(Crosses(canvas, kDesign1).size(), 3u);
+  EXPECT_EQ(Crosses(canvas, kDesign2), (std::vector<Pixel>{{355, 186}, {355, 308}}));
+  EXPECT_EQ(Circles(canvas, kDesign2).size(), 2u);
+  EXPECT_TRUE(Crosses(canvas, kDesign4).empty());
+  EXPECT_TRUE(Crosses(canvas, kDesign5).empty());
   // Both kinds of reference: the axes of design 1 and the circle of design 2.
   EXPECT_EQ(RedLines(canvas).size(), 2u);
   EXPECT_EQ(canvas.Of(Kind::kArc).size(), 1u);
@@ -258,8 +264,8 @@ TEST_F(RootsPlotFixture, EveryApproximatedUsableDesignIsDrawnInItsColourInSlotOr
   const auto lines = canvas.Lines();
   std::size_t firstWhite = lines.size(), firstYellow = lines.size();
   for (std::size_t i = lines.size(); i-- > 0;) {
-    if (lines[i].penColor == kYellow) firstYellow = i;
-    if (lines[i].penColor == kWhite && lines[i].x2 - lines[i].x1 == 8) firstWhite = i;
+    if (lines[i].penColor == kDesign2) firstYellow = i;
+    if (lines[i].penColor == kDesign1 && lines[i].x2 - lines[i].x1 == 8) firstWhite = i;
   }
   EXPECT_LT(firstWhite, firstYellow);
 }
@@ -270,7 +276,7 @@ TEST_F(RootsPlotFixture, RootsOutsideTheViewAreDrawnOnTheBorderOfTheSquare) {
   SetRoot(d.filter.poles, 1, 10, -10);
   SetRoot(d.filter.poles, 2, -3, 0.5L);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{538, 491}, {50, 186}}));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{538, 491}, {50, 186}}));
 }
 
 TEST_F(RootsPlotFixture, AMultiplicityOnTheBottomBorderStandsAboveItsMarkClearOfTheAxisLabels) {
@@ -279,7 +285,7 @@ TEST_F(RootsPlotFixture, AMultiplicityOnTheBottomBorderStandsAboveItsMarkClearOf
   SetRoot(d.filter.poles, 1, 0, -10);  // a double pole far below the view, drawn on the bottom line
   SetRoot(d.filter.poles, 2, 0, -10);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(2, {294, 491})));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>(2, {294, 491})));
   // At the upper right: x + 5, y - 2 - 13 (the text height), so it ends above the bottom line.
   EXPECT_EQ(Labels(canvas), (std::vector<Label>(2, {299, 491 - 2 - 13, "2"})));
 }
@@ -292,13 +298,13 @@ TEST_F(RootsPlotFixture, OneOverKShowsTheAttenuationZerosAsCrossesAndKeepsTheCir
   settings.plottedFunction = kInverseK;
   Plot();
   // F = s^3: a triple root at the origin, one mark with the label 3 at its lower right.
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(3, {294, 247})));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>(3, {294, 247})));
   EXPECT_EQ(Labels(canvas), (std::vector<Label>(3, {299, 249, "3"})));
-  EXPECT_EQ(Circles(canvas, kWhite), (std::vector<Pixel>{{294, 125}}));
+  EXPECT_EQ(Circles(canvas, kDesign1), (std::vector<Pixel>{{294, 125}}));
 
   MakeDigitalPair(table.designs[0]);  // F(z) has a double root at z = 1
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(2, {416, 247})));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>(2, {416, 247})));
 }
 
 TEST_F(RootsPlotFixture, OnlyRootsOfOneSetThatCoincideBeforeScalingGetAMultiplicity) {
@@ -339,8 +345,8 @@ TEST_F(RootsPlotFixture, APoleAndAZeroAtOnePlaceGetNoNumberAndTheCircleComesLast
   SetFactored(d.filter.Ps, 1, 1);
   SetRoot(d.filter.zeros, 1, -1, 0);  // where the pole is
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{172, 247}}));
-  EXPECT_EQ(Circles(canvas, kWhite), (std::vector<Pixel>{{172, 247}}));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{172, 247}}));
+  EXPECT_EQ(Circles(canvas, kDesign1), (std::vector<Pixel>{{172, 247}}));
   EXPECT_TRUE(Labels(canvas).empty());
   EXPECT_EQ(canvas.calls.back().kind, Kind::kEllipse);
 }

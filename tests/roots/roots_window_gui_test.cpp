@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "core/plot_colors.h"
 #include "platform/image_canvas.h"
 #include "roots/roots_command.h"
 #include "roots/roots_plot.h"
@@ -61,8 +62,9 @@ struct ImageRootsFixture : ::testing::Test {
 
 TEST_F(ImageRootsFixture, MarksAreDrawnInTheDesignColours) {
   EXPECT_EQ(image.pixel(221, 149), qRgb(255, 0, 0));
-  EXPECT_EQ(image.pixel(217, 145), qRgb(255, 255, 255));  // the end of a cross arm
-  EXPECT_EQ(image.pixel(355, 186), qRgb(255, 255, 0));
+  const Color first = kDesignColors[0], second = kDesignColors[1];
+  EXPECT_EQ(image.pixel(217, 145), qRgb(first.red, first.green, first.blue));  // a cross arm's end
+  EXPECT_EQ(image.pixel(355, 186), qRgb(second.red, second.green, second.blue));
   EXPECT_EQ(image.pixel(600, 300), qRgb(0, 0, 0));  // the background, right of the square
 }
 
