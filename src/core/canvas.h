@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velk {
 
@@ -10,7 +11,28 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-enum class PenStyle { kSolid, kDotted };
+// How a line is broken: solid, or a pattern of dashes and gaps that repeats along it.
+enum class PenStyle { kSolid, kDotted, kDashed, kDashDotted, kDashDotDotted, kLongDashed };
+
+// The pattern of a broken pen style in pixels: lengths drawn and left out in turn, starting with
+// one drawn. Empty for a solid line.
+inline std::vector<int> DashPattern(PenStyle style) {
+  switch (style) {
+    case PenStyle::kSolid:
+      return {};
+    case PenStyle::kDotted:
+      return {1, 1};
+    case PenStyle::kDashed:
+      return {6, 3};
+    case PenStyle::kDashDotted:
+      return {6, 2, 1, 2};
+    case PenStyle::kDashDotDotted:
+      return {6, 2, 1, 2, 1, 2};
+    case PenStyle::kLongDashed:
+      return {12, 4};
+  }
+  return {};
+}
 enum class PenMode { kCopy, kExclusiveOr };
 enum class BrushStyle { kSolid, kBackwardDiagonal };
 
@@ -42,7 +64,9 @@ class Canvas {
   // towards (startX, startY) to the ray towards (endX, endY), both from the ellipse's centre.
   virtual void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
                    int endY) = 0;
-  // A straight line with the pen, both end points included.
+  // A straight line with the pen, both end points included. A broken pen's pattern goes on
+  // from where the previous line left it when this line starts at that line's end, so that a
+  // curve drawn as a run of short lines shows the pattern along its whole length.
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
   // Text in the font colour with its top-left corner at (x, y), on a background of the brush
   // colour when the brush is solid.

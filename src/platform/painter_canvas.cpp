@@ -35,11 +35,20 @@ void Normalize(int& left, int& top, int& right, int& bottom) {
 // Spacing of the backward-diagonal hatch, as Qt's raster hatch draws it.
 constexpr int kHatchSpacing = 8;
 
+// The height of a line of text: the font's height, or more where a glyph reaches lower. The plot
+// font's underscore lies a pixel below its descent, and a text box cut at the descent would
+// lose it ("bp_ell" would read "bp ell").
+int TextBoxHeight(const QFontMetrics& metrics) {
+  const int lowest = metrics.boundingRect(QStringLiteral("_gjpqy")).bottom();
+  return std::max(metrics.height(), metrics.ascent() + lowest + 1);
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPaintDevice& device, int width, int height, bool vector)
     : painter_(&device),
       metrics_(PlotFont()),
+      textHeight_(TextBoxHeight(metrics_)),
       width_(width),
       height_(height),
       vector_(vector),
@@ -81,7 +90,25 @@ void PainterCanvas::SetPenColor(Color color) {
 void PainterCanvas::SetPenStyle(PenStyle style) {
   if (style == penStyle_) return;
   penStyle_ = style;
+  pattern_ = DashPattern(style);
+  lastEndX_ = lastEndY_ = -1;
   UpdatePen();
+}
+
+bool PainterCanvas::PatternOn(int position) const {
+  if (pattern_.empty()) return true;
+  int period = 0;
+  for (const int length : pattern_) period += length;
+  int along = position % period;
+  for (std::size_t k = 0; k < pattern_.size(); ++k) {
+    if (along < pattern_[k]) return k % 2 == 0;
+    along -= pattern_[k];
+  }
+  return true;
+}
+
+void PainterCanvas::StartPattern(int x, int y) {
+  if (x != lastEndX_ || y != lastEndY_) patternPosition_ = 0;
 }
 
 void PainterCanvas::SetPenMode(PenMode mode) {
@@ -125,7 +152,10 @@ void PainterCanvas::UsePen() {
   // One pixel wide: a cosmetic pen on an image of plain pixels; one device-independent pixel
   // (two of the screen's at 200 %) on a scaled image, and in a vector picture.
   pen_.setWidth(vector_ || scaled_ ? 1 : 0);
-  if (penStyle_ == PenStyle::kDotted) pen_.setDashPattern({1, 1});
+  if (!pattern_.empty()) {
+    pen_.setDashPattern(QList<qreal>(pattern_.begin(), pattern_.end()));
+    pen_.setDashOffset(patternPosition_);
+  }
   painter_.setPen(pen_);
   penOn_ = true;
 }
@@ -199,9 +229,17 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, int startX, in
 }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
-  if (pixels_) return PixelLine(x1, y1, x2, y2);
-  UsePen();
-  painter_.drawLine(x1, y1, x2, y2);
+  StartPattern(x1, y1);
+  if (pixels_) {
+    PixelLine(x1, y1, x2, y2);
+  } else {
+    if (!pattern_.empty()) penOn_ = false;  // the dash offset of this line
+    UsePen();
+    painter_.drawLine(x1, y1, x2, y2);
+  }
+  patternPosition_ += std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+  lastEndX_ = x2;
+  lastEndY_ = y2;
 }
 
 void PainterCanvas::Plot(int x, int y, bool on) {
@@ -216,10 +254,10 @@ void PainterCanvas::Plot(int x, int y, bool on) {
 }
 
 // Bresenham's line from (x1, y1) to (x2, y2), both ends included, in max(|dx|, |dy|) steps; a
-// dotted pen sets every other pixel from the first one on. A line of plain pixels wholly inside
-// the image, as every curve of a plot is, writes its pixels without Plot's checks.
+// broken pen sets the pixels its pattern draws, from where the line starts along it. A line of
+// plain pixels wholly inside the image, as every curve of a plot is, writes its pixels without
+// Plot's checks.
 void PainterCanvas::PixelLine(int x1, int y1, int x2, int y2) {
-  const bool dotted = penStyle_ == PenStyle::kDotted;
   const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr;
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -228,7 +266,7 @@ void PainterCanvas::PixelLine(int x1, int y1, int x2, int y2) {
   const int steps = std::max(dx, -dy);
   int error = dx + dy;
   for (int k = 0;; ++k) {
-    if (!dotted || k % 2 == 0) {
+    if (PatternOn(patternPosition_ + k)) {
       if (plain) {
         auto* pixel = reinterpret_cast<QRgb*>(pixels_ + y1 * bytesPerLine_) + x1;
         *pixel = exclusiveOr ? (*pixel ^ penRgb_) | 0xff000000u : penRgb_;
@@ -295,11 +333,11 @@ void PainterCanvas::CopyPixels(int x, int y, const QImage& box) {
 void PainterCanvas::Text(int x, int y, const std::string& text) {
   const int width = CachedTextWidth(metrics_, text);
   if (pixels_ && brushStyle_ == BrushStyle::kSolid) {
-    const QImage* box = RepeatedTextBox(text, width, metrics_.height(), ToQColor(fontColor_),
+    const QImage* box = RepeatedTextBox(text, width, textHeight_, ToQColor(fontColor_),
                                         ToQColor(brushColor_), ratio_);
     if (box) return CopyPixels(x, y, *box);
   }
-  const QRect box(x, y, width, metrics_.height());
+  const QRect box(x, y, width, textHeight_);
   const bool exclusiveOr = penMode_ == PenMode::kExclusiveOr && !vector_;
   if (exclusiveOr) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (brushStyle_ == BrushStyle::kSolid) painter_.fillRect(box, ToQColor(brushColor_));
@@ -314,7 +352,7 @@ int PainterCanvas::TextWidth(const std::string& text) const {
 }
 
 int PainterCanvas::TextHeight() const {
-  return metrics_.height();
+  return textHeight_;
 }
 
 }  // namespace velk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -64,9 +66,15 @@ class PainterCanvas : public Canvas {
   void PixelHatch(int left, int top, int right, int bottom);
   void CopyPixels(int x, int y, const QImage& box);
   void Plot(int x, int y, bool on);
+  // Whether the pen's pattern draws the pixel `position` pixels along it.
+  bool PatternOn(int position) const;
+  // Where along the pattern a line from (x, y) starts: on from the previous line's end when it
+  // starts there, else at the pattern's beginning.
+  void StartPattern(int x, int y);
 
   QPainter painter_;
   QFontMetrics metrics_;
+  int textHeight_;  // of every text box: room for the lowest glyph
   int width_, height_;
   bool vector_;
   bool scaled_;  // the device has more pixels than the canvas
@@ -78,6 +86,9 @@ class PainterCanvas : public Canvas {
   QRgb penRgb_ = 0;
   Color penColor_{255, 255, 255};
   PenStyle penStyle_ = PenStyle::kSolid;
+  std::vector<int> pattern_;  // DashPattern(penStyle_)
+  int patternPosition_ = 0;   // pixels along the pattern where the last line ended
+  int lastEndX_ = -1, lastEndY_ = -1;
   PenMode penMode_ = PenMode::kCopy;
   Color brushColor_{0, 0, 0};
   BrushStyle brushStyle_ = BrushStyle::kSolid;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/plot_colors.h"
+#include "response/axis_number.h"
 #include "response/grid_steps.h"
 #include "response/plot_scales.h"
 
@@ -88,25 +88,25 @@ std::vector<GridMark> DrawHorizontalGrid(Canvas& canvas, long double ymin, long 
   return marks;
 }
 
-std::string Format(const char* format, long double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-// A range label in its fixed format, or compactly ("%.3Lg") when that does not fit in `room`
+// A range end: to a hundredth of the place its ticks need (the end of a typed range need not be
+// a multiple of the step), or compactly with three digits when that does not fit in `room`
 // pixels (the numbers of a huge range).
-std::string RangeLabel(const Canvas& canvas, const char* format, long double value, int room) {
-  char text[64];
-  const int length = std::snprintf(text, sizeof text, format, value);
-  if (length < static_cast<int>(sizeof text) && canvas.TextWidth(text) <= room) return text;
-  return Format("%.3Lg", value);
+std::string RangeLabel(const Canvas& canvas, long double value, long double step, int room) {
+  const std::string text = AxisNumber(value, TickResolution(step) / 100);
+  if (canvas.TextWidth(text) <= room) return text;
+  return AxisNumber(value, std::pow(10.0L, std::floor(std::log10(std::fabs(value)))) / 100);
 }
 
-// A grid value: "%Lg", a line at zero written as 0 whatever the rounding of its sum of steps.
+// The step of the ticks next to `end` of a frequency axis: the grid step of the width, or on a
+// logarithmic axis wider than its first decade the power of ten of the end's own decade.
+long double FrequencyStepAt(long double end, long double xmin, long double xmax, bool logarithmic) {
+  if (!logarithmic || xmax - xmin <= xmin) return GridStep(xmax - xmin);
+  return PowerOfTen(std::floor(Log10(end)));
+}
+
+// A grid value, to the place its step needs: a line at zero is written 0.
 std::string GridValue(const GridMark& mark) {
-  const long double value = std::fabs(mark.value) < mark.step * 1e-6L ? 0 : mark.value;
-  return Format("%Lg", value);
+  return AxisNumber(mark.value, TickResolution(mark.step));
 }
 
 // Pixel spans along one axis already taken by labels.
@@ -119,18 +119,21 @@ struct Taken {
 };
 
 void DrawLabels(Canvas& canvas, long double xmin, long double xmax, long double ymin,
-                long double ymax, int left, int right, int top, int bottom, Taken& alongX,
-                Taken& alongY) {
+                long double ymax, int left, int right, int top, int bottom, bool logarithmic,
+                Taken& alongX, Taken& alongY) {
   const int h = canvas.TextHeight();
-  const std::string yMaxText = RangeLabel(canvas, "%5.1Lf", ymax, left - 2);
+  const long double yStep = GridStep(ymax - ymin);
+  const std::string yMaxText = RangeLabel(canvas, ymax, yStep, left - 2);
   canvas.Text(left - canvas.TextWidth(yMaxText) - 2, top, yMaxText);
-  const std::string yMinText = RangeLabel(canvas, "%5.1Lf", ymin, left - 2);
+  const std::string yMinText = RangeLabel(canvas, ymin, yStep, left - 2);
   canvas.Text(left - canvas.TextWidth(yMinText) - 2, bottom - 13, yMinText);
   alongY.spans = {{top, top + h}, {bottom - 13, bottom - 13 + h}};
   const int halfWidth = (right - left) / 2 - 4;
-  const std::string xMinText = RangeLabel(canvas, "%8.3Lf", xmin, halfWidth);
+  const std::string xMinText =
+      RangeLabel(canvas, xmin, FrequencyStepAt(xmin, xmin, xmax, logarithmic), halfWidth);
   canvas.Text(left + 2, bottom + 2, xMinText);
-  const std::string xMaxText = RangeLabel(canvas, "%8.3Lf", xmax, halfWidth);
+  const std::string xMaxText =
+      RangeLabel(canvas, xmax, FrequencyStepAt(xmax, xmin, xmax, logarithmic), halfWidth);
   canvas.Text(right - canvas.TextWidth(xMaxText), bottom + 2, xMaxText);
   alongX.spans = {{left + 2, left + 2 + canvas.TextWidth(xMinText)},
                   {right - canvas.TextWidth(xMaxText), right}};
@@ -196,7 +199,7 @@ void DrawAxes(Canvas& canvas, long double xmin, long double xmax, long double ym
   // Down through the frequency labels, and no further when the plot does not fill the box.
   canvas.Line(left, top, left, std::min(canvas.Height(), bottom + 20));
   Taken alongX, alongY;
-  DrawLabels(canvas, xmin, xmax, ymin, ymax, left, right, top, bottom, alongX, alongY);
+  DrawLabels(canvas, xmin, xmax, ymin, ymax, left, right, top, bottom, logarithmic, alongX, alongY);
   DrawGridValues(canvas, std::move(vertical), horizontal, left, bottom, alongX, alongY);
 }
 

@@ -46,10 +46,11 @@ void EvaluatePoints(const DesignTable& table, const PlotSettings& settings, Resp
   }
 }
 
-// One curve of one design as drawn: the y pixel of every point and its colour.
+// One curve of one design as drawn: the y pixel of every point, its colour and its pen style.
 struct DrawnCurve {
   std::array<int, kMaxSegments + 1> y;
   Color color;
+  PenStyle style;
 };
 
 // The curves of every approximated design from the highest slot down, so that design 1 ends on
@@ -58,13 +59,16 @@ struct DrawnCurves {
   std::array<DrawnCurve, 3 * kMaxDesigns> curves;
   int count = 0;
   void Add(const PlotScales& scales, const long double* values, long double scale,
-           long double offset, int points, Color color) {
+           long double offset, int points, Color color, PenStyle style) {
     DrawnCurve& curve = curves[static_cast<std::size_t>(count++)];
     ValuesToPixels(scales, values, points, scale, offset, curve.y.data());
     curve.color = color;
+    curve.style = style;
   }
 };
 
+// Coloured by type, a curve takes its type's colour and its design's pen style; coloured by
+// design, its design's colour and its type's pen style.
 void CollectCurves(DrawnCurves& drawn, const DesignTable& table, const PlotSettings& settings,
                    const PlotScales& scales, const ResponseCache& cache, int points,
                    const PlotPalette& palette) {
@@ -74,15 +78,16 @@ void CollectCurves(DrawnCurves& drawn, const DesignTable& table, const PlotSetti
     if (!table.designs[slot].filter.designed) continue;
     const ResponseCurves& c = cache.curves[slot];
     const Color color = palette.Design(j);
+    const PenStyle style = kDesignPenStyles[slot];
     drawn.Add(scales, c.gain.data(), scales.gainScale, scales.gainOffset, points,
-              byType ? palette.gainCurve : color);
+              byType ? palette.gainCurve : color, byType ? style : kGainPenStyle);
     if (settings.phase) {
       drawn.Add(scales, c.phase.data(), scales.phaseScale, scales.phaseOffset, points,
-                byType ? palette.phaseCurve : color);
+                byType ? palette.phaseCurve : color, byType ? style : kPhasePenStyle);
     }
     if (settings.delay) {
       drawn.Add(scales, c.delay.data(), scales.delayScale, scales.delayOffset, points,
-                byType ? palette.delayCurve : color);
+                byType ? palette.delayCurve : color, byType ? style : kDelayPenStyle);
     }
   }
 }
@@ -99,26 +104,27 @@ void CompletePoints(const DesignTable& table, const PlotSettings& settings, Resp
   cache.valid = true;
 }
 
-// Points 0..n of every approximated design, mapped to pixels and drawn, each segment of every
-// curve in turn.
+// Points 0..n of every approximated design, mapped to pixels and drawn one curve after the
+// other, each as a run of lines so that its pen's pattern runs on along it.
 void DrawCurves(Canvas& canvas, const DesignTable& table, const PlotSettings& settings,
                 const PlotScales& scales, const ResponseCache& cache, int n,
                 const PlotPalette& palette) {
   DrawnCurves drawn;
   CollectCurves(drawn, table, settings, scales, cache, n + 1, palette);
-  canvas.SetPenStyle(PenStyle::kSolid);
   canvas.SetPenMode(PenMode::kCopy);
-  int previousX = RoundToPixel(scales.firstPointX);
-  for (int i = 1; i <= n; ++i) {
-    const int x = RoundToPixel(i * scales.pointStep + scales.firstPointX);
-    for (int c = 0; c < drawn.count; ++c) {
-      const DrawnCurve& curve = drawn.curves[static_cast<std::size_t>(c)];
-      canvas.SetPenColor(curve.color);
+  for (int c = 0; c < drawn.count; ++c) {
+    const DrawnCurve& curve = drawn.curves[static_cast<std::size_t>(c)];
+    canvas.SetPenColor(curve.color);
+    canvas.SetPenStyle(curve.style);
+    int previousX = RoundToPixel(scales.firstPointX);
+    for (int i = 1; i <= n; ++i) {
+      const int x = RoundToPixel(i * scales.pointStep + scales.firstPointX);
       canvas.Line(previousX, curve.y[static_cast<std::size_t>(i - 1)], x,
                   curve.y[static_cast<std::size_t>(i)]);
+      previousX = x;
     }
-    previousX = x;
   }
+  canvas.SetPenStyle(PenStyle::kSolid);
 }
 
 // The overlay's gain at points 0..n, dotted in its slot's colour.
@@ -246,10 +252,11 @@ void PlotResponse(Canvas& canvas, const DesignTable& table, PlotSettings& settin
       table.designs[static_cast<std::size_t>(overlay->slot)].filter.designed) {
     DrawOverlay(canvas, *overlay, cache, settings, scales, segments, palette);
     if (!overlay->legend.empty()) {
-      legend.push_back({{{overlay->legend, palette.Design(overlay->slot)}}});
+      const Color color = palette.Design(overlay->slot);
+      legend.push_back({{{overlay->legend, color}}, LegendLine::Sample{color, PenStyle::kDotted}});
     }
   }
-  DrawLegendLines(canvas, legend, scales.left, scales.right, scales.top, palette);
+  DrawLegendLines(canvas, legend, scales.left, scales.right, scales.top, scales.bottom, palette);
 }
 
 }  // namespace velk

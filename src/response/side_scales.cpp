@@ -1,8 +1,9 @@
 #include "response/side_scales.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
+
+#include "response/axis_number.h"
 
 namespace velk {
 
@@ -10,22 +11,20 @@ namespace {
 
 constexpr int kTick = 3;  // tick length, left of the axis line; the text starts 3 pixels after it
 
-std::string Format(long double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%Lg", value);
-  return text;
-}
-
 SideScale MakeScale(const Canvas& canvas, SideScale::Function function, long double min,
                     long double max, std::string unit, Color color) {
   SideScale side;
   side.function = function;
   side.unit = std::move(unit);
   side.color = color;
-  side.marks.push_back({max, Format(max)});
-  side.marks.push_back({min, Format(min)});
-  for (const long double value : GridValues(min, max, GridStep(max - min))) {
-    side.marks.push_back({value, Format(value)});
+  // The ends to a hundredth of the place the ticks need (a typed end need not be a multiple of
+  // the step), the grid values to that place.
+  const long double step = GridStep(max - min);
+  const long double resolution = TickResolution(step);
+  side.marks.push_back({max, AxisNumber(max, resolution / 100)});
+  side.marks.push_back({min, AxisNumber(min, resolution / 100)});
+  for (const long double value : GridValues(min, max, step)) {
+    side.marks.push_back({value, AxisNumber(value, resolution)});
   }
   int widest = canvas.TextWidth(side.unit);
   for (const SideScale::Mark& mark : side.marks) {

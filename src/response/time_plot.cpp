@@ -155,12 +155,42 @@ std::vector<LegendLine> TimeLegendLines(const DesignTable& table, const TimePlot
     std::string text = "#" + std::to_string(j + 1) + " " + d.request.title;
     const long double weight = cache.fractions[slot].impulseWeight;
     if (weight != 0) text += " (impulse " + Format(weight) + " at t = 0)";
-    lines.push_back({{{text, palette.Design(j)}}});
+    lines.push_back({{{text, palette.Design(j)}}, std::nullopt});
   }
   return lines;
 }
 
+// Writes the name of the vertical axis right of its top, clear of the impulse arrow at t = 0, on
+// the background colour; returns the pixel after its right end.
+int DrawAxisName(Canvas& canvas, const DesignTable& table, TimeInput input,
+                 const TimePlotScales& scales, const PlotPalette& palette) {
+  bool continuous = false, digital = false;
+  for (int j = 0; j < table.designCount; ++j) {
+    const Design& d = table.designs[static_cast<std::size_t>(j)];
+    if (!d.filter.designed) continue;
+    (d.IsDigital() ? digital : continuous) = true;
+  }
+  const std::string name = TimeAxisName(input, continuous, digital);
+  const int x = scales.left + 8;
+  canvas.SetBrushStyle(BrushStyle::kSolid);
+  canvas.SetBrushColor(palette.background);
+  canvas.SetFontColor(palette.text);
+  canvas.Text(x, scales.top + 2, name);
+  return x + canvas.TextWidth(name);
+}
+
 }  // namespace
+
+std::string TimeAxisName(TimeInput input, bool continuous, bool digital) {
+  const bool step = input == TimeInput::kStep;
+  const std::string analog = step ? "s(t)" : "h(t) in 1/s";
+  const std::string sampled = step ? "s[n]" : "h[n] per sample";
+  std::string name = step ? "step response " : "impulse response ";
+  if (continuous) name += analog;
+  if (continuous && digital) name += ", ";
+  if (digital) name += sampled;
+  return name;
+}
 
 void PlotTimeResponse(Canvas& canvas, const DesignTable& table, TimePlotSettings& settings,
                       TimePlotScales& scales, TimePlotCache& cache, TimeCursor* cursor,
@@ -221,8 +251,14 @@ void PlotTimeResponse(Canvas& canvas, const DesignTable& table, TimePlotSettings
       DrawImpulseArrow(canvas, scales, cache.fractions[slot].impulseWeight);
     }
   }
+  const int nameEnd = DrawAxisName(canvas, table, settings.input, scales, palette);
+  // The legend takes at most half the plot's width from the right: under the name when the name
+  // reaches into that half.
+  const int legendTop = nameEnd + 4 > (scales.left + scales.right) / 2
+                            ? scales.top + canvas.TextHeight()
+                            : scales.top;
   DrawLegendLines(canvas, TimeLegendLines(table, cache, palette), scales.left, scales.right,
-                  scales.top, palette);
+                  legendTop, scales.bottom, palette);
 }
 
 }  // namespace velk

@@ -54,15 +54,22 @@ inline void InvalidateTimeResponse(TimePlotCache& cache) {
   cache.valid = false;
 }
 
+// The name of what the time plot's vertical axis shows for the designs drawn: the step response
+// s(t) of a continuous design and s[n] of a digital one, plain numbers; the impulse response
+// h(t) of a continuous design in 1/s (the response to a unit impulse of area 1 s) and h[n] of a
+// digital one per sample. Both are named when continuous and digital designs are overlaid.
+std::string TimeAxisName(TimeInput input, bool continuous, bool digital);
+
 // Repaints the whole time plot on `canvas`: background, grid and axes with the time in seconds
 // under the horizontal axis ("s") and the values left of the vertical one, then the response of
 // every designed slot in its colour (design 1 on top; a digital design as steps between its
 // samples), an arrow at t = 0 for the impulse of a continuous design that passes one on, with its
-// weight, and the legend "#n title" in the top right corner. With automaticTime the time range is
-// 0..AutomaticDuration and with automaticValues the value range holds every drawn value, 0
-// included, rounded outwards to its grid: both are written back into `settings` ("%Lg") for the
-// window to show. Points more than kMaxPlotTimePoints plot that many. A text that is not a
-// number throws NotANumber before anything is drawn.
+// weight, the name of the vertical axis (TimeAxisName) at its top, and the legend "#n title" in
+// the top right corner, under the name when the name reaches past the middle of the plot. With
+// automaticTime the time range is 0..AutomaticDuration and with automaticValues the value range
+// holds every drawn value, 0 included, rounded outwards to its grid: both are written back into
+// `settings` ("%Lg") for the window to show. Points more than kMaxPlotTimePoints plot that many. A
+// text that is not a number throws NotANumber before anything is drawn.
 void PlotTimeResponse(Canvas& canvas, const DesignTable& table, TimePlotSettings& settings,
                       TimePlotScales& scales, TimePlotCache& cache, TimeCursor* cursor = nullptr,
                       const PlotPalette& palette = kDarkPalette);

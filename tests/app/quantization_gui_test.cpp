@@ -26,6 +26,7 @@
 #include "app/qt_application.h"
 #include "biquad/windows/pairing_window.h"
 #include "biquad/windows/quantization_window.h"
+#include "core/plot_colors.h"
 #include "design/windows/approximation_window.h"
 #include "platform/radio_group.h"
 
@@ -61,14 +62,15 @@ struct QuantizationFixture : ::testing::Test {
     QTest::mouseClick(app.pairingWindow->designBiquadsButton, Qt::LeftButton);
   }
   QString Log() const { return app.messagesWindow->logView->toPlainText(); }
-  // Pixels of the current design's colour (white for slot 1) in the plot's left half, where the
+  // Pixels of the current design's colour (slot 1's) in the plot's left half, where the
   // legend is not.
   int WhitePixels() const {
     const QImage& image = app.mainWindow->responsePlot->image();
+    const Color c = kDesignColors[0];
     int count = 0;
     for (int y = 0; y < image.height() - 20; ++y) {
       for (int x = 60; x < image.width() / 2; ++x)
-        count += image.pixel(x, y) == qRgb(255, 255, 255);
+        count += image.pixel(x, y) == qRgb(c.red, c.green, c.blue);
     }
     return count;
   }

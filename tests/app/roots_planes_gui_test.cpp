@@ -116,10 +116,10 @@ TEST_F(RootsPlanes, BesselPolesBeyondTheViewAreMarkedOnTheBorderAndNotDrawnThere
     }
   }
   ASSERT_GT(beyond, 0) << "the order-10 Bessel poles reach beyond -2";
-  EXPECT_EQ(static_cast<int>(Crosses(canvas, kWhite).size()), inside);
-  const auto triangles = Triangles(canvas, kWhite);
+  EXPECT_EQ(static_cast<int>(Crosses(canvas, kDesignColors[0]).size()), inside);
+  const auto triangles = Triangles(canvas, kDesignColors[0]);
   EXPECT_EQ(static_cast<int>(triangles.size()), beyond);
-  for (const auto& cross : Crosses(canvas, kWhite)) {
+  for (const auto& cross : Crosses(canvas, kDesignColors[0])) {
     EXPECT_GT(cross.first, s.left) << "no pole drawn on the left border";
   }
   for (const auto& t : triangles) {
@@ -158,10 +158,11 @@ TEST_F(RootsPlanes, ADigitalDesignBesideAContinuousOneHasAPlaneOfItsOwn) {
   ASSERT_EQ(arcs.size(), 1u);
   EXPECT_TRUE(within(z.scales, arcs[0].x1, arcs[0].y1) && within(z.scales, arcs[0].x2, arcs[0].y2));
   // Design 2's four poles lie inside the unit circle, so inside the z square.
-  const auto yellow = Crosses(canvas, kYellow);
+  const auto yellow = Crosses(canvas, kDesignColors[1]);
   ASSERT_EQ(yellow.size(), 4u);
   for (const auto& p : yellow) EXPECT_TRUE(within(z.scales, p.first, p.second));
-  for (const auto& p : Crosses(canvas, kWhite)) EXPECT_TRUE(within(s.scales, p.first, p.second));
+  for (const auto& p : Crosses(canvas, kDesignColors[0]))
+    EXPECT_TRUE(within(s.scales, p.first, p.second));
   SaveScreenshot(app.mainWindow.get(), "roots-two-planes");
 }
 

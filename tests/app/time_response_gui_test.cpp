@@ -20,6 +20,7 @@
 #include "app/main_window.h"
 #include "app/messages_window.h"
 #include "app/qt_application.h"
+#include "core/plot_colors.h"
 #include "design/windows/approximation_window.h"
 #include "platform/radio_group.h"
 #include "response/windows/time_response_window.h"
@@ -67,10 +68,11 @@ struct TimeResponseFixture : ::testing::Test {
   // Pixels of design 1's colour, white, in the plot right of the value labels.
   int WhitePixels() const {
     const QImage& image = w().timePlot->image();
+    const Color c = kDesignColors[0];
     int white = 0;
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 60; x < image.width() - 10; ++x)
-        white += image.pixel(x, y) == qRgb(255, 255, 255);
+        white += image.pixel(x, y) == qRgb(c.red, c.green, c.blue);
     }
     return white;
   }

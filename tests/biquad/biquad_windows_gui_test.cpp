@@ -17,6 +17,7 @@
 #include "biquad/pairing_help.h"
 #include "biquad/windows/pairing_window.h"
 #include "biquad/windows/structure_window.h"
+#include "core/plot_colors.h"
 #include "response/section_outputs.h"
 #include "support/captured_log.h"
 #include "support/designed_filters.h"
@@ -150,7 +151,8 @@ TEST_F(PairingWindowFixture, DesignBiquadsRefusesAnIncompleteCascadeThenDrawsThe
   for (int i = 1; i <= 6; ++i)
     design.cascade.sections[static_cast<std::size_t>(i)].poles = {i, 13 - i};
   design.cascade.sections[1].zeros = {1, 2};
-  const QRgb yellow = qRgb(255, 255, 0);  // section 1
+  const Color first = SectionColor(1);
+  const QRgb yellow = qRgb(first.red, first.green, first.blue);  // section 1
   EXPECT_EQ(CountPixels(plot.image(), yellow), 0);
   QTest::mouseClick(window.designBiquadsButton, Qt::LeftButton);
   EXPECT_TRUE(design.cascade.designed);

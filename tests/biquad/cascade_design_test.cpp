@@ -304,7 +304,7 @@ TEST_F(CascadeDesign, EachSectionCurveIsDrawnInItsColourAndNeverRisesAboveZeroDe
   Design d = DigitalFifthOrder();
   ASSERT_TRUE(Run(d, MakeSettings("0.2", "5", 299, true)));
   const int zeroDb = ValueToPixel(scales, 0, scales.gainScale, scales.gainOffset);
-  const Color colours[] = {kYellow, kSkyBlue, kGreen};  // sections 1, 2, 3
+  const Color colours[] = {SectionColor(1), SectionColor(2), SectionColor(3)};
   for (int i = 1; i <= 3; ++i) {
     std::vector<RecordingCanvas::Call> lines;
     for (const auto& line : canvas.Lines()) {

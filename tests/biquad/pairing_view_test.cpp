@@ -57,8 +57,8 @@ TEST(PairingView, TheTableShowsHeadingSectionsPolesAndMarkedZeros) {
   EXPECT_EQ(TextsAt(canvas, 187, 0).at(0).text, "2");
 
   // Section boxes in the section colours, with their numbers.
-  EXPECT_TRUE(HasRectangle(canvas, 20, 20, 41, 41, kYellow));
-  EXPECT_TRUE(HasRectangle(canvas, 20, 40, 41, 61, kSkyBlue));
+  EXPECT_TRUE(HasRectangle(canvas, 20, 20, 41, 41, SectionColor(1)));
+  EXPECT_TRUE(HasRectangle(canvas, 20, 40, 41, 61, SectionColor(2)));
   EXPECT_EQ(TextsAt(canvas, 27, 23).at(0).text, "1");
   EXPECT_EQ(TextsAt(canvas, 27, 43).at(0).text, "2");
   // Pole boxes, white, with the pole numbers; an empty slot shows no number.

@@ -201,7 +201,9 @@ TEST(ImageCanvas, ATextDrawnAgainLooksAsThePainterDrawsIt) {
         QPainter painter(&expected);
         painter.setFont(PainterCanvas::PlotFont());
         const QFontMetrics metrics(PainterCanvas::PlotFont());
-        const QRect box(9, 14, metrics.horizontalAdvance(text), metrics.height());
+        QImage scratch = background();
+        const int height = ImageCanvas(scratch).TextHeight();  // room for the lowest glyph
+        const QRect box(9, 14, metrics.horizontalAdvance(text), height);
         painter.fillRect(box, QColor(0, 0, 80));
         painter.setPen(QColor(255, 255, 0));
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
@@ -268,6 +270,54 @@ TEST(ImageCanvas, OnAnImageScaledTwiceEachCanvasPixelIsASquareOfFourAndXorStillU
     canvas.Line(1, 1, 3, 1);
   }
   EXPECT_EQ(image, original);
+}
+
+// The plot font's underscore lies below its descent: a text box cut at the font's height drew
+// none of it, so "bp_ell" read "bp ell". Drawn once through the painter and again from the cache
+// of repeated texts, at 100 % and at 200 %.
+TEST(ImageCanvas, AnUnderscoreIsDrawnInsideItsTextBox) {
+  for (const int ratio : {1, 2}) {
+    for (const int times : {1, 3}) {
+      QImage image(40 * ratio, 30 * ratio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::black);
+      {
+        ImageCanvas canvas(image);
+        canvas.SetBrushStyle(BrushStyle::kSolid);
+        canvas.SetBrushColor({0, 0, 0});
+        canvas.SetFontColor({255, 255, 255});
+        for (int k = 0; k < times; ++k) canvas.Text(2, 2, "__");
+      }
+      int lit = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) lit += qGray(image.pixel(x, y)) > 128 ? 1 : 0;
+      }
+      EXPECT_GE(lit, 6 * ratio) << "ratio " << ratio << ", drawn " << times << " times";
+    }
+  }
+}
+
+// A curve is drawn as a run of short lines: a broken pen's pattern runs on from one line to the
+// next, so the run shows the same pixels as one line of its length.
+TEST(ImageCanvas, ABrokenPatternRunsOnAcrossJoinedLines) {
+  for (const PenStyle style : {PenStyle::kDotted, PenStyle::kDashed, PenStyle::kDashDotted,
+                               PenStyle::kDashDotDotted, PenStyle::kLongDashed}) {
+    QImage whole(60, 10, QImage::Format_RGB32), joined(60, 10, QImage::Format_RGB32);
+    whole.fill(Qt::black);
+    joined.fill(Qt::black);
+    {
+      ImageCanvas canvas(whole);
+      canvas.SetPenStyle(style);
+      canvas.Line(0, 5, 50, 5);
+    }
+    {
+      ImageCanvas canvas(joined);
+      canvas.SetPenStyle(style);
+      for (int x = 0; x < 50; x += 2) canvas.Line(x, 5, x + 2, 5);
+    }
+    EXPECT_EQ(joined, whole) << static_cast<int>(style);
+    EXPECT_NE(whole.pixel(0, 5), whole.pixel(whole.width() - 1, 5)) << "pixel 0 is drawn";
+  }
 }
 
 }  // namespace

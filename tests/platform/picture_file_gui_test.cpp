@@ -81,18 +81,19 @@ TEST_F(PictureFixture, ANameOfAnotherKindOrAFolderThatIsMissingWritesNothing) {
 
 TEST_F(PictureFixture, TheLegendShowsEachTitleInItsDesignsColour) {
   // Plot area from x 50 up to the phase and delay scales, y 3..405; the legend's lines "#1
-  // filter1" and "#2 filter2" stand at its top right, 12 or 13 pixels high each, on black.
+  // filter1" (orange) and "#2 filter2" (blue) stand at its top right, 12 pixels high each, on
+  // black.
   const QImage image = RenderPicture(640, 420, Draw());
   const QRect first(scales.right - 75, 5, 75, 11);
-  const QRect second(scales.right - 75, 5 + 13, 75, 11);
-  const auto white = [](const QColor& c) { return c.red() > 200 && c.blue() > 200; };
-  const auto yellow = [](const QColor& c) {
-    return c.red() > 200 && c.green() > 200 && c.blue() < 80;
+  const QRect second(scales.right - 75, 5 + 12, 75, 11);
+  const auto orange = [](const QColor& c) {
+    return c.red() > 150 && c.green() > 60 && c.green() < c.red() - 60 && c.blue() < 80;
   };
-  EXPECT_GT(Count(image, first, white), 20);
-  EXPECT_EQ(Count(image, first, yellow), 0);
-  EXPECT_GT(Count(image, second, yellow), 20);
-  EXPECT_EQ(Count(image, second, white), 0);
+  const auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < c.blue() - 100; };
+  EXPECT_GT(Count(image, first, orange), 20);
+  EXPECT_EQ(Count(image, first, blue), 0);
+  EXPECT_GT(Count(image, second, blue), 20);
+  EXPECT_EQ(Count(image, second, orange), 0);
 }
 
 TEST_F(PictureFixture, LabelsOfAHugeRangeStayOutsideThePlotArea) {
@@ -117,9 +118,13 @@ TEST_F(PictureFixture, AWhitePictureIsWhiteWithDarkLabelsAndCurves) {
   const auto dark = [](const QColor& c) { return c.lightness() < 100; };
   // Most of the picture is white paper.
   EXPECT_GT(Count(image, image.rect(), white), 640 * 420 / 2);
-  // The gain maximum left of the axis and the first legend line are written in black ink.
+  // The gain maximum left of the axis is written in black ink, the first legend line in design
+  // 1's orange, which reads on white as on black.
   EXPECT_GT(Count(image, QRect(0, 3, 49, 12), dark), 10);
-  EXPECT_GT(Count(image, QRect(scales.right - 75, 5, 75, 11), dark), 20);
+  const auto orange = [](const QColor& c) {
+    return c.red() > 150 && c.green() > 60 && c.green() < c.red() - 60 && c.blue() < 80;
+  };
+  EXPECT_GT(Count(image, QRect(scales.right - 75, 5, 75, 11), orange), 20);
 }
 
 }  // namespace

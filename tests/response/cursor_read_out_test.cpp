@@ -49,8 +49,8 @@ TEST_F(CursorReadOutFixture, FrequencyWithItsUnitThenEveryDesignInItsColourWithU
   Evaluate(FrequencyUnit::kRadiansPerSecond);
   const std::vector<ReadOutLine> expected{
       {"F:    1.00000 rad/s", kWhite},
-      {"#1 G:-3.01030 dB P:-90.00000\u00b0 D:1.41421 s", kWhite},
-      {"#2 G:-0.26329 dB P:-43.31386\u00b0 D:0.83189 s", kYellow},
+      {"#1 G:-3.01030 dB P:-90.00000\u00b0 D:1.41421 s", kDesignColors[0]},
+      {"#2 G:-0.26329 dB P:-43.31386\u00b0 D:0.83189 s", kDesignColors[1]},
   };
   EXPECT_EQ(CursorReadOut(cache, table, settings, 1), expected);
 }
@@ -63,8 +63,8 @@ TEST_F(CursorReadOutFixture, ValuesThatRoundToZeroReadWithoutASign) {
   cache.curves[0].phase[0] = -8e-7L;
   const std::vector<ReadOutLine> expected{
       {"F:    0.00000 rad/s", kWhite},
-      {"#1 G:0.00000 dB P:0.00000\u00b0 D:1.41421 s", kWhite},
-      {"#2 G:0.00000 dB P:0.00000\u00b0 D:0.707107 s", kYellow},
+      {"#1 G:0.00000 dB P:0.00000\u00b0 D:1.41421 s", kDesignColors[0]},
+      {"#2 G:0.00000 dB P:0.00000\u00b0 D:0.707107 s", kDesignColors[1]},
   };
   EXPECT_EQ(CursorReadOut(cache, table, settings, 0), expected);
 }
@@ -75,8 +75,8 @@ TEST_F(CursorReadOutFixture, HiddenPhaseAndDelayAreLeftOutAndHertzIsNamed) {
   settings.delay = false;
   const std::vector<ReadOutLine> expected{
       {"F:    1.00000 Hz", kWhite},
-      {"#1 G:-3.01030 dB", kWhite},
-      {"#2 G:-0.26329 dB", kYellow},
+      {"#1 G:-3.01030 dB", kDesignColors[0]},
+      {"#2 G:-0.26329 dB", kDesignColors[1]},
   };
   EXPECT_EQ(CursorReadOut(cache, table, settings, 1), expected);
 }

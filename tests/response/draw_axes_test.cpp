@@ -179,11 +179,12 @@ TEST(DrawAxes, AxisLinesAndLabelsInTheirPlacesAndFormats) {
     const char* text;
     int x, y;
   };
-  // Text is 6 pixels per character on the recording canvas.
-  const Label expected[] = {{" 10.0", 50 - 30 - 2, 3},
-                            {"-80.0", 50 - 30 - 2, 288 - 13},
-                            {"   0.200", 52, 290},
-                            {"   5.000", 595 - 48, 290}};
+  // Text is 6 pixels per character on the recording canvas. Each end in the shortest text that
+  // states it: no padding, no trailing zeros.
+  const Label expected[] = {{"10", 50 - 12 - 2, 3},
+                            {"-80", 50 - 18 - 2, 288 - 13},
+                            {"0.2", 52, 290},
+                            {"5", 595 - 6, 290}};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(texts[i].text, expected[i].text);
     EXPECT_EQ(texts[i].x1, expected[i].x) << expected[i].text;
@@ -209,14 +210,14 @@ TEST(DrawAxes, GridValuesStandAtTheirLinesWhereTheyFit) {
   DrawAxes(canvas, 0, 90, -80, 10, 50, 500, 3, 93, false, true);
   std::vector<std::tuple<std::string, int, int>> under, beside;
   for (const auto& v : GridValues(canvas)) (std::get<2>(v) == 95 ? under : beside).push_back(v);
-  // Under the axis, centred on x = 50 + 5 p: the range labels "   0.000" (52..100) and
-  // "  90.000" (452..500) leave no room, 4 pixels apart, for 10 (94..106) and 80 (444..456).
+  // Under the axis, centred on x = 50 + 5 p: the range labels "0" (52..58) and "90" (488..500)
+  // leave room, 4 pixels apart, for 10 (94..106) and 80 (444..456).
   const std::vector<std::tuple<std::string, int, int>> expectedUnder = {
-      {"20", 144, 95}, {"30", 194, 95}, {"40", 244, 95},
-      {"50", 294, 95}, {"60", 344, 95}, {"70", 394, 95}};
+      {"10", 94, 95},  {"20", 144, 95}, {"30", 194, 95}, {"40", 244, 95},
+      {"50", 294, 95}, {"60", 344, 95}, {"70", 394, 95}, {"80", 444, 95}};
   EXPECT_EQ(under, expectedUnder);
   // Left of the axis, centred on y = 13 - v (text top 6 above): lines 10 pixels apart take every
-  // other label, and none may touch the range labels at 3..16 (10.0) and 80..93 (-80.0) within a
+  // other label, and none may touch the range labels at 3..16 (10) and 80..93 (-80) within a
   // pixel: -70 (77) and -60 (67) and 0 (7) are left out.
   const std::vector<std::tuple<std::string, int, int>> expectedBeside = {
       {"-50", 50 - 18 - 2, 57}, {"-30", 50 - 18 - 2, 37}, {"-10", 50 - 18 - 2, 17}};
@@ -238,6 +239,28 @@ TEST(DrawAxes, HugeRangesAreWrittenCompactlyInsideTheMargins) {
     if (t.y1 < 93) {
       EXPECT_LE(t.x2, 50) << t.text << ": left of the vertical axis";
     }
+  }
+}
+
+TEST(DrawAxes, RangeLabelsShowTheDigitsThatTellTheirTicksApart) {
+  struct Case {
+    const char* what;
+    long double xmin, xmax, ymin, ymax;
+    const char* labels[4];  // y max, y min, x min, x max
+  };
+  // Steps: 0.045 wide takes 0.005 (ticks in thousandths), 35000 wide 5000, 0.78 and 0.75 wide 0.1;
+  // the ends are written to a hundredth of the place of the ticks.
+  const Case cases[] = {
+      {"a time plot of -0.02..0.025", 0, 10, -0.02L, 0.025L, {"0.025", "-0.02", "0", "10"}},
+      {"frequencies 0..35000", 0, 35000, -80, 10, {"10", "-80", "0", "35000"}},
+      {"a zoomed range", 0.123456L, 0.9L, -0.5L, 0.25L, {"0.25", "-0.5", "0.123", "0.9"}},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas canvas(600, 303);
+    DrawAxes(canvas, c.xmin, c.xmax, c.ymin, c.ymax, 50, 595, 3, 288, false, true);
+    const auto texts = canvas.Of(RecordingCanvas::Kind::kText);
+    ASSERT_GE(texts.size(), 4u) << c.what;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(texts[i].text, c.labels[i]) << c.what;
   }
 }
 

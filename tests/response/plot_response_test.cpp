@@ -41,14 +41,16 @@ struct PlotFixture : ::testing::Test {
     return canvas;
   }
 
-  // The lines drawn after the frequency unit, the last text of the frame: the curves, in drawing
-  // order.
+  // The lines drawn after the frequency unit, the last text of the frame, and before the
+  // legend's box: the curves, in drawing order.
   static std::vector<RecordingCanvas::Call> CurveLines(const RecordingCanvas& canvas) {
     std::vector<RecordingCanvas::Call> result;
     bool afterFrame = false;
     for (const auto& call : canvas.calls) {
       if (call.kind == Kind::kText && (call.text == "rad/s" || call.text == "Hz")) {
         afterFrame = true;
+      } else if (afterFrame && call.kind == Kind::kFillRect) {
+        break;
       } else if (afterFrame && call.kind == Kind::kLine) {
         result.push_back(call);
       }
@@ -163,7 +165,7 @@ TEST_F(PlotFixture, GainRangeChangesAndSwitchesRedrawWithoutEvaluating) {
   EXPECT_EQ(MarkedGains(cache.curves[0], 299), 300) << "no point was evaluated again";
   // The marks are drawn with the new gain mapping: y of 1234 dB on -40..1300.
   const int y = static_cast<int>(std::floor(3 + (1300 - 1234) * 285.0L / 1340 + 0.5L));
-  const auto gain = CurveLines(canvas, kWhitePen);
+  const auto gain = CurveLines(canvas, kDesignColors[0]);
   ASSERT_EQ(gain.size(), 299u);
   for (const auto& line : gain) EXPECT_EQ(line.y2, y);
 }
@@ -225,34 +227,39 @@ TEST_F(PlotFixture, RangeThroughZeroSwitchesToTheLinearScale) {
   }
 }
 
-TEST_F(PlotFixture, DesignOneIsDrawnLastInItsColourWhenColouredByDesign) {
+TEST_F(PlotFixture, ColouredByDesignEachCurveTakesItsDesignsColourAndItsTypesStyle) {
   MakeButterworth(Slot(0), 5, 1, 1);
   MakeButterworth(Slot(2), 3, 1, 2);
   settings.curveColors = kColorsByDesign;
   settings.segments = "10";
   const RecordingCanvas canvas = Plot();
-  const auto all = CurveLines(canvas, kWhitePen);             // design 1
-  const auto sky = CurveLines(canvas, Color{166, 202, 240});  // design 3
-  ASSERT_EQ(all.size(), 30u) << "gain, phase and delay of design 1";
-  ASSERT_EQ(sky.size(), 30u);
-  // For every point the three segments of design 3 come before those of design 1.
-  std::vector<Color> order;
-  for (const auto& line : CurveLines(canvas)) order.push_back(line.penColor);
-  ASSERT_EQ(order.size(), 60u);
-  for (std::size_t k = 0; k < order.size(); k += 6) {
-    EXPECT_EQ(order[k], (Color{166, 202, 240}));
-    EXPECT_EQ(order[k + 3], kWhitePen);
+  // Design 3 first, design 1 last (on top), each as gain, phase and delay of 10 segments.
+  const auto lines = CurveLines(canvas);
+  ASSERT_EQ(lines.size(), 60u);
+  const PenStyle styles[] = {PenStyle::kSolid, PenStyle::kDashed, PenStyle::kDashDotted};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    EXPECT_EQ(lines[k].penColor, k < 30 ? kDesignColors[2] : kDesignColors[0]) << k;
+    EXPECT_EQ(lines[k].penStyle, styles[k % 30 / 10]) << k;
+    if (k % 10 != 0) {  // a curve is a run of joined lines, so its pattern runs on
+      EXPECT_EQ(lines[k].x1, lines[k - 1].x2);
+      EXPECT_EQ(lines[k].y1, lines[k - 1].y2);
+    }
   }
 }
 
-TEST_F(PlotFixture, ColouredByTypeGainIsWhitePhaseYellowDelayGreen) {
+TEST_F(PlotFixture, ColouredByTypeGainIsWhitePhaseYellowDelayGreenEachDesignInItsStyle) {
   MakeButterworth(Slot(0), 5, 1, 1);
   MakeButterworth(Slot(1), 3, 1, 2);
   settings.segments = "10";
   const RecordingCanvas canvas = Plot();
-  EXPECT_EQ(CurveLines(canvas, kWhitePen).size(), 20u);
-  EXPECT_EQ(CurveLines(canvas, kYellowPen).size(), 20u);
-  EXPECT_EQ(CurveLines(canvas, kGreenPen).size(), 20u);
+  for (const Color type : {kWhitePen, kYellowPen, kGreenPen}) {
+    const auto lines = CurveLines(canvas, type);
+    ASSERT_EQ(lines.size(), 20u);
+    // Design 2 first, dashed; design 1 solid.
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_EQ(lines[k].penStyle, k < 10 ? PenStyle::kDashed : PenStyle::kSolid) << k;
+    }
+  }
 
   settings.phase = false;
   const RecordingCanvas noPhase = Plot();
@@ -404,7 +411,7 @@ TEST_F(PlotFixture, SectionOutputsAreDrawnAtEveryRepaintWhileTheCascadeIsDesigne
   settings = testing::MakeSettings("1", "3", 2, false);
   settings.gainMin = "-40";
   settings.gainMax = "20";
-  settings.phase = settings.delay = false;  // yellow is section 1's colour
+  settings.phase = settings.delay = false;
   const auto dB = [](long double magnitude) { return 20 * std::log10(magnitude); };
   const long double s1[] = {dB(3 * std::sqrt(2.0L)), -INFINITY,
                             dB(5 * std::sqrt(2.0L) / std::sqrt(73.0L))};
@@ -412,8 +419,8 @@ TEST_F(PlotFixture, SectionOutputsAreDrawnAtEveryRepaintWhileTheCascadeIsDesigne
 
   for (int repaint = 0; repaint < 2; ++repaint) {  // the second only redraws the cache
     const RecordingCanvas canvas = Plot();
-    const auto first = CurveLines(canvas, kYellowPen);
-    const auto second = CurveLines(canvas, Color{166, 202, 240});
+    const auto first = CurveLines(canvas, SectionColor(1));
+    const auto second = CurveLines(canvas, SectionColor(2));
     ASSERT_EQ(first.size(), 2u) << "repaint " << repaint;
     ASSERT_EQ(second.size(), 2u) << "repaint " << repaint;
     const auto y = [&](long double gain) {
@@ -429,8 +436,8 @@ TEST_F(PlotFixture, SectionOutputsAreDrawnAtEveryRepaintWhileTheCascadeIsDesigne
 
   Slot(0).cascade.designed = false;  // the design was cleared
   const RecordingCanvas cleared = Plot();
-  EXPECT_TRUE(CurveLines(cleared, Color{166, 202, 240}).empty());
-  EXPECT_TRUE(CurveLines(cleared, kYellowPen).empty());
+  EXPECT_TRUE(CurveLines(cleared, SectionColor(2)).empty());
+  EXPECT_TRUE(CurveLines(cleared, SectionColor(1)).empty());
   EXPECT_EQ(CurveLines(cleared, kWhitePen).size(), 2u) << "the gain curve stays";
 }
 
@@ -450,9 +457,10 @@ TEST_F(PlotFixture, AWhitePictureDrawsInTheLightPalette) {
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills.front().brushColor, kWhitePen) << "a white background";
   EXPECT_EQ(fills[1].brushColor, kRedBrush) << "the mask stays red";
-  // Nothing is drawn or written in the colours that fade on white: white, yellow, sky blue and
-  // the silver of the dark grid.
-  const Color faint[] = {kWhitePen, kYellowPen, Color{166, 202, 240}, Color{192, 192, 192}};
+  // Nothing is drawn or written in the colours that fade on white: white, yellow, sky blue, the
+  // silver of the dark grid and the light tints of the screen's sections.
+  std::vector<Color> faint{kWhitePen, kYellowPen, Color{166, 202, 240}, Color{192, 192, 192}};
+  faint.insert(faint.end(), kSectionColors.begin(), kSectionColors.end());
   for (const auto& call : canvas.calls) {
     const Color used = call.kind == Kind::kText ? call.fontColor : call.penColor;
     if (call.kind != Kind::kLine && call.kind != Kind::kText) continue;
@@ -465,11 +473,12 @@ TEST_F(PlotFixture, AWhitePictureDrawsInTheLightPalette) {
       EXPECT_EQ(call.brushColor, kWhitePen) << call.text;
     }
   }
-  // Design 2 and section 1 are drawn in the darkened yellow, design 3 and section 2 in the
-  // darkened sky blue: three curves of a design and one of a section, 299 segments each.
-  EXPECT_EQ(CurveLines(canvas, kLightPalette.Design(1)).size(), 4u * 299u);
-  EXPECT_EQ(CurveLines(canvas, kLightPalette.Section(1)).size(), 4u * 299u);
-  EXPECT_EQ(CurveLines(canvas, kLightPalette.Design(2)).size(), 4u * 299u);
+  // Designs 2 and 3 in their colours, three curves of 299 segments each; sections 1 and 2 in
+  // their dark shades.
+  EXPECT_EQ(CurveLines(canvas, kLightPalette.Design(1)).size(), 3u * 299u);
+  EXPECT_EQ(CurveLines(canvas, kLightPalette.Design(2)).size(), 3u * 299u);
+  EXPECT_EQ(CurveLines(canvas, kLightPalette.Section(1)).size(), 299u);
+  EXPECT_EQ(CurveLines(canvas, kLightPalette.Section(2)).size(), 299u);
 }
 
 }  // namespace

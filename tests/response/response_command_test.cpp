@@ -305,7 +305,8 @@ TEST_F(CursorFixture, CursorOnAPointShowsItsLineMarkerAndReadOut) {
     EXPECT_EQ(texts[i].text, readOut[i]);
     EXPECT_EQ(texts[i].x1, 56);
     EXPECT_EQ(texts[i].y1, 371 + 15 * static_cast<int>(i));
-    EXPECT_EQ(texts[i].fontColor, (Color{255, 255, 255}));
+    // The frequency in the text colour, design 1's line in its colour.
+    EXPECT_EQ(texts[i].fontColor, (i == 0 ? Color{255, 255, 255} : kDesignColors[0]));
   }
 
   // With the phase and the delay shown: phase -atan(eps) = -26.969137 degrees, delay

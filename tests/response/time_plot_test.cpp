@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -111,6 +112,33 @@ TEST(TimePlot, DrawsADigitalResponseAsStepsAndAContinuousImpulseAsAnArrow) {
     if (text.text == "#2 filter1 (impulse 1 at t = 0)") legend = true;
   }
   EXPECT_TRUE(legend);
+  // The vertical axis names both responses with their units, right of the axis at its top.
+  const auto texts = canvas.Of(RecordingCanvas::Kind::kText);
+  const auto name = std::find_if(texts.begin(), texts.end(), [](const auto& t) {
+    return t.text == "impulse response h(t) in 1/s, h[n] per sample";
+  });
+  ASSERT_NE(name, texts.end());
+  EXPECT_EQ(name->x1, scales.left + 8);
+  EXPECT_EQ(name->y1, scales.top + 2);
+}
+
+TEST(TimePlot, TheVerticalAxisNamesTheResponseOfTheDesignsShownWithItsUnit) {
+  struct Case {
+    TimeInput input;
+    bool continuous, digital;
+    const char* name;
+  };
+  const Case cases[] = {
+      {TimeInput::kStep, true, false, "step response s(t)"},
+      {TimeInput::kStep, false, true, "step response s[n]"},
+      {TimeInput::kStep, true, true, "step response s(t), s[n]"},
+      {TimeInput::kImpulse, true, false, "impulse response h(t) in 1/s"},
+      {TimeInput::kImpulse, false, true, "impulse response h[n] per sample"},
+      {TimeInput::kImpulse, true, true, "impulse response h(t) in 1/s, h[n] per sample"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TimeAxisName(c.input, c.continuous, c.digital), c.name);
+  }
 }
 
 TEST(TimePlot, CommandsZoomPanAndGoBack) {

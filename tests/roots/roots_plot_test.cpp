@@ -31,6 +31,12 @@ using testing::Tips;
 using testing::Triangle;
 using testing::Triangles;
 
+// The colours of designs 1, 2, 4 and 5.
+constexpr Color kDesign1 = kDesignColors[0];
+constexpr Color kDesign2 = kDesignColors[1];
+constexpr Color kDesign4 = kDesignColors[3];
+constexpr Color kDesign5 = kDesignColors[4];
+
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
@@ -158,7 +164,7 @@ TEST_F(RootsPlotFixture, WithoutADesignOnlyTheBackgroundFrameAndRangesAreDrawn) 
 
   std::vector<std::string> texts;
   for (const auto& t : canvas.Of(Kind::kText)) texts.push_back(t.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"  2.0", " -2.0", "  -2.000", "   2.000"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"2", "-2", "-2", "2"}));
   EXPECT_TRUE(RedLines(canvas).empty());
   EXPECT_TRUE(canvas.Of(Kind::kEllipse).empty());
   EXPECT_TRUE(canvas.Of(Kind::kArc).empty());
@@ -174,14 +180,14 @@ TEST_F(RootsPlotFixture, ButterworthPolesLieOnTheCircleOfTheNormalizationFactor)
   MakeUnitButterworth(table.designs[0], 3, 1);
   Plot();
   // Poles -1/2 + j sqrt(3)/2, -1, -1/2 - j sqrt(3)/2: 122 * sqrt(3)/2 = 105.655 pixels.
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{233, 141}, {172, 247}, {233, 353}}));
-  EXPECT_TRUE(Circles(canvas, kWhite).empty());  // no finite transmission zero
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{233, 141}, {172, 247}, {233, 353}}));
+  EXPECT_TRUE(Circles(canvas, kDesign1).empty());  // no finite transmission zero
   EXPECT_TRUE(Labels(canvas).empty());
 
   // Shown for a filter normalized to 2 rad/s: the poles on the circle of radius 2.
   MakeUnitButterworth(table.designs[0], 3, 2);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{172, 36}, {50, 247}, {172, 458}}));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{172, 36}, {50, 247}, {172, 458}}));
 }
 
 TEST_F(RootsPlotFixture, AContinuousDesignDrawsTheAxesThroughTheOriginInRed) {
@@ -209,8 +215,8 @@ TEST_F(RootsPlotFixture, AContinuousDesignDrawsTheAxesThroughTheOriginInRed) {
 TEST_F(RootsPlotFixture, ADigitalDesignShowsItsZPlaneRootsAsStoredAndTheUnitCircle) {
   MakeDigitalPair(table.designs[0]);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{355, 186}, {355, 308}}));
-  EXPECT_EQ(Circles(canvas, kWhite), (std::vector<Pixel>{{172, 247}, {172, 247}}));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{355, 186}, {355, 308}}));
+  EXPECT_EQ(Circles(canvas, kDesign1), (std::vector<Pixel>{{172, 247}, {172, 247}}));
   EXPECT_EQ(Labels(canvas), (std::vector<Label>{{177, 249, "2"}, {177, 249, "2"}}));
   EXPECT_TRUE(RedLines(canvas).empty());
   const auto arcs = canvas.Of(Kind::kArc);
@@ -272,17 +278,17 @@ TEST_F(RootsPlotFixture, EveryApproximatedUsableDesignIsDrawnInItsColourInSlotOr
   MakeUnitButterworth(table.designs[4], 2, 1);
   table.designCount = 4;  // slot 5 not usable: not drawn
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite).size(), 3u);
+  EXPECT_EQ(Crosses(canvas, kDesign1).size(), 3u);
   // Poles -1/sqrt2 +- j/sqrt2: 122 / sqrt2 = 86.27 pixels from the origin on both axes.
-  EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{208, 161}, {208, 333}}));
-  EXPECT_TRUE(Crosses(canvas, kGreen).empty());
-  EXPECT_TRUE(Crosses(canvas, kFuchsia).empty());
+  EXPECT_EQ(Crosses(canvas, kDesign2), (std::vector<Pixel>{{208, 161}, {208, 333}}));
+  EXPECT_TRUE(Crosses(canvas, kDesign4).empty());
+  EXPECT_TRUE(Crosses(canvas, kDesign5).empty());
   // Design 1 first.
   const auto lines = canvas.Lines();
   std::size_t firstWhite = lines.size(), firstYellow = lines.size();
   for (std::size_t i = lines.size(); i-- > 0;) {
-    if (lines[i].penColor == kYellow) firstYellow = i;
-    if (lines[i].penColor == kWhite && lines[i].x2 - lines[i].x1 == 8) firstWhite = i;
+    if (lines[i].penColor == kDesign2) firstYellow = i;
+    if (lines[i].penColor == kDesign1 && lines[i].x2 - lines[i].x1 == 8) firstWhite = i;
   }
   EXPECT_LT(firstWhite, firstYellow);
   EXPECT_EQ(Captions(canvas), (std::vector<Label>{{543, 491 - 13, "s plane"}}));
@@ -300,10 +306,10 @@ TEST_F(RootsPlotFixture, ContinuousAndDigitalDesignsGetAPlaneEachWithItsOwnAxes)
   EXPECT_EQ(layout.areas[0].plane, RootPlane::kS);
   EXPECT_EQ(layout.areas[1].plane, RootPlane::kZ);
   // s: poles -1/2 +- j sqrt(3)/2 and -1 (58 * sqrt(3)/2 = 50.23).
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{137, 69}, {108, 119}, {137, 169}}));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{137, 69}, {108, 119}, {137, 169}}));
   // z: poles 0.5 +- 0.5j, the double zero at -1.
-  EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{195, 345}, {195, 403}}));
-  EXPECT_EQ(Circles(canvas, kYellow), (std::vector<Pixel>{{108, 374}, {108, 374}}));
+  EXPECT_EQ(Crosses(canvas, kDesign2), (std::vector<Pixel>{{195, 345}, {195, 403}}));
+  EXPECT_EQ(Circles(canvas, kDesign2), (std::vector<Pixel>{{108, 374}, {108, 374}}));
   // The red axes of s stay in the s square; the unit circle is only in the z square.
   const auto red = RedLines(canvas);
   ASSERT_EQ(red.size(), 2u);
@@ -316,9 +322,9 @@ TEST_F(RootsPlotFixture, ContinuousAndDigitalDesignsGetAPlaneEachWithItsOwnAxes)
   EXPECT_EQ(std::vector<int>({arcs[0].x1, arcs[0].y1, arcs[0].x2, arcs[0].y2}),
             std::vector<int>({108, 316, 224, 432}));
   // Each square has its own frame and range labels, and its caption beside it at its foot.
-  int frames = 0;
-  for (const auto& t : canvas.Of(Kind::kText)) frames += t.text == " -2.0" ? 1 : 0;
-  EXPECT_EQ(frames, 2);
+  int lowEnds = 0;  // "-2" at the left and at the foot of each square
+  for (const auto& t : canvas.Of(Kind::kText)) lowEnds += t.text == "-2" ? 1 : 0;
+  EXPECT_EQ(lowEnds, 4);
   EXPECT_EQ(Captions(canvas),
             (std::vector<Label>{{287, 235 - 13, "s plane"}, {287, 490 - 13, "z plane"}}));
 
@@ -326,7 +332,7 @@ TEST_F(RootsPlotFixture, ContinuousAndDigitalDesignsGetAPlaneEachWithItsOwnAxes)
   table.designs[0].filter.designed = false;
   Plot();
   EXPECT_EQ(layout.count, 1);
-  EXPECT_EQ(Crosses(canvas, kYellow), (std::vector<Pixel>{{355, 186}, {355, 308}}));
+  EXPECT_EQ(Crosses(canvas, kDesign2), (std::vector<Pixel>{{355, 186}, {355, 308}}));
   EXPECT_EQ(Captions(canvas), (std::vector<Label>{{543, 491 - 13, "z plane"}}));
 }
 
@@ -340,11 +346,11 @@ TEST_F(RootsPlotFixture, RootsBeyondTheViewAreMarkedOnTheBorderTowardsThemAndNot
   SetRoot(d.filter.poles, 2, -2.56L, 0);
   SetRoot(d.filter.poles, 3, -2.35L, -1.22L);
   Plot();
-  EXPECT_TRUE(Crosses(canvas, kWhite).empty());
+  EXPECT_TRUE(Crosses(canvas, kDesign1).empty());
   // -2.56 lies 312.32 pixels left of the centre (294, 247): straight left onto (50, 247).
   // -2.35 + 1.22j lies at (-286.7, -148.84) from the centre: the border x = 50 is reached
   // 244 * 148.84 / 286.7 = 126.67 pixels up, at y = 120.33.
-  const auto triangles = Triangles(canvas, kWhite);
+  const auto triangles = Triangles(canvas, kDesign1);
   EXPECT_EQ(Tips(triangles), (std::vector<Pixel>{{50, 120}, {50, 247}, {50, 374}}));
   // The straight-left one: base 9 pixels inside, 8 wide.
   EXPECT_EQ(triangles[1].corner1, (Pixel{59, 243}));
@@ -357,8 +363,8 @@ TEST_F(RootsPlotFixture, RootsBeyondTheViewAreMarkedOnTheBorderTowardsThemAndNot
   // Zoomed out so that -4..4 shows, they are crosses again (61 pixels per unit).
   views.s = {-4, -4, 8};
   Plot();
-  EXPECT_TRUE(Triangles(canvas, kWhite).empty());
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{151, 173}, {138, 247}, {151, 321}}));
+  EXPECT_TRUE(Triangles(canvas, kDesign1).empty());
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{151, 173}, {138, 247}, {151, 321}}));
 }
 
 TEST_F(RootsPlotFixture, OutsideMarksFollowTheDirectionAndRootsWithNoPlaceAreLeftOut) {
@@ -388,8 +394,8 @@ TEST_F(RootsPlotFixture, OutsideMarksFollowTheDirectionAndRootsWithNoPlaceAreLef
     MakeUnitButterworth(d, 1, 1);
     SetRoot(d.filter.poles, 1, c.re, c.im);
     Plot();
-    EXPECT_EQ(Crosses(canvas, kWhite), c.crosses) << c.name;
-    EXPECT_EQ(Tips(Triangles(canvas, kWhite)), c.tips) << c.name;
+    EXPECT_EQ(Crosses(canvas, kDesign1), c.crosses) << c.name;
+    EXPECT_EQ(Tips(Triangles(canvas, kDesign1)), c.tips) << c.name;
   }
 }
 
@@ -399,7 +405,7 @@ TEST_F(RootsPlotFixture, AMultiplicityNearTheBottomBorderStandsAboveItsMarkClear
   SetRoot(d.filter.poles, 1, 0, -1.98L);  // a double pole 2.44 pixels above the bottom line
   SetRoot(d.filter.poles, 2, 0, -1.98L);
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(2, {294, 489})));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>(2, {294, 489})));
   // At the upper right: x + 5, y - 2 - 13 (the text height), so it ends above the bottom line.
   EXPECT_EQ(Labels(canvas), (std::vector<Label>(2, {299, 489 - 2 - 13, "2"})));
 
@@ -408,7 +414,7 @@ TEST_F(RootsPlotFixture, AMultiplicityNearTheBottomBorderStandsAboveItsMarkClear
   SetRoot(d.filter.poles, 1, 0, -10);
   SetRoot(d.filter.poles, 2, 0, -10);
   Plot();
-  EXPECT_EQ(Tips(Triangles(canvas, kWhite)), (std::vector<Pixel>(2, {294, 491})));
+  EXPECT_EQ(Tips(Triangles(canvas, kDesign1)), (std::vector<Pixel>(2, {294, 491})));
   EXPECT_EQ(Labels(canvas), (std::vector<Label>(2, {294 - 3, 491 - 17 - 6, "2"})));
 }
 
@@ -420,13 +426,13 @@ TEST_F(RootsPlotFixture, OneOverKShowsTheAttenuationZerosAsCrossesAndKeepsTheCir
   settings.plottedFunction = kInverseK;
   Plot();
   // F = s^3: a triple root at the origin, one mark with the label 3 at its lower right.
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(3, {294, 247})));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>(3, {294, 247})));
   EXPECT_EQ(Labels(canvas), (std::vector<Label>(3, {299, 249, "3"})));
-  EXPECT_EQ(Circles(canvas, kWhite), (std::vector<Pixel>{{294, 125}}));
+  EXPECT_EQ(Circles(canvas, kDesign1), (std::vector<Pixel>{{294, 125}}));
 
   MakeDigitalPair(table.designs[0]);  // F(z) has a double root at z = 1
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>(2, {416, 247})));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>(2, {416, 247})));
 }
 
 TEST_F(RootsPlotFixture, OnlyRootsOfOneSetThatCoincideBeforeScalingGetAMultiplicity) {
@@ -467,8 +473,8 @@ TEST_F(RootsPlotFixture, APoleAndAZeroAtOnePlaceGetNoNumberAndTheCircleComesLast
   SetFactored(d.filter.Ps, 1, 1);
   SetRoot(d.filter.zeros, 1, -1, 0);  // where the pole is
   Plot();
-  EXPECT_EQ(Crosses(canvas, kWhite), (std::vector<Pixel>{{172, 247}}));
-  EXPECT_EQ(Circles(canvas, kWhite), (std::vector<Pixel>{{172, 247}}));
+  EXPECT_EQ(Crosses(canvas, kDesign1), (std::vector<Pixel>{{172, 247}}));
+  EXPECT_EQ(Circles(canvas, kDesign1), (std::vector<Pixel>{{172, 247}}));
   EXPECT_TRUE(Labels(canvas).empty());
   EXPECT_EQ(canvas.calls.back().kind, Kind::kEllipse);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/plot_colors.h"
 #include "platform/image_canvas.h"
 #include "roots/roots_command.h"
 #include "roots/roots_plot.h"
