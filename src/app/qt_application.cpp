@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/design_on_return.h"
 #include "app/export_command.h"
 #include "app/listing_window.h"
 #include "app/main_window.h"
@@ -269,6 +270,14 @@ void Application::WireApproximationWindow() {
              [this] { StoreTitle(session, approximationWindow->Settings().title); });
   };
   w.onDesignNumberEdited = [this] { LoadSelectedDesign(); };
+  // Return in a box of the request designs; in the design number box it only selects the slot.
+  std::vector<QLineEdit*> boxes = {w.orderBox, w.samplingFrequencyBox, w.aminBox,
+                                   w.amaxBox,  w.groupDelayBox,        w.titleBox};
+  for (int type = 0; type < 4; ++type) {
+    const auto& edges = LimitsWindowOf(static_cast<FilterType>(type)).EdgeBoxes();
+    boxes.insert(boxes.end(), edges.begin(), edges.end());
+  }
+  DesignOnReturn(w.designButton, boxes);
 }
 
 void Application::RunDesignCommand() {
