@@ -128,9 +128,11 @@ Application::Application(const QString& layoutFile)
   mainWindow->onCommandTriggered = [this](MenuCommand command) { RunCommand(command); };
   mainWindow->onExportTriggered = [this](int index) { RunExportCommand(index); };
   askExportPath = [this](const std::string& suggested) {
-    return QFileDialog::getSaveFileName(mainWindow.get(), QStringLiteral("Export"),
-                                        QString::fromStdString(suggested))
-        .toStdString();
+    const QString path =
+        QFileDialog::getSaveFileName(mainWindow.get(), QStringLiteral("Export"),
+                                     dialogFolder_.StartWith(QString::fromStdString(suggested)));
+    dialogFolder_.Remember(path);
+    return path.toStdString();
   };
   WireApproximationWindow();
   WireResponsePlot();
@@ -589,7 +591,8 @@ void Application::WirePictures() {
   PictureSource response{[this] { return mainWindow->responsePlot->size(); },
                          drawResponse(PictureBackground::kBlack),
                          drawResponse(PictureBackground::kWhite)};
-  QAction* saveResponse = AddPictureActions(mainWindow->responsePlot, response, log, run);
+  QAction* saveResponse =
+      AddPictureActions(mainWindow->responsePlot, response, log, run, &dialogFolder_);
   saveResponse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   saveResponse->setShortcutContext(Qt::WindowShortcut);
   PictureSource roots{
@@ -600,10 +603,10 @@ void Application::WirePictures() {
         PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsView, scales, cursor,
                   quantizationView_ ? quantizationView_->RootsOverlayFor() : nullptr);
       }};
-  AddPictureActions(rootsWindow->rootsPlot, roots, log, run);
+  AddPictureActions(rootsWindow->rootsPlot, roots, log, run, &dialogFolder_);
   PictureSource structure{[] { return QSize(kStructureWidth, kStructureHeight); },
                           [](Canvas& canvas) { DrawBiquadStructure(canvas); }};
-  AddPictureActions(structureWindow->structurePicture, structure, log, run);
+  AddPictureActions(structureWindow->structurePicture, structure, log, run, &dialogFolder_);
 }
 
 const GainOverlay* Application::QuantizedGainOverlay(const PlotSettings& settings) {
@@ -847,9 +850,9 @@ std::vector<std::string> Application::FilesWritten(MenuCommand command,
 }
 
 bool Application::ChooseFolder(MenuCommand command, std::string& directory) {
-  const std::string folder = askFolder(lastFolder_);
+  const std::string folder = askFolder(dialogFolder_.Start().toStdString());
   if (folder.empty()) return false;  // cancelled
-  lastFolder_ = folder;
+  dialogFolder_.Remember(QString::fromStdString(folder), true);
   const std::vector<std::string> existing = ExistingFiles(FilesWritten(command, folder));
   if (!existing.empty()) {
     const std::string question = "Replace " + std::to_string(existing.size()) +
@@ -877,13 +880,15 @@ void Application::RunExportCommand(int index) {
 
 void Application::WireSessionMenu() {
   askSessionPath = [this](bool forSaving) {
-    const QString start = QString::fromStdString(sessionPath_);
+    const QString start =
+        sessionPath_.empty() ? dialogFolder_.Start() : QString::fromStdString(sessionPath_);
     const QString filter = QStringLiteral("VELK sessions (*.velk)");
     const QString path = forSaving
                              ? QFileDialog::getSaveFileName(
                                    mainWindow.get(), QStringLiteral("Save session"), start, filter)
                              : QFileDialog::getOpenFileName(
                                    mainWindow.get(), QStringLiteral("Open session"), start, filter);
+    dialogFolder_.Remember(path);
     return path.toStdString();
   };
   mainWindow->onSaveSessionTriggered = [this](bool askFile) { SaveSession(askFile); };

@@ -18,6 +18,7 @@
 #include "design/design_session.h"
 #include "design/request_box_checks.h"
 #include "output/session_file.h"
+#include "platform/dialog_folder.h"
 #include "response/limits_mask.h"
 #include "response/plot_response.h"
 
@@ -219,14 +220,14 @@ class Application : public Ui {
   void StoreRecentSessions();
 
   QString layoutFile_;
+  DialogFolder dialogFolder_{layoutFile_};  // where the file dialogs start
   ToolDocks docks_{};
   QDockWidget* listingDock_ = nullptr;
   QDockWidget* timeResponseDock_ = nullptr;
   std::unique_ptr<TimeResponseView> timeResponseView_;
   QDockWidget* quantizationDock_ = nullptr;
   std::unique_ptr<QuantizationView> quantizationView_;
-  MessageLog listingLog_;   // the listing commands write into the listing window
-  std::string lastFolder_;  // the folder files were last written to
+  MessageLog listingLog_;  // the listing commands write into the listing window
   std::string sessionPath_;
   std::string savedDesignsText_;  // DesignsText at the last save or open
   std::vector<std::string> recentSessions_;
