@@ -168,6 +168,14 @@ Application::Application(const QString& layoutFile)
     ArrangeAllDocks();
   }
   savedDesignsText_ = DesignsText(CaptureSession());  // the default session counts as saved
+  QObject::connect(&history.stack, &QUndoStack::indexChanged, mainWindow.get(),
+                   [this] { ShowSessionState(); });
+  ShowSessionState();
+}
+
+void Application::ShowSessionState() {
+  mainWindow->setWindowTitle(QString::fromStdString(SessionWindowTitle(sessionPath_)));
+  mainWindow->setWindowModified(DesignsChangedSinceSave());
 }
 
 std::vector<QWidget*> Application::Windows() const {
@@ -750,7 +758,10 @@ void Application::WireResponsePlot() {
       parametersWindow->ShowDelayRange(settings);
     });
   };
-  parametersWindow->onSettingChanged = [this] { InvalidateResponse(views.responseCache); };
+  parametersWindow->onSettingChanged = [this] {
+    InvalidateResponse(views.responseCache);
+    ShowSessionState();
+  };
   mainWindow->translator.procedure = [this](char command, int x, int y) {
     RunReportingErrors(mainWindow.get(), [&] {
       PlotSettings settings = PlotSettingsInForce();
@@ -766,6 +777,7 @@ void Application::WireResponsePlot() {
   };
   parametersWindow->onApplyClicked = [this] {
     if (CheckPlotBoxes()) RepaintResponse();
+    ShowSessionState();
   };
   for (int type = 0; type < 4; ++type) {
     const auto filterType = static_cast<FilterType>(type);
@@ -988,6 +1000,7 @@ void Application::RememberSession(const std::string& path, const Session& saved)
   savedDesignsText_ = DesignsText(saved);
   recentSessions_ = AddRecentSession(recentSessions_, path);
   StoreRecentSessions();
+  ShowSessionState();
 }
 
 void Application::OpenRecentSession(std::string path) {

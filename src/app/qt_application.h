@@ -218,6 +218,9 @@ class Application : public Ui {
   // A file chosen in "Recent sessions": opened, or removed from the list when it is gone.
   void OpenRecentSession(std::string path);
   void StoreRecentSessions();
+  // The main window's title names the session's file and is marked while the designs or the
+  // plot settings differ from those last saved or opened.
+  void ShowSessionState();
 
   QString layoutFile_;
   DialogFolder dialogFolder_{layoutFile_};  // where the file dialogs start

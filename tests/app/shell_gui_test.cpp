@@ -65,7 +65,7 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndAreDockedClosed) {
     const char* caption;
   };
   const Expected windows[] = {
-      {WindowId::kMain, "VELK"},
+      {WindowId::kMain, "VELK[*]"},  // "[*]" marks unsaved changes, shown as "*" or nothing
       {WindowId::kApproximation, "Approximation"},
       {WindowId::kMessages, "Messages"},
       {WindowId::kParameters, "Frequency response parameters"},
