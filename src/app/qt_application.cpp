@@ -24,6 +24,7 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/quantization_view.h"
+#include "app/save_question.h"
 #include "app/session_menu.h"
 #include "app/start_up.h"
 #include "app/time_response_view.h"
@@ -820,6 +821,10 @@ void Application::RunCommand(MenuCommand command) {
   RunReportingErrors(mainWindow.get(), [this, command] {
     MenuSettings settings{approximationWindow->Settings().filterType, &listingLog_, ""};
     settings.designsChanged = command == MenuCommand::kQuit && DesignsChangedSinceSave();
+    settings.askToSave = [](const std::string& text, const std::string& caption) {
+      return AskToSave(QApplication::activeWindow(), text, caption);
+    };
+    settings.saveSession = [this] { return SaveSession(false); };
     const bool listing =
         command == MenuCommand::kListDesign || command == MenuCommand::kListAllDesigns;
     if (listing) listingWindow->Clear();
@@ -933,8 +938,9 @@ bool Application::DesignsChangedSinceSave() {
   return DesignsText(CaptureSession()) != savedDesignsText_;
 }
 
-void Application::SaveSession(bool askFile) {
-  RunReportingErrors(mainWindow.get(), [this, askFile] {
+bool Application::SaveSession(bool askFile) {
+  bool saved = false;
+  RunReportingErrors(mainWindow.get(), [this, askFile, &saved] {
     std::string path = sessionPath_;
     if (askFile || path.empty()) {
       const std::string chosen = askSessionPath(true);
@@ -945,7 +951,9 @@ void Application::SaveSession(bool askFile) {
     if (!WriteSessionFile(session.log, path, captured)) return;
     LogMessage(session.log, "Session saved: %s", path.c_str());
     RememberSession(path, captured);
+    saved = true;
   });
+  return saved;
 }
 
 bool Application::OpenSession(const std::string& requested) {

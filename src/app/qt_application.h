@@ -100,8 +100,9 @@ class Application : public Ui {
   // keeps them.
   Session CaptureSession();
   // Writes the session into the file it was last saved to or opened from, asking for the file
-  // when there is none yet or `askFile` is set. Logs "Session saved: PATH".
-  void SaveSession(bool askFile);
+  // when there is none yet or `askFile` is set. Logs "Session saved: PATH". True when the
+  // session was written.
+  bool SaveSession(bool askFile);
   // Replaces the designs, the plot settings and the layout by those of the session file at
   // `path` and shows its current design in the windows. A file that cannot be read as a session
   // is reported (box and log) and changes nothing. True when the session was opened.
