@@ -50,12 +50,28 @@ void BiquadMultipliers(DesignSession& session, const std::string& directory) {
   }
 }
 
-// Asks before ending the program, warning of designs that no session file holds.
-void Quit(DesignSession& session, bool designsChanged) {
-  const char* question = designsChanged
-                             ? "Designs changed since the last save are not saved.\nReally quit?"
-                             : "Really quit?";
-  if (session.ui.AskYesNo(question, "Confirmation")) session.ui.Quit();
+// Asks before ending the program, warning of designs that no session file holds and offering to
+// save them: the program ends after a save only when the session was written.
+void Quit(DesignSession& session, const MenuSettings& settings) {
+  if (!settings.designsChanged) {
+    if (session.ui.AskYesNo("Really quit?", "Confirmation")) session.ui.Quit();
+    return;
+  }
+  const char* question = "Designs changed since the last save are not saved.\nReally quit?";
+  if (!settings.askToSave) {
+    if (session.ui.AskYesNo(question, "Confirmation")) session.ui.Quit();
+    return;
+  }
+  switch (settings.askToSave(question, "Confirmation")) {
+    case UnsavedAnswer::kSave:
+      if (settings.saveSession && settings.saveSession()) session.ui.Quit();
+      break;
+    case UnsavedAnswer::kDiscard:
+      session.ui.Quit();
+      break;
+    case UnsavedAnswer::kCancel:
+      break;
+  }
 }
 
 }  // namespace
@@ -110,7 +126,7 @@ void RunMenuCommand(DesignSession& session, MenuCommand command, const MenuSetti
       ui.ShowWindow(WindowId::kStructure);
       break;
     case MenuCommand::kQuit:
-      Quit(session, settings.designsChanged);
+      Quit(session, settings);
       break;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/message_log.h"
@@ -8,6 +9,9 @@
 
 namespace velk {
 
+// The answers to the question before quitting with designs no session file holds.
+enum class UnsavedAnswer { kSave, kDiscard, kCancel };
+
 // The window settings a menu command reads, taken from the controls when the command runs.
 struct MenuSettings {
   int filterType = 0;             // item index of the Approximation window's type selector
@@ -15,6 +19,11 @@ struct MenuSettings {
   std::string directory{};        // where design and multiplier files go; "" the current one
   bool designsChanged = false;    // the designs differ from the session last saved or opened
   ListingDigits listingDigits = ListingDigits::kSix;  // of the numbers a listing shows
+  // Asks, with the text and caption given, whether to save the changed designs before quitting;
+  // without it Quit asks Yes or No.
+  std::function<UnsavedAnswer(const std::string&, const std::string&)> askToSave{};
+  // Saves the session, asking for a file when it has none; true when it was written.
+  std::function<bool()> saveSession{};
 };
 
 // The commands of the main menu, in menu order.

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/design_on_return.h"
 #include "app/export_command.h"
 #include "app/listing_window.h"
 #include "app/main_window.h"
@@ -24,6 +25,7 @@
 #include "app/messages_window.h"
 #include "app/precision_window.h"
 #include "app/quantization_view.h"
+#include "app/save_question.h"
 #include "app/session_menu.h"
 #include "app/start_up.h"
 #include "app/time_response_view.h"
@@ -128,9 +130,11 @@ Application::Application(const QString& layoutFile)
   mainWindow->onCommandTriggered = [this](MenuCommand command) { RunCommand(command); };
   mainWindow->onExportTriggered = [this](int index) { RunExportCommand(index); };
   askExportPath = [this](const std::string& suggested) {
-    return QFileDialog::getSaveFileName(mainWindow.get(), QStringLiteral("Export"),
-                                        QString::fromStdString(suggested))
-        .toStdString();
+    const QString path =
+        QFileDialog::getSaveFileName(mainWindow.get(), QStringLiteral("Export"),
+                                     dialogFolder_.StartWith(QString::fromStdString(suggested)));
+    dialogFolder_.Remember(path);
+    return path.toStdString();
   };
   WireApproximationWindow();
   WireResponsePlot();
@@ -166,6 +170,14 @@ Application::Application(const QString& layoutFile)
     ArrangeAllDocks();
   }
   savedDesignsText_ = DesignsText(CaptureSession());  // the default session counts as saved
+  QObject::connect(&history.stack, &QUndoStack::indexChanged, mainWindow.get(),
+                   [this] { ShowSessionState(); });
+  ShowSessionState();
+}
+
+void Application::ShowSessionState() {
+  mainWindow->setWindowTitle(QString::fromStdString(SessionWindowTitle(sessionPath_)));
+  mainWindow->setWindowModified(DesignsChangedSinceSave());
 }
 
 std::vector<QWidget*> Application::Windows() const {
@@ -271,6 +283,14 @@ void Application::WireApproximationWindow() {
              [this] { StoreTitle(session, approximationWindow->Settings().title); });
   };
   w.onDesignNumberEdited = [this] { LoadSelectedDesign(); };
+  // Return in a box of the request designs; in the design number box it only selects the slot.
+  std::vector<QLineEdit*> boxes = {w.orderBox, w.samplingFrequencyBox, w.aminBox,
+                                   w.amaxBox,  w.groupDelayBox,        w.titleBox};
+  for (int type = 0; type < 4; ++type) {
+    const auto& edges = LimitsWindowOf(static_cast<FilterType>(type)).EdgeBoxes();
+    boxes.insert(boxes.end(), edges.begin(), edges.end());
+  }
+  DesignOnReturn(w.designButton, boxes);
 }
 
 void Application::RunDesignCommand() {
@@ -638,7 +658,8 @@ void Application::WirePictures() {
   PictureSource response{[this] { return mainWindow->responsePlot->size(); },
                          drawResponse(PictureBackground::kBlack),
                          drawResponse(PictureBackground::kWhite)};
-  QAction* saveResponse = AddPictureActions(mainWindow->responsePlot, response, log, run);
+  QAction* saveResponse =
+      AddPictureActions(mainWindow->responsePlot, response, log, run, &dialogFolder_);
   saveResponse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   saveResponse->setShortcutContext(Qt::WindowShortcut);
   PictureSource roots{
@@ -649,10 +670,10 @@ void Application::WirePictures() {
         PlotRoots(canvas, session.table, PlotSettingsInForce(), views.rootsViews, layout, cursor,
                   quantizationView_ ? quantizationView_->RootsOverlayFor() : nullptr);
       }};
-  AddPictureActions(rootsWindow->rootsPlot, roots, log, run);
+  AddPictureActions(rootsWindow->rootsPlot, roots, log, run, &dialogFolder_);
   PictureSource structure{[] { return QSize(kStructureWidth, kStructureHeight); },
                           [](Canvas& canvas) { DrawBiquadStructure(canvas); }};
-  AddPictureActions(structureWindow->structurePicture, structure, log, run);
+  AddPictureActions(structureWindow->structurePicture, structure, log, run, &dialogFolder_);
 }
 
 const GainOverlay* Application::QuantizedGainOverlay(const PlotSettings& settings) {
@@ -802,7 +823,10 @@ void Application::WireResponsePlot() {
       parametersWindow->ShowDelayRange(settings);
     });
   };
-  parametersWindow->onSettingChanged = [this] { InvalidateResponse(views.responseCache); };
+  parametersWindow->onSettingChanged = [this] {
+    InvalidateResponse(views.responseCache);
+    ShowSessionState();
+  };
   mainWindow->translator.procedure = [this](char command, int x, int y) {
     RunReportingErrors(mainWindow.get(), [&] {
       PlotSettings settings = PlotSettingsInForce();
@@ -818,6 +842,7 @@ void Application::WireResponsePlot() {
   };
   parametersWindow->onApplyClicked = [this] {
     if (CheckPlotBoxes()) RepaintResponse();
+    ShowSessionState();
   };
   for (int type = 0; type < 4; ++type) {
     const auto filterType = static_cast<FilterType>(type);
@@ -856,6 +881,10 @@ void Application::RunCommand(MenuCommand command) {
     MenuSettings settings{approximationWindow->Settings().filterType, &listingLog_, ""};
     settings.listingDigits = ListingDigits::kAll;  // the Listing window is read and copied
     settings.designsChanged = command == MenuCommand::kQuit && DesignsChangedSinceSave();
+    settings.askToSave = [](const std::string& text, const std::string& caption) {
+      return AskToSave(QApplication::activeWindow(), text, caption);
+    };
+    settings.saveSession = [this] { return SaveSession(false); };
     const bool listing =
         command == MenuCommand::kListDesign || command == MenuCommand::kListAllDesigns;
     if (listing) listingWindow->Clear();
@@ -898,9 +927,9 @@ std::vector<std::string> Application::FilesWritten(MenuCommand command,
 }
 
 bool Application::ChooseFolder(MenuCommand command, std::string& directory) {
-  const std::string folder = askFolder(lastFolder_);
+  const std::string folder = askFolder(dialogFolder_.Start().toStdString());
   if (folder.empty()) return false;  // cancelled
-  lastFolder_ = folder;
+  dialogFolder_.Remember(QString::fromStdString(folder), true);
   const std::vector<std::string> existing = ExistingFiles(FilesWritten(command, folder));
   if (!existing.empty()) {
     const std::string question = "Replace " + std::to_string(existing.size()) +
@@ -928,13 +957,15 @@ void Application::RunExportCommand(int index) {
 
 void Application::WireSessionMenu() {
   askSessionPath = [this](bool forSaving) {
-    const QString start = QString::fromStdString(sessionPath_);
+    const QString start =
+        sessionPath_.empty() ? dialogFolder_.Start() : QString::fromStdString(sessionPath_);
     const QString filter = QStringLiteral("VELK sessions (*.velk)");
     const QString path = forSaving
                              ? QFileDialog::getSaveFileName(
                                    mainWindow.get(), QStringLiteral("Save session"), start, filter)
                              : QFileDialog::getOpenFileName(
                                    mainWindow.get(), QStringLiteral("Open session"), start, filter);
+    dialogFolder_.Remember(path);
     return path.toStdString();
   };
   mainWindow->onSaveSessionTriggered = [this](bool askFile) { SaveSession(askFile); };
@@ -967,8 +998,9 @@ bool Application::DesignsChangedSinceSave() {
   return DesignsText(CaptureSession()) != savedDesignsText_;
 }
 
-void Application::SaveSession(bool askFile) {
-  RunReportingErrors(mainWindow.get(), [this, askFile] {
+bool Application::SaveSession(bool askFile) {
+  bool saved = false;
+  RunReportingErrors(mainWindow.get(), [this, askFile, &saved] {
     std::string path = sessionPath_;
     if (askFile || path.empty()) {
       const std::string chosen = askSessionPath(true);
@@ -979,7 +1011,9 @@ void Application::SaveSession(bool askFile) {
     if (!WriteSessionFile(session.log, path, captured)) return;
     LogMessage(session.log, "Session saved: %s", path.c_str());
     RememberSession(path, captured);
+    saved = true;
   });
+  return saved;
 }
 
 bool Application::OpenSession(const std::string& requested) {
@@ -1034,6 +1068,7 @@ void Application::RememberSession(const std::string& path, const Session& saved)
   savedDesignsText_ = DesignsText(saved);
   recentSessions_ = AddRecentSession(recentSessions_, path);
   StoreRecentSessions();
+  ShowSessionState();
 }
 
 void Application::OpenRecentSession(std::string path) {

@@ -18,6 +18,7 @@
 #include "design/design_session.h"
 #include "design/request_box_checks.h"
 #include "output/session_file.h"
+#include "platform/dialog_folder.h"
 #include "response/limits_mask.h"
 #include "response/plot_response.h"
 
@@ -99,8 +100,9 @@ class Application : public Ui {
   // keeps them.
   Session CaptureSession();
   // Writes the session into the file it was last saved to or opened from, asking for the file
-  // when there is none yet or `askFile` is set. Logs "Session saved: PATH".
-  void SaveSession(bool askFile);
+  // when there is none yet or `askFile` is set. Logs "Session saved: PATH". True when the
+  // session was written.
+  bool SaveSession(bool askFile);
   // Replaces the designs, the plot settings and the layout by those of the session file at
   // `path` and shows its current design in the windows. A file that cannot be read as a session
   // is reported (box and log) and changes nothing. True when the session was opened.
@@ -227,16 +229,19 @@ class Application : public Ui {
   // A file chosen in "Recent sessions": opened, or removed from the list when it is gone.
   void OpenRecentSession(std::string path);
   void StoreRecentSessions();
+  // The main window's title names the session's file and is marked while the designs or the
+  // plot settings differ from those last saved or opened.
+  void ShowSessionState();
 
   QString layoutFile_;
+  DialogFolder dialogFolder_{layoutFile_};  // where the file dialogs start
   ToolDocks docks_{};
   QDockWidget* listingDock_ = nullptr;
   QDockWidget* timeResponseDock_ = nullptr;
   std::unique_ptr<TimeResponseView> timeResponseView_;
   QDockWidget* quantizationDock_ = nullptr;
   std::unique_ptr<QuantizationView> quantizationView_;
-  MessageLog listingLog_;   // the listing commands write into the listing window
-  std::string lastFolder_;  // the folder files were last written to
+  MessageLog listingLog_;  // the listing commands write into the listing window
   std::string sessionPath_;
   std::string savedDesignsText_;  // DesignsText at the last save or open
   std::vector<std::string> recentSessions_;

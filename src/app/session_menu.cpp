@@ -21,6 +21,13 @@ std::string WithSessionExtension(const std::string& path) {
   return dot == std::string::npos ? path + ".velk" : path;
 }
 
+std::string SessionWindowTitle(const std::string& sessionPath) {
+  if (sessionPath.empty()) return "VELK[*]";
+  const std::size_t slash = sessionPath.find_last_of('/');
+  const std::string name = slash == std::string::npos ? sessionPath : sessionPath.substr(slash + 1);
+  return "VELK \u2014 " + name + "[*]";
+}
+
 std::string DesignsText(Session session) {
   session.windowGeometry.clear();
   session.windowState.clear();

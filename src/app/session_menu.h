@@ -18,6 +18,10 @@ std::vector<std::string> AddRecentSession(std::vector<std::string> recent, const
 // character), so that a session saved as "filters" is found again under the dialog's filter.
 std::string WithSessionExtension(const std::string& path);
 
+// The main window's title: "VELK — NAME[*]", NAME the file name of `sessionPath`, or "VELK[*]"
+// before the session has a file. Qt shows "[*]" as the mark of unsaved changes, or nothing.
+std::string SessionWindowTitle(const std::string& sessionPath);
+
 // The text quitting compares with the one at the last save or open: the session as it would be
 // written, without the window layout, the slot shown and, while the plot chooses the delay range
 // itself, without the range it chose (a repaint changes it, the user did not).

@@ -82,10 +82,11 @@ std::vector<std::string> EdgeTexts(const DesignRequest& request, FrequencyUnit s
 
 void ClearDesign(DesignSession& session) {
   Design& d = session.table.Current();
+  const bool held = d.filter.designed;  // a slot that held no design has nothing to clear
   d.filter.designed = false;
   d.cascade.designed = false;
   session.ui.DesignsChanged();
-  LogMessage(session.log, "Design cleared");
+  if (held) LogMessage(session.log, "Design cleared");
 }
 
 void StoreTitle(DesignSession& session, const std::string& title) {

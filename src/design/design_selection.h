@@ -24,6 +24,7 @@ std::vector<std::string> EdgeTexts(const DesignRequest& request, FrequencyUnit s
 
 // Marks the current design as not designed (its polynomials and settings stay), so that it is
 // neither plotted nor listed and the next design run starts afresh; the views redraw without it.
+// Logs "Design cleared" when the slot held a design.
 void ClearDesign(DesignSession& session);
 
 // Copies the title text (UTF-8) into the current design, cut after the longest title a design

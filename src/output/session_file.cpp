@@ -331,6 +331,12 @@ std::vector<SavedSection> ReadSections(const ObjectReader& cascade) {
   return sections;
 }
 
+// The key path of the design at `index` of the file's list, with the number the windows and the
+// log show it under: "designs[1] (design #2)".
+std::string DesignPath(std::size_t index) {
+  return "designs[" + std::to_string(index) + "] (design #" + std::to_string(index + 1) + ")";
+}
+
 SavedDesign ReadDesign(const JsonValue& value, const std::string& path, int slot) {
   const ObjectReader reader(value, path);
   SavedDesign d;
@@ -446,8 +452,7 @@ Session ReadSessionValue(const JsonValue& document) {
              "at most " + std::to_string(kMaxDesigns) + " designs are expected");
     }
     for (std::size_t i = 0; i < designs->items.size(); ++i) {
-      session.designs[i] =
-          ReadDesign(designs->items[i], "designs[" + std::to_string(i) + "]", static_cast<int>(i));
+      session.designs[i] = ReadDesign(designs->items[i], DesignPath(i), static_cast<int>(i));
     }
   }
   int current = 1;

@@ -57,8 +57,9 @@ std::string SessionText(const Session& session);
 // Reads the text of a session file. Missing keys take the defaults a new slot or window has,
 // unknown keys are ignored. A text that is not JSON, is not a session, comes from a newer
 // version, or holds a value of the wrong type or out of range is refused: `error` then names
-// `fileName`, the line and column and the key path ("file.velk:12:7: designs[1].Amax: ...") and
-// no session is returned.
+// `fileName`, the line and column and the key path ("file.velk:12:7: designs[1] (design #2).Amax:
+// ...", the design counted from 0 as in the file and from 1 as the windows show it) and no session
+// is returned.
 struct SessionReading {
   std::optional<Session> session;
   std::string error;

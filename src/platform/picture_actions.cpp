@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "platform/dialog_folder.h"
+
 namespace velk {
 
 namespace {
@@ -27,7 +29,8 @@ QString WithExtension(QString path, const QString& filter) {
 
 QAction* AddPictureActions(QWidget* widget, PictureSource source,
                            std::function<void(const std::string&)> log,
-                           std::function<void(const std::function<void()>&)> run) {
+                           std::function<void(const std::function<void()>&)> run,
+                           DialogFolder* folder) {
   widget->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* save = new QAction(QStringLiteral("Save picture..."), widget);
   auto* copy = new QAction(QStringLiteral("Copy picture"), widget);
@@ -43,12 +46,14 @@ QAction* AddPictureActions(QWidget* widget, PictureSource source,
   const auto drawing = [source, white]() -> PictureProcedure {
     return white && white->isChecked() ? source.drawOnWhite : source.draw;
   };
-  QObject::connect(save, &QAction::triggered, widget, [widget, source, drawing, log, run] {
+  QObject::connect(save, &QAction::triggered, widget, [widget, source, drawing, log, run, folder] {
     QString filter = kPngFilter;
+    const QString name = QStringLiteral("picture.png");
     const QString chosen = QFileDialog::getSaveFileName(
-        widget->window(), QStringLiteral("Save picture"), QStringLiteral("picture.png"),
+        widget->window(), QStringLiteral("Save picture"), folder ? folder->StartWith(name) : name,
         kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
     if (chosen.isEmpty()) return;
+    if (folder) folder->Remember(chosen);
     const std::string path = WithExtension(chosen, filter).toStdString();
     run([&] {
       const QSize size = source.size();

@@ -132,5 +132,46 @@ TEST_F(MenuFixture, QuitWarnsOfDesignsChangedSinceTheLastSave) {
                       "Confirmation"}}));
 }
 
+// With an offer to save: Save ends the program only when the session was written, Discard ends
+// it, Cancel leaves everything.
+TEST_F(MenuFixture, QuitWithChangedDesignsOffersToSaveThem) {
+  const RecordingUi::Action quit{RecordingUi::Action::kQuit, WindowId::kMain, "", ""};
+  struct Case {
+    const char* name;
+    UnsavedAnswer answer;
+    bool written;
+    int saves;
+    bool quits;
+  } cases[] = {
+      {"saved", UnsavedAnswer::kSave, true, 1, true},
+      {"save failed or cancelled", UnsavedAnswer::kSave, false, 1, false},
+      {"discarded", UnsavedAnswer::kDiscard, true, 0, true},
+      {"cancelled", UnsavedAnswer::kCancel, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r.ui.actions.clear();
+    std::vector<std::pair<std::string, std::string>> asked;
+    int saves = 0;
+    MenuSettings settings{};
+    settings.designsChanged = true;
+    settings.askToSave = [&](const std::string& text, const std::string& caption) {
+      asked.emplace_back(text, caption);
+      return c.answer;
+    };
+    settings.saveSession = [&] {
+      ++saves;
+      return c.written;
+    };
+    RunMenuCommand(r.session, MenuCommand::kQuit, settings);
+    EXPECT_EQ(
+        asked,
+        (std::vector<std::pair<std::string, std::string>>{
+            {"Designs changed since the last save are not saved.\nReally quit?", "Confirmation"}}));
+    EXPECT_EQ(saves, c.saves);
+    EXPECT_EQ(r.ui.actions, c.quits ? Actions{quit} : Actions{});
+  }
+}
+
 }  // namespace
 }  // namespace velk

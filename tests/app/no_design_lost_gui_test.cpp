@@ -65,12 +65,16 @@ struct NoDesignLost : ::testing::Test {
   QStringList Log() const {
     return app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n'));
   }
+  // Types `text` over the box's text and leaves the box with Tab (Return would design), in its
+  // window made active again (a box of an inactive window is not left on Tab).
   static void Retype(QLineEdit* box, const QString& text) {
+    box->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(box->window())) ADD_FAILURE() << "no activation";
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Tab);
   }
   void Select(int number) { Retype(w.designNumberBox, QString::number(number)); }
   void Design() { QTest::mouseClick(w.designButton, Qt::LeftButton); }

@@ -87,12 +87,17 @@ struct Program {
   std::vector<std::pair<QString, QString>> boxes;  // caption and text of each box shown
 };
 
+// Types `text` over the box's text and leaves the box with Tab, in its window made active again
+// (a message box closed last may have left none active, and a box of an inactive window is not
+// left on Tab).
 void Retype(QLineEdit* box, const QString& text) {
+  box->window()->activateWindow();
+  if (!QTest::qWaitForWindowActive(box->window())) ADD_FAILURE() << "no activation";
   box->setFocus();
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Backspace);
   QTest::keyClicks(box, text);
-  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Tab);
 }
 
 // The listing of every slot of the table, as List design writes it.
@@ -286,6 +291,23 @@ TEST_F(SessionMenu, ABadFileIsReportedAndChangesNothing) {
     EXPECT_EQ(app.RecentSessions(), std::vector<std::string>{saved});
   }
   EXPECT_EQ(program.QuitQuestion().second, QString::fromLatin1(kChangedQuestion));
+}
+
+// A design the file gets wrong is named as the file counts it, from 0, and as the windows and
+// the log count it, from 1.
+TEST_F(SessionMenu, ABadDesignIsNamedByItsPlaceInTheFileAndItsDesignNumber) {
+  const std::string path = PathOf("second-bad.velk");
+  QFile bad(QString::fromStdString(path));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(R"({"format": "velk-session", "version": 1, "designs": [{}, {"order": 0}]})");
+  bad.close();
+  program.boxes.clear();
+  Open(path);
+  ASSERT_EQ(program.boxes.size(), 1u);
+  EXPECT_EQ(program.boxes[0].second,
+            QString::fromStdString(path + ":1:68: designs[1] (design #2).order: a whole number "
+                                          "from 1 to 50 is expected"));
+  EXPECT_EQ(program.Log().last(), QStringLiteral("* ") + program.boxes[0].second);
 }
 
 TEST_F(SessionMenu, QuitWarnsOnlyOfDesignsNoSessionFileHolds) {

@@ -65,7 +65,7 @@ TEST_F(ShellFixture, WindowsHaveTheirCaptionsAndAreDockedClosed) {
     const char* caption;
   };
   const Expected windows[] = {
-      {WindowId::kMain, "VELK"},
+      {WindowId::kMain, "VELK[*]"},  // "[*]" marks unsaved changes, shown as "*" or nothing
       {WindowId::kApproximation, "Approximation"},
       {WindowId::kMessages, "Messages"},
       {WindowId::kParameters, "Frequency response parameters"},
@@ -186,14 +186,18 @@ TEST_F(ShellFixture, AnsweringNoToQuitLeavesEverything) {
 }
 
 // Runs the event loop until the program ends it, or for at most two seconds; true when the
-// program ended it.
+// program ended it. The time limit goes with the call: once it returns, no timer of it is left to
+// end a later test's event loop or to write into this finished call.
 bool ProgramEndsWhile(const std::function<void()>& action) {
   bool timedOut = false;
-  QTimer::singleShot(0, action);
-  QTimer::singleShot(2000, [&] {
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, [&timedOut] {
     timedOut = true;
     QApplication::exit(1);
   });
+  limit.start(2000);
+  QTimer::singleShot(0, action);
   const int status = QApplication::exec();
   return !timedOut && status == 0;
 }

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/messages_window.h"
@@ -38,7 +40,20 @@ struct ApproximationWindowFixture : ::testing::Test {
   QStringList Log() const {
     return app.messagesWindow->logView->toPlainText().split(QLatin1Char('\n')).mid(3);
   }
+  // Types `text` over the box's text and leaves the box with Tab, in its window made active again
+  // (a message box closed last may have left none active, and a box of an inactive window is not
+  // left on Tab).
   void Retype(QLineEdit* box, const QString& text) {
+    box->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(box->window())) ADD_FAILURE() << "no activation";
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+  }
+  // Types `text` over the box's text and presses Return.
+  void TypeAndReturn(QLineEdit* box, const QString& text) {
+    box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
@@ -137,7 +152,8 @@ TEST_F(ApproximationWindowFixture, EditingTheOrderClearsTheDesignButKeepsItsPoly
   d.cascade.designed = true;
   d.filter.X.degree = 5;
 
-  QTest::keyClick(w.orderBox, Qt::Key_Return);  // left without an edit: nothing happens
+  w.orderBox->setFocus();
+  QTest::keyClick(w.orderBox, Qt::Key_Tab);  // left without an edit: nothing happens
   EXPECT_TRUE(d.filter.designed);
 
   Retype(w.orderBox, QStringLiteral("6"));
@@ -161,7 +177,8 @@ TEST_F(ApproximationWindowFixture, TheTitleBoxHoldsFiftyNineCharactersAndSaysWha
     QTest::sendKeyEvent(QTest::Click, w.titleBox, Qt::Key_unknown, umlaut, Qt::NoModifier);
   }
   EXPECT_EQ(w.titleBox->text(), umlaut.repeated(59));
-  QTest::keyClick(w.titleBox, Qt::Key_Return);
+  w.titleBox->setFocus();
+  QTest::keyClick(w.titleBox, Qt::Key_Tab);
   EXPECT_EQ(app.session.table.Current().request.title, umlaut.repeated(59).toStdString());
 
   const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
@@ -371,6 +388,92 @@ TEST_F(ApproximationWindowFixture, ADelayNormalizedDesignComesBackWithItsChoiceA
   EXPECT_EQ(w.groupDelayBox->text(), QStringLiteral("0.37"));
   EXPECT_TRUE(w.aminUnusedNote->isVisibleTo(&w));
   EXPECT_TRUE(app.session.table.Current().filter.designed);
+}
+
+// Presses and releases the mouse on the round mark of the item `index` of a selector.
+void ClickRadio(RadioGroup* selector, int index) {
+  QRadioButton* button = selector->findChildren<QRadioButton*>().at(index);
+  const int middle = button->height() / 2;
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(middle, middle));
+}
+
+// The note under the Amin box comes and goes with Bessel and Legendre within a row of its own
+// that keeps its height, so that no row below it moves.
+TEST_F(ApproximationWindowFixture, ChoosingAnApproximationMovesNoRow) {
+  const auto rowTops = [this] {
+    QApplication::processEvents();  // the layout places the rows
+    std::vector<int> tops;
+    for (const QWidget* row :
+         std::initializer_list<const QWidget*>{w.amaxBox, w.matchSelector, w.delayNormalizedBox,
+                                               w.groupDelayBox, w.titleBox, w.designButton}) {
+      tops.push_back(row->mapTo(&w, QPoint(0, 0)).y());
+    }
+    return tops;
+  };
+  const std::vector<int> tops = rowTops();
+  const int kLegendre = static_cast<int>(ApproximationKind::kLegendre);
+  for (int approximation : {kBessel, 0, kLegendre, kElliptic, kBessel}) {
+    SCOPED_TRACE(approximation);
+    ClickRadio(w.approximationSelector, approximation);
+    ASSERT_EQ(w.Settings().approximation, approximation);
+    EXPECT_EQ(w.aminUnusedNote->isVisibleTo(&w),
+              approximation == kBessel || approximation == kLegendre);
+    EXPECT_EQ(rowTops(), tops);
+  }
+}
+
+// An edit that clears a design says so; the same edits of a slot that holds no design say
+// nothing.
+TEST_F(ApproximationWindowFixture, DesignClearedIsLoggedOnlyWhenADesignWasCleared) {
+  const auto click = ClickRadio;
+  ASSERT_FALSE(app.session.table.Current().filter.designed);
+  click(w.approximationSelector, 1);
+  Retype(w.orderBox, QStringLiteral("4"));
+  click(w.timeKindSelector, 1);
+  click(w.filterTypeSelector, 1);
+  EXPECT_FALSE(Log().contains(QStringLiteral("Design cleared")))
+      << Log().join(QLatin1Char('|')).toStdString();
+
+  QTest::mouseClick(w.designButton, Qt::LeftButton);
+  ASSERT_TRUE(app.session.table.Current().filter.designed);
+  click(w.approximationSelector, 3);
+  EXPECT_EQ(Log().last(), QStringLiteral("Design cleared"));
+  const int cleared = static_cast<int>(Log().count(QStringLiteral("Design cleared")));
+  Retype(w.orderBox, QStringLiteral("5"));  // the slot holds no design any more
+  EXPECT_EQ(Log().count(QStringLiteral("Design cleared")), cleared);
+}
+
+// Return in a box of the request or of the band limits designs with what was typed, as the
+// Design button does; Return in the design number box only selects that slot.
+TEST_F(ApproximationWindowFixture, ReturnInABoxDesignsWithWhatWasTyped) {
+  const Design& d = app.session.table.Current();
+  struct Case {
+    const char* box;
+    QLineEdit* edit;
+    const char* text;
+    std::function<bool(const DesignRequest&)> typed;
+  } cases[] = {
+      {"order", w.orderBox, "7", [](const DesignRequest& r) { return r.order == 7; }},
+      {"Amax", w.amaxBox, "0.5", [](const DesignRequest& r) { return r.Amax == 0.5L; }},
+      {"Amin", w.aminBox, "60", [](const DesignRequest& r) { return r.Amin == 60; }},
+      {"title", w.titleBox, "by return",
+       [](const DesignRequest& r) { return r.title == "by return"; }},
+      {"stopband edge", app.lowPassLimitsWindow->EdgeBoxes()[1], "1.5",
+       [](const DesignRequest& r) { return r.edges.size() == 2 && r.edges[1] == 1.5L; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    const int before = static_cast<int>(Log().size());
+    TypeAndReturn(c.edit, QString::fromLatin1(c.text));
+    EXPECT_TRUE(d.filter.designed);
+    EXPECT_TRUE(c.typed(d.request));
+    EXPECT_EQ(Log().last(), QStringLiteral("Design complete"));
+    EXPECT_EQ(Log().mid(before).count(QStringLiteral("Design complete")), 1) << "designed once";
+  }
+
+  TypeAndReturn(w.designNumberBox, QStringLiteral("2"));
+  EXPECT_EQ(app.session.table.currentDesign, 1);
+  EXPECT_FALSE(app.session.table.Current().filter.designed);
 }
 
 }  // namespace

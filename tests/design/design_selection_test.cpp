@@ -143,6 +143,16 @@ TEST_F(SelectionFixture, ClearingKeepsPolynomialsAndResetsBothFlags) {
   EXPECT_EQ(r.ui.actions, Actions{}) << "the Roots window stays open and shows what is left";
 }
 
+TEST_F(SelectionFixture, ClearingASlotThatHeldNoDesignLogsNothing) {
+  Design& d = r.session.table.Current();
+  ASSERT_FALSE(d.filter.designed);
+
+  ClearDesign(r.session);
+
+  EXPECT_FALSE(d.filter.designed);
+  EXPECT_TRUE(r.lines.empty());
+}
+
 TEST_F(SelectionFixture, TitlesAreStoredAndCutToFiftyNineCharacters) {
   StoreTitle(r.session, "lowpass A");
   EXPECT_EQ(r.session.table.Current().request.title, "lowpass A");

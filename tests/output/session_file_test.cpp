@@ -156,19 +156,21 @@ TEST(SessionFile, RefusesABadFileNamingThePlaceAndTheReason) {
       {R"({"format": "velk-session", "version": 2})",
        "f.velk:1:39: version: version 2 is newer than this VELK reads (1)"},
       {head + R"({"Amax": "1"}]})",
-       "f.velk:1:63: designs[0].Amax: a number is expected, not a string"},
+       "f.velk:1:63: designs[0] (design #1).Amax: a number is expected, not a string"},
       {head + R"({}, {"order": 0}]})",
-       "f.velk:1:68: designs[1].order: a whole number from 1 to 50 is expected"},
+       "f.velk:1:68: designs[1] (design #2).order: a whole number from 1 to 50 is expected"},
       {head + R"({"type": "notch"}]})",
-       "f.velk:1:63: designs[0].type: 'notch' is not one of lowpass, highpass, bandpass, "
+       "f.velk:1:63: designs[0] (design #1).type: 'notch' is not one of lowpass, highpass, "
+       "bandpass, "
        "bandreject"},
       {head + R"({"Amin": 0.5}]})",
-       "f.velk:1:54: designs[0]: The minimum stopband attenuation must be above the maximum "
+       "f.velk:1:54: designs[0] (design #1): The minimum stopband attenuation must be above the "
+       "maximum "
        "passband attenuation."},
       {head + R"({"edges": [1, 2, 3]}]})",
-       "f.velk:1:64: designs[0].edges: 2 band edges are expected"},
+       "f.velk:1:64: designs[0] (design #1).edges: 2 band edges are expected"},
       {head + R"({"designed": true, "poles": [[1]]}]})",
-       "f.velk:1:83: designs[0].poles[0]: a pair [re, im] is expected"},
+       "f.velk:1:83: designs[0] (design #1).poles[0]: a pair [re, im] is expected"},
       {head + R"({}, {}, {}, {}, {}, {}]})",
        "f.velk:1:53: designs: at most 5 designs are expected"},
       {R"({"format": "velk-session", "version": 1, "current": 6})",
@@ -191,9 +193,9 @@ TEST(SessionFile, RefusesATitleThatIsNotTextOrLongerThanFiftyNineCharacters) {
     return all;
   };
   const std::string notText =
-      "f.velk:1:64: designs[0].title: a title of valid UTF-8 text is expected";
+      "f.velk:1:64: designs[0] (design #1).title: a title of valid UTF-8 text is expected";
   const std::string tooLong =
-      "f.velk:1:64: designs[0].title: a title of at most 59 characters is expected";
+      "f.velk:1:64: designs[0] (design #1).title: a title of at most 59 characters is expected";
   struct Case {
     const char* name;
     std::string quoted;  // the bytes between the quotes

@@ -360,7 +360,7 @@ TEST_F(VelkDesign, ASessionWhoseTitleIsNotTextIsRefusedAndNothingIsWritten) {
   const std::size_t column = at + 9 - lineStart + 1;
   ExpectRefused("--session s.velk --save --dir .",
                 "velk-design: s.velk:" + std::to_string(line) + ":" + std::to_string(column) +
-                    ": designs[0].title: a title of valid UTF-8 text is expected");
+                    ": designs[0] (design #1).title: a title of valid UTF-8 text is expected");
   EXPECT_EQ(Files(), std::vector<fs::path>{directory / "s.velk"});
 }
 

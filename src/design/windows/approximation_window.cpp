@@ -52,6 +52,15 @@ ApproximationWindow::ApproximationWindow()
   aminUnusedNote = new QLabel(QStringLiteral("Not used by Bessel and Legendre designs"));
   aminUnusedNote->setStyleSheet(QStringLiteral("color: gray"));
   aminUnusedNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The note's place keeps its height while the note is hidden, so that no row below moves when
+  // the approximation changes.
+  QSizePolicy notePolicy = aminUnusedNote->sizePolicy();
+  notePolicy.setRetainSizeWhenHidden(true);
+  aminUnusedNote->setSizePolicy(notePolicy);
+  auto* notePlace = new QWidget;
+  auto* notePlaceLayout = new QVBoxLayout(notePlace);
+  notePlaceLayout->setContentsMargins(0, 0, 0, 0);
+  notePlaceLayout->addWidget(aminUnusedNote);
   amaxBox = new QLineEdit(Text(defaults.amax));
   matchSelector =
       new RadioGroup(QStringLiteral("Match exactly"), {"Passband", "Stopband", "Both"}, 3);
@@ -69,19 +78,19 @@ ApproximationWindow::ApproximationWindow()
   auto* numberLabel = new QLabel(QStringLiteral("Design #"));
   numberLabel->setStyleSheet(QStringLiteral("color: red"));
 
-  boxes_ = new QFormLayout;
-  boxes_->setVerticalSpacing(2);
-  boxes_->addRow(QStringLiteral("Order of low-pass prototype"), orderBox);
-  boxes_->addRow(QString(), leastOrderBox);
-  boxes_->addRow(timeKindSelector);
-  boxes_->addRow(QStringLiteral("Sampling frequency (Hz)"), samplingFrequencyBox);
-  boxes_->addRow(QStringLiteral("Minimum stopband attenuation (dB)"), aminBox);
-  boxes_->addRow(aminUnusedNote);  // across the row: the window is as wide with it as without
-  boxes_->addRow(QStringLiteral("Maximum passband attenuation (dB)"), amaxBox);
-  boxes_->addRow(matchSelector);
-  boxes_->addRow(delayNormalizedBox);
-  boxes_->addRow(QStringLiteral("Group delay (s)"), groupDelayBox);
-  boxes_->addRow(QStringLiteral("Title"), titleBox);
+  auto* boxes = new QFormLayout;
+  boxes->setVerticalSpacing(2);
+  boxes->addRow(QStringLiteral("Order of low-pass prototype"), orderBox);
+  boxes->addRow(QString(), leastOrderBox);
+  boxes->addRow(timeKindSelector);
+  boxes->addRow(QStringLiteral("Sampling frequency (Hz)"), samplingFrequencyBox);
+  boxes->addRow(QStringLiteral("Minimum stopband attenuation (dB)"), aminBox);
+  boxes->addRow(notePlace);  // across the row: the window is as wide with it as without
+  boxes->addRow(QStringLiteral("Maximum passband attenuation (dB)"), amaxBox);
+  boxes->addRow(matchSelector);
+  boxes->addRow(delayNormalizedBox);
+  boxes->addRow(QStringLiteral("Group delay (s)"), groupDelayBox);
+  boxes->addRow(QStringLiteral("Title"), titleBox);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(designButton);
@@ -95,7 +104,7 @@ ApproximationWindow::ApproximationWindow()
   layout->setSpacing(2);
   layout->addWidget(filterTypeSelector);
   layout->addWidget(approximationSelector);
-  layout->addLayout(boxes_);
+  layout->addLayout(boxes);
   layout->addLayout(bottom);
   layout->addStretch();  // a taller dock leaves its room below the controls
 
@@ -174,7 +183,7 @@ void ApproximationWindow::Load(const ApproximationSettings& s) {
 
 void ApproximationWindow::ShowBoxesInUse() {
   const ApproximationSettings s = Settings();
-  boxes_->setRowVisible(aminUnusedNote, !UsesStopbandAttenuation(s));
+  aminUnusedNote->setVisible(!UsesStopbandAttenuation(s));
   delayNormalizedBox->setEnabled(OffersDelayNormalization(s));
   groupDelayBox->setEnabled(s.delayNormalized);
 }

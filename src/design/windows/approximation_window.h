@@ -6,7 +6,6 @@
 #include "platform/tool_window.h"
 
 class QCheckBox;
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,8 +67,6 @@ class ApproximationWindow : public ToolWindow {
   void ShowBoxesInUse();
   // A choice that decides which boxes the design reads changed.
   void ChoiceEdited();
-
-  QFormLayout* boxes_;
 };
 
 }  // namespace velk
