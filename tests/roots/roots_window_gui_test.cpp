@@ -65,10 +65,14 @@ struct ImageRootsFixture : ::testing::Test {
   RootsCommandState state;
 };
 
+QRgb Rgb(const Color& c) {
+  return qRgb(c.red, c.green, c.blue);
+}
+
 TEST_F(ImageRootsFixture, MarksAreDrawnInTheDesignColoursEachInItsPlane) {
-  EXPECT_EQ(image.pixel(221, 149), qRgb(255, 255, 255)) << "no unit circle over the s plane";
-  EXPECT_EQ(image.pixel(217, 145), qRgb(255, 255, 255));  // the end of a cross arm
-  EXPECT_EQ(image.pixel(355, 697), qRgb(255, 255, 0));
+  EXPECT_EQ(image.pixel(221, 149), Rgb(kDesignColors[0])) << "no unit circle over the s plane";
+  EXPECT_EQ(image.pixel(217, 145), Rgb(kDesignColors[0]));  // the end of a cross arm
+  EXPECT_EQ(image.pixel(355, 697), Rgb(kDesignColors[1]));
   EXPECT_EQ(image.pixel(221, 149 + 511), qRgb(255, 0, 0));  // the unit circle of z
   EXPECT_EQ(image.pixel(600, 300), qRgb(0, 0, 0));          // the background, right of the square
 }

@@ -984,7 +984,7 @@ TEST_F(VelkDesign, PlotWithResponseDrawsTheTimePlotOfThatResponse) {
     EXPECT_EQ(BackgroundFill(svg), "#ffffff");
     EXPECT_NE(svg.find("viewBox=\"0 0 852 650\""), std::string::npos);
     EXPECT_NE(svg.find(">s<"), std::string::npos);
-    EXPECT_NE(svg.find(" 3.000<"), std::string::npos) << "the end of the time range";
+    EXPECT_NE(svg.find(">3<"), std::string::npos) << "the end of the time range";
     EXPECT_NE(svg.find(c.legend), std::string::npos);
     EXPECT_EQ(svg.find(">gain<"), std::string::npos);
   }
