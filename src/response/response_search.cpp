@@ -27,6 +27,12 @@ constexpr long double kSampleStretch = 8;
 constexpr int kMostHalvings = 60;
 constexpr long double kDecided = 1e-16L;
 constexpr int kBisections = 80;
+// Stretches halved at most in one search; beyond them a stretch is decided by its ends, as on a
+// grid. The bound of the second derivative sums the
+// terms' magnitudes; where they cancel (near t = 0 of a high-order low-pass, whose response
+// starts as flat as t^n) it stays far above the truth, and a flat stretch at the extreme's level
+// would be halved without end.
+constexpr int kMostEvaluations = 20000;
 
 // The point between a and b where g changes sign, by bisection.
 template <typename Function>
@@ -162,10 +168,12 @@ std::vector<ResponseSearch::Point> ResponseSearch::Samples(long double a, long d
 }
 
 void ResponseSearch::ImproveExtreme(int direction, std::size_t interval, Point a, Point b,
-                                    int depth, Point& best) const {
+                                    int depth, Point& best, int& budget) const {
   const long double d = direction;
   const long double margin = Margin(interval, a.time, b.time);
-  if (!(std::max(d * a.value, d * b.value) + margin > d * best.value)) return;
+  // A stretch that cannot beat the best by more than the rounding of the response is decided.
+  if (!(std::max(d * a.value, d * b.value) + margin > d * best.value + kDecided * scale_)) return;
+  if (budget-- <= 0) return;
   if (ReadBySample(a.time, b.time)) {
     for (const Point& p : Samples(a.time, b.time)) {
       if (d * p.value > d * best.value) best = p;
@@ -176,8 +184,8 @@ void ResponseSearch::ImproveExtreme(int direction, std::size_t interval, Point a
   const long double t = digital_ ? std::floor((a.time + b.time) / 2) : (a.time + b.time) / 2;
   const Point middle{t, At(t)};
   if (d * middle.value > d * best.value) best = middle;
-  ImproveExtreme(direction, interval, a, middle, depth + 1, best);
-  ImproveExtreme(direction, interval, middle, b, depth + 1, best);
+  ImproveExtreme(direction, interval, a, middle, depth + 1, best, budget);
+  ImproveExtreme(direction, interval, middle, b, depth + 1, best, budget);
 }
 
 ResponseSearch::Point ResponseSearch::Polished(int direction, Point best) const {
@@ -209,9 +217,11 @@ ResponseSearch::Point ResponseSearch::Extreme(int direction) const {
   std::vector<std::size_t> order(intervals);
   std::iota(order.begin(), order.end(), 0);
   std::ranges::sort(order, [&reach](std::size_t x, std::size_t y) { return reach[x] > reach[y]; });
+  int budget = kMostEvaluations;
   for (const std::size_t i : order) {
-    if (!(reach[i] > d * best.value)) break;
-    ImproveExtreme(direction, i, {Time(i), values_[i]}, {Time(i + 1), values_[i + 1]}, 0, best);
+    if (!(reach[i] > d * best.value) || budget <= 0) break;
+    ImproveExtreme(direction, i, {Time(i), values_[i]}, {Time(i + 1), values_[i + 1]}, 0, best,
+                   budget);
   }
   return digital_ ? best : Polished(direction, best);
 }
@@ -226,7 +236,7 @@ long double ResponseSearch::FirstReachingIn(long double level, std::size_t inter
     }
     return kNotFound;
   }
-  if (!digital_ && (depth >= kMostHalvings || margin <= kDecided * scale_)) {
+  if (!digital_ && (depth >= kMostHalvings || margin <= kDecided * scale_ || budget_-- <= 0)) {
     if (!(b.value >= level)) return kNotFound;
     return Bisect([&](long double t) { return At(t) - level; }, a.time, b.time);
   }
@@ -239,6 +249,7 @@ long double ResponseSearch::FirstReachingIn(long double level, std::size_t inter
 }
 
 long double ResponseSearch::FirstReaching(long double level) const {
+  budget_ = kMostEvaluations;
   if (values_[0] >= level) return 0;
   for (std::size_t i = 0; i + 1 < values_.size(); ++i) {
     const long double t =
@@ -263,7 +274,7 @@ long double ResponseSearch::LastExitIn(long double centre, long double band, std
     return kNotFound;
   }
   const auto inside = [&](long double t) { return band - std::fabs(At(t) - centre); };
-  if (!digital_ && (depth >= kMostHalvings || margin <= kDecided * scale_)) {
+  if (!digital_ && (depth >= kMostHalvings || margin <= kDecided * scale_ || budget_-- <= 0)) {
     if (!outside(a.value)) return kNotFound;
     return Bisect(inside, a.time, b.time);
   }
@@ -276,6 +287,7 @@ long double ResponseSearch::LastExitIn(long double centre, long double band, std
 }
 
 long double ResponseSearch::SettledFrom(long double centre, long double band) const {
+  budget_ = kMostEvaluations;
   if (!(std::fabs(values_.back() - centre) <= band)) return kNotFound;
   for (std::size_t i = values_.size() - 1; i-- > 0;) {
     const long double t =

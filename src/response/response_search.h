@@ -16,7 +16,8 @@ namespace velk {
 // slope. A digital response is searched on the smooth function through its samples: each term
 // c·C(n, k)·p^(n-k) is a polynomial in n times e^(n·ln p), so the same margins hold; stretches
 // of a few samples, and the first samples where the terms at z = 0 still count, are read sample
-// by sample.
+// by sample. Where the terms cancel so much that the bound is useless (a Bessel low-pass of high
+// order), a search halves at most a fixed number of stretches and decides the rest by their ends.
 class ResponseSearch {
  public:
   // `length` > 0; a digital response's is a whole number of samples.
@@ -48,8 +49,8 @@ class ResponseSearch {
   bool ReadBySample(long double a, long double b) const;
   std::vector<Point> Samples(long double a, long double b) const;
 
-  void ImproveExtreme(int direction, std::size_t interval, Point a, Point b, int depth,
-                      Point& best) const;
+  void ImproveExtreme(int direction, std::size_t interval, Point a, Point b, int depth, Point& best,
+                      int& budget) const;
   long double FirstReachingIn(long double level, std::size_t interval, Point a, Point b,
                               int depth) const;
   long double LastExitIn(long double centre, long double band, std::size_t interval, Point a,
@@ -65,6 +66,7 @@ class ResponseSearch {
   long double scale_ = 0;                    // the largest magnitude on the grid
   std::vector<long double> values_;          // at the grid points i·step_
   std::vector<long double> blockCurvature_;  // a bound of |curvature| over each block of the grid
+  mutable int budget_ = 0;                   // stretches one search may still halve
 };
 
 }  // namespace velk

@@ -76,8 +76,10 @@ TimeFigures TimeFiguresOf(const Design& d) {
   const bool toZero = type == FilterType::kHighPass || type == FilterType::kBandPass || nearZero;
   const long double narrowest = 0.001L * (toZero ? stepScale : std::fabs(figures.finalValue));
   const long double sign = figures.finalValue < 0 ? -1 : 1;
+  // A tenth of the band further, so that a peak after the last exit is found within 1e-4 of the
+  // final value.
   const ResponseSearch step(sign < 0 ? Negated(stepResponse) : stepResponse,
-                            LengthWithin(stepResponse, TimeInput::kStep, narrowest));
+                            LengthWithin(stepResponse, TimeInput::kStep, 0.1L * narrowest));
   const long double impulseScale = ScaleOf(impulseResponse, TimeInput::kImpulse, 0);
   const ResponseSearch impulse(
       impulseResponse, LengthWithin(impulseResponse, TimeInput::kImpulse, 0.5L * impulseScale));
